@@ -7,9 +7,831 @@
 
 /* ---- object types, object life and the registry ---- */
 
+/* Object type codes (property ZUP_nOBJECTTYPE). */
+#define ZUOT_GRAPH                       300
+#define ZUOT_PIECHART                    302
+#define ZUOT_SGRAPH                      304
+#define ZUOT_PGRAPH                      308
+#define ZUOT_SGRAPH3D                    312
+
+/* Creates a chart object of a type (or gives the windowless object named by a handle a window).
+ * Without a parent the handle is a number from 1 up; with one it is the chart window's handle.
+ * Answers the handle, or 0. */
+ZU_API int32_t ZUcreate(int32_t nObjectType, uint32_t dwStyle, const RECT *lpRect, HWND hWndParent,
+                        int32_t nID);
+/* Destroys an object; 1, or 0 for an unregistered handle. Called from inside a notification of
+ * the object, the deletion waits until the library has left the object. */
+ZU_API int32_t ZUdestroy(int32_t hObject);
+/* Returns an object to the defaults of its type (window, handle and image stay); 1 or 0. */
+ZU_API int32_t ZUreset(int32_t hObject);
+
+
 /* ---- property ids (ZUP_*) and related constants ---- */
 
+/* Property ids: integers (ZUP_n), texts (ZUP_sz), lists (fa float, da double, na integer,
+ * dwa colour, sza label), scalars (f, d) and records (rect, struct, pt). */
+#define ZUP_nOBJECTTYPE                          2100
+#define ZUP_szMAINTITLE                          2105
+#define ZUP_szSUBTITLE                           2110
+#define ZUP_nSUBSETS                             2115
+#define ZUP_nPOINTS                              2120
+#define ZUP_szSUBSETLABELS                       2125
+#define ZUP_szPOINTLABELS                        2130
+#define ZUP_faXDATA                              2135
+#define ZUP_faYDATA                              2140
+#define ZUP_nMONOWITHSYMBOLS                     2145
+#define ZUP_nPRINTORIENTATION                    2150
+#define ZUP_nMEMORYBITMAP                        2155
+#define ZUP_nDIALOGFLAG                          2160
+#define ZUP_nALLOWCUSTOMIZATION                  2165
+#define ZUP_nALLOWEXPORT                         2170
+#define ZUP_nALLOWMAXIMIZE                       2175
+#define ZUP_nALLOWPOPUPMENU                      2180
+#define ZUP_nUSERINTERACTION                     2185
+#define ZUP_dwaSUBSETCOLORS                      2190
+#define ZUP_dwaSUBSETSHADES                      2195
+#define ZUP_nPAGEWIDTH                           2200
+#define ZUP_nPAGEHEIGHT                          2205
+#define ZUP_rectPAGELOCATION                     2210
+#define ZUP_nCUSTOMIZED                          2215
+#define ZUP_nDIALOGACTIVE                        2220
+#define ZUP_nUSECUSTOMSETTINGS                   2225
+#define ZUP_nVIEWINGSTYLE                        2230
+#define ZUP_nCUSTOMVIEWINGSTYLE                  2235
+#define ZUP_nDATASHADOWS                         2240
+#define ZUP_nCUSTOMDATASHADOWS                   2245
+#define ZUP_nMONODESKBACKCOLOR                   2250
+#define ZUP_nMONODESKFORECOLOR                   2255
+#define ZUP_nMONOSHADOWCOLOR                     2260
+#define ZUP_nMONOGRAPHFORECOLOR                  2265
+#define ZUP_nMONOGRAPHBACKCOLOR                  2270
+#define ZUP_nMONOTABLEFORECOLOR                  2275
+#define ZUP_nMONOTABLEBACKCOLOR                  2280
+#define ZUP_nCUSTOMMONODESKBACKCOLOR             2285
+#define ZUP_nCUSTOMMONODESKFORECOLOR             2290
+#define ZUP_nCUSTOMMONOSHADOWCOLOR               2295
+#define ZUP_nCUSTOMMONOGRAPHFORECOLOR            2300
+#define ZUP_nCUSTOMMONOGRAPHBACKCOLOR            2305
+#define ZUP_nCUSTOMMONOTABLEFORECOLOR            2310
+#define ZUP_nCUSTOMMONOTABLEBACKCOLOR            2315
+#define ZUP_nDESKBACKCOLOR                       2320
+#define ZUP_nDESKFORECOLOR                       2325
+#define ZUP_nSHADOWCOLOR                         2330
+#define ZUP_nGRAPHFORECOLOR                      2335
+#define ZUP_nGRAPHBACKCOLOR                      2340
+#define ZUP_nTABLEFORECOLOR                      2345
+#define ZUP_nTABLEBACKCOLOR                      2350
+#define ZUP_nCUSTOMDESKBACKCOLOR                 2355
+#define ZUP_nCUSTOMDESKFORECOLOR                 2360
+#define ZUP_nCUSTOMSHADOWCOLOR                   2365
+#define ZUP_nCUSTOMGRAPHFORECOLOR                2370
+#define ZUP_nCUSTOMGRAPHBACKCOLOR                2375
+#define ZUP_nCUSTOMTABLEFORECOLOR                2380
+#define ZUP_nCUSTOMTABLEBACKCOLOR                2385
+#define ZUP_nDESKBACKCOLORINUSE                  2390
+#define ZUP_nDESKFORECOLORINUSE                  2395
+#define ZUP_nSHADOWCOLORINUSE                    2400
+#define ZUP_nGRAPHFORECOLORINUSE                 2405
+#define ZUP_nGRAPHBACKCOLORINUSE                 2410
+#define ZUP_nTABLEFORECOLORINUSE                 2415
+#define ZUP_nTABLEBACKCOLORINUSE                 2420
+#define ZUP_nPRECISION                           2425
+#define ZUP_nCUSTOMPRECISION                     2430
+#define ZUP_nMAXPRECISION                        2431
+#define ZUP_nFONTSIZE                            2435
+#define ZUP_nCUSTOMFONTSIZE                      2440
+#define ZUP_szMAINTITLEFONT                      2445
+#define ZUP_nMAINTITLEBOLD                       2450
+#define ZUP_nMAINTITLEITALIC                     2455
+#define ZUP_nMAINTITLEUNDERLINE                  2460
+#define ZUP_szCUSTOMMAINTITLEFONT                2465
+#define ZUP_nCUSTOMMAINTITLEBOLD                 2470
+#define ZUP_nCUSTOMMAINTITLEITALIC               2475
+#define ZUP_nCUSTOMMAINTITLEUNDERLINE            2480
+#define ZUP_szSUBTITLEFONT                       2485
+#define ZUP_nSUBTITLEBOLD                        2490
+#define ZUP_nSUBTITLEITALIC                      2495
+#define ZUP_nSUBTITLEUNDERLINE                   2500
+#define ZUP_szCUSTOMSUBTITLEFONT                 2505
+#define ZUP_nCUSTOMSUBTITLEBOLD                  2510
+#define ZUP_nCUSTOMSUBTITLEITALIC                2515
+#define ZUP_nCUSTOMSUBTITLEUNDERLINE             2520
+#define ZUP_szLABELFONT                          2525
+#define ZUP_nLABELBOLD                           2530
+#define ZUP_nLABELITALIC                         2535
+#define ZUP_nLABELUNDERLINE                      2540
+#define ZUP_szCUSTOMLABELFONT                    2545
+#define ZUP_nCUSTOMLABELBOLD                     2550
+#define ZUP_nCUSTOMLABELITALIC                   2555
+#define ZUP_nCUSTOMLABELUNDERLINE                2560
+#define ZUP_szTABLEFONT                          2565
+#define ZUP_szCUSTOMTABLEFONT                    2570
+#define ZUP_nKEEPMEMORYBITMAP                    2574
+#define ZUP_nMEMORYBITMAPHANDLE                  2575
+#define ZUP_nMEMORYDCHANDLE                      2580
+#define ZUP_nSUBSETHOTSPOTS                      2600
+#define ZUP_nPOINTHOTSPOTS                       2605
+#define ZUP_structHOTSPOTDATA                    2610
+#define ZUP_structKEYDATA                        2612
+#define ZUP_nAUTOREFRESH                         2615
+#define ZUP_nRESERVED2616                        2616
+#define ZUP_nCURSORMODE                          2617
+#define ZUP_nCURSORSUBSET                        2618
+#define ZUP_nCURSORPOINT                         2619
+#define ZUP_nCURSORPROMPTSTYLE                   2620
+#define ZUP_nCURSORPROMPTTRACKING                2621
+#define ZUP_nMOUSECURSORCONTROL                  2622
+#define ZUP_nALLOWANNOTATIONCONTROL              2623
+#define ZUP_naSUBSETSTOLEGEND                    2624
+#define ZUP_naLEGENDANNOTATIONTYPE               2625
+#define ZUP_szaLEGENDANNOTATIONTEXT              2626
+#define ZUP_dwaLEGENDANNOTATIONCOLOR             2627
+#define ZUP_nSUBSETSCROLLPOS                     2628
+#define ZUP_nDEBUGOUTPUT                         2629
+#define ZUP_szaMULTISUBTITLES                    2630
+#define ZUP_szaMULTIBOTTOMTITLES                 2631
+#define ZUP_nFOCUSRECT                           2632
+#define ZUP_fFONTSIZEFACTOR                      2634
+#define ZUP_fTITLEFONTSIZEFACTOR                 2635
+#define ZUP_nDATAORDER                           2636
+#define ZUP_ptLASTMOUSEMOVE                      2637
+#define ZUP_nRESERVED2638                        2638
+#define ZUP_faZDATA                              2900
+#define ZUP_nIMAGECHANGED                        2905
+#define ZUP_nCLEARKEYTOPARENT                    2910
+#define ZUP_nNOTIFYWINDOW                        2915
+#define ZUP_nPAINTING                            2916
+#define ZUP_nCURSOR                              2917
+#define ZUP_nZOOMCURSOR                          2918
+#define ZUP_nHOTSPOTCURSOR                       2919
+#define ZUP_nNOZOOMCURSOR                        2920
+#define ZUP_nCUSTOMIZEHOSTVALUES                 2921
+#define ZUP_nNOHELP                              2922
+#define ZUP_szHELPFILE                           2923
+#define ZUP_nMAINTITLEHOTSPOT                    2924
+#define ZUP_nSUBTITLEHOTSPOT                     2925
+#define ZUP_nRESERVED2926                        2926
+#define ZUP_nCHARSET                             2927
+#define ZUP_nALLOWJPEGEXPORT                     2928
+#define ZUP_nSHOWGENERALPAGE                     2930
+#define ZUP_nSHOWPLOTPAGE                        2931
+#define ZUP_nSHOWSUBSETSPAGE                     2932
+#define ZUP_nSHOWPOINTSPAGE                      2933
+#define ZUP_nSHOWFONTPAGE                        2934
+#define ZUP_nSHOWCOLORPAGE                       2935
+#define ZUP_nSHOWSTYLEPAGE                       2936
+#define ZUP_nSHOWAXISPAGE                        2937
+#define ZUP_szXAXISLABEL                         3000
+#define ZUP_naMULTIAXESSUBSETS                   3001
+#define ZUP_naGRAPHANNOTATIONAXIS                3002
+#define ZUP_naYAXISANNOTATIONAXIS                3003
+#define ZUP_naHORZLINEANNOTATIONAXIS             3004
+#define ZUP_szYAXISLABEL                         3005
+#define ZUP_nCURRENTAXIS                         3006
+#define ZUP_faMULTIAXESPROPORTIONS               3007
+#define ZUP_naLEGENDANNOTATIONAXIS               3008
+#define ZUP_nXTICKEVERYPOINT                     3009
+#define ZUP_nLIMITBANDS                          3010
+#define ZUP_nCOMPARISONPLOTTINGMETHOD            3011
+#define ZUP_nCUSTOMCOMPARISONPLOTTINGMETHOD      3012
+#define ZUP_daXDATA                              3013
+#define ZUP_daYDATA                              3014
+#define ZUP_dUPPERLIMIT                          3015
+#define ZUP_nDOUBLEXDATA                         3016
+#define ZUP_nDOUBLEYDATA                         3017
+#define ZUP_nDATETIMEMODE                        3018
+#define ZUP_dBARWIDTH                            3019
+#define ZUP_dLOWERLIMIT                          3020
+#define ZUP_nHIGHLOWSTYLE                        3021
+#define ZUP_nALLOWBAR                            3022
+#define ZUP_structGRAPHLOCATION                  3023
+#define ZUP_daAPPENDYDATA                        3024
+#define ZUP_szUPPERLIMITLABEL                    3025
+#define ZUP_nAXISLABELOPTION                     3026
+#define ZUP_nYAXISTICKLABELS                     3027
+#define ZUP_nRYAXISTICKLABELS                    3028
+#define ZUP_nXAXISTICKLABELS                     3029
+#define ZUP_szLOWERLIMITLABEL                    3030
+#define ZUP_nGRIDSTYLE                           3032
+#define ZUP_nYAXISINVERT                         3033
+#define ZUP_nRYAXISINVERT                        3034
+#define ZUP_nYAXISPRESETPOWER                    3035
+#define ZUP_nYAXISCOLOR                          3036
+#define ZUP_nRYAXISCOLOR                         3037
+#define ZUP_nXAXISCOLOR                          3038
+#define ZUP_nYAXISSCALEPOWER                     3040
+#define ZUP_fRESERVEDFACTOR                      3041
+#define ZUP_fLEGENDFONTSIZEFACTOR                3042
+#define ZUP_nYAXISGRID                           3043
+#define ZUP_nRYAXISGRID                          3044
+#define ZUP_nYAXISSCALETYPE                      3045
+#define ZUP_nDATAMARKERSTYLE                     3046
+#define ZUP_nZOOMFIRSTPOINT                      3047
+#define ZUP_nZOOMLASTPOINT                       3048
+#define ZUP_rectGRAPHAREA                        3049
+#define ZUP_nYAXISRANGECONTROL                   3050
+#define ZUP_rectAXISAREA                         3051
+#define ZUP_szYAXISANNOTATIONTITLE               3052
+#define ZUP_szXAXISANNOTATIONTITLE               3053
+#define ZUP_szRYAXISANNOTATIONTITLE              3054
+#define ZUP_dYAXISMANUALMIN                      3055
+#define ZUP_szTXAXISANNOTATIONTITLE              3056
+#define ZUP_nAUTOSCALEDATA                       3057
+#define ZUP_daBESTFITCOEFFS                      3058
+#define ZUP_naOVERLAPMULTIAXES                   3059
+#define ZUP_dYAXISMANUALMAX                      3060
+#define ZUP_nAREAPLOTOPTION                      3061
+#define ZUP_nHIGHLOWCOLORS                       3062
+#define ZUP_nAUTOSCALEPADDING                    3063
+#define ZUP_nCLAMPMARGIN                         3064
+#define ZUP_nNOSCROLLINGSUBSETS                  3065
+#define ZUP_nPOINTLINEOPTION                     3066
+#define ZUP_nALLOWSTEP                           3067
+#define ZUP_naBESTFITDEGREE                      3068
+#define ZUP_nSCROLLOPTION                        3069
+#define ZUP_nSCROLLINGSUBSETS                    3070
+#define ZUP_szYAXISPREFIXSUFFIX                  3071
+#define ZUP_szRYAXISPREFIXSUFFIX                 3072
+#define ZUP_dRYAXISZOOMMIN                       3073
+#define ZUP_dRYAXISZOOMMAX                       3074
+#define ZUP_nCUSTOMSCROLLINGSUBSETS              3075
+#define ZUP_nXAXISGRID                           3078
+#define ZUP_nTXAXISGRID                          3079
+#define ZUP_naRANDOMSUBSETSTOGRAPH               3080
+#define ZUP_nPOINTSIZE                           3081
+#define ZUP_nLEGENDSTYLE                         3082
+#define ZUP_nFITPOINTLABELS                      3083
+#define ZUP_nAXISHOTSPOTS                        3084
+#define ZUP_naCUSTOMRANDOMSUBSETSTOGRAPH         3085
+#define ZUP_nAPPENDNOREFRESH                     3086
+#define ZUP_nPOINTPLOTOPTION                     3087
+#define ZUP_nRESERVED3088                        3088
+#define ZUP_naGRAPHANNOTATIONHOTSPOT             3089
+#define ZUP_nPLOTTINGMETHOD                      3090
+#define ZUP_nALLOWRIBBON                         3091
+#define ZUP_nXAXISWHOLENUMBERS                   3092
+#define ZUP_nYAXISWHOLENUMBERS                   3093
+#define ZUP_nRYAXISWHOLENUMBERS                  3094
+#define ZUP_nCUSTOMPLOTTINGMETHOD                3095
+#define ZUP_nPOINTDATEINTERVAL                   3096
+#define ZUP_nDATEOPTION                          3097
+#define ZUP_dDAYSTARTTIME                        3098
+#define ZUP_dDAYENDTIME                          3099
+#define ZUP_nGRIDLINES                           3100
+#define ZUP_nMINTICKSPACING                      3101
+#define ZUP_nBESTFITDISPLAY                      3102
+#define ZUP_nCUSTOMGRIDLINES                     3105
+#define ZUP_nGRIDINFRONT                         3110
+#define ZUP_nCUSTOMGRIDINFRONT                   3115
+#define ZUP_nCOMPARISONSASNORMAL                 3120
+#define ZUP_nCUSTOMCOMPARISONSASNORMAL           3125
+#define ZUP_nCOMPARISONSUBSETS                   3130
+#define ZUP_nPOINTINFOONDBLCLK                   3200
+#define ZUP_szaHORZLINEANNOTATIONTEXT            3201
+#define ZUP_nCUSTOMSHOWANNOTATIONS               3202
+#define ZUP_nRESERVEDSETTING                     3203
+#define ZUP_nCUSTOMRESERVEDSETTING               3204
+#define ZUP_nGRAPHHOTSPOT                        3205
+#define ZUP_nANNOTATIONSINFRONT                  3208
+#define ZUP_nDATAHOTSPOTS                        3210
+#define ZUP_nCURSORPAGESTEP                      3211
+#define ZUP_dLINEGAPTHRESHOLD                    3212
+#define ZUP_daYAXISANNOTATION                    3213
+#define ZUP_szaYAXISANNOTATIONTEXT               3214
+#define ZUP_nMARKDATAPOINTS                      3215
+#define ZUP_naYAXISANNOTATIONTYPE                3216
+#define ZUP_dwaYAXISANNOTATIONCOLOR              3217
+#define ZUP_daXAXISANNOTATION                    3218
+#define ZUP_szaXAXISANNOTATIONTEXT               3219
+#define ZUP_nCUSTOMMARKDATAPOINTS                3220
+#define ZUP_naXAXISANNOTATIONTYPE                3221
+#define ZUP_dwaXAXISANNOTATIONCOLOR              3222
+#define ZUP_nSHOWGRAPHANNOTATIONS                3223
+#define ZUP_nSHOWVERTLINEANNOTATIONS             3224
+#define ZUP_nRYAXISCOMPARISONSUBSETS             3225
+#define ZUP_nSHOWHORZLINEANNOTATIONS             3226
+#define ZUP_nSHOWYAXISANNOTATIONS                3227
+#define ZUP_nSHOWXAXISANNOTATIONS                3228
+#define ZUP_nGRAPHANNOTATIONHOTSPOTS             3229
+#define ZUP_nRYAXISSCALETYPE                     3230
+#define ZUP_nVERTLINEANNOTATIONHOTSPOTS          3231
+#define ZUP_nHORZLINEANNOTATIONHOTSPOTS          3232
+#define ZUP_nYAXISANNOTATIONHOTSPOTS             3233
+#define ZUP_nXAXISANNOTATIONHOTSPOTS             3234
+#define ZUP_nRYAXISPRESETPOWER                   3235
+#define ZUP_dwaGRAPHANNOTATIONCOLOR              3236
+#define ZUP_dwaVERTLINEANNOTATIONCOLOR           3237
+#define ZUP_dwaHORZLINEANNOTATIONCOLOR           3238
+#define ZUP_nRYAXISRANGECONTROL                  3240
+#define ZUP_nGRAPHANNOTATIONTEXTSIZE             3242
+#define ZUP_nLINEANNOTATIONTEXTSIZE              3243
+#define ZUP_nAXISANNOTATIONTEXTSIZE              3244
+#define ZUP_dRYAXISMANUALMIN                     3245
+#define ZUP_naGRAPHANNOTATIONTYPE                3246
+#define ZUP_nZOOMSTYLE                           3247
+#define ZUP_dXAXISZOOMMIN                        3248
+#define ZUP_dXAXISZOOMMAX                        3249
+#define ZUP_dRYAXISMANUALMAX                     3250
+#define ZUP_nDATAHOTSPOTLIMIT                    3251
+#define ZUP_nCURSORDATALIMIT                     3252
+#define ZUP_nPOINTSCROLLPOS                      3253
+#define ZUP_nALLOWAREA                           3254
+#define ZUP_szRYAXISLABEL                        3255
+#define ZUP_nRYAXISSCALEPOWER                    3256
+#define ZUP_nXLABELSVERTICAL                     3257
+#define ZUP_dwaPOINTCOLORS                       3258
+#define ZUP_nALLOWPLOTCUSTOMIZATION              3260
+#define ZUP_nPLOTFROMZERO                        3261
+#define ZUP_nYAXISMANUALTICKS                    3262
+#define ZUP_dYAXISMINORTICK                      3263
+#define ZUP_dYAXISMAJORTICK                      3264
+#define ZUP_nRYAXISMANUALTICKS                   3265
+#define ZUP_dRYAXISMINORTICK                     3266
+#define ZUP_dRYAXISMAJORTICK                     3267
+#define ZUP_dNULLDATAVALUE                       3268
+#define ZUP_nDATAPOINTSIZE                       3269
+#define ZUP_naSUBSETPOINTTYPES                   3270
+#define ZUP_naSUBSETLINETYPES                    3271
+#define ZUP_nALLOWBESTFITCURVE                   3272
+#define ZUP_nBESTFITOPTION                       3273
+#define ZUP_nALLOWSPLINE                         3274
+#define ZUP_nSPLINEOPTION                        3275
+#define ZUP_faAPPENDYDATA                        3276
+#define ZUP_szaAPPENDPOINTLABELS                 3277
+#define ZUP_nALLOWLINE                           3279
+#define ZUP_nALLOWPOINT                          3280
+#define ZUP_nALLOWBESTFITLINE                    3281
+#define ZUP_nZOOMMODE                            3282
+#define ZUP_nZOOMED                              3283
+#define ZUP_dYAXISZOOMMIN                        3284
+#define ZUP_dYAXISZOOMMAX                        3285
+#define ZUP_nSHOWRYAXIS                          3286
+#define ZUP_nALLOWPOINTSPLUSLINE                 3287
+#define ZUP_nALLOWPOINTSPLUSSPLINE               3288
+#define ZUP_nPLOTLINEOPTION                      3289
+#define ZUP_nSHOWANNOTATIONS                     3290
+#define ZUP_daGRAPHANNOTATIONX                   3291
+#define ZUP_daGRAPHANNOTATIONY                   3292
+#define ZUP_szaGRAPHANNOTATIONTEXT               3293
+#define ZUP_nLINEANNOTATIONSTACKLIMIT            3296
+#define ZUP_daVERTLINEANNOTATION                 3297
+#define ZUP_szaVERTLINEANNOTATIONTEXT            3298
+#define ZUP_daHORZLINEANNOTATION                 3299
+#define ZUP_naAUTOSTATSUBSETS                    3300
+#define ZUP_nNOSTACKEDDATA                       3305
+#define ZUP_nPOINTSCROLLATEND                    3310
+#define ZUP_nUSERANDOMPOINTSTOGRAPH              3315
+#define ZUP_nCUSTOMUSERANDOMPOINTSTOGRAPH        3320
+#define ZUP_nPOINTSTOGRAPH                       3325
+#define ZUP_nCUSTOMPOINTSTOGRAPH                 3330
+#define ZUP_naRANDOMPOINTSTOGRAPH                3335
+#define ZUP_naCUSTOMRANDOMPOINTSTOGRAPH          3340
+#define ZUP_nPOINTLABELORIENTATION               3345
+#define ZUP_nCUSTOMPOINTLABELORIENTATION         3350
+#define ZUP_nGRAPHANDTABLE                       3355
+#define ZUP_nCUSTOMGRAPHANDTABLE                 3360
+#define ZUP_nSUBSETSTOTABLE                      3365
+#define ZUP_nCUSTOMSUBSETSTOTABLE                3370
+#define ZUP_nTABLEHOTSPOTS                       3400
+#define ZUP_nALLOWHISTOGRAM                      3401
+#define ZUP_naPOINTLABELINTERVALS                3403
+#define ZUP_nPOINTLABELTARGET                    3404
+#define ZUP_nPOINTLABELTHRESHOLD                 3405
+#define ZUP_dYAXISSTACKEDMAX                     3406
+#define ZUP_nMAXPOINTSTOGRAPH                    3407
+#define ZUP_nNOPOINTSELECTION                    3408
+#define ZUP_szTABLEWIDTHTEXT                     3409
+#define ZUP_szTABLEWIDTHVALUE                    3410
+#define ZUP_nALLOWBESTFITLINEII                  3413
+#define ZUP_nALLOWBESTFITCURVEII                 3414
+#define ZUP_nAPPENDTOEND                         3415
+#define ZUP_nALLOWHORZBAR                        3416
+#define ZUP_nPOINTLABELOFFSET                    3417
+#define ZUP_dYAXISSTACKEDMIN                     3418
+#define ZUP_nALLOWHORZBARSTACKED                 3419
+#define ZUP_nSUBSETLISTOPTION                    3420
+#define ZUP_nTABLEAXISCOLORS                     3421
+#define ZUP_nALLOWTABLE                          3422
+#define ZUP_nSKIPWEEKENDS                        3423
+#define ZUP_nXAXISPRESETPOWER                    3600
+#define ZUP_nXAXISSCALEPOWER                     3605
+#define ZUP_nXAXISSCALETYPE                      3610
+#define ZUP_nXAXISRANGECONTROL                   3615
+#define ZUP_dXAXISMANUALMIN                      3620
+#define ZUP_dXAXISMANUALMAX                      3625
+#define ZUP_nINCLUDEDATALABELS                   3630
+#define ZUP_nCUSTOMINCLUDEDATALABELS             3635
+#define ZUP_nALLOWBUBBLE                         3640
+#define ZUP_nBUBBLESIZE                          3641
+#define ZUP_nALLOWDATALABELS                     3642
+#define ZUP_szDATAPOINTLABELS                    3643
+#define ZUP_nXAXISMANUALTICKS                    3644
+#define ZUP_dXAXISMINORTICK                      3645
+#define ZUP_dXAXISMAJORTICK                      3646
+#define ZUP_nALLOWSTICK                          3648
+#define ZUP_nSCROLLZOOMEDX                       3652
+#define ZUP_nSGNOPOINTSELECTION                  3653
+#define ZUP_nSGPOINTLABELORIENTATION             3654
+#define ZUP_nXAXISTICKOPTION                     3655
+#define ZUP_dNULLDATAVALUEX                      3656
+#define ZUP_nPARTIALDRAW                         3657
+#define ZUP_faAPPENDXDATA                        3658
+#define ZUP_daAPPENDXDATA                        3659
+#define ZUP_nTXAXISCOMPARISONSUBSETS             3661
+#define ZUP_nTXAXISSCALETYPE                     3662
+#define ZUP_nTXAXISPRESETPOWER                   3663
+#define ZUP_nTXAXISRANGECONTROL                  3664
+#define ZUP_dTXAXISMANUALMIN                     3665
+#define ZUP_dTXAXISMANUALMAX                     3666
+#define ZUP_szTXAXISLABEL                        3667
+#define ZUP_nTXAXISSCALEPOWER                    3668
+#define ZUP_nTXAXISMANUALTICKS                   3669
+#define ZUP_dTXAXISMINORTICK                     3670
+#define ZUP_dTXAXISMAJORTICK                     3671
+#define ZUP_nSHOWTXAXIS                          3672
+#define ZUP_nTXAXISLAYOUT                        3673
+#define ZUP_nXAXISINVERT                         3674
+#define ZUP_nTXAXISINVERT                        3675
+#define ZUP_nTXAXISTICKLABELS                    3676
+#define ZUP_nTXAXISCOLOR                         3677
+#define ZUP_szXAXISPREFIXSUFFIX                  3678
+#define ZUP_szTXAXISPREFIXSUFFIX                 3679
+#define ZUP_nALLOWCONTOURLINES                   3680
+#define ZUP_nALLOWCONTOURCOLORS                  3681
+#define ZUP_dZAXISMANUALMIN                      3682
+#define ZUP_dZAXISMANUALMAX                      3683
+#define ZUP_nZAXISRANGECONTROL                   3684
+#define ZUP_dZAXISMAJORTICK                      3685
+#define ZUP_nTXAXISWHOLENUMBERS                  3686
+#define ZUP_nDATETIMEXAXIS                       3687
+#define ZUP_nPGRAPHMODE                          3800
+#define ZUP_nSMITHRINGLABELS                     3801
+#define ZUP_nPOLARAXISLINES                      3802
+#define ZUP_nSGDATAMARKERSTYLE                   3803
+#define ZUP_nGROUPPERCENT                        3900
+#define ZUP_nCUSTOMGROUPPERCENT                  3905
+#define ZUP_nDATALABELTYPE                       3910
+#define ZUP_nCUSTOMDATALABELTYPE                 3915
+#define ZUP_nSLICEHOTSPOTS                       3920
+#define ZUP_szZAXISLABEL                         4000
+#define ZUP_nROTATIONANGLE                       4001
+#define ZUP_nALLOWANIMATION                      4002
+#define ZUP_nANIMATION                           4003
+#define ZUP_nROTATIONINCREMENT                   4004
+#define ZUP_nROTATIONDETAIL                      4005
+#define ZUP_nROTATIONSCROLLBAR                   4006
+#define ZUP_nELEVATIONSCROLLBAR                  4007
+#define ZUP_nELEVATION                           4008
+#define ZUP_nRESERVED4009                        4009
+#define ZUP_nSHOWBOUNDINGBOX                     4010
+#define ZUP_nANIMATIONINTERVAL                   4011
+#define ZUP_nSKIRTS                              4012
+#define ZUP_nPOLYGONMODE                         4013
+#define ZUP_structaPOLYGONDATA                   4014
+#define ZUP_nXWALLCOLOR                          4015
+#define ZUP_nYWALLCOLOR                          4016
+#define ZUP_nZAXISCOLOR                          4017
+#define ZUP_nZAXISTICKLABELS                     4018
+#define ZUP_nZAXISMANUALTICKS                    4019
+#define ZUP_dZAXISMINORTICK                      4020
+#define ZUP_nZAXISGRID                           4021
+#define ZUP_fVIEWINGDISTANCE                     4022
+#define ZUP_nZAXISINVERT                         4023
+#define ZUP_nSHOW2DCONTOUR                       4024
+#define ZUP_nALLOW2DCONTOUR                      4025
+#define ZUP_nSHOWCONTOURLEGEND                   4026
+#define ZUP_dCONTOURINTERVAL                     4027
+#define ZUP_dCONTOURMANUALMIN                    4028
+#define ZUP_dCONTOURMANUALMAX                    4029
+#define ZUP_nCONTOURFACTOR                       4030
+#define ZUP_nSHADINGSTYLE                        4031
+#define ZUP_nREBUILDEACHIMAGE                    4032
+#define ZUP_nSHOWZAXISANNOTATIONS                4035
+#define ZUP_daZAXISANNOTATION                    4036
+#define ZUP_szaZAXISANNOTATIONTEXT               4037
+#define ZUP_naZAXISANNOTATIONTYPE                4038
+#define ZUP_dwaZAXISANNOTATIONCOLOR              4039
+#define ZUP_daGRAPHANNOTATIONZ                   4040
+#define ZUP_nGRAPHANNOTATIONS3D                  4041
+#define ZUP_nALLOWWIREFRAME                      4042
+#define ZUP_nALLOWSOLIDSURFACE                   4043
+#define ZUP_nALLOWSURFACESHADING                 4044
+#define ZUP_nALLOWSURFACECONTOUR                 4045
+#define ZUP_nALLOWPIXELS                         4046
+#define ZUP_nDOUBLEZDATA                         4047
+#define ZUP_daZDATA                              4048
+#define ZUP_faAPPENDZDATA                        4049
+#define ZUP_dNULLDATAVALUEZ                      4050
+#define ZUP_nZAXISPRESETPOWER                    4051
+#define ZUP_nZAXISSCALEPOWER                     4052
+#define ZUP_daAPPENDZDATA                        4053
+#define ZUP_nSHOWROTATIONVALUES                  4054
+
+/* Other names of the same ids. */
+#define ZUP_nUNUSED2926                  ZUP_nRESERVED2926
+#define ZUP_nAXISLABELHOTSPOTS           ZUP_nFITPOINTLABELS
+#define ZUP_nLOGEXPONENTLABELS           ZUP_nXTICKEVERYPOINT
+#define ZUP_nTABLEAXISFORMAT             ZUP_nTABLEAXISCOLORS
+#define ZUP_nCONTOURLABELSPACING         ZUP_nTXAXISWHOLENUMBERS
+#define ZUP_nSMITHRINGTRIM               ZUP_nSMITHRINGLABELS
+#define ZUP_nUNUSED4009                  ZUP_nRESERVED4009
+
+/* Plotting methods (ZUP_nPLOTTINGMETHOD). */
+#define ZUGPM_LINE                       0
+#define ZUGPM_BAR                        1
+#define ZUGPM_POINT                      2
+#define ZUGPM_AREA                       3
+#define ZUGPM_AREASTACKED                4
+#define ZUGPM_AREASTACKEDPERCENT         5
+#define ZUGPM_BARSTACKED                 6
+#define ZUGPM_BARSTACKEDPERCENT          7
+#define ZUGPM_POINTSPLUSBFL              8
+#define ZUGPM_POINTSPLUSBFLII            9
+#define ZUGPM_HISTOGRAM                  10
+#define ZUGPM_HIGHLOW                    11
+#define ZUGPM_BUBBLE                     12
+#define ZUGPM_POINTSPLUSBFC              13
+#define ZUGPM_POINTSPLUSBFCII            14
+#define ZUGPM_POINTSPLUSSPLINE           15
+#define ZUGPM_SPLINE                     16
+#define ZUGPM_POINTSPLUSLINE             17
+#define ZUGPM_HORZBAR                    18
+#define ZUGPM_HORZBARSTACKED             19
+#define ZUGPM_HORZBARSTACKEDPERCENT      20
+#define ZUGPM_STEP                       21
+#define ZUGPM_RIBBON                     22
+#define ZUGPM_CONTOURLINES               23
+#define ZUGPM_CONTOURCOLORS              24
+
+/* Hot-spot kinds (HOTSPOTDATA nType). */
+#define ZUHS_NONE                        0
+#define ZUHS_SUBSET                      1
+#define ZUHS_POINT                       2
+#define ZUHS_GRAPH                       3
+#define ZUHS_TABLE                       4
+#define ZUHS_DATAPOINT                   5
+#define ZUHS_GRAPHANNOTATION             6
+#define ZUHS_VERTLINEANNOTATION          7
+#define ZUHS_HORZLINEANNOTATION          8
+#define ZUHS_YAXISANNOTATION             9
+#define ZUHS_XAXISANNOTATION             10
+#define ZUHS_MAINTITLE                   11
+#define ZUHS_SUBTITLE                    12
+#define ZUHS_MULTISUBTITLE               13
+#define ZUHS_MULTIBOTTOMTITLE            14
+#define ZUHS_YAXISLABEL                  15
+#define ZUHS_XAXISLABEL                  16
+#define ZUHS_YAXIS                       17
+#define ZUHS_XAXIS                       18
+
+/* Image rebuild actions (ZUresetimage). */
+#define ZURI_TOTAL                       0
+#define ZURI_SUBSETS                     1
+#define ZURI_POINTS                      2
+#define ZURI_EXPORT                      9
+
+/* Mouse cursor codes (ZUP_nCURSOR); any other value is a cursor handle. */
+#define ZUCS_NONE                        0
+#define ZUCS_ARROW                       1
+#define ZUCS_IBEAM                       2
+#define ZUCS_WAIT                        3
+#define ZUCS_CROSS                       4
+#define ZUCS_UPARROW                     5
+#define ZUCS_SIZE                        6
+#define ZUCS_ICON                        7
+#define ZUCS_SIZENWSE                    8
+#define ZUCS_SIZENESW                    9
+#define ZUCS_SIZEWE                      10
+#define ZUCS_SIZENS                      11
+
+/* Data cursor moves. */
+#define ZUCA_NONE                        -1
+#define ZUCA_FIRSTPOINT                  0
+#define ZUCA_LASTPOINT                   1
+#define ZUCA_NEXTPOINT                   2
+#define ZUCA_NEXTPAGE                    3
+#define ZUCA_PREVPOINT                   4
+#define ZUCA_PREVPAGE                    5
+#define ZUCA_FIRSTSUBSET                 6
+#define ZUCA_LASTSUBSET                  7
+#define ZUCA_NEXTSUBSET                  8
+#define ZUCA_NEXTFIVESUBSETS             9
+#define ZUCA_PREVSUBSET                  10
+#define ZUCA_PREVFIVESUBSETS             11
+
+/* Popup-menu commands (ZUMC_DECIMALS is the first of eight precisions). */
+#define ZUMC_POINTINFO                   30684
+#define ZUMC_MAXIMIZE                    52994
+#define ZUMC_EXPORTDIALOG                52995
+#define ZUMC_FONTDIALOG                  52996
+#define ZUMC_COLORDIALOG                 52997
+#define ZUMC_CUSTOMIZEDIALOG             52998
+#define ZUMC_VIEWCOLOR                   52999
+#define ZUMC_VIEWMONOCHROME              53000
+#define ZUMC_VIEWMONOSYMBOL              53001
+#define ZUMC_FONTLARGE                   53002
+#define ZUMC_FONTMEDIUM                  53003
+#define ZUMC_FONTSMALL                   53004
+#define ZUMC_PLOTMETHOD                  53010
+#define ZUMC_COMPARISONNORMAL            53041
+#define ZUMC_GRIDBOTH                    53042
+#define ZUMC_GRIDY                       53043
+#define ZUMC_GRIDX                       53044
+#define ZUMC_GRIDNONE                    53045
+#define ZUMC_GRIDINFRONT                 53046
+#define ZUMC_SHOWGRAPH                   53047
+#define ZUMC_SHOWTABLE                   53048
+#define ZUMC_SHOWGRAPHTABLE              53049
+#define ZUMC_TABLEGRAPHEDSUBSETS         53050
+#define ZUMC_TABLEALLSUBSETS             53051
+#define ZUMC_UNDOZOOM                    53053
+#define ZUMC_PIELABELPERCENT             53054
+#define ZUMC_PIELABELVALUE               53055
+#define ZUMC_HELP                        53056
+#define ZUMC_GROUPPERCENT                53057
+#define ZUMC_DATALABELS                  53063
+#define ZUMC_MARKDATAPOINTS              53064
+#define ZUMC_ANNOTATIONS                 53065
+#define ZUMC_LABELAUTO                   53066
+#define ZUMC_LABELVERTICAL               53067
+#define ZUMC_LABELHORIZONTAL             53068
+#define ZUMC_LABELSLANTED                53069
+#define ZUMC_ROTATIONINCREMENT           53071
+#define ZUMC_ROTATIONANIMATION           53081
+#define ZUMC_BOXWHILEROTATING            53082
+#define ZUMC_BOXALWAYS                   53083
+#define ZUMC_BOXNEVER                    53084
+#define ZUMC_DETAILWIREFRAME             53085
+#define ZUMC_DETAILPLOTSTYLE             53086
+#define ZUMC_DETAILFULL                  53087
+#define ZUMC_CONTOUROFF                  53088
+#define ZUMC_CONTOURLINESTOP             53089
+#define ZUMC_CONTOURLINESBOTTOM          53090
+#define ZUMC_CONTOURCOLORSTOP            53091
+#define ZUMC_CONTOURCOLORSBOTTOM         53092
+#define ZUMC_SHADINGWHITE                53093
+#define ZUMC_SHADINGCOLOR                53094
+#define ZUMC_SHADOWNONE                  53095
+#define ZUMC_SHADOWSHADOW                53096
+#define ZUMC_SHADOW3D                    53097
+#define ZUMC_DECIMALS                    53098
+
+/* Notifications sent to the parent window (WM_COMMAND notification codes). */
+#define ZUWN_CURSORMOVED                 0xF71
+#define ZUWN_LBUTTONDOWN                 0xF72
+#define ZUWN_LBUTTONDBLCLK               0xF73
+#define ZUWN_SETFOCUS                    0xF74
+#define ZUWN_KILLFOCUS                   0xF75
+#define ZUWN_CUSTOMSREINIT               0xF79
+#define ZUWN_ZOOMIN                      0xF7E
+#define ZUWN_UNDOZOOM                    0xF7F
+#define ZUWN_RBUTTONDOWN                 0xF80
+#define ZUWN_MOUSEMOVE                   0xF81
+#define ZUWN_RBUTTONDBLCLK               0xF82
+#define ZUWN_LBUTTONUP                   0xF83
+#define ZUWN_RBUTTONUP                   0xF84
+#define ZUWN_CURSORSTEPPED               0xF85
+#define ZUWN_CUSTOMIZEDONE               0xF86
+#define ZUWN_POPUPCOMMAND                0xF87
+#define ZUWN_KEYDOWN                     0xF88
+
+/* Window messages of the library. */
+#define ZUWM_SWATCHCLICK                 0x5F4
+#define ZUWM_FITTOPARENT                 0xF76
+#define ZUWM_INVALIDATE                  0xF7A
+#define ZUWM_ADDFONTFACE                 0xF7B
+#define ZUWM_NEXTPAGE                    0xF7D
+
 /* ---- property access ---- */
+
+/* Which ids objects of a type accept: 1 or 0 (also for a number that is no type). */
+ZU_API int32_t ZUValidateProperty(int32_t nObjectType, int32_t nProperty);
+/* Integers. ZUnset: 1 when stored, else 0. ZUnget: the value; -1 for an unregistered handle or an
+ * id that is no integer, 0 when the type refuses the id. */
+ZU_API int32_t ZUnset(int32_t hObject, int32_t nProperty, int32_t nValue);
+ZU_API int32_t ZUnget(int32_t hObject, int32_t nProperty);
+/* Texts: 1 or 0. ZUszget copies the whole text and its zero byte without a bound (the buffer
+ * holds the id's limit + 1); for the label ids it writes each label followed by a tab and no
+ * zero byte: size such a buffer with ZUvget(h, id, NULL). A null buffer answers 0. */
+ZU_API int32_t ZUszset(int32_t hObject, int32_t nProperty, const char *lpszText);
+ZU_API int32_t ZUszget(int32_t hObject, int32_t nProperty, char *lpszBuffer);
+/* Vectors. ZUvset: 1 or 0. ZUvget with a null buffer answers the bytes the vector needs (4 or 8
+ * for a scalar); with a buffer it copies the whole vector without a bound and answers 0, which
+ * a refused id answers as well; -1 for an unregistered handle or an id without a vector case. */
+ZU_API int32_t ZUvset(int32_t hObject, int32_t nProperty, const void *lpData, int32_t nItems);
+ZU_API int32_t ZUvget(int32_t hObject, int32_t nProperty, void *lpData);
+/* Cells: nCell -1 on setting resizes the list to the value given. A label read by cell is
+ * appended to the text already in the buffer. 1 or 0. */
+ZU_API int32_t ZUvsetcell(int32_t hObject, int32_t nProperty, int32_t nCell, const void *lpValue);
+ZU_API int32_t ZUvgetcell(int32_t hObject, int32_t nProperty, int32_t nCell, void *lpValue);
+ZU_API int32_t ZUvsetcellEx(int32_t hObject, int32_t nProperty, int32_t nSubset, int32_t nPoint,
+                            const void *lpValue);
+ZU_API int32_t ZUvgetcellEx(int32_t hObject, int32_t nProperty, int32_t nSubset, int32_t nPoint,
+                            void *lpValue);
+/* Ranges of the cell lists: 1 or 0. lpFill, when lpData is null, is stored in every place. */
+ZU_API int32_t ZUvsetEx(int32_t hObject, int32_t nProperty, int32_t nStart, int32_t nCount,
+                        const void *lpData, const void *lpFill);
+ZU_API int32_t ZUvgetEx(int32_t hObject, int32_t nProperty, int32_t nStart, int32_t nCount,
+                        void *lpData);
+
+/* The common settings in one record of 776 bytes. Text fields hold 48 bytes: titles come back
+ * as 47 characters and a zero byte, font faces of 48 characters without a zero byte. */
+typedef struct tagZUGLOBALPROPS {
+  int32_t nOBJECTTYPE;
+  char szMAINTITLE[48];
+  char szSUBTITLE[48];
+  int32_t nSUBSETS;
+  int32_t nPOINTS;
+  int32_t nMONOWITHSYMBOLS;
+  int32_t nPRINTORIENTATION;
+  int32_t nMEMORYBITMAP;
+  int32_t nDIALOGFLAG;
+  int32_t nDATASHADOWS;
+  int32_t nALLOWCUSTOMIZATION;
+  int32_t nALLOWEXPORT;
+  int32_t nALLOWMAXIMIZE;
+  int32_t nALLOWPOPUPMENU;
+  int32_t nUSERINTERACTION;
+  int32_t nPAGEWIDTH;
+  int32_t nPAGEHEIGHT;
+  RECT rectPAGELOCATION;
+  int32_t nUSECUSTOMSETTINGS;
+  int32_t nVIEWINGSTYLE;
+  int32_t nCUSTOMVIEWINGSTYLE;
+  int32_t nMONODESKBACKCOLOR;
+  int32_t nMONODESKFORECOLOR;
+  int32_t nMONOSHADOWCOLOR;
+  int32_t nMONOGRAPHFORECOLOR;
+  int32_t nMONOGRAPHBACKCOLOR;
+  int32_t nMONOTABLEFORECOLOR;
+  int32_t nMONOTABLEBACKCOLOR;
+  int32_t nCUSTOMMONODESKBACKCOLOR;
+  int32_t nCUSTOMMONODESKFORECOLOR;
+  int32_t nCUSTOMMONOSHADOWCOLOR;
+  int32_t nCUSTOMMONOGRAPHFORECOLOR;
+  int32_t nCUSTOMMONOGRAPHBACKCOLOR;
+  int32_t nCUSTOMMONOTABLEFORECOLOR;
+  int32_t nCUSTOMMONOTABLEBACKCOLOR;
+  int32_t nDESKBACKCOLOR;
+  int32_t nDESKFORECOLOR;
+  int32_t nSHADOWCOLOR;
+  int32_t nGRAPHFORECOLOR;
+  int32_t nGRAPHBACKCOLOR;
+  int32_t nTABLEFORECOLOR;
+  int32_t nTABLEBACKCOLOR;
+  int32_t nCUSTOMDESKBACKCOLOR;
+  int32_t nCUSTOMDESKFORECOLOR;
+  int32_t nCUSTOMSHADOWCOLOR;
+  int32_t nCUSTOMGRAPHFORECOLOR;
+  int32_t nCUSTOMGRAPHBACKCOLOR;
+  int32_t nCUSTOMTABLEFORECOLOR;
+  int32_t nCUSTOMTABLEBACKCOLOR;
+  int32_t nPRECISION;
+  int32_t nCUSTOMPRECISION;
+  int32_t nFONTSIZE;
+  int32_t nCUSTOMFONTSIZE;
+  char szMAINTITLEFONT[48];
+  int32_t nMAINTITLEBOLD;
+  int32_t nMAINTITLEITALIC;
+  int32_t nMAINTITLEUNDERLINE;
+  char szCUSTOMMAINTITLEFONT[48];
+  int32_t nCUSTOMMAINTITLEBOLD;
+  int32_t nCUSTOMMAINTITLEITALIC;
+  int32_t nCUSTOMMAINTITLEUNDERLINE;
+  char szSUBTITLEFONT[48];
+  int32_t nSUBTITLEBOLD;
+  int32_t nSUBTITLEITALIC;
+  int32_t nSUBTITLEUNDERLINE;
+  char szCUSTOMSUBTITLEFONT[48];
+  int32_t nCUSTOMSUBTITLEBOLD;
+  int32_t nCUSTOMSUBTITLEITALIC;
+  int32_t nCUSTOMSUBTITLEUNDERLINE;
+  char szLABELFONT[48];
+  int32_t nLABELBOLD;
+  int32_t nLABELITALIC;
+  int32_t nLABELUNDERLINE;
+  char szCUSTOMLABELFONT[48];
+  int32_t nCUSTOMLABELBOLD;
+  int32_t nCUSTOMLABELITALIC;
+  int32_t nCUSTOMLABELUNDERLINE;
+  char szTABLEFONT[48];
+  char szCUSTOMTABLEFONT[48];
+  int32_t nSUBSETHOTSPOTS;
+  int32_t nPOINTHOTSPOTS;
+} ZUGLOBALPROPS;
+
+/* 1, or 0 for a null record or an unregistered handle. ZUsetglobal stores the values as they are
+ * (no clamps, no resizing) and ignores nOBJECTTYPE; its texts lose trailing blanks and are cut to
+ * 47 characters. */
+ZU_API int32_t ZUsetglobal(int32_t hObject, const ZUGLOBALPROPS *lpGlobalRecord);
+ZU_API int32_t ZUgetglobal(int32_t hObject, ZUGLOBALPROPS *lpGlobalRecord);
+/* Kept for hosts that call them: they read nothing, change nothing and answer 1. */
+ZU_API int32_t ZUsetgraph(int32_t hObject, void *lpRecord);
+ZU_API int32_t ZUgetgraph(int32_t hObject, void *lpRecord);
+ZU_API int32_t ZUsetsgraph(int32_t hObject, void *lpRecord);
+ZU_API int32_t ZUgetsgraph(int32_t hObject, void *lpRecord);
+ZU_API int32_t ZUsetpiechart(int32_t hObject, void *lpRecord);
+ZU_API int32_t ZUgetpiechart(int32_t hObject, void *lpRecord);
 
 /* ---- persistence ---- */
 
