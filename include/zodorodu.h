@@ -839,6 +839,80 @@ ZU_API int32_t ZUgetpiechart(int32_t hObject, void *lpRecord);
 
 /* ---- serial dates ---- */
 
+/* A date and time broken down. year counts from 1900 (2000 is 100); weekday is 0 for
+ * Sunday to 6 for Saturday; yearday is 1 to 366. ZUcreateserialdate reads the first six
+ * fields, ZUdecipherserialdate writes all eight (the date fields only for a serial whose
+ * whole part is above 0). */
+typedef struct tagZUDateTime {
+  int32_t nMonth;
+  int32_t nDay;
+  int32_t nYear;
+  int32_t nHour;
+  int32_t nMinute;
+  int32_t nSecond;
+  int32_t nWeekDay;
+  int32_t nYearDay;
+} ZUDateTime;
+
+/* Serial formats: days since 30 December 1899, or since 31 December of year 0 (a format-2
+ * serial is the format-1 serial plus 693594); the fraction is the time of day. */
+#define ZUSD_FROM1899 1
+#define ZUSD_FROMYEAR1 2
+
+/* Both functions do nothing for a null pointer or a format other than the two above; the
+ * decoder also ignores a serial that is not finite or whose whole part is beyond 32 bits.
+ * Decoding is exact for format 1 from 31 December 1899 to 31 December 3395 and for format 2
+ * from 1 January 1505 to 31 December 3011; outside, a date that does not decode to a day of
+ * its year leaves the date fields as they were. */
+ZU_API void ZUcreateserialdate(double *lpdSerial, const ZUDateTime *lpDateTime, int32_t nMode);
+ZU_API void ZUdecipherserialdate(const double *lpdSerial, ZUDateTime *lpDateTime, int32_t nMode);
+
 /* ---- library services: debug output, help, host-loop hooks ---- */
+
+/* Debug messages: string-table texts, each opening with "ZODORODU.DLL " and ending with
+ * "\n", sent to the debugger (see HostSetDebugCallback in zodorodu_host.h) while debug
+ * output is switched on (property ZUP_nDEBUGOUTPUT). */
+#define ZUDBG_CREATEERROR 50002
+#define ZUDBG_PAGEWIDTHZERO 50003
+#define ZUDBG_PAGEHEIGHTZERO 50004
+#define ZUDBG_EXPORTDIMENSION 50005
+#define ZUDBG_EXPORTASPECT 50006
+#define ZUDBG_NORASTER 50007
+#define ZUDBG_OBJECTSNOTDESTROYED 50008
+#define ZUDBG_INVALIDHANDLE 50009
+#define ZUDBG_NULLSOURCE 50010
+#define ZUDBG_NULLDESTINATION 50011
+#define ZUDBG_UNKNOWNPROPERTY 50012
+#define ZUDBG_MEMORYEXCEPTION 50013
+#define ZUDBG_CREATEARGS 50014
+#define ZUDBG_CREATEOBJECTTYPE 50015
+#define ZUDBG_LOADARG 50016
+#define ZUDBG_STOREARG 50017
+#define ZUDBG_RESETIMAGEACTION 50018
+#define ZUDBG_NULLFILENAME 50019
+#define ZUDBG_BITMAPDIMENSION 50020
+#define ZUDBG_INVALIDDATA 50021
+#define ZUDBG_WRONGOBJECTTYPE 50022
+#define ZUDBG_FORCEREINITGRAPH 50023
+#define ZUDBG_FORCEREINITSGRAPH 50024
+#define ZUDBG_FORCEREINITPIE 50025
+#define ZUDBG_FORCEREINITANDRESET 50026
+#define ZUDBG_FORCERESETIMAGE 50027
+#define ZUDBG_RANDOMSUBSETINDEX 50028
+#define ZUDBG_RANDOMPOINTINDEX 50029
+#define ZUDBG_AUTOSTATSUBSET 50030
+
+/* Sends string-table text nStringId (at most 254 bytes; empty for an id without text) to
+ * the debugger when debug output is on; nothing when it is off. Answers 1 when a text was
+ * sent, else 0. */
+ZU_API int32_t ZUDebugOutput(int32_t nStringId);
+/* A host with its own message loop passes every message here before dispatching it; a
+ * nonzero answer means the library handled it and the host must not dispatch it. A null
+ * pointer answers 0. */
+ZU_API int32_t ZUfilterdllmsg(MSG *lpMsg);
+/* A host calls this when its queue is empty; it runs the library's idle work and answers 0. */
+ZU_API int32_t ZUprocessdllidle(void);
+/* The help context id of a chart window, dialog or page (0 when it has none). */
+ZU_API int32_t ZUgethelpcontext(HWND hWnd);
 
 #endif
