@@ -1,0 +1,89 @@
+// Built-in resources and the resource module in effect.
+#include "resources/resources.h"
+
+#include "platform/kernel/kernel.h"
+#include "platform/kernel/resfile.h"
+
+#include <atomic>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+
+namespace {
+
+const char kBuiltin[] =
+#include "resources/strings.rc"
+    ;
+
+std::atomic<HINSTANCE> g_resourceModule{0};
+
+// Enters the built-in set into the library module once.
+void InstallBuiltins() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    auto set = std::make_shared<zu::kernel::ResourceSet>();
+    std::string error;
+    if (!zu::kernel::ParseResources(kBuiltin, set.get(), &error)) {
+      // A fault in strings.rc is a build fault; say so loudly instead of going quiet.
+      std::fprintf(stderr, "zodorodu: built-in resources are invalid: %s\n", error.c_str());
+      return;
+    }
+    zu::kernel::SetModuleResources(zu::kernel::LibraryModule(), std::move(set));
+  });
+}
+
+}  // namespace
+
+namespace zu::resources {
+
+HINSTANCE ResourceModule() {
+  HINSTANCE m = g_resourceModule.load();
+  return m ? m : zu::kernel::LibraryModule();
+}
+
+void SetResourceModule(HINSTANCE module) { g_resourceModule.store(module); }
+
+bool FindText(UINT id, std::string* out) {
+  InstallBuiltins();
+  auto set = zu::kernel::ModuleResources(ResourceModule());
+  if (!set) return false;
+  auto it = set->strings.find(id);
+  if (it == set->strings.end()) return false;
+  if (out) *out = it->second;
+  return true;
+}
+
+std::string Text(UINT id) {
+  std::string text;
+  FindText(id, &text);
+  return text;
+}
+
+const char* BuiltinText() { return kBuiltin; }
+
+}  // namespace zu::resources
+
+ZU_EXTERN_C int LoadString(HINSTANCE hInstance, UINT uID, LPSTR lpBuffer, int cchBufferMax) {
+  if (!lpBuffer || cchBufferMax <= 0) return 0;
+  lpBuffer[0] = '\0';
+  try {
+    InstallBuiltins();
+    auto set = zu::kernel::ModuleResources(hInstance);
+    if (!set) {
+      SetLastError(ERROR_INVALID_HANDLE);
+      return 0;
+    }
+    auto it = set->strings.find(uID);
+    if (it == set->strings.end()) {
+      SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
+      return 0;
+    }
+    size_t n = it->second.size();
+    if (n > static_cast<size_t>(cchBufferMax) - 1) n = static_cast<size_t>(cchBufferMax) - 1;
+    std::memcpy(lpBuffer, it->second.data(), n);
+    lpBuffer[n] = '\0';
+    return static_cast<int>(n);
+  } catch (...) {
+    return 0;
+  }
+}

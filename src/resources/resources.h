@@ -1,0 +1,29 @@
+// The library's resources: the built-in set compiled from strings.rc, and the resource
+// module in effect, which is either the library itself or a loaded resource bundle that
+// replaces the built-in resources whole (a text missing from the bundle is missing).
+#pragma once
+
+#include <zodorodu_types.h>
+
+#include <string>
+
+// Copies string uID of module hInstance into lpBuffer, cut to cchBufferMax - 1 bytes, and
+// answers the bytes copied; 0 (and an empty buffer) for a text that does not exist.
+ZU_EXTERN_C int LoadString(HINSTANCE hInstance, UINT uID, LPSTR lpBuffer, int cchBufferMax);
+
+namespace zu::resources {
+
+// The module resources are taken from: the library's own unless a bundle was set.
+HINSTANCE ResourceModule();
+// Makes a module (from LoadLibrary) the resource module; 0 returns to the library's own.
+void SetResourceModule(HINSTANCE module);
+
+// String id of the resource module, or "" when it has none.
+std::string Text(UINT id);
+// The same, telling whether the text exists.
+bool FindText(UINT id, std::string* out);
+
+// The built-in resource text, for tests and for writing a complete override file.
+const char* BuiltinText();
+
+}  // namespace zu::resources
