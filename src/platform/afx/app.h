@@ -1,0 +1,47 @@
+// The application object (the library's DLL application): message pre-translation, idle
+// processing and the wait cursor.
+#pragma once
+
+#include <zodorodu_host.h>
+
+#include "platform/afx/wnd.h"
+
+class CWinApp : public CCmdTarget {
+  DECLARE_DYNAMIC(CWinApp)
+ public:
+  // The first CWinApp constructed is the one AfxGetApp answers.
+  explicit CWinApp(LPCSTR lpszAppName = nullptr);
+  ~CWinApp() override;
+
+  // Gives the message to the framework windows from its target up to the top-level window
+  // (CWnd::PreTranslateMessage); TRUE when one of them handled it.
+  virtual BOOL PreTranslateMessage(MSG* pMsg);
+  // Idle work in steps: 0 asks for more idle time, 1 frees the temporary window and menu
+  // objects and is the last step. Answers whether more idle time is wanted.
+  virtual BOOL OnIdle(LONG lCount);
+  // nCode 1: one more wait cursor, -1: one fewer, 0: show it again if one is active.
+  virtual void DoWaitCursor(int nCode);
+
+  HCURSOR LoadStandardCursor(LPCSTR lpszCursorName) const;
+
+  LPCSTR m_pszAppName = nullptr;
+  HINSTANCE m_hInstance = 0;
+  CWnd* m_pMainWnd = nullptr;
+
+ protected:
+  int m_nWaitCursorCount = 0;
+  HCURSOR m_hcurWaitCursorRestore = 0;
+};
+
+// The application object: the first one constructed, else a built-in default.
+CWinApp* AfxGetApp();
+
+// Shows the wait cursor for its lifetime.
+class CWaitCursor {
+ public:
+  CWaitCursor();
+  ~CWaitCursor();
+  CWaitCursor(const CWaitCursor&) = delete;
+  CWaitCursor& operator=(const CWaitCursor&) = delete;
+  void Restore();
+};
