@@ -1,0 +1,231 @@
+#include "interface/chartapp.h"
+
+#include "interface/registry.h"
+#include "platform/kernel/kernel.h"
+
+#include <zodorodu.h>
+#include <zodorodu_host.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+void Collect(const char* text, void* user) { static_cast<std::vector<std::string>*>(user)->push_back(text); }
+
+// Runs each case against a library started afresh with the settings the case writes, and
+// leaves a library started with no settings behind.
+class Startup : public testing::Test {
+ protected:
+  void SetUp() override {
+    const char* tmp = std::getenv("ZU_TEST_TMP");
+    base_ = std::string(tmp ? tmp : "/tmp") + "/startup_" + std::to_string(::getpid());
+    HostSetDebugCallback(Collect, &debug_);
+  }
+  void TearDown() override {
+    g_bDebugOutput = 0;
+    HostSetDebugCallback(nullptr, nullptr);
+    ::unsetenv("ZU_PROFILE");
+    ::unsetenv("ZU_RESOURCE_LIBRARY");
+    ::unlink((base_ + ".ini").c_str());
+    ::unlink((base_ + ".rc").c_str());
+    Restart();
+  }
+  // Shut-down, then start-up as at load time.
+  static bool Restart() {
+    theApp.ExitInstance();
+    return theApp.InitInstance() != FALSE;
+  }
+  void WriteProfile(const std::string& text) {
+    std::ofstream(base_ + ".ini") << text;
+    ::setenv("ZU_PROFILE", (base_ + ".ini").c_str(), 1);
+  }
+  std::string base_;
+  std::vector<std::string> debug_;
+};
+
+}  // namespace
+
+TEST_F(Startup, LocaleValuesComeFromTheProfileCutToTheirSizes) {
+  WriteProfile(
+      "[intl]\n"
+      "sList=;\n"
+      "sTime=.\n"
+      "sDate=-\n"
+      "sDecimal=,\n"
+      "s1159=vorm.\n"
+      "s2359=nachmittags\n"   // 11 characters for a field of 10 bytes
+      "sShortDate=dd.MM.yyyy HH:mm:ss abcd\n"  // 25 characters
+      "sLongDate=dddd, d. MMMM yyyy\n"
+      "iTLZero=1\n"
+      "iTime=1\n"
+      "iDate=2\n");
+  ASSERT_TRUE(Restart());
+  EXPECT_STREQ(g_szIntlList, ";");
+  EXPECT_STREQ(g_szIntlTime, ".");
+  EXPECT_STREQ(g_szIntlDate, "-");
+  EXPECT_STREQ(g_szIntlDecimal, ",");
+  EXPECT_STREQ(g_szIntl1159, "vorm.");
+  EXPECT_STREQ(g_szIntl2359, "nachmitta");
+  EXPECT_STREQ(g_szIntlShortDate, "dd.MM.yyyy HH:mm:s");
+  EXPECT_EQ(std::string(g_szIntlShortDate).size(), 19u);
+  EXPECT_STREQ(g_szIntlLongDate, "dddd, d. MMMM yyyy");
+  EXPECT_EQ(g_nIntlTLZero, 1);
+  EXPECT_EQ(g_nIntlTime, 1);
+  EXPECT_EQ(g_nIntlDate, 2);
+}
+
+TEST_F(Startup, WithoutAnIntlSectionTheDefaultsApply) {
+  const char* profiles[] = {"[windows]\ndevice=Printer,DRV,LPT1:\n", nullptr};
+  for (const char* profile : profiles) {
+    SCOPED_TRACE(profile ? "profile without intl" : "no profile");
+    if (profile)
+      WriteProfile(profile);
+    else
+      ::unsetenv("ZU_PROFILE");
+    // Stale values from an earlier start-up must not survive.
+    g_szIntlList[0] = 'x';
+    g_nIntlDate = 9;
+    ASSERT_TRUE(Restart());
+    EXPECT_STREQ(g_szIntlList, ",");
+    EXPECT_STREQ(g_szIntlTime, ":");
+    EXPECT_STREQ(g_szIntlDate, "/");
+    EXPECT_STREQ(g_szIntlDecimal, ".");
+    EXPECT_STREQ(g_szIntl1159, "am");
+    EXPECT_STREQ(g_szIntl2359, "pm");
+    EXPECT_STREQ(g_szIntlShortDate, "M/d/yy");
+    EXPECT_STREQ(g_szIntlLongDate, "dddd, MMMM dd, yyyy");
+    EXPECT_EQ(g_nIntlTLZero, 0);
+    EXPECT_EQ(g_nIntlTime, 0);
+    EXPECT_EQ(g_nIntlDate, 0);
+  }
+}
+
+TEST_F(Startup, DebugMessagesReachTheSinkOnlyWhileSwitchedOn) {
+  g_bDebugOutput = 0;
+  ZUDebugOutput(ZUDBG_INVALIDHANDLE);
+  ZuDebug(ZUDBG_CREATEERROR);
+  EXPECT_TRUE(debug_.empty());
+
+  g_bDebugOutput = 1;
+  ZUDebugOutput(ZUDBG_INVALIDHANDLE);
+  ZuDebug(ZUDBG_OBJECTSNOTDESTROYED);
+  ZUDebugOutput(49999);  // no such text: an empty text is sent
+  ZUDebugOutput(-1);
+  ASSERT_EQ(debug_.size(), 4u);
+  EXPECT_EQ(debug_[0], "ZODORODU.DLL Invalid object handle.\n");
+  EXPECT_EQ(debug_[1], "ZODORODU.DLL Objects not destoyed.  Deleting.\n");
+  EXPECT_EQ(debug_[2], "");
+  EXPECT_EQ(debug_[3], "");
+
+  g_bDebugOutput = 0;
+  ZUDebugOutput(ZUDBG_INVALIDHANDLE);
+  EXPECT_EQ(debug_.size(), 4u);
+}
+
+TEST_F(Startup, StartUpClearsTheDebugSwitch) {
+  g_bDebugOutput = 1;
+  ASSERT_TRUE(Restart());
+  EXPECT_EQ(g_bDebugOutput, 0);
+  ZUDebugOutput(ZUDBG_INVALIDHANDLE);
+  EXPECT_TRUE(debug_.empty());
+}
+
+TEST_F(Startup, TheFourChartClassesAreRegisteredWithTheirStyle) {
+  for (const char* name : kChartWindowClasses) {
+    SCOPED_TRACE(name);
+    WNDCLASS wc{};
+    ASSERT_TRUE(GetClassInfo(zu::kernel::LibraryModule(), name, &wc));
+    EXPECT_EQ(wc.style, 0x2008u);
+    EXPECT_EQ(wc.lpfnWndProc, &CWnd::AfxWndProc);
+    EXPECT_EQ(wc.cbClsExtra, 0);
+    EXPECT_EQ(wc.cbWndExtra, 0);
+    EXPECT_EQ(wc.hIcon, 0u);
+    EXPECT_EQ(wc.hCursor, 0u);
+    EXPECT_EQ(wc.hbrBackground, 0u);
+    EXPECT_EQ(wc.lpszMenuName, nullptr);
+  }
+  theApp.ExitInstance();
+  WNDCLASS wc{};
+  EXPECT_FALSE(GetClassInfo(zu::kernel::LibraryModule(), "ZUGraphClass", &wc));
+}
+
+TEST_F(Startup, AClassThatCannotBeRegisteredFailsStartUp) {
+  theApp.ExitInstance();
+  WNDCLASS taken{};
+  taken.lpfnWndProc = DefWindowProc;
+  taken.hInstance = zu::kernel::LibraryModule();
+  taken.lpszClassName = "ZUPieClass";
+  ASSERT_TRUE(RegisterClass(&taken));
+  EXPECT_FALSE(theApp.InitInstance());
+  EXPECT_EQ(g_mapHelpContexts, nullptr);
+  // The classes before it stay registered until shut-down.
+  WNDCLASS wc{};
+  EXPECT_TRUE(GetClassInfo(zu::kernel::LibraryModule(), "ZUSGraphClass", &wc));
+  theApp.ExitInstance();
+  EXPECT_FALSE(GetClassInfo(zu::kernel::LibraryModule(), "ZUSGraphClass", &wc));
+  EXPECT_FALSE(GetClassInfo(zu::kernel::LibraryModule(), "ZUPieClass", &wc));
+}
+
+TEST_F(Startup, ShutDownDeletesObjectsLeftRegisteredWithOneMessage) {
+  RECT r{0, 0, 100, 100};
+  int32_t a = ZUcreate(ZUOT_GRAPH, 0, &r, 0, 0);
+  int32_t b = ZUcreate(ZUOT_PIECHART, 0, &r, 0, 0);
+  ASSERT_NE(a, 0);
+  ASSERT_NE(b, 0);
+  ASSERT_EQ(zu::registry::Count(), 2u);
+  g_bDebugOutput = 1;
+  theApp.ExitInstance();
+  EXPECT_EQ(zu::registry::Count(), 0u);
+  EXPECT_EQ(debug_, std::vector<std::string>{"ZODORODU.DLL Objects not destoyed.  Deleting.\n"});
+  // With nothing left, shut-down says nothing.
+  debug_.clear();
+  theApp.ExitInstance();
+  EXPECT_TRUE(debug_.empty());
+}
+
+TEST_F(Startup, AResourceLibraryReplacesTheBuiltInTexts) {
+  std::ofstream(base_ + ".rc") << "[strings]\n50009 \"ZODORODU.DLL Ungueltiger Griff.\\n\"\n";
+  ::setenv("ZU_RESOURCE_LIBRARY", (base_ + ".rc").c_str(), 1);
+  ASSERT_TRUE(Restart());
+  EXPECT_NE(g_hResourceLib, 0u);
+  g_bDebugOutput = 1;
+  ZUDebugOutput(ZUDBG_INVALIDHANDLE);
+  ZUDebugOutput(ZUDBG_CREATEERROR);  // missing from the bundle: an empty text
+  ASSERT_EQ(debug_.size(), 2u);
+  EXPECT_EQ(debug_[0], "ZODORODU.DLL Ungueltiger Griff.\n");
+  EXPECT_EQ(debug_[1], "");
+  // Shut-down releases it and the built-in texts return.
+  HMODULE bundle = g_hResourceLib;
+  theApp.ExitInstance();
+  EXPECT_EQ(g_hResourceLib, 0u);
+  EXPECT_FALSE(FreeLibrary(bundle));
+  ::unsetenv("ZU_RESOURCE_LIBRARY");
+  ASSERT_TRUE(theApp.InitInstance());
+  g_bDebugOutput = 1;
+  debug_.clear();
+  ZUDebugOutput(ZUDBG_INVALIDHANDLE);
+  EXPECT_EQ(debug_, std::vector<std::string>{"ZODORODU.DLL Invalid object handle.\n"});
+}
+
+TEST_F(Startup, AMissingResourceLibraryIsNoFailure) {
+  ::setenv("ZU_RESOURCE_LIBRARY", (base_ + ".missing").c_str(), 1);
+  EXPECT_TRUE(Restart());
+  EXPECT_EQ(g_hResourceLib, 0u);
+}
+
+TEST_F(Startup, HostLoopHooksAndHelpContexts) {
+  EXPECT_EQ(ZUfilterdllmsg(nullptr), 0);
+  MSG msg{};
+  msg.message = WM_NULL;
+  EXPECT_EQ(ZUfilterdllmsg(&msg), 0);  // no library window wants it
+  EXPECT_EQ(ZUprocessdllidle(), 0);
+  EXPECT_EQ(ZUprocessdllidle(), 0);
+  EXPECT_EQ(ZUgethelpcontext(0), 0);
+  EXPECT_EQ(ZUgethelpcontext(0x7FFF0001u), 0);
+}
