@@ -1,0 +1,525 @@
+#include "platform/gdi/metafile.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "platform/gdi/bmpfile.h"
+#include "platform/gdi/dc_internal.h"
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/gdi_p.h"
+#include "platform/gdi/metafile_file.h"
+#include "platform/gdi/metafile_recorder.h"
+#include "platform/kernel/handles.h"
+
+namespace zu::gdi {
+namespace {
+
+namespace m = wmf;
+
+struct MetaFile {
+  std::vector<uint8_t> bits;
+};
+
+kernel::HandleTable<MetaFile>& MetaFiles() {
+  static kernel::HandleTable<MetaFile> table;
+  return table;
+}
+
+bool WriteBits(const std::string& path, const std::vector<uint8_t>& bits) {
+  CheckedFile f(path.c_str());
+  if (!f.ok()) return false;
+  f.Write(bits.data(), bits.size());
+  return f.Commit();
+}
+
+// Plays one stream onto a DC with its own object table. Records that are too short for
+// their parameters, or name a slot that holds nothing, are skipped: a damaged record never
+// reads past its end and never reaches a stale handle.
+class Player {
+ public:
+  Player(HDC hdc, const m::Header& h) : hdc_(hdc) {
+    table_.resize(h.objects, 0);
+    used_.resize(h.objects, false);
+  }
+
+  ~Player() {
+    // As Windows does: the DC gets back the objects it had, and what the metafile made goes.
+    if (pen_) ::SelectObject(hdc_, pen_);
+    if (brush_) ::SelectObject(hdc_, brush_);
+    if (font_) ::SelectObject(hdc_, font_);
+    if (palette_) ::SelectPalette(hdc_, palette_, FALSE);
+    for (HGDIOBJ o : table_)
+      if (o) ::DeleteObject(o);
+  }
+
+  void Begin() {
+    pen_ = ::GetCurrentObject(hdc_, OBJ_PEN);
+    brush_ = ::GetCurrentObject(hdc_, OBJ_BRUSH);
+    font_ = ::GetCurrentObject(hdc_, OBJ_FONT);
+    palette_ = ::GetCurrentObject(hdc_, OBJ_PAL);
+  }
+
+  void Play(const m::RecordView& r);
+
+ private:
+  // Puts a new object into the lowest free slot (the table grows when a stream understates
+  // its size); a failed creation still takes its slot so that later indices stay right.
+  void Add(HGDIOBJ obj) {
+    for (std::size_t i = 0; i < used_.size(); ++i) {
+      if (!used_[i]) {
+        used_[i] = true;
+        table_[i] = obj;
+        return;
+      }
+    }
+    if (table_.size() >= m::kMaxObjects) {
+      if (obj) ::DeleteObject(obj);
+      return;
+    }
+    table_.push_back(obj);
+    used_.push_back(true);
+  }
+  HGDIOBJ At(std::size_t i) const { return i < table_.size() ? table_[i] : 0; }
+  void Free(std::size_t i) {
+    if (i >= table_.size() || !used_[i]) return;
+    if (table_[i]) ::DeleteObject(table_[i]);
+    table_[i] = 0;
+    used_[i] = false;
+  }
+  HBRUSH PatternBrush(const uint8_t* dib, std::size_t size);
+  HRGN Region(const m::RecordView& r);
+  void Dib(const m::RecordView& r, std::size_t word, int x, int y, int w, int h, int xs, int ys,
+           int ws, int hs, DWORD rop, UINT usage);
+
+  HDC hdc_;
+  std::vector<HGDIOBJ> table_;
+  std::vector<bool> used_;
+  HGDIOBJ pen_ = 0, brush_ = 0, font_ = 0, palette_ = 0;
+};
+
+HBRUSH Player::PatternBrush(const uint8_t* dib, std::size_t size) {
+  DibLayout l;
+  if (!ReadDibLayout(dib, size, &l)) return 0;
+  const int w = l.width, h = l.rows();
+  if (l.bitCount == 1) {
+    // A monochrome pattern: set bits are the background colour, clear bits the text colour.
+    const std::size_t stride = ((std::size_t(w) + 15) / 16) * 2;
+    std::vector<uint8_t> bits(stride * h, 0);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        if (DibPixel(dib, l, x, y) & 0xFFFFFF) bits[y * stride + x / 8] |= uint8_t(0x80 >> (x % 8));
+    HBITMAP bm = ::CreateBitmap(w, h, 1, 1, bits.data());
+    if (!bm) return 0;
+    HBRUSH br = ::CreatePatternBrush(bm);
+    ::DeleteObject(bm);
+    return br;
+  }
+  HDC screen = ::CreateCompatibleDC(0);
+  HBITMAP bm = ::CreateDIBitmap(screen, reinterpret_cast<const BITMAPINFOHEADER*>(dib), CBM_INIT,
+                                dib + l.headerBytes + l.paletteBytes,
+                                reinterpret_cast<const BITMAPINFO*>(dib), DIB_RGB_COLORS);
+  ::DeleteDC(screen);
+  if (!bm) return 0;
+  HBRUSH br = ::CreatePatternBrush(bm);
+  ::DeleteObject(bm);
+  return br;
+}
+
+HRGN Player::Region(const m::RecordView& r) {
+  // Region object: chain, type, count (2 words), size, scans, max scan, box, then scans of
+  // count, top, bottom, count x-values (left/right pairs), count.
+  if (!r.Has(11)) return 0;
+  const int scans = r.W(5);
+  HRGN rgn = ::CreateRectRgn(0, 0, 0, 0);
+  if (!rgn) return 0;
+  std::size_t w = 11;
+  for (int s = 0; s < scans; ++s) {
+    if (!r.Has(w + 3)) break;
+    const int count = r.W(w);
+    const int top = r.S(w + 1), bottom = r.S(w + 2);
+    if (count % 2 || !r.Has(w + 3 + count + 1)) break;
+    for (int i = 0; i < count; i += 2) {
+      HRGN part = ::CreateRectRgn(r.S(w + 3 + i), top, r.S(w + 4 + i), bottom);
+      ::CombineRgn(rgn, rgn, part, RGN_OR);
+      ::DeleteObject(part);
+    }
+    w += 3 + count + 1;
+  }
+  return rgn;
+}
+
+void Player::Dib(const m::RecordView& r, std::size_t word, int x, int y, int w, int h, int xs,
+                 int ys, int ws, int hs, DWORD rop, UINT usage) {
+  if (r.paramBytes < word * 2) return;
+  const uint8_t* dib = r.params + word * 2;
+  const std::size_t size = r.paramBytes - word * 2;
+  DibLayout l;
+  if (!ReadDibLayout(dib, size, &l) || l.core()) return;
+  if (usage == DIB_PAL_COLORS) {
+    ZU_NOT_BUILT("palette-indexed DIBs in metafiles");
+    return;
+  }
+  // StretchDIBits counts the source y from the bottom row of a bottom-up DIB.
+  ::StretchDIBits(hdc_, x, y, w, h, xs, ys, ws, hs, dib + l.headerBytes + l.paletteBytes,
+                  reinterpret_cast<const BITMAPINFO*>(dib), usage, rop);
+}
+
+void Player::Play(const m::RecordView& r) {
+  HDC dc = hdc_;
+  switch (r.function) {
+    case m::META_SETBKCOLOR: if (r.Has(2)) ::SetBkColor(dc, r.D(0)); break;
+    case m::META_SETBKMODE: if (r.Has(1)) ::SetBkMode(dc, r.W(0)); break;
+    case m::META_SETMAPMODE: if (r.Has(1)) ::SetMapMode(dc, r.W(0)); break;
+    case m::META_SETROP2: if (r.Has(1)) ::SetROP2(dc, r.W(0)); break;
+    case m::META_SETPOLYFILLMODE: if (r.Has(1)) ::SetPolyFillMode(dc, r.W(0)); break;
+    case m::META_SETSTRETCHBLTMODE: if (r.Has(1)) ::SetStretchBltMode(dc, r.W(0)); break;
+    case m::META_SETTEXTCHAREXTRA: if (r.Has(1)) ::SetTextCharacterExtra(dc, r.S(0)); break;
+    case m::META_SETTEXTCOLOR: if (r.Has(2)) ::SetTextColor(dc, r.D(0)); break;
+    case m::META_SETTEXTALIGN: if (r.Has(1)) ::SetTextAlign(dc, r.W(0)); break;
+    case m::META_SETWINDOWORG: if (r.Has(2)) ::SetWindowOrgEx(dc, r.S(1), r.S(0), nullptr); break;
+    case m::META_SETWINDOWEXT: if (r.Has(2)) ::SetWindowExtEx(dc, r.S(1), r.S(0), nullptr); break;
+    case m::META_SETVIEWPORTORG: if (r.Has(2)) ::SetViewportOrgEx(dc, r.S(1), r.S(0), nullptr); break;
+    case m::META_SETVIEWPORTEXT: if (r.Has(2)) ::SetViewportExtEx(dc, r.S(1), r.S(0), nullptr); break;
+    case m::META_OFFSETWINDOWORG: if (r.Has(2)) ::OffsetWindowOrgEx(dc, r.S(1), r.S(0), nullptr); break;
+    case m::META_OFFSETVIEWPORTORG:
+      if (r.Has(2)) ::OffsetViewportOrgEx(dc, r.S(1), r.S(0), nullptr);
+      break;
+    case m::META_SCALEWINDOWEXT:
+      if (r.Has(4)) ::ScaleWindowExtEx(dc, r.S(3), r.S(2), r.S(1), r.S(0), nullptr);
+      break;
+    case m::META_SCALEVIEWPORTEXT:
+      if (r.Has(4)) ::ScaleViewportExtEx(dc, r.S(3), r.S(2), r.S(1), r.S(0), nullptr);
+      break;
+    case m::META_SAVEDC: ::SaveDC(dc); break;
+    case m::META_RESTOREDC: if (r.Has(1)) ::RestoreDC(dc, r.S(0)); break;
+    case m::META_INTERSECTCLIPRECT:
+      if (r.Has(4)) ::IntersectClipRect(dc, r.S(3), r.S(2), r.S(1), r.S(0));
+      break;
+    case m::META_EXCLUDECLIPRECT:
+      if (r.Has(4)) ::ExcludeClipRect(dc, r.S(3), r.S(2), r.S(1), r.S(0));
+      break;
+    case m::META_OFFSETCLIPRGN: if (r.Has(2)) ::OffsetClipRgn(dc, r.S(1), r.S(0)); break;
+    case m::META_SELECTCLIPREGION:
+      if (r.Has(1) && At(r.W(0))) ::SelectClipRgn(dc, At(r.W(0)));
+      break;
+
+    // Objects.
+    case m::META_CREATEPENINDIRECT: {
+      HGDIOBJ o = 0;
+      if (r.Has(5)) {
+        LOGPEN lp{};
+        lp.lopnStyle = r.W(0);
+        lp.lopnWidth.x = r.S(1);
+        lp.lopnColor = r.D(3);
+        o = ::CreatePenIndirect(&lp);
+      }
+      Add(o);
+      break;
+    }
+    case m::META_CREATEBRUSHINDIRECT: {
+      HGDIOBJ o = 0;
+      if (r.Has(4)) {
+        LOGBRUSH lb{};
+        lb.lbStyle = r.W(0);
+        lb.lbColor = r.D(1);
+        lb.lbHatch = r.W(3);
+        if (lb.lbStyle == BS_PATTERN || lb.lbStyle > BS_HATCHED) lb.lbStyle = BS_SOLID;
+        o = ::CreateBrushIndirect(&lb);
+      }
+      Add(o);
+      break;
+    }
+    case m::META_DIBCREATEPATTERNBRUSH:
+      Add(r.Has(2) ? PatternBrush(r.params + 4, r.paramBytes - 4) : 0);
+      break;
+    case m::META_CREATEFONTINDIRECT: {
+      HGDIOBJ o = 0;
+      if (r.Has(9)) {
+        LOGFONTA lf{};
+        lf.lfHeight = r.S(0);
+        lf.lfWidth = r.S(1);
+        lf.lfEscapement = r.S(2);
+        lf.lfOrientation = r.S(3);
+        lf.lfWeight = r.S(4);
+        const uint8_t* b = r.params + 10;
+        lf.lfItalic = b[0];
+        lf.lfUnderline = b[1];
+        lf.lfStrikeOut = b[2];
+        lf.lfCharSet = b[3];
+        lf.lfOutPrecision = b[4];
+        lf.lfClipPrecision = b[5];
+        lf.lfQuality = b[6];
+        lf.lfPitchAndFamily = b[7];
+        const std::size_t faceBytes = std::min<std::size_t>(r.paramBytes - 18, LF_FACESIZE - 1);
+        std::memcpy(lf.lfFaceName, r.params + 18, faceBytes);
+        lf.lfFaceName[LF_FACESIZE - 1] = 0;
+        o = ::CreateFontIndirect(&lf);
+      }
+      Add(o);
+      break;
+    }
+    case m::META_CREATEPALETTE: {
+      HGDIOBJ o = 0;
+      if (r.Has(2)) {
+        const std::size_t n = std::min<std::size_t>(r.W(1), (r.paramBytes - 4) / 4);
+        std::vector<uint8_t> buf(sizeof(LOGPALETTE) + n * sizeof(PALETTEENTRY), 0);
+        auto* lp = reinterpret_cast<LOGPALETTE*>(buf.data());
+        lp->palVersion = 0x300;
+        lp->palNumEntries = static_cast<WORD>(n);
+        if (n) std::memcpy(lp->palPalEntry, r.params + 4, n * 4);
+        o = ::CreatePalette(lp);
+      }
+      Add(o);
+      break;
+    }
+    case m::META_CREATEREGION: Add(Region(r)); break;
+    case m::META_CREATEPATTERNBRUSH:
+      // The old device-dependent form: its slot is kept, its pattern is not read.
+      ZU_NOT_BUILT("META_CREATEPATTERNBRUSH playback (a black brush stands in)");
+      Add(::CreateSolidBrush(0));
+      break;
+    case m::META_SELECTOBJECT:
+      if (r.Has(1) && At(r.W(0))) ::SelectObject(dc, At(r.W(0)));
+      break;
+    case m::META_SELECTPALETTE:
+      if (r.Has(1) && At(r.W(0))) ::SelectPalette(dc, At(r.W(0)), FALSE);
+      break;
+    case m::META_REALIZEPALETTE: ::RealizePalette(dc); break;
+    case m::META_DELETEOBJECT: if (r.Has(1)) Free(r.W(0)); break;
+
+    // Drawing.
+    case m::META_MOVETO: if (r.Has(2)) ::MoveToEx(dc, r.S(1), r.S(0), nullptr); break;
+    case m::META_LINETO: if (r.Has(2)) ::LineTo(dc, r.S(1), r.S(0)); break;
+    case m::META_POLYLINE:
+    case m::META_POLYGON: {
+      if (!r.Has(1)) break;
+      const int n = r.S(0);
+      if (n <= 0 || !r.Has(1 + 2 * std::size_t(n))) break;
+      std::vector<POINT> pts(n);
+      for (int i = 0; i < n; ++i) pts[i] = POINT{r.S(1 + 2 * i), r.S(2 + 2 * i)};
+      if (r.function == m::META_POLYLINE) ::Polyline(dc, pts.data(), n);
+      else ::Polygon(dc, pts.data(), n);
+      break;
+    }
+    case m::META_POLYPOLYGON: {
+      if (!r.Has(1)) break;
+      const int polys = r.W(0);
+      if (polys <= 0 || !r.Has(1 + std::size_t(polys))) break;
+      std::vector<INT> counts(polys);
+      std::size_t total = 0;
+      for (int i = 0; i < polys; ++i) total += counts[i] = r.W(1 + i);
+      if (!r.Has(1 + polys + 2 * total)) break;
+      std::vector<POINT> pts(total);
+      const std::size_t base = 1 + polys;
+      for (std::size_t i = 0; i < total; ++i) pts[i] = POINT{r.S(base + 2 * i), r.S(base + 2 * i + 1)};
+      ::PolyPolygon(dc, pts.data(), counts.data(), polys);
+      break;
+    }
+    case m::META_RECTANGLE: if (r.Has(4)) ::Rectangle(dc, r.S(3), r.S(2), r.S(1), r.S(0)); break;
+    case m::META_ELLIPSE: if (r.Has(4)) ::Ellipse(dc, r.S(3), r.S(2), r.S(1), r.S(0)); break;
+    case m::META_ROUNDRECT:
+      if (r.Has(6)) ::RoundRect(dc, r.S(5), r.S(4), r.S(3), r.S(2), r.S(1), r.S(0));
+      break;
+    case m::META_ARC:
+    case m::META_PIE:
+    case m::META_CHORD: {
+      if (!r.Has(8)) break;
+      auto f = r.function == m::META_ARC ? ::Arc : r.function == m::META_PIE ? ::Pie : ::Chord;
+      f(dc, r.S(7), r.S(6), r.S(5), r.S(4), r.S(3), r.S(2), r.S(1), r.S(0));
+      break;
+    }
+    case m::META_SETPIXEL: if (r.Has(4)) ::SetPixel(dc, r.S(3), r.S(2), r.D(0)); break;
+    case m::META_PATBLT:
+      if (r.Has(6)) ::PatBlt(dc, r.S(5), r.S(4), r.S(3), r.S(2), r.D(0));
+      break;
+    case m::META_TEXTOUT: {
+      if (!r.Has(1)) break;
+      const int n = r.S(0);
+      const std::size_t strWords = (std::size_t(std::max(n, 0)) + 1) / 2;
+      if (n < 0 || !r.Has(1 + strWords + 2)) break;
+      const char* text = reinterpret_cast<const char*>(r.params + 2);
+      ::TextOut(dc, r.S(2 + strWords), r.S(1 + strWords), text, n);
+      break;
+    }
+    case m::META_EXTTEXTOUT: {
+      if (!r.Has(4)) break;
+      const int y = r.S(0), x = r.S(1), n = r.S(2);
+      const UINT opts = r.W(3);
+      if (n < 0) break;
+      std::size_t w = 4;
+      RECT rc{};
+      const bool hasRect = (opts & (ETO_OPAQUE | ETO_CLIPPED)) != 0;
+      if (hasRect) {
+        if (!r.Has(8)) break;
+        rc = RECT{r.S(4), r.S(5), r.S(6), r.S(7)};
+        w = 8;
+      }
+      const std::size_t strWords = (std::size_t(n) + 1) / 2;
+      if (!r.Has(w + strWords)) break;
+      const char* text = reinterpret_cast<const char*>(r.params + 2 * w);
+      std::vector<INT> dx;
+      if (n > 0 && r.Has(w + strWords + n)) {
+        dx.resize(n);
+        for (int i = 0; i < n; ++i) dx[i] = r.S(w + strWords + i);
+      }
+      ::ExtTextOut(dc, x, y, opts, hasRect ? &rc : nullptr, text, static_cast<UINT>(n),
+                   dx.empty() ? nullptr : dx.data());
+      break;
+    }
+    case m::META_DIBSTRETCHBLT:
+      if (!r.Has(10)) break;
+      if (r.paramBytes == 2 * 11) {  // the form without a bitmap: a pattern operation
+        ::PatBlt(dc, r.S(10), r.S(9), r.S(8), r.S(7), r.D(0));
+        break;
+      }
+      Dib(r, 10, r.S(9), r.S(8), r.S(7), r.S(6), r.S(5), r.S(4), r.S(3), r.S(2), r.D(0),
+          DIB_RGB_COLORS);
+      break;
+    case m::META_DIBBITBLT:
+      if (!r.Has(8)) break;
+      if (r.paramBytes == 2 * 9) {
+        ::PatBlt(dc, r.S(8), r.S(7), r.S(6), r.S(5), r.D(0));
+        break;
+      }
+      Dib(r, 8, r.S(7), r.S(6), r.S(5), r.S(4), r.S(3), r.S(2), r.S(5), r.S(4), r.D(0),
+          DIB_RGB_COLORS);
+      break;
+    case m::META_STRETCHDIB:
+      if (!r.Has(11)) break;
+      Dib(r, 11, r.S(10), r.S(9), r.S(8), r.S(7), r.S(6), r.S(5), r.S(4), r.S(3), r.D(0), r.W(2));
+      break;
+    case m::META_ESCAPE:
+    case m::META_SETMAPPERFLAGS:
+    case m::META_SETRELABS:
+    case m::META_SETLAYOUT:
+      break;  // no effect on these devices
+    default:
+      ZU_NOT_BUILT("playback of some metafile records (skipped)");
+      break;
+  }
+}
+
+}  // namespace
+
+const std::vector<uint8_t>* MetaFileBits(HMETAFILE hmf) {
+  MetaFile* mf = MetaFiles().Get(hmf);
+  return mf ? &mf->bits : nullptr;
+}
+
+wmf::PlaceableHeader PlaceableHeaderFor(int cx, int cy) {
+  // Single precision with the divisor rounded to single precision: 2540 gives 1000.
+  const float inch = 2.54f;
+  wmf::PlaceableHeader h;
+  h.right = static_cast<int16_t>(static_cast<uint16_t>(static_cast<long long>(static_cast<float>(cx) / inch)));
+  h.bottom = static_cast<int16_t>(static_cast<uint16_t>(static_cast<long long>(static_cast<float>(cy) / inch)));
+  h.unitsPerInch = 1000;
+  return h;
+}
+
+BOOL WritePlaceableMetaFile(LPCSTR path, HMETAFILE hmf, int cx, int cy) {
+  const std::vector<uint8_t>* bits = MetaFileBits(hmf);
+  if (!path || !bits) return FALSE;
+  return wmf::WritePlaceableFile(path, PlaceableHeaderFor(cx, cy), bits->data(), bits->size());
+}
+
+}  // namespace zu::gdi
+
+using namespace zu::gdi;
+
+HDC CreateMetaFile(LPCSTR file) {
+  try {
+    return CreateSinkDC(std::make_unique<WmfRecorder>(file ? std::string(file) : std::string()));
+  } catch (...) {
+    return 0;
+  }
+}
+
+HMETAFILE CloseMetaFile(HDC hdc) {
+  try {
+    auto* rec = dynamic_cast<WmfRecorder*>(GetSink(hdc));
+    if (!rec) return 0;
+    auto mf = std::make_shared<MetaFile>();
+    mf->bits = rec->Finish();
+    const std::string file = rec->file();
+    ::DeleteDC(hdc);  // the sink goes with the DC
+    if (!file.empty() && !WriteBits(file, mf->bits)) return 0;
+    return MetaFiles().Add(std::move(mf));
+  } catch (...) {
+    return 0;
+  }
+}
+
+BOOL PlayMetaFile(HDC hdc, HMETAFILE hmf) {
+  try {
+    MetaFile* mf = MetaFiles().Get(hmf);
+    if (!mf || !GetDCPtr(hdc)) return FALSE;
+    // A copy: a record may delete the metafile being played (through a nested recording).
+    const std::vector<uint8_t> bits = mf->bits;
+    zu::gdi::wmf::Header h;
+    if (!zu::gdi::wmf::ReadHeader(bits.data(), bits.size(), &h)) return FALSE;
+    Player player(hdc, h);
+    player.Begin();
+    return zu::gdi::wmf::ForEachRecord(bits.data(), bits.size(), [&](const zu::gdi::wmf::RecordView& r) {
+      if (r.function != zu::gdi::wmf::META_EOF) player.Play(r);
+      return true;
+    }) ? TRUE : FALSE;
+  } catch (...) {
+    return FALSE;
+  }
+}
+
+HMETAFILE CopyMetaFile(HMETAFILE hmf, LPCSTR file) {
+  try {
+    MetaFile* mf = MetaFiles().Get(hmf);
+    if (!mf) return 0;
+    auto copy = std::make_shared<MetaFile>(*mf);
+    if (file) {
+      // On disk the header says so.
+      std::vector<uint8_t> disk = copy->bits;
+      disk[0] = zu::gdi::wmf::kDiskMetafile;
+      disk[1] = 0;
+      if (!WriteBits(file, disk)) return 0;
+      copy->bits = std::move(disk);
+    }
+    return MetaFiles().Add(std::move(copy));
+  } catch (...) {
+    return 0;
+  }
+}
+
+UINT GetMetaFileBitsEx(HMETAFILE hmf, UINT size, LPVOID buffer) {
+  try {
+    MetaFile* mf = MetaFiles().Get(hmf);
+    if (!mf) return 0;
+    const UINT n = static_cast<UINT>(mf->bits.size());
+    if (!buffer) return n;
+    if (size < n) return 0;
+    std::memcpy(buffer, mf->bits.data(), n);
+    return n;
+  } catch (...) {
+    return 0;
+  }
+}
+
+HMETAFILE SetMetaFileBitsEx(UINT size, const BYTE* data) {
+  try {
+    const std::size_t n = zu::gdi::wmf::ValidStreamLength(data, size);
+    if (n == 0) return 0;
+    auto mf = std::make_shared<MetaFile>();
+    mf->bits.assign(data, data + n);
+    return MetaFiles().Add(std::move(mf));
+  } catch (...) {
+    return 0;
+  }
+}
+
+BOOL DeleteMetaFile(HMETAFILE hmf) {
+  try {
+    return MetaFiles().Remove(hmf) ? TRUE : FALSE;
+  } catch (...) {
+    return FALSE;
+  }
+}

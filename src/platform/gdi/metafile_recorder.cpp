@@ -1,0 +1,599 @@
+#include "platform/gdi/metafile_recorder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <optional>
+
+#include "platform/gdi/bmpfile.h"
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/gdi_p.h"
+
+namespace zu::gdi {
+
+using wmf::Params;
+namespace m = wmf;
+
+namespace {
+
+constexpr double kMin = -32768.0, kMax = 32767.0;
+// Points per polyline or polygon record: the count is a 16-bit signed field.
+constexpr int kMaxPoints = 32767;
+
+bool InRange(long long v) { return v >= -32768 && v <= 32767; }
+bool InRange(const POINT& p) { return InRange(p.x) && InRange(p.y); }
+
+LONG Round(double v) { return static_cast<LONG>(std::lround(std::clamp(v, kMin, kMax))); }
+
+// Liang–Barsky: the part of the segment inside the int16 square, if any.
+std::optional<std::pair<POINT, POINT>> ClipSegment(POINT a, POINT b) {
+  if (InRange(a) && InRange(b)) return std::make_pair(a, b);
+  double t0 = 0, t1 = 1;
+  const double dx = double(b.x) - a.x, dy = double(b.y) - a.y;
+  auto edge = [&](double p, double q) {
+    if (p == 0) return q >= 0;
+    const double r = q / p;
+    if (p < 0) {
+      if (r > t1) return false;
+      if (r > t0) t0 = r;
+    } else {
+      if (r < t0) return false;
+      if (r < t1) t1 = r;
+    }
+    return true;
+  };
+  if (!edge(-dx, a.x - kMin) || !edge(dx, kMax - a.x) || !edge(-dy, a.y - kMin) ||
+      !edge(dy, kMax - a.y))
+    return std::nullopt;
+  POINT c{Round(a.x + t0 * dx), Round(a.y + t0 * dy)};
+  POINT d{Round(a.x + t1 * dx), Round(a.y + t1 * dy)};
+  return std::make_pair(c, d);
+}
+
+// Sutherland–Hodgman against the int16 square: the fill inside the square is unchanged.
+std::vector<POINT> ClipPolygon(const POINT* pts, int n) {
+  std::vector<std::pair<double, double>> poly(n);
+  bool inside = true;
+  for (int i = 0; i < n; ++i) {
+    poly[i] = {double(pts[i].x), double(pts[i].y)};
+    inside = inside && InRange(pts[i]);
+  }
+  if (inside) return std::vector<POINT>(pts, pts + n);
+  for (int side = 0; side < 4 && !poly.empty(); ++side) {
+    auto in = [side](const std::pair<double, double>& p) {
+      switch (side) {
+        case 0: return p.first >= kMin;
+        case 1: return p.first <= kMax;
+        case 2: return p.second >= kMin;
+        default: return p.second <= kMax;
+      }
+    };
+    auto cut = [side](const std::pair<double, double>& p, const std::pair<double, double>& q) {
+      const double bound = side == 0 || side == 2 ? kMin : kMax;
+      if (side < 2) {
+        const double t = (bound - p.first) / (q.first - p.first);
+        return std::make_pair(bound, p.second + t * (q.second - p.second));
+      }
+      const double t = (bound - p.second) / (q.second - p.second);
+      return std::make_pair(p.first + t * (q.first - p.first), bound);
+    };
+    std::vector<std::pair<double, double>> out;
+    for (std::size_t i = 0; i < poly.size(); ++i) {
+      const auto& p = poly[i];
+      const auto& q = poly[(i + 1) % poly.size()];
+      if (in(p)) {
+        out.push_back(p);
+        if (!in(q)) out.push_back(cut(p, q));
+      } else if (in(q)) {
+        out.push_back(cut(p, q));
+      }
+    }
+    poly.swap(out);
+  }
+  std::vector<POINT> res;
+  res.reserve(poly.size());
+  for (const auto& p : poly) res.push_back(POINT{Round(p.first), Round(p.second)});
+  return res;
+}
+
+void PutPoints(Params& p, const POINT* pts, int n) {
+  for (int i = 0; i < n; ++i) p.S(pts[i].x).S(pts[i].y);
+}
+
+// A packed DIB from a BITMAPINFO and separate bits; empty when the header is unusable.
+std::vector<uint8_t> PackDib(const void* info, const void* bits, UINT usage) {
+  if (!info || !bits) return {};
+  const auto* h = static_cast<const BITMAPINFOHEADER*>(info);
+  if (h->biSize != 40) return {};
+  if (h->biWidth <= 0 || h->biHeight == 0 || h->biPlanes != 1) return {};
+  const uint32_t colors = DibColorCount(40, h->biBitCount, h->biClrUsed);
+  const uint32_t palette = colors * (usage == DIB_PAL_COLORS ? 2 : 4);
+  const long long rows = h->biHeight < 0 ? -(long long)h->biHeight : h->biHeight;
+  const long long stride = ((long long)h->biWidth * h->biBitCount + 31) / 32 * 4;
+  const long long image = stride * rows;
+  if (image <= 0 || image > 0x7FFFFFFF || h->biCompression != BI_RGB) return {};
+  std::vector<uint8_t> dib(40 + palette + std::size_t(image));
+  std::memcpy(dib.data(), info, 40 + palette);
+  std::memcpy(dib.data() + 40 + palette, bits, std::size_t(image));
+  return dib;
+}
+
+// The pattern of a pattern brush as a packed DIB: 1 bit per pixel for a monochrome pattern
+// (bit set = background colour at playback, clear = text colour), else 24 bits.
+std::vector<uint8_t> PatternDib(const Bitmap& bm) {
+  const bool mono = bm.bpp == 1;
+  const int bitCount = mono ? 1 : 24;
+  const uint32_t stride = ((uint32_t(bm.width) * bitCount + 31) / 32) * 4;
+  const uint32_t palette = mono ? 8 : 0;
+  std::vector<uint8_t> dib(40 + palette + std::size_t(stride) * bm.height, 0);
+  auto* h = reinterpret_cast<BITMAPINFOHEADER*>(dib.data());
+  h->biSize = 40;
+  h->biWidth = bm.width;
+  h->biHeight = bm.height;
+  h->biPlanes = 1;
+  h->biBitCount = static_cast<WORD>(bitCount);
+  h->biSizeImage = stride * bm.height;
+  if (mono) {
+    // Entry 0 black, entry 1 white.
+    dib[44] = dib[45] = dib[46] = 0xFF;
+  }
+  for (int y = 0; y < bm.height; ++y) {
+    uint8_t* row = dib.data() + 40 + palette + std::size_t(bm.height - 1 - y) * stride;
+    const uint32_t* src = bm.Row(y);
+    for (int x = 0; x < bm.width; ++x) {
+      const uint32_t px = src[x] & 0xFFFFFF;
+      if (mono) {
+        if (px != 0) row[x / 8] |= static_cast<uint8_t>(0x80 >> (x % 8));
+      } else {
+        row[3 * x] = static_cast<uint8_t>(px);
+        row[3 * x + 1] = static_cast<uint8_t>(px >> 8);
+        row[3 * x + 2] = static_cast<uint8_t>(px >> 16);
+      }
+    }
+  }
+  return dib;
+}
+
+}  // namespace
+
+WmfRecorder::WmfRecorder(std::string file)
+    : file_(std::move(file)), writer_(file_.empty() ? m::kMemoryMetafile : m::kDiskMetafile) {}
+
+std::vector<uint8_t> WmfRecorder::Finish() {
+  std::vector<HGDIOBJ> pending(pendingDelete_.begin(), pendingDelete_.end());
+  std::sort(pending.begin(), pending.end());
+  for (HGDIOBJ h : pending) RecordDelete(h);
+  pendingDelete_.clear();
+  return writer_.Finish();
+}
+
+// ---- state ----
+
+void WmfRecorder::SetBkColor(COLORREF c) { writer_.Record(m::META_SETBKCOLOR, Params().D(c)); }
+void WmfRecorder::SetBkMode(int mode) { writer_.Record(m::META_SETBKMODE, Params().W(mode)); }
+void WmfRecorder::SetMapMode(int mode) { writer_.Record(m::META_SETMAPMODE, Params().W(mode)); }
+void WmfRecorder::SetROP2(int rop) { writer_.Record(m::META_SETROP2, Params().W(rop)); }
+void WmfRecorder::SetPolyFillMode(int mode) {
+  writer_.Record(m::META_SETPOLYFILLMODE, Params().W(mode));
+}
+void WmfRecorder::SetStretchBltMode(int mode) {
+  writer_.Record(m::META_SETSTRETCHBLTMODE, Params().W(mode));
+}
+void WmfRecorder::SetTextColor(COLORREF c) { writer_.Record(m::META_SETTEXTCOLOR, Params().D(c)); }
+void WmfRecorder::SetTextAlign(UINT align) {
+  writer_.Record(m::META_SETTEXTALIGN, Params().W(static_cast<uint16_t>(align)));
+}
+void WmfRecorder::SetTextCharacterExtra(int extra) {
+  writer_.Record(m::META_SETTEXTCHAREXTRA, Params().S(extra));
+}
+void WmfRecorder::Point2(WORD function, int x, int y) {
+  writer_.Record(function, Params().S(y).S(x));
+}
+void WmfRecorder::SetWindowOrg(int x, int y) { Point2(m::META_SETWINDOWORG, x, y); }
+void WmfRecorder::SetWindowExt(int x, int y) { Point2(m::META_SETWINDOWEXT, x, y); }
+void WmfRecorder::SetViewportOrg(int x, int y) { Point2(m::META_SETVIEWPORTORG, x, y); }
+void WmfRecorder::SetViewportExt(int x, int y) { Point2(m::META_SETVIEWPORTEXT, x, y); }
+void WmfRecorder::OffsetWindowOrg(int dx, int dy) { Point2(m::META_OFFSETWINDOWORG, dx, dy); }
+void WmfRecorder::OffsetViewportOrg(int dx, int dy) { Point2(m::META_OFFSETVIEWPORTORG, dx, dy); }
+void WmfRecorder::ScaleWindowExt(int xNum, int xDenom, int yNum, int yDenom) {
+  writer_.Record(m::META_SCALEWINDOWEXT, Params().S(yDenom).S(yNum).S(xDenom).S(xNum));
+}
+void WmfRecorder::ScaleViewportExt(int xNum, int xDenom, int yNum, int yDenom) {
+  writer_.Record(m::META_SCALEVIEWPORTEXT, Params().S(yDenom).S(yNum).S(xDenom).S(xNum));
+}
+void WmfRecorder::SaveDC() { writer_.Record(m::META_SAVEDC); }
+void WmfRecorder::RestoreDC(int saved) { writer_.Record(m::META_RESTOREDC, Params().S(saved)); }
+void WmfRecorder::Rect4(WORD function, int l, int t, int r, int b) {
+  writer_.Record(function, Params().S(b).S(r).S(t).S(l));
+}
+void WmfRecorder::IntersectClipRect(int l, int t, int r, int b) {
+  Rect4(m::META_INTERSECTCLIPRECT, l, t, r, b);
+}
+void WmfRecorder::ExcludeClipRect(int l, int t, int r, int b) {
+  Rect4(m::META_EXCLUDECLIPRECT, l, t, r, b);
+}
+void WmfRecorder::OffsetClipRgn(int dx, int dy) { Point2(m::META_OFFSETCLIPRGN, dx, dy); }
+
+void WmfRecorder::SelectClipRgn(HRGN rgn) {
+  if (!rgn) {
+    // A 16-bit metafile has no record that removes the clip region.
+    ZU_NOT_BUILT("recording SelectClipRgn(NULL) into a metafile");
+    return;
+  }
+  RECT box{};
+  const int kind = ::GetRgnBox(rgn, &box);
+  if (kind == ERROR) return;
+  if (kind == COMPLEXREGION) ZU_NOT_BUILT("complex clip regions in metafiles (recorded by their box)");
+  // A region object of one scan, selected as clip region (which copies it) and deleted.
+  const int slot = writer_.TakeSlot();
+  if (slot < 0) return;
+  Params p;
+  const bool empty = kind == NULLREGION;
+  p.W(0).W(6).D(0);                          // next in chain, object type, object count
+  p.W(empty ? 22 : 34).W(empty ? 0 : 1);     // region size, scan count
+  p.W(empty ? 0 : 2);                        // largest scan
+  p.S(box.left).S(box.top).S(box.right).S(box.bottom);
+  if (!empty) p.W(2).S(box.top).S(box.bottom).S(box.left).S(box.right).W(2);
+  writer_.Record(m::META_CREATEREGION, p);
+  writer_.Record(m::META_SELECTCLIPREGION, Params().W(slot));
+  writer_.Record(m::META_DELETEOBJECT, Params().W(slot));
+  writer_.FreeSlot(slot);
+}
+
+// ---- objects ----
+
+bool WmfRecorder::RecordCreation(HGDIOBJ obj, DWORD type) {
+  switch (type) {
+    case OBJ_PEN: {
+      LOGPEN lp{};
+      if (::GetObject(obj, sizeof lp, &lp) != sizeof lp) return false;
+      writer_.Record(m::META_CREATEPENINDIRECT,
+                     Params().W(static_cast<uint16_t>(lp.lopnStyle)).S(lp.lopnWidth.x).S(0)
+                         .D(lp.lopnColor));
+      return true;
+    }
+    case OBJ_BRUSH: {
+      LOGBRUSH lb{};
+      if (::GetObject(obj, sizeof lb, &lb) != sizeof lb) return false;
+      if (lb.lbStyle == BS_PATTERN) {
+        GdiObject* o = Objects().Get(obj);
+        if (o && o->pattern) {
+          RecordDib(m::META_DIBCREATEPATTERNBRUSH, Params().W(BS_PATTERN).W(DIB_RGB_COLORS),
+                    PatternDib(*o->pattern));
+          return true;
+        }
+        ZU_NOT_BUILT("pattern brush without its pattern (recorded as a solid brush)");
+        lb.lbStyle = BS_SOLID;
+      } else if (lb.lbStyle != BS_SOLID && lb.lbStyle != BS_NULL && lb.lbStyle != BS_HATCHED) {
+        ZU_NOT_BUILT("DIB pattern brushes in metafiles (recorded as a solid brush)");
+        lb.lbStyle = BS_SOLID;
+      }
+      writer_.Record(m::META_CREATEBRUSHINDIRECT,
+                     Params().W(static_cast<uint16_t>(lb.lbStyle)).D(lb.lbColor)
+                         .W(static_cast<uint16_t>(lb.lbHatch)));
+      return true;
+    }
+    case OBJ_FONT: {
+      LOGFONTA lf{};
+      if (::GetObject(obj, sizeof lf, &lf) != sizeof lf) return false;
+      Params p;
+      p.S(lf.lfHeight).S(lf.lfWidth).S(lf.lfEscapement).S(lf.lfOrientation).S(lf.lfWeight);
+      p.B(lf.lfItalic).B(lf.lfUnderline).B(lf.lfStrikeOut).B(lf.lfCharSet);
+      p.B(lf.lfOutPrecision).B(lf.lfClipPrecision).B(lf.lfQuality).B(lf.lfPitchAndFamily);
+      char face[LF_FACESIZE] = {};
+      std::memcpy(face, lf.lfFaceName, LF_FACESIZE - 1);
+      p.Bytes(face, LF_FACESIZE);
+      writer_.Record(m::META_CREATEFONTINDIRECT, p);
+      return true;
+    }
+    case OBJ_PAL: {
+      WORD count = 0;
+      if (::GetObject(obj, sizeof count, &count) != sizeof count) return false;
+      GdiObject* o = Objects().Get(obj);
+      Params p;
+      p.W(0x300).W(static_cast<uint16_t>(o ? o->palette.size() : 0));
+      if (o)
+        for (const PALETTEENTRY& e : o->palette) p.B(e.peRed).B(e.peGreen).B(e.peBlue).B(e.peFlags);
+      writer_.Record(m::META_CREATEPALETTE, p);
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+int WmfRecorder::SlotFor(HGDIOBJ obj, DWORD type) {
+  auto it = slots_.find(obj);
+  if (it != slots_.end()) return it->second;
+  const int slot = writer_.TakeSlot();
+  if (slot < 0) return -1;
+  if (!RecordCreation(obj, type)) {
+    writer_.FreeSlot(slot);
+    return -1;
+  }
+  slots_.emplace(obj, slot);
+  return slot;
+}
+
+void WmfRecorder::RecordDelete(HGDIOBJ obj) {
+  auto it = slots_.find(obj);
+  if (it == slots_.end()) return;
+  writer_.Record(m::META_DELETEOBJECT, Params().W(static_cast<uint16_t>(it->second)));
+  writer_.FreeSlot(it->second);
+  slots_.erase(it);
+}
+
+void WmfRecorder::SelectObject(HGDIOBJ obj) {
+  const DWORD type = ::GetObjectType(obj);
+  Kind kind;
+  switch (type) {
+    case OBJ_PEN: kind = kPen; break;
+    case OBJ_BRUSH: kind = kBrush; break;
+    case OBJ_FONT: kind = kFont; break;
+    case OBJ_REGION: SelectClipRgn(obj); return;
+    default: return;  // bitmaps cannot be selected into a metafile DC
+  }
+  const int slot = SlotFor(obj, type);
+  if (slot < 0) return;
+  writer_.Record(m::META_SELECTOBJECT, Params().W(static_cast<uint16_t>(slot)));
+  const HGDIOBJ previous = selected_[kind];
+  selected_[kind] = obj;
+  // An object deleted while it was selected goes now that nothing uses it.
+  if (previous && previous != obj && pendingDelete_.erase(previous)) RecordDelete(previous);
+}
+
+void WmfRecorder::ObjectDeleted(HGDIOBJ obj) {
+  if (!slots_.count(obj)) return;
+  for (HGDIOBJ s : selected_) {
+    if (s == obj) {
+      pendingDelete_.insert(obj);
+      return;
+    }
+  }
+  RecordDelete(obj);
+}
+
+// ---- drawing ----
+
+BOOL WmfRecorder::MoveTo(int x, int y) {
+  cur_ = POINT{x, y};
+  if (InRange(cur_)) {
+    Point2(m::META_MOVETO, x, y);
+    recorded_ = cur_;
+  }
+  return TRUE;
+}
+
+BOOL WmfRecorder::LineTo(int x, int y) {
+  const POINT from = cur_, to{x, y};
+  cur_ = to;
+  auto seg = ClipSegment(from, to);
+  if (!seg) return TRUE;
+  if (seg->first.x != recorded_.x || seg->first.y != recorded_.y)
+    Point2(m::META_MOVETO, seg->first.x, seg->first.y);
+  Point2(m::META_LINETO, seg->second.x, seg->second.y);
+  recorded_ = seg->second;
+  return TRUE;
+}
+
+void WmfRecorder::RecordPolyline(const POINT* pts, int n) {
+  std::vector<POINT> run;
+  auto flush = [&] {
+    if (run.size() >= 2) {
+      Params p;
+      p.W(static_cast<uint16_t>(run.size()));
+      PutPoints(p, run.data(), static_cast<int>(run.size()));
+      writer_.Record(m::META_POLYLINE, p);
+    }
+    run.clear();
+  };
+  for (int i = 0; i + 1 < n; ++i) {
+    auto seg = ClipSegment(pts[i], pts[i + 1]);
+    if (!seg) {
+      flush();
+      continue;
+    }
+    const POINT& a = seg->first;
+    if (run.empty() || run.back().x != a.x || run.back().y != a.y) {
+      flush();
+      run.push_back(a);
+    }
+    run.push_back(seg->second);
+    // A polyline record holds at most 32767 points; the next one starts where it ended.
+    if (static_cast<int>(run.size()) == kMaxPoints) {
+      const POINT last = run.back();
+      flush();
+      run.push_back(last);
+    }
+  }
+  flush();
+}
+
+BOOL WmfRecorder::Polyline(const POINT* pts, int n) {
+  if (!pts || n < 2) return FALSE;
+  RecordPolyline(pts, n);
+  return TRUE;
+}
+
+BOOL WmfRecorder::Polygon(const POINT* pts, int n) {
+  if (!pts || n < 2) return FALSE;
+  const std::vector<POINT> poly = ClipPolygon(pts, n);
+  if (poly.size() < 2) return TRUE;  // wholly outside the recordable range
+  if (poly.size() > static_cast<std::size_t>(kMaxPoints)) return FALSE;
+  Params p;
+  p.W(static_cast<uint16_t>(poly.size()));
+  PutPoints(p, poly.data(), static_cast<int>(poly.size()));
+  writer_.Record(m::META_POLYGON, p);
+  return TRUE;
+}
+
+BOOL WmfRecorder::PolyPolygon(const POINT* pts, const INT* counts, int polys) {
+  if (!pts || !counts || polys <= 0 || polys > kMaxPoints) return FALSE;
+  std::vector<std::vector<POINT>> clipped;
+  std::size_t total = 0;
+  const POINT* p = pts;
+  for (int i = 0; i < polys; ++i) {
+    if (counts[i] < 2) return FALSE;
+    clipped.push_back(ClipPolygon(p, counts[i]));
+    if (clipped.back().size() > static_cast<std::size_t>(kMaxPoints)) return FALSE;
+    if (clipped.back().size() < 2) clipped.pop_back();
+    else total += clipped.back().size();
+    p += counts[i];
+  }
+  if (clipped.empty()) return TRUE;
+  if (total > 0x7FFFFFF0 / 4) return FALSE;
+  Params rec;
+  rec.W(static_cast<uint16_t>(clipped.size()));
+  for (const auto& c : clipped) rec.W(static_cast<uint16_t>(c.size()));
+  for (const auto& c : clipped) PutPoints(rec, c.data(), static_cast<int>(c.size()));
+  writer_.Record(m::META_POLYPOLYGON, rec);
+  return TRUE;
+}
+
+BOOL WmfRecorder::Rectangle(int l, int t, int r, int b) {
+  Rect4(m::META_RECTANGLE, l, t, r, b);
+  return TRUE;
+}
+
+BOOL WmfRecorder::RoundRect(int l, int t, int r, int b, int w, int h) {
+  writer_.Record(m::META_ROUNDRECT, Params().S(h).S(w).S(b).S(r).S(t).S(l));
+  return TRUE;
+}
+
+BOOL WmfRecorder::Ellipse(int l, int t, int r, int b) {
+  Rect4(m::META_ELLIPSE, l, t, r, b);
+  return TRUE;
+}
+
+void WmfRecorder::Arcish(WORD function, int l, int t, int r, int b, int xs, int ys, int xe,
+                         int ye) {
+  writer_.Record(function, Params().S(ye).S(xe).S(ys).S(xs).S(b).S(r).S(t).S(l));
+}
+
+BOOL WmfRecorder::Arc(int l, int t, int r, int b, int xs, int ys, int xe, int ye) {
+  Arcish(m::META_ARC, l, t, r, b, xs, ys, xe, ye);
+  return TRUE;
+}
+BOOL WmfRecorder::Pie(int l, int t, int r, int b, int xs, int ys, int xe, int ye) {
+  Arcish(m::META_PIE, l, t, r, b, xs, ys, xe, ye);
+  return TRUE;
+}
+BOOL WmfRecorder::Chord(int l, int t, int r, int b, int xs, int ys, int xe, int ye) {
+  Arcish(m::META_CHORD, l, t, r, b, xs, ys, xe, ye);
+  return TRUE;
+}
+
+COLORREF WmfRecorder::SetPixel(int x, int y, COLORREF c) {
+  if (!InRange(POINT{x, y})) return c;
+  writer_.Record(m::META_SETPIXEL, Params().D(c).S(y).S(x));
+  return c;
+}
+
+BOOL WmfRecorder::PatBlt(int x, int y, int w, int h, DWORD rop) {
+  writer_.Record(m::META_PATBLT, Params().D(rop).S(h).S(w).S(y).S(x));
+  return TRUE;
+}
+
+BOOL WmfRecorder::FillRect(const RECT* rc, HBRUSH brush) {
+  if (!rc || ::GetObjectType(brush) != OBJ_BRUSH) return FALSE;
+  HGDIOBJ previous = selected_[kBrush];
+  SelectObject(brush);
+  PatBlt(rc->left, rc->top, rc->right - rc->left, rc->bottom - rc->top, PATCOPY);
+  // The DC's brush is unchanged by FillRect: select back what was there.
+  SelectObject(previous ? previous : ::GetStockObject(WHITE_BRUSH));
+  return TRUE;
+}
+
+BOOL WmfRecorder::TextOut(int x, int y, const char* text, int n) {
+  if (n < 0 || (n > 0 && !text)) return FALSE;
+  if (n > kMaxPoints) n = kMaxPoints;
+  Params p;
+  p.W(static_cast<uint16_t>(n)).Bytes(text, n).S(y).S(x);
+  writer_.Record(m::META_TEXTOUT, p);
+  return TRUE;
+}
+
+BOOL WmfRecorder::ExtTextOut(int x, int y, UINT options, const RECT* rc, const char* text, int n,
+                             const INT* dx) {
+  if (n < 0 || (n > 0 && !text)) return FALSE;
+  if (n > kMaxPoints) n = kMaxPoints;
+  UINT opts = options & 0xFFFF;
+  if (!rc) opts &= ~static_cast<UINT>(ETO_OPAQUE | ETO_CLIPPED);
+  Params p;
+  p.S(y).S(x).W(static_cast<uint16_t>(n)).W(static_cast<uint16_t>(opts));
+  if (opts & (ETO_OPAQUE | ETO_CLIPPED)) p.S(rc->left).S(rc->top).S(rc->right).S(rc->bottom);
+  p.Bytes(text, n);
+  if (dx)
+    for (int i = 0; i < n; ++i) p.S(dx[i]);
+  writer_.Record(m::META_EXTTEXTOUT, p);
+  return TRUE;
+}
+
+void WmfRecorder::RecordDib(WORD function, Params head, const std::vector<uint8_t>& dib) {
+  head.Bytes(dib.data(), dib.size());
+  writer_.Record(function, head);
+}
+
+BOOL WmfRecorder::StretchBlt(int x, int y, int w, int h, HDC src, int xs, int ys, int ws, int hs,
+                             DWORD rop) {
+  const bool usesSource = ((rop >> 2) ^ rop) & 0x330000;
+  if (!usesSource || !src) return PatBlt(x, y, w, h, rop);
+  // The source rectangle in the source bitmap's pixels, through the source DC's mapping.
+  POINT corners[2] = {{xs, ys}, {xs + ws, ys + hs}};
+  if (!::LPtoDP(src, corners, 2)) return FALSE;
+  HBITMAP hbm = ::GetCurrentObject(src, OBJ_BITMAP);
+  BITMAP bm{};
+  if (!hbm || ::GetObject(hbm, sizeof bm, &bm) != sizeof bm) return FALSE;
+  int sx0 = std::min(corners[0].x, corners[1].x), sx1 = std::max(corners[0].x, corners[1].x);
+  int sy0 = std::min(corners[0].y, corners[1].y), sy1 = std::max(corners[0].y, corners[1].y);
+  sx0 = std::clamp(sx0, 0, int(bm.bmWidth));
+  sx1 = std::clamp(sx1, 0, int(bm.bmWidth));
+  sy0 = std::clamp(sy0, 0, int(bm.bmHeight));
+  sy1 = std::clamp(sy1, 0, int(bm.bmHeight));
+  if (sx1 <= sx0 || sy1 <= sy0) return TRUE;
+  // The whole bitmap at 24 bits, bottom-up, then the source rectangle cut out of it.
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = 40;
+  info.bmiHeader.biWidth = bm.bmWidth;
+  info.bmiHeader.biHeight = bm.bmHeight;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 24;
+  const std::size_t fullStride = ((std::size_t(bm.bmWidth) * 24 + 31) / 32) * 4;
+  std::vector<uint8_t> full(fullStride * bm.bmHeight);
+  if (::GetDIBits(src, hbm, 0, bm.bmHeight, full.data(), &info, DIB_RGB_COLORS) == 0) return FALSE;
+  const int cw = sx1 - sx0, ch = sy1 - sy0;
+  const std::size_t stride = ((std::size_t(cw) * 24 + 31) / 32) * 4;
+  std::vector<uint8_t> dib(40 + stride * ch, 0);
+  auto* hdr = reinterpret_cast<BITMAPINFOHEADER*>(dib.data());
+  hdr->biSize = 40;
+  hdr->biWidth = cw;
+  hdr->biHeight = ch;
+  hdr->biPlanes = 1;
+  hdr->biBitCount = 24;
+  hdr->biSizeImage = static_cast<DWORD>(stride * ch);
+  for (int row = 0; row < ch; ++row) {
+    // Row `row` from the top of the cut is stored at ch-1-row; in the full bitmap the top
+    // row sy0+row is stored at height-1-(sy0+row).
+    const uint8_t* from = full.data() + std::size_t(bm.bmHeight - 1 - (sy0 + row)) * fullStride + 3 * sx0;
+    std::memcpy(dib.data() + 40 + std::size_t(ch - 1 - row) * stride, from, 3 * std::size_t(cw));
+  }
+  // Mirrored source rectangles keep their direction through the destination size.
+  if (ws < 0) w = -w;
+  if (hs < 0) h = -h;
+  RecordDib(m::META_DIBSTRETCHBLT,
+            Params().D(rop).S(ch).S(cw).S(0).S(0).S(h).S(w).S(y).S(x), dib);
+  return TRUE;
+}
+
+int WmfRecorder::StretchDIBits(int x, int y, int w, int h, int xs, int ys, int ws, int hs,
+                               const void* bits, const void* bitmapInfo, UINT usage, DWORD rop) {
+  const std::vector<uint8_t> dib = PackDib(bitmapInfo, bits, usage);
+  if (dib.empty()) return 0;
+  RecordDib(m::META_STRETCHDIB,
+            Params().D(rop).W(static_cast<uint16_t>(usage)).S(hs).S(ws).S(ys).S(xs).S(h).S(w).S(y)
+                .S(x),
+            dib);
+  return hs < 0 ? -hs : hs;
+}
+
+}  // namespace zu::gdi

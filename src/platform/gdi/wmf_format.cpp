@@ -1,0 +1,135 @@
+#include "platform/gdi/wmf_format.h"
+
+#include "platform/gdi/metafile_file.h"
+
+#include <cstring>
+
+namespace zu::gdi::wmf {
+
+Params& Params::Bytes(const void* data, std::size_t n) {
+  const auto* p = static_cast<const uint8_t*>(data);
+  bytes_.insert(bytes_.end(), p, p + n);
+  if (n % 2) bytes_.push_back(0);
+  return *this;
+}
+
+void Writer::Record(WORD function, const Params& params) {
+  DWORD words = static_cast<DWORD>(3 + params.size() / 2);
+  PutDword(body_, words);
+  PutWord(body_, function);
+  body_.insert(body_.end(), params.bytes().begin(), params.bytes().end());
+  if (words > maxRecord_) maxRecord_ = words;
+  ++records_;
+}
+
+int Writer::TakeSlot() {
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    if (!slots_[i]) {
+      slots_[i] = true;
+      return static_cast<int>(i);
+    }
+  }
+  if (slots_.size() >= kMaxObjects) return -1;
+  slots_.push_back(true);
+  return static_cast<int>(slots_.size() - 1);
+}
+
+void Writer::FreeSlot(int slot) {
+  if (slot >= 0 && static_cast<std::size_t>(slot) < slots_.size()) slots_[slot] = false;
+}
+
+std::vector<uint8_t> Writer::Finish() {
+  std::vector<uint8_t> out;
+  out.reserve(kHeaderBytes + body_.size() + 6);
+  const DWORD totalWords = static_cast<DWORD>((kHeaderBytes + body_.size()) / 2 + kEofRecordWords);
+  PutWord(out, type_);
+  PutWord(out, kHeaderWords);
+  PutWord(out, kVersion);
+  PutDword(out, totalWords);
+  // The table size a player must provide: every slot ever used.
+  PutWord(out, static_cast<WORD>(slots_.size()));
+  PutDword(out, maxRecord_);
+  PutWord(out, 0);
+  out.insert(out.end(), body_.begin(), body_.end());
+  PutDword(out, kEofRecordWords);
+  PutWord(out, META_EOF);
+  return out;
+}
+
+bool ReadHeader(const uint8_t* data, std::size_t size, Header* out) {
+  if (!data || size < kHeaderBytes) return false;
+  Header h;
+  h.type = Word(data);
+  h.headerSize = Word(data + 2);
+  h.version = Word(data + 4);
+  h.sizeWords = Dword(data + 6);
+  h.objects = Word(data + 10);
+  h.maxRecord = Dword(data + 12);
+  h.parameters = Word(data + 16);
+  if (h.type != kMemoryMetafile && h.type != kDiskMetafile) return false;
+  if (h.headerSize != kHeaderWords) return false;
+  if (h.version != 0x0300 && h.version != 0x0100) return false;
+  if (out) *out = h;
+  return true;
+}
+
+bool ForEachRecord(const uint8_t* data, std::size_t size,
+                   const std::function<bool(const RecordView&)>& visit) {
+  Header h;
+  if (!ReadHeader(data, size, &h)) return false;
+  std::size_t pos = kHeaderBytes;
+  while (pos + 6 <= size) {
+    const uint64_t words = Dword(data + pos);
+    const WORD function = Word(data + pos + 4);
+    if (words < 3 || words * 2 > size - pos) return false;
+    RecordView r;
+    r.function = function;
+    r.params = data + pos + 6;
+    r.paramBytes = static_cast<std::size_t>(words * 2 - 6);
+    r.offset = pos;
+    if (function == META_EOF) return visit ? visit(r) : true;
+    if (visit && !visit(r)) return false;
+    pos += static_cast<std::size_t>(words * 2);
+  }
+  // No META_EOF: the stream was cut short.
+  return false;
+}
+
+std::size_t ValidStreamLength(const uint8_t* data, std::size_t size) {
+  std::size_t end = 0;
+  bool ok = ForEachRecord(data, size, [&](const RecordView& r) {
+    if (r.function == META_EOF) end = r.offset + 6 + r.paramBytes;
+    return true;
+  });
+  return ok ? end : 0;
+}
+
+std::vector<uint8_t> PlaceableHeaderBytes(const PlaceableHeader& h) {
+  std::vector<uint8_t> out;
+  out.reserve(kPlaceableHeaderBytes);
+  PutDword(out, kPlaceableKey);
+  PutWord(out, 0);  // metafile handle, always 0 on disk
+  PutWord(out, static_cast<uint16_t>(h.left));
+  PutWord(out, static_cast<uint16_t>(h.top));
+  PutWord(out, static_cast<uint16_t>(h.right));
+  PutWord(out, static_cast<uint16_t>(h.bottom));
+  PutWord(out, h.unitsPerInch);
+  PutDword(out, 0);  // reserved
+  uint16_t sum = 0;
+  for (std::size_t i = 0; i < 20; i += 2) sum ^= Word(out.data() + i);
+  PutWord(out, sum);
+  return out;
+}
+
+bool WritePlaceableFile(const char* path, const PlaceableHeader& h, const uint8_t* bits,
+                        std::size_t size) {
+  if (!path || !bits) return false;
+  CheckedFile f(path);
+  if (!f.ok()) return false;
+  const std::vector<uint8_t> head = PlaceableHeaderBytes(h);
+  f.Write(head.data(), head.size());
+  f.Write(bits, size);
+  return f.Commit();
+}
+
+}  // namespace zu::gdi::wmf

@@ -1,0 +1,215 @@
+// The 16-bit Windows metafile byte format: record numbers, the writer that builds a record
+// stream with its object table, and the reader that walks a stream with every size checked.
+//
+// A metafile is an 18-byte METAHEADER followed by records. Every record is
+// RecordSize (DWORD, in 16-bit words, the six header bytes included), RecordFunction (WORD)
+// and its parameters, all little-endian; the stream ends with META_EOF (size 3, function 0).
+// Objects created by records go into the lowest free slot of the object table; the header
+// names the largest table the stream needs (mtNoObjects) and its largest record (mtMaxRecord).
+#pragma once
+
+#include <zodorodu_types.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zu::gdi::wmf {
+
+// Record functions; the high byte is the parameter count of the classic form.
+enum : WORD {
+  META_EOF = 0x0000,
+  META_REALIZEPALETTE = 0x0035,
+  META_SETPALENTRIES = 0x0037,
+  META_SETBKMODE = 0x0102,
+  META_SETMAPMODE = 0x0103,
+  META_SETROP2 = 0x0104,
+  META_SETRELABS = 0x0105,
+  META_SETPOLYFILLMODE = 0x0106,
+  META_SETSTRETCHBLTMODE = 0x0107,
+  META_SETTEXTCHAREXTRA = 0x0108,
+  META_RESTOREDC = 0x0127,
+  META_INVERTREGION = 0x012A,
+  META_PAINTREGION = 0x012B,
+  META_SELECTCLIPREGION = 0x012C,
+  META_SELECTOBJECT = 0x012D,
+  META_SETTEXTALIGN = 0x012E,
+  META_RESIZEPALETTE = 0x0139,
+  META_DIBCREATEPATTERNBRUSH = 0x0142,
+  META_SETLAYOUT = 0x0149,
+  META_DELETEOBJECT = 0x01F0,
+  META_CREATEPATTERNBRUSH = 0x01F9,
+  META_SETBKCOLOR = 0x0201,
+  META_SETTEXTCOLOR = 0x0209,
+  META_SETTEXTJUSTIFICATION = 0x020A,
+  META_SETWINDOWORG = 0x020B,
+  META_SETWINDOWEXT = 0x020C,
+  META_SETVIEWPORTORG = 0x020D,
+  META_SETVIEWPORTEXT = 0x020E,
+  META_OFFSETWINDOWORG = 0x020F,
+  META_OFFSETVIEWPORTORG = 0x0211,
+  META_LINETO = 0x0213,
+  META_MOVETO = 0x0214,
+  META_OFFSETCLIPRGN = 0x0220,
+  META_FILLREGION = 0x0228,
+  META_SETMAPPERFLAGS = 0x0231,
+  META_SELECTPALETTE = 0x0234,
+  META_CREATEPENINDIRECT = 0x02FA,
+  META_CREATEFONTINDIRECT = 0x02FB,
+  META_CREATEBRUSHINDIRECT = 0x02FC,
+  META_POLYGON = 0x0324,
+  META_POLYLINE = 0x0325,
+  META_SCALEWINDOWEXT = 0x0410,
+  META_SCALEVIEWPORTEXT = 0x0412,
+  META_EXCLUDECLIPRECT = 0x0415,
+  META_INTERSECTCLIPRECT = 0x0416,
+  META_ELLIPSE = 0x0418,
+  META_FLOODFILL = 0x0419,
+  META_RECTANGLE = 0x041B,
+  META_SETPIXEL = 0x041F,
+  META_FRAMEREGION = 0x0429,
+  META_ANIMATEPALETTE = 0x0436,
+  META_TEXTOUT = 0x0521,
+  META_POLYPOLYGON = 0x0538,
+  META_EXTFLOODFILL = 0x0548,
+  META_ROUNDRECT = 0x061C,
+  META_PATBLT = 0x061D,
+  META_ESCAPE = 0x0626,
+  META_CREATEREGION = 0x06FF,
+  META_ARC = 0x0817,
+  META_PIE = 0x081A,
+  META_CHORD = 0x0830,
+  META_BITBLT = 0x0922,
+  META_DIBBITBLT = 0x0940,
+  META_EXTTEXTOUT = 0x0A32,
+  META_STRETCHBLT = 0x0B23,
+  META_DIBSTRETCHBLT = 0x0B41,
+  META_SETDIBTODEV = 0x0D33,
+  META_STRETCHDIB = 0x0F43,
+  META_SAVEDC = 0x001E,
+  META_CREATEPALETTE = 0x00F7,
+};
+
+constexpr std::size_t kHeaderBytes = 18;     // METAHEADER
+constexpr WORD kHeaderWords = 9;
+constexpr WORD kVersion = 0x0300;            // with device-independent bitmaps
+constexpr WORD kMemoryMetafile = 1;
+constexpr WORD kDiskMetafile = 2;
+constexpr DWORD kEofRecordWords = 3;
+// The largest table a stream may ask for; a record naming a slot beyond it is refused.
+constexpr WORD kMaxObjects = 0xFFFF;
+
+// Coordinates are int16 in the stream. Larger values are clamped to the nearest
+// representable one so that a far point keeps its direction instead of wrapping around.
+inline int16_t Clamp16(long long v) {
+  if (v > 32767) return 32767;
+  if (v < -32768) return -32768;
+  return static_cast<int16_t>(v);
+}
+
+// Reads little-endian values from bytes that the caller has checked to be there.
+inline uint16_t Word(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+inline int16_t Short(const uint8_t* p) { return static_cast<int16_t>(Word(p)); }
+inline uint32_t Dword(const uint8_t* p) {
+  return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+         (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
+inline void PutWord(std::vector<uint8_t>& out, uint16_t w) {
+  out.push_back(static_cast<uint8_t>(w));
+  out.push_back(static_cast<uint8_t>(w >> 8));
+}
+inline void PutDword(std::vector<uint8_t>& out, uint32_t d) {
+  PutWord(out, static_cast<uint16_t>(d));
+  PutWord(out, static_cast<uint16_t>(d >> 16));
+}
+
+// Builds one record's parameters; the writer adds the six header bytes.
+class Params {
+ public:
+  Params& W(uint16_t w) { PutWord(bytes_, w); return *this; }
+  Params& S(long long v) { return W(static_cast<uint16_t>(Clamp16(v))); }
+  Params& D(uint32_t d) { PutDword(bytes_, d); return *this; }
+  Params& B(uint8_t b) { bytes_.push_back(b); return *this; }
+  // Bytes, padded with a zero to an even length.
+  Params& Bytes(const void* data, std::size_t n);
+  const std::vector<uint8_t>& bytes() const { return bytes_; }
+  std::size_t size() const { return bytes_.size(); }
+
+ private:
+  std::vector<uint8_t> bytes_;
+};
+
+// Accumulates records into a stream and keeps the object table's slots.
+class Writer {
+ public:
+  explicit Writer(WORD type = kMemoryMetafile) : type_(type) {}
+  void Record(WORD function, const Params& params);
+  void Record(WORD function) { Record(function, Params()); }
+  // The lowest free slot, now taken; -1 when the table is full.
+  int TakeSlot();
+  void FreeSlot(int slot);
+  std::size_t RecordCount() const { return records_; }
+  // The finished stream: header, records, META_EOF.
+  std::vector<uint8_t> Finish();
+
+ private:
+  WORD type_;
+  std::vector<uint8_t> body_;
+  std::vector<bool> slots_;
+  std::size_t records_ = 0;
+  DWORD maxRecord_ = kEofRecordWords;
+};
+
+struct Header {
+  WORD type = 0;
+  WORD headerSize = 0;
+  WORD version = 0;
+  DWORD sizeWords = 0;
+  WORD objects = 0;
+  DWORD maxRecord = 0;
+  WORD parameters = 0;
+};
+
+// One record seen by the reader: its function and its parameter bytes.
+struct RecordView {
+  WORD function = 0;
+  const uint8_t* params = nullptr;
+  std::size_t paramBytes = 0;
+  std::size_t offset = 0;  // of the record in the stream
+  // Parameter word i read as unsigned/signed; 0 when the record is shorter.
+  uint16_t W(std::size_t i) const { return 2 * i + 2 <= paramBytes ? Word(params + 2 * i) : 0; }
+  int16_t S(std::size_t i) const { return static_cast<int16_t>(W(i)); }
+  uint32_t D(std::size_t i) const { return static_cast<uint32_t>(W(i)) | (static_cast<uint32_t>(W(i + 1)) << 16); }
+  bool Has(std::size_t words) const { return paramBytes >= 2 * words; }
+};
+
+// Checks the header of a stream; false for anything that is not a 16-bit metafile.
+bool ReadHeader(const uint8_t* data, std::size_t size, Header* out);
+
+// Walks the records of a checked stream up to META_EOF (or the end of the bytes), calling
+// visit for each; false when a record's size runs past the stream or is below three words,
+// or when visit answers false.
+bool ForEachRecord(const uint8_t* data, std::size_t size,
+                   const std::function<bool(const RecordView&)>& visit);
+
+// A full check of a stream: header, record sizes, META_EOF last. Bytes after META_EOF are
+// tolerated (files are often padded). Answers the length up to and including META_EOF.
+std::size_t ValidStreamLength(const uint8_t* data, std::size_t size);
+
+// The Aldus placeable-metafile header that precedes the metafile in a .wmf file.
+constexpr DWORD kPlaceableKey = 0x9AC6CDD7;
+constexpr std::size_t kPlaceableHeaderBytes = 22;
+struct PlaceableHeader {
+  int16_t left = 0, top = 0, right = 0, bottom = 0;
+  WORD unitsPerInch = 1000;
+};
+// The 22 header bytes with the checksum (exclusive or of the ten words before it).
+std::vector<uint8_t> PlaceableHeaderBytes(const PlaceableHeader& h);
+// Writes header and metafile bits to a file, every write checked; false when the file could
+// not be created or any write came up short (the incomplete file is then removed).
+bool WritePlaceableFile(const char* path, const PlaceableHeader& h, const uint8_t* bits,
+                        std::size_t size);
+
+}  // namespace zu::gdi::wmf

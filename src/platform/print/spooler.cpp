@@ -1,0 +1,455 @@
+// The printer registry and the spooler calls (winspool) over it.
+#include "platform/print/print.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "platform/gdi/gdi_p.h"
+#include "platform/kernel/handles.h"
+#include "platform/kernel/kernel.h"
+
+namespace zu::print {
+namespace {
+
+constexpr std::size_t kMaxName = 99;
+
+std::vector<PrinterInfo>& Registry() {
+  static std::vector<PrinterInfo> printers = [] {
+    PrinterInfo pdf;
+    pdf.name = kPdfPrinterName;
+    return std::vector<PrinterInfo>{pdf};
+  }();
+  return printers;
+}
+
+std::string& PrintDirectory() {
+  static std::string dir;
+  return dir;
+}
+std::string& LastOutput() {
+  static std::string path;
+  return path;
+}
+
+struct OpenedPrinter {
+  PrinterInfo info;
+};
+kernel::HandleTable<OpenedPrinter>& Opened() {
+  static kernel::HandleTable<OpenedPrinter> table;
+  return table;
+}
+
+void CopyName(BYTE* to, std::size_t size, const std::string& from) {
+  std::memset(to, 0, size);
+  std::memcpy(to, from.data(), std::min(from.size(), size - 1));
+}
+
+// Lays out level-1 or level-2 records followed by their strings (and DEVMODEs), as the
+// spooler hands them out.
+class InfoPacker {
+ public:
+  explicit InfoPacker(DWORD level) : level_(level) {}
+  std::size_t RecordSize() const {
+    return level_ == 1 ? sizeof(PRINTER_INFO_1A) : sizeof(PRINTER_INFO_2A);
+  }
+  // The strings of one record, in the order their pointers are filled.
+  std::vector<std::string> Strings(const PrinterInfo& p) const {
+    if (level_ == 1) return {p.name + "," + p.driver + "," + p.port, p.name, ""};
+    return {p.name, "", p.port, p.driver, "", "", "", "zuprint", "RAW", ""};
+  }
+  std::size_t Needed(const std::vector<PrinterInfo>& ps) const {
+    std::size_t n = RecordSize() * ps.size();
+    for (const PrinterInfo& p : ps) {
+      for (const std::string& str : Strings(p)) n += str.size() + 1;
+      if (level_ == 2) n += sizeof(DEVMODEA) + alignof(DEVMODEA);
+    }
+    return n;
+  }
+  void Fill(BYTE* buffer, const std::vector<PrinterInfo>& ps) const {
+    BYTE* tail = buffer + RecordSize() * ps.size();
+    for (std::size_t i = 0; i < ps.size(); ++i) {
+      const PrinterInfo& p = ps[i];
+      std::vector<LPSTR> at;
+      for (const std::string& str : Strings(p)) {
+        at.push_back(reinterpret_cast<LPSTR>(tail));
+        std::memcpy(tail, str.c_str(), str.size() + 1);
+        tail += str.size() + 1;
+      }
+      if (level_ == 1) {
+        PRINTER_INFO_1A r{};
+        r.Flags = 0x00800000;  // PRINTER_ENUM_ICON8: a printer
+        r.pDescription = at[0];
+        r.pName = at[1];
+        r.pComment = at[2];
+        std::memcpy(buffer + i * sizeof r, &r, sizeof r);
+        continue;
+      }
+      PRINTER_INFO_2A r{};
+      r.pPrinterName = at[0];
+      r.pShareName = at[1];
+      r.pPortName = at[2];
+      r.pDriverName = at[3];
+      r.pComment = at[4];
+      r.pLocation = at[5];
+      r.pSepFile = at[6];
+      r.pPrintProcessor = at[7];
+      r.pDatatype = at[8];
+      r.pParameters = at[9];
+      const std::uintptr_t a = reinterpret_cast<std::uintptr_t>(tail);
+      tail += (alignof(DEVMODEA) - a % alignof(DEVMODEA)) % alignof(DEVMODEA);
+      const DEVMODEA dm = DefaultDevMode(p);
+      std::memcpy(tail, &dm, sizeof dm);
+      r.pDevMode = reinterpret_cast<DEVMODEA*>(tail);
+      tail += sizeof dm;
+      r.Attributes = PRINTER_ATTRIBUTE_LOCAL;
+      r.Priority = r.DefaultPriority = 1;
+      std::memcpy(buffer + i * sizeof r, &r, sizeof r);
+    }
+  }
+
+ private:
+  DWORD level_;
+};
+
+}  // namespace
+
+const std::vector<Paper>& Papers() {
+  static const std::vector<Paper> papers = {
+      {DMPAPER_LETTER, "Letter", 2159, 2794}, {DMPAPER_LEGAL, "Legal", 2159, 3556},
+      {DMPAPER_A3, "A3", 2970, 4200},         {DMPAPER_A4, "A4", 2100, 2970},
+      {DMPAPER_A5, "A5", 1480, 2100},
+  };
+  return papers;
+}
+
+const Paper* FindPaper(int id) {
+  for (const Paper& p : Papers())
+    if (p.id == id) return &p;
+  return nullptr;
+}
+
+std::vector<PrinterInfo> Printers() { return Registry(); }
+
+bool FindPrinter(const char* name, PrinterInfo* out) {
+  if (!name) return false;
+  for (const PrinterInfo& p : Registry()) {
+    if (p.name == name) {
+      if (out) *out = p;
+      return true;
+    }
+  }
+  return false;
+}
+
+DEVMODEA DefaultDevMode(const PrinterInfo& p) {
+  DEVMODEA dm{};
+  CopyName(dm.dmDeviceName, sizeof dm.dmDeviceName, p.name);
+  dm.dmSpecVersion = DM_SPECVERSION;
+  dm.dmDriverVersion = 0;
+  dm.dmSize = sizeof(DEVMODEA);
+  dm.dmDriverExtra = 0;
+  dm.dmFields = DM_ORIENTATION | DM_PAPERSIZE | DM_PAPERLENGTH | DM_PAPERWIDTH | DM_SCALE |
+                DM_COPIES | DM_DEFAULTSOURCE | DM_PRINTQUALITY | DM_COLOR | DM_YRESOLUTION;
+  dm.dmOrientation = static_cast<SHORT>(p.orientation);
+  dm.dmPaperSize = p.paperSize;
+  dm.dmPaperLength = static_cast<SHORT>(p.paperLength);
+  dm.dmPaperWidth = static_cast<SHORT>(p.paperWidth);
+  dm.dmScale = 100;
+  dm.dmCopies = 1;
+  dm.dmDefaultSource = DMBIN_AUTO;
+  dm.dmPrintQuality = static_cast<SHORT>(p.dpiX);
+  dm.dmYResolution = static_cast<SHORT>(p.dpiY);
+  dm.dmColor = DMCOLOR_COLOR;
+  const Paper* paper = FindPaper(p.paperSize);
+  CopyName(dm.dmFormName, sizeof dm.dmFormName, paper ? paper->name : "Custom");
+  return dm;
+}
+
+bool ApplyDevMode(const DEVMODEA* dm, PrinterInfo* p) {
+  if (!dm || !p) return false;
+  // Only the fields up to the form name are read; older, shorter DEVMODEs still hold them.
+  if (dm->dmSize < offsetof(DEVMODEA, dmFormName) || dm->dmSize > 4096) return false;
+  const DWORD f = dm->dmFields;
+  if ((f & DM_ORIENTATION) &&
+      (dm->dmOrientation == DMORIENT_PORTRAIT || dm->dmOrientation == DMORIENT_LANDSCAPE))
+    p->orientation = dm->dmOrientation;
+  if (f & DM_PAPERSIZE) {
+    if (const Paper* paper = FindPaper(dm->dmPaperSize)) {
+      p->paperSize = paper->id;
+      p->paperWidth = paper->width;
+      p->paperLength = paper->length;
+    }
+  }
+  // An explicit length or width overrides the paper size, as drivers do.
+  if ((f & DM_PAPERLENGTH) && dm->dmPaperLength > 0 && dm->dmPaperLength != p->paperLength) {
+    p->paperLength = dm->dmPaperLength;
+    p->paperSize = 0;
+  }
+  if ((f & DM_PAPERWIDTH) && dm->dmPaperWidth > 0 && dm->dmPaperWidth != p->paperWidth) {
+    p->paperWidth = dm->dmPaperWidth;
+    p->paperSize = 0;
+  }
+  if ((f & DM_PRINTQUALITY) && dm->dmPrintQuality > 0) {
+    p->dpiX = dm->dmPrintQuality;
+    if (!(f & DM_YRESOLUTION) || dm->dmYResolution <= 0) p->dpiY = dm->dmPrintQuality;
+  }
+  if ((f & DM_YRESOLUTION) && dm->dmYResolution > 0) p->dpiY = dm->dmYResolution;
+  return true;
+}
+
+std::string OutputDirectory() {
+  if (!PrintDirectory().empty()) return PrintDirectory();
+  if (const char* env = std::getenv("ZU_PRINT_DIR"); env && *env) return env;
+  if (const char* tmp = std::getenv("TMPDIR"); tmp && *tmp) return tmp;
+  return "/tmp";
+}
+
+void SetLastOutput(const std::string& path) { LastOutput() = path; }
+
+}  // namespace zu::print
+
+using namespace zu::print;
+
+namespace {
+template <class R, class F>
+R Guard(R fail, F&& f) {
+  try {
+    return f();
+  } catch (...) {
+    return fail;
+  }
+}
+
+bool ValidPrinter(const HOSTPRINTER* p) {
+  if (!p || !p->name || !*p->name || std::strlen(p->name) > 99) return false;
+  if (p->paperWidth < 10 || p->paperLength < 10 || p->paperWidth > 32767 || p->paperLength > 32767)
+    return false;
+  if (p->dpiX < 1 || p->dpiY < 1 || p->dpiX > 2400 || p->dpiY > 2400) return false;
+  return p->orientation == 0 || p->orientation == DMORIENT_PORTRAIT ||
+         p->orientation == DMORIENT_LANDSCAPE;
+}
+}  // namespace
+
+BOOL HostDefinePrinter(const HOSTPRINTER* printer) {
+  return Guard<BOOL>(FALSE, [&]() -> BOOL {
+    if (!ValidPrinter(printer)) return FALSE;
+    PrinterInfo p;
+    p.name = printer->name;
+    p.paperWidth = printer->paperWidth;
+    p.paperLength = printer->paperLength;
+    p.paperSize = 0;
+    for (const Paper& paper : Papers())
+      if (paper.width == p.paperWidth && paper.length == p.paperLength) p.paperSize = paper.id;
+    p.dpiX = printer->dpiX;
+    p.dpiY = printer->dpiY;
+    p.technology = printer->technology;
+    p.orientation = printer->orientation ? printer->orientation : DMORIENT_PORTRAIT;
+    auto& reg = Registry();
+    for (PrinterInfo& q : reg) {
+      if (q.name == p.name) {
+        q = p;
+        return TRUE;
+      }
+    }
+    reg.push_back(p);
+    return TRUE;
+  });
+}
+
+BOOL HostRemovePrinter(LPCSTR name) {
+  return Guard<BOOL>(FALSE, [&]() -> BOOL {
+    if (!name) return FALSE;
+    auto& reg = Registry();
+    // The built-in printer stays.
+    auto it = std::find_if(reg.begin() + 1, reg.end(), [&](const PrinterInfo& p) { return p.name == name; });
+    if (it == reg.end()) return FALSE;
+    reg.erase(it);
+    return TRUE;
+  });
+}
+
+void HostSetPrintDirectory(LPCSTR directory) {
+  Guard<int>(0, [&] {
+    PrintDirectory() = directory ? directory : "";
+    return 0;
+  });
+}
+
+int HostGetPrintOutput(LPSTR buffer, int size) {
+  return Guard<int>(0, [&]() -> int {
+    const std::string& s = LastOutput();
+    if (buffer && size > 0) {
+      const std::size_t n = std::min<std::size_t>(s.size(), std::size_t(size) - 1);
+      std::memcpy(buffer, s.data(), n);
+      buffer[n] = 0;
+    }
+    return static_cast<int>(s.size());
+  });
+}
+
+BOOL EnumPrinters(DWORD flags, LPSTR name, DWORD level, LPBYTE buffer, DWORD size, LPDWORD needed,
+                  LPDWORD returned) {
+  return Guard<BOOL>(FALSE, [&]() -> BOOL {
+    if (!needed || !returned) {
+      SetLastError(ERROR_INVALID_PARAMETER);
+      return FALSE;
+    }
+    *needed = 0;
+    *returned = 0;
+    if (level != 1 && level != 2) {
+      SetLastError(ERROR_INVALID_PARAMETER);
+      return FALSE;
+    }
+    std::vector<PrinterInfo> list;
+    if (flags & (PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS)) list = Registry();
+    else if (flags & PRINTER_ENUM_DEFAULT) list.push_back(Registry().front());
+    (void)name;  // one machine: every server name means this one
+    InfoPacker packer(level);
+    const std::size_t n = packer.Needed(list);
+    *needed = static_cast<DWORD>(n);
+    if (!buffer || size < n) {
+      SetLastError(ERROR_INSUFFICIENT_BUFFER);
+      return FALSE;
+    }
+    packer.Fill(buffer, list);
+    *returned = static_cast<DWORD>(list.size());
+    return TRUE;
+  });
+}
+
+BOOL OpenPrinter(LPSTR name, HANDLE* printer, PRINTER_DEFAULTSA* defaults) {
+  return Guard<BOOL>(FALSE, [&]() -> BOOL {
+    if (!printer) {
+      SetLastError(ERROR_INVALID_PARAMETER);
+      return FALSE;
+    }
+    *printer = 0;
+    auto opened = std::make_shared<OpenedPrinter>();
+    if (!name || std::strlen(name) > kMaxName || !FindPrinter(name, &opened->info)) {
+      SetLastError(ERROR_INVALID_PRINTER_NAME);
+      return FALSE;
+    }
+    if (defaults && defaults->pDevMode) ApplyDevMode(defaults->pDevMode, &opened->info);
+    *printer = Opened().Add(std::move(opened));
+    return TRUE;
+  });
+}
+
+BOOL ClosePrinter(HANDLE printer) {
+  return Guard<BOOL>(FALSE, [&]() -> BOOL {
+    if (!Opened().Remove(printer)) {
+      SetLastError(ERROR_INVALID_HANDLE);
+      return FALSE;
+    }
+    return TRUE;
+  });
+}
+
+BOOL GetPrinter(HANDLE printer, DWORD level, LPBYTE buffer, DWORD size, LPDWORD needed) {
+  return Guard<BOOL>(FALSE, [&]() -> BOOL {
+    OpenedPrinter* p = Opened().Get(printer);
+    if (!p) {
+      SetLastError(ERROR_INVALID_HANDLE);
+      return FALSE;
+    }
+    if (level != 1 && level != 2) {
+      SetLastError(ERROR_INVALID_PARAMETER);
+      return FALSE;
+    }
+    const std::vector<PrinterInfo> one{p->info};
+    InfoPacker packer(level);
+    const std::size_t n = packer.Needed(one);
+    if (needed) *needed = static_cast<DWORD>(n);
+    if (!buffer || size < n) {
+      SetLastError(ERROR_INSUFFICIENT_BUFFER);
+      return FALSE;
+    }
+    packer.Fill(buffer, one);
+    return TRUE;
+  });
+}
+
+LONG DocumentProperties(HWND hwnd, HANDLE printer, LPSTR device, DEVMODEA* out, DEVMODEA* in,
+                        DWORD mode) {
+  return Guard<LONG>(-1, [&]() -> LONG {
+    PrinterInfo info;
+    if (OpenedPrinter* p = Opened().Get(printer)) info = p->info;
+    else if (!FindPrinter(device, &info)) return -1;
+    if (mode == 0) return static_cast<LONG>(sizeof(DEVMODEA));
+    if ((mode & DM_IN_BUFFER) && in && !ApplyDevMode(in, &info)) return -1;
+    if (mode & DM_IN_PROMPT) {
+      // There is no driver setup dialog: the settings stay as they are, as after OK.
+      ZU_NOT_BUILT("printer driver setup dialog (DocumentProperties with DM_IN_PROMPT)");
+    }
+    if (mode & DM_OUT_BUFFER) {
+      if (!out) return -1;
+      const DEVMODEA dm = DefaultDevMode(info);
+      std::memcpy(out, &dm, sizeof dm);
+    }
+    return 1;  // IDOK
+  });
+}
+
+int DeviceCapabilities(LPCSTR device, LPCSTR port, WORD capability, LPSTR output,
+                       const DEVMODEA* devMode) {
+  return Guard<int>(-1, [&]() -> int {
+    PrinterInfo info;
+    if (!FindPrinter(device, &info)) return -1;
+    if (devMode && !ApplyDevMode(devMode, &info)) return -1;
+    const std::vector<Paper>& papers = Papers();
+    const int n = static_cast<int>(papers.size());
+    switch (capability) {
+      case DC_PAPERS:
+        if (output)
+          for (int i = 0; i < n; ++i) {
+            const WORD id = static_cast<WORD>(papers[i].id);
+            std::memcpy(output + 2 * i, &id, 2);
+          }
+        return n;
+      case DC_PAPERNAMES:
+        if (output)
+          for (int i = 0; i < n; ++i) {
+            std::memset(output + 64 * i, 0, 64);
+            std::strncpy(output + 64 * i, papers[i].name, 63);
+          }
+        return n;
+      case DC_PAPERSIZE:
+        if (output)
+          for (int i = 0; i < n; ++i) {
+            const POINT pt{papers[i].width, papers[i].length};
+            std::memcpy(output + sizeof(POINT) * i, &pt, sizeof pt);
+          }
+        return n;
+      case DC_BINS:
+        if (output) {
+          const WORD bin = DMBIN_AUTO;
+          std::memcpy(output, &bin, 2);
+        }
+        return 1;
+      case DC_BINNAMES:
+        if (output) {
+          std::memset(output, 0, 24);
+          std::strncpy(output, "Automatically Select", 23);
+        }
+        return 1;
+      case DC_ORIENTATION:
+        return 90;  // landscape turns the page by 90 degrees
+      case DC_ENUMRESOLUTIONS:
+        if (output) {
+          const LONG res[2] = {info.dpiX, info.dpiY};
+          std::memcpy(output, res, sizeof res);
+        }
+        return 1;
+      case DC_COPIES:
+        return 1;
+      case DC_FIELDS:
+        return static_cast<int>(DefaultDevMode(info).dmFields);
+      case DC_DRIVER:
+        return 0;
+      default:
+        return -1;
+    }
+  });
+}

@@ -1,0 +1,200 @@
+// The 16-bit metafile byte format: writer, reader, placeable header.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/gdi/metafile.h"
+#include "platform/gdi/wmf_format.h"
+
+namespace wmf = zu::gdi::wmf;
+
+namespace {
+
+struct Rec {
+  uint32_t words;
+  uint16_t function;
+  std::size_t offset;
+};
+
+std::vector<Rec> Records(const std::vector<uint8_t>& s) {
+  std::vector<Rec> out;
+  wmf::ForEachRecord(s.data(), s.size(), [&](const wmf::RecordView& r) {
+    out.push_back({static_cast<uint32_t>(3 + r.paramBytes / 2), r.function, r.offset});
+    return true;
+  });
+  return out;
+}
+
+TEST(MetafileFormat, HeaderFieldsDescribeTheStream) {
+  wmf::Writer w;
+  w.Record(wmf::META_SETMAPMODE, wmf::Params().W(8));
+  const int pen = w.TakeSlot();
+  w.Record(wmf::META_CREATEPENINDIRECT, wmf::Params().W(0).S(1).S(0).D(0xFF));
+  const int brush = w.TakeSlot();
+  w.Record(wmf::META_CREATEBRUSHINDIRECT, wmf::Params().W(0).D(0xFF00).W(0));
+  wmf::Params poly;
+  poly.W(4);
+  for (int i = 0; i < 4; ++i) poly.S(i * 10).S(i * 20);
+  w.Record(wmf::META_POLYLINE, poly);
+  w.FreeSlot(pen);
+  w.FreeSlot(brush);
+  const std::vector<uint8_t> s = w.Finish();
+
+  wmf::Header h;
+  ASSERT_TRUE(wmf::ReadHeader(s.data(), s.size(), &h));
+  EXPECT_EQ(h.type, wmf::kMemoryMetafile);
+  EXPECT_EQ(h.headerSize, 9);
+  EXPECT_EQ(h.version, 0x0300);
+  EXPECT_EQ(h.sizeWords * 2, s.size());
+  EXPECT_EQ(h.objects, 2);  // two objects lived at once
+  EXPECT_EQ(h.maxRecord, 3u + 1 + 8);  // the polyline
+  EXPECT_EQ(h.parameters, 0);
+
+  const std::vector<Rec> recs = Records(s);
+  ASSERT_EQ(recs.size(), 5u);
+  EXPECT_EQ(recs[0].offset, wmf::kHeaderBytes);
+  EXPECT_EQ(recs[1].words, 8u);  // CREATEPENINDIRECT: 5 parameter words
+  EXPECT_EQ(recs[2].words, 7u);  // CREATEBRUSHINDIRECT: 4 parameter words
+  EXPECT_EQ(recs.back().function, wmf::META_EOF);
+  EXPECT_EQ(recs.back().words, 3u);
+  EXPECT_EQ(recs.back().offset + 6, s.size());
+  EXPECT_EQ(wmf::ValidStreamLength(s.data(), s.size()), s.size());
+}
+
+TEST(MetafileFormat, SlotsAreTakenLowestFirstAndReused) {
+  wmf::Writer w;
+  EXPECT_EQ(w.TakeSlot(), 0);
+  EXPECT_EQ(w.TakeSlot(), 1);
+  EXPECT_EQ(w.TakeSlot(), 2);
+  w.FreeSlot(1);
+  w.FreeSlot(0);
+  EXPECT_EQ(w.TakeSlot(), 0);
+  EXPECT_EQ(w.TakeSlot(), 1);
+  EXPECT_EQ(w.TakeSlot(), 3);
+  w.FreeSlot(-1);  // ignored
+  w.FreeSlot(99);
+  const std::vector<uint8_t> s = w.Finish();
+  EXPECT_EQ(wmf::Word(s.data() + 10), 4);
+}
+
+TEST(MetafileFormat, OddTextIsPaddedToWholeWords) {
+  wmf::Writer w;
+  w.Record(wmf::META_TEXTOUT, wmf::Params().W(3).Bytes("abc", 3).S(7).S(9));
+  const std::vector<uint8_t> s = w.Finish();
+  const std::vector<Rec> recs = Records(s);
+  ASSERT_EQ(recs.size(), 2u);
+  EXPECT_EQ(recs[0].words, 3u + 1 + 2 + 2);
+  const uint8_t* p = s.data() + recs[0].offset + 6;
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(p + 2), 3), "abc");
+  EXPECT_EQ(p[5], 0);
+  EXPECT_EQ(wmf::Short(p + 6), 7);
+  EXPECT_EQ(wmf::Short(p + 8), 9);
+}
+
+TEST(MetafileFormat, CoordinatesClampInsteadOfWrapping) {
+  struct Case {
+    long long in;
+    int16_t out;
+  } cases[] = {{0, 0},          {32767, 32767},  {32768, 32767},   {65536, 32767},
+               {-32768, -32768}, {-32769, -32768}, {2000000000, 32767}, {-2000000000, -32768},
+               {-5000, -5000}};
+  for (const Case& c : cases) EXPECT_EQ(wmf::Clamp16(c.in), c.out) << c.in;
+  wmf::Params p;
+  p.S(70000).S(-70000);
+  EXPECT_EQ(wmf::Short(p.bytes().data()), 32767);
+  EXPECT_EQ(wmf::Short(p.bytes().data() + 2), -32768);
+}
+
+// A valid stream to damage: header, one MOVETO, EOF.
+std::vector<uint8_t> Sample() {
+  wmf::Writer w;
+  w.Record(wmf::META_MOVETO, wmf::Params().S(1).S(2));
+  return w.Finish();
+}
+
+TEST(MetafileFormat, ReaderRefusesDamagedStreams) {
+  struct Case {
+    const char* what;
+    void (*damage)(std::vector<uint8_t>&);
+  } cases[] = {
+      {"bad type", [](std::vector<uint8_t>& s) { s[0] = 3; }},
+      {"bad header size", [](std::vector<uint8_t>& s) { s[2] = 8; }},
+      {"bad version", [](std::vector<uint8_t>& s) { s[5] = 0x02; }},
+      {"cut header", [](std::vector<uint8_t>& s) { s.resize(17); }},
+      {"no EOF", [](std::vector<uint8_t>& s) { s.resize(s.size() - 6); }},
+      {"record shorter than its header", [](std::vector<uint8_t>& s) { s[18] = 2; }},
+      {"record past the end", [](std::vector<uint8_t>& s) { s[18] = 200; }},
+      {"huge record size", [](std::vector<uint8_t>& s) { s[21] = 0x7F; }},
+      {"half record", [](std::vector<uint8_t>& s) { s.resize(s.size() - 7); }},
+  };
+  for (const Case& c : cases) {
+    std::vector<uint8_t> s = Sample();
+    ASSERT_NE(wmf::ValidStreamLength(s.data(), s.size()), 0u);
+    c.damage(s);
+    EXPECT_EQ(wmf::ValidStreamLength(s.data(), s.size()), 0u) << c.what;
+    EXPECT_EQ(SetMetaFileBitsEx(static_cast<UINT>(s.size()), s.data()), 0u) << c.what;
+  }
+  EXPECT_EQ(wmf::ValidStreamLength(nullptr, 100), 0u);
+}
+
+TEST(MetafileFormat, BytesAfterEofAreNotPartOfTheStream) {
+  std::vector<uint8_t> s = Sample();
+  const std::size_t n = s.size();
+  s.insert(s.end(), {0xAA, 0xBB, 0xCC, 0xDD});
+  EXPECT_EQ(wmf::ValidStreamLength(s.data(), s.size()), n);
+  HMETAFILE h = SetMetaFileBitsEx(static_cast<UINT>(s.size()), s.data());
+  ASSERT_NE(h, 0u);
+  EXPECT_EQ(GetMetaFileBitsEx(h, 0, nullptr), n);
+  EXPECT_TRUE(DeleteMetaFile(h));
+}
+
+TEST(MetafileFormat, PlaceableHeaderFromHundredthsOfAMillimetre) {
+  struct Case {
+    int cx, cy;
+    int16_t right, bottom;
+    uint16_t checksum;
+  } cases[] = {
+      {2540, 2540, 1000, 1000, 0x54F9},
+      {4000, 3000, 1574, 1181, 0x5642},
+      {10160, 7620, 4000, 3000, 0x50E1},
+      // Beyond 16 bits only the low word is kept.
+      {2540 * 70, 2540, static_cast<int16_t>(70000 & 0xFFFF), 1000, 0},
+  };
+  for (const Case& c : cases) {
+    const wmf::PlaceableHeader h = zu::gdi::PlaceableHeaderFor(c.cx, c.cy);
+    EXPECT_EQ(h.left, 0);
+    EXPECT_EQ(h.top, 0);
+    EXPECT_EQ(h.right, c.right) << c.cx;
+    EXPECT_EQ(h.bottom, c.bottom) << c.cy;
+    EXPECT_EQ(h.unitsPerInch, 1000);
+    const std::vector<uint8_t> b = wmf::PlaceableHeaderBytes(h);
+    ASSERT_EQ(b.size(), 22u);
+    EXPECT_EQ(wmf::Dword(b.data()), 0x9AC6CDD7u);
+    uint16_t x = 0;
+    for (int i = 0; i < 20; i += 2) x ^= wmf::Word(b.data() + i);
+    EXPECT_EQ(wmf::Word(b.data() + 20), x);
+    if (c.checksum) EXPECT_EQ(wmf::Word(b.data() + 20), c.checksum) << c.cx;
+  }
+}
+
+TEST(MetafileFormat, PlaceableFileIsHeaderThenBits) {
+  const std::string path = std::string(ZU_BINARY_DIR) + "/testtmp/format_placeable.wmf";
+  const std::vector<uint8_t> s = Sample();
+  ASSERT_TRUE(wmf::WritePlaceableFile(path.c_str(), zu::gdi::PlaceableHeaderFor(2540, 2540),
+                                      s.data(), s.size()));
+  FILE* f = std::fopen(path.c_str(), "rb");
+  ASSERT_NE(f, nullptr);
+  std::vector<uint8_t> got(4096);
+  got.resize(std::fread(got.data(), 1, got.size(), f));
+  std::fclose(f);
+  ASSERT_EQ(got.size(), 22 + s.size());
+  EXPECT_EQ(std::vector<uint8_t>(got.begin() + 22, got.end()), s);
+  EXPECT_EQ(wmf::Word(got.data() + 20), 0x54F9);
+  // A file that cannot be created is reported, not half-written.
+  EXPECT_FALSE(wmf::WritePlaceableFile("/nonexistent-dir/x.wmf", wmf::PlaceableHeader{}, s.data(),
+                                       s.size()));
+}
+
+}  // namespace
