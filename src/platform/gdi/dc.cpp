@@ -1,0 +1,659 @@
+// Device contexts: creation, state, mapping, saving and restoring, device capabilities.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+#include <set>
+#include <string>
+
+#include "platform/gdi/gdi_p.h"
+
+namespace zu::gdi {
+
+void NotBuilt(const char* what) {
+  static std::set<std::string> said;
+  if (said.insert(what).second) std::fprintf(stderr, "zodorodu: not built yet: %s\n", what);
+}
+
+kernel::HandleTable<DC>& DCs() {
+  static kernel::HandleTable<DC> table;
+  return table;
+}
+
+DC* GetDCPtr(HDC hdc) { return DCs().Get(hdc); }
+
+std::vector<DC*> SinkDCs() {
+  std::vector<DC*> out;
+  auto& t = DCs();
+  for (HDC h : t.Handles())
+    if (DC* dc = t.Get(h); dc && dc->sink) out.push_back(dc);
+  return out;
+}
+
+DC::~DC() {
+  if (bitmap && bitmap->bitmap) bitmap->bitmap->selectedIn = 0;
+  if (page) cairo_surface_destroy(page);
+  if (target) cairo_surface_destroy(target);
+}
+
+cairo_surface_t* DC::Raster() const {
+  if (kind == OBJ_MEMDC) return bitmap && bitmap->bitmap ? bitmap->bitmap->surface : nullptr;
+  if (page) return page;
+  return target;
+}
+
+Region DC::ClipSurface() const {
+  cairo_surface_t* s = Raster();
+  if (!s) return Region();
+  Region r = Region::FromRect(0, 0, cairo_image_surface_get_width(s),
+                              cairo_image_surface_get_height(s));
+  if (frameVisible) {
+    const RECT& v = *frameVisible;
+    r = Region::Combine(r, Region::FromRect(v.left, v.top, v.right, v.bottom), Region::Op::And);
+  }
+  if (st.clip) {
+    Region c = *st.clip;
+    c.Offset(frameOrigin.x, frameOrigin.y);
+    r = Region::Combine(r, c, Region::Op::And);
+  }
+  return r;
+}
+
+const DeviceCaps& ReferenceCaps() {
+  static const DeviceCaps caps;
+  return caps;
+}
+
+// ---- mapping ----
+
+int MulDivRound(long long a, long long b, long long c) {
+  if (c == 0) return 0;
+  long long n = a * b;
+  if (c < 0) {
+    n = -n;
+    c = -c;
+  }
+  // floor(n / c + 1/2)
+  long long num = 2 * n + c, den = 2 * c;
+  long long q = num / den;
+  if ((num % den != 0) && ((num < 0) != (den < 0))) --q;
+  if (q > INT32_MAX) return INT32_MAX;
+  if (q < INT32_MIN) return INT32_MIN;
+  return static_cast<int>(q);
+}
+
+POINT ToDevice(const DCState& st, int x, int y) {
+  return POINT{MulDivRound(static_cast<long long>(x) - st.winOrg.x, st.vpExt.cx, st.winExt.cx) +
+                   st.vpOrg.x,
+               MulDivRound(static_cast<long long>(y) - st.winOrg.y, st.vpExt.cy, st.winExt.cy) +
+                   st.vpOrg.y};
+}
+
+POINT ToLogical(const DCState& st, int x, int y) {
+  return POINT{MulDivRound(static_cast<long long>(x) - st.vpOrg.x, st.winExt.cx, st.vpExt.cx) +
+                   st.winOrg.x,
+               MulDivRound(static_cast<long long>(y) - st.vpOrg.y, st.winExt.cy, st.vpExt.cy) +
+                   st.winOrg.y};
+}
+
+double ScaleX(const DCState& st) {
+  return std::fabs(static_cast<double>(st.vpExt.cx) / st.winExt.cx);
+}
+double ScaleY(const DCState& st) {
+  return std::fabs(static_cast<double>(st.vpExt.cy) / st.winExt.cy);
+}
+int DeviceLengthX(const DCState& st, int len) {
+  return std::abs(MulDivRound(len, st.vpExt.cx, st.winExt.cx));
+}
+int DeviceLengthY(const DCState& st, int len) {
+  return std::abs(MulDivRound(len, st.vpExt.cy, st.winExt.cy));
+}
+
+namespace {
+
+void SetMetricExtents(DCState& st, const DeviceCaps& c, int mode) {
+  // Logical units per millimetre × 10 for each metric mode.
+  long long perMM10 = 0;
+  switch (mode) {
+    case MM_LOMETRIC: perMM10 = 100; break;     // 0.1 mm
+    case MM_HIMETRIC: perMM10 = 1000; break;    // 0.01 mm
+    case MM_LOENGLISH: perMM10 = 10000; break;  // 0.01 inch, divided by 254 below
+    case MM_HIENGLISH: perMM10 = 100000; break;
+    case MM_TWIPS: perMM10 = 144000; break;
+  }
+  bool english = mode == MM_LOENGLISH || mode == MM_HIENGLISH || mode == MM_TWIPS;
+  long long wx = english ? MulDivRound(c.horzSizeMM, perMM10, 254) : c.horzSizeMM * perMM10 / 10;
+  long long wy = english ? MulDivRound(c.vertSizeMM, perMM10, 254) : c.vertSizeMM * perMM10 / 10;
+  st.winExt = SIZE{static_cast<LONG>(wx), static_cast<LONG>(wy)};
+  st.vpExt = SIZE{c.horzRes, -c.vertRes};
+}
+
+// Keeps one logical unit the same physical size on both axes by shrinking the larger
+// viewport extent.
+void FixIsotropic(DC& dc) {
+  DCState& st = dc.st;
+  if (st.mapMode != MM_ISOTROPIC) return;
+  double xdim = std::fabs(static_cast<double>(st.vpExt.cx)) * dc.caps.horzSizeMM /
+                dc.caps.horzRes / std::fabs(static_cast<double>(st.winExt.cx));
+  double ydim = std::fabs(static_cast<double>(st.vpExt.cy)) * dc.caps.vertSizeMM /
+                dc.caps.vertRes / std::fabs(static_cast<double>(st.winExt.cy));
+  if (xdim > ydim) {
+    long v = std::lround(std::fabs(static_cast<double>(st.vpExt.cx)) * ydim / xdim);
+    if (v == 0) v = 1;
+    st.vpExt.cx = st.vpExt.cx < 0 ? -v : v;
+  } else if (ydim > xdim) {
+    long v = std::lround(std::fabs(static_cast<double>(st.vpExt.cy)) * xdim / ydim);
+    if (v == 0) v = 1;
+    st.vpExt.cy = st.vpExt.cy < 0 ? -v : v;
+  }
+}
+
+HDC AddDC(std::unique_ptr<DC> dc) {
+  DC* raw = dc.get();
+  HDC h = DCs().Add(std::shared_ptr<DC>(std::move(dc)));
+  raw->self = h;
+  raw->st.pen = Stock(BLACK_PEN);
+  raw->st.penH = GetStockObject(BLACK_PEN);
+  raw->st.brush = Stock(WHITE_BRUSH);
+  raw->st.brushH = GetStockObject(WHITE_BRUSH);
+  raw->st.font = Stock(SYSTEM_FONT);
+  raw->st.fontH = GetStockObject(SYSTEM_FONT);
+  raw->st.palette = Stock(DEFAULT_PALETTE);
+  raw->st.paletteH = GetStockObject(DEFAULT_PALETTE);
+  return h;
+}
+
+PrinterDCFactory g_printerFactory = nullptr;
+
+HDC NewMemoryDC(const DeviceCaps& caps) {
+  auto dc = std::make_unique<DC>();
+  dc->kind = OBJ_MEMDC;
+  dc->caps = caps;
+  // A new memory DC holds the one-pixel monochrome stock bitmap.
+  dc->bitmap = std::make_shared<GdiObject>();
+  dc->bitmap->type = OBJ_BITMAP;
+  dc->bitmap->stock = true;
+  dc->bitmap->bitmap = std::make_shared<Bitmap>(1, 1, 1);
+  HDC h = AddDC(std::move(dc));
+  return h;
+}
+
+}  // namespace
+
+HDC CreateSinkDC(std::unique_ptr<MetaSink> sink) {
+  if (!sink) return 0;
+  auto dc = std::make_unique<DC>();
+  dc->kind = OBJ_METADC;
+  dc->caps = ReferenceCaps();
+  dc->sink = std::move(sink);
+  return AddDC(std::move(dc));
+}
+
+MetaSink* GetSink(HDC hdc) {
+  DC* dc = GetDCPtr(hdc);
+  return dc ? dc->sink.get() : nullptr;
+}
+
+HDC CreateSurfaceDC(cairo_surface_t* surface, const DeviceCaps& caps) {
+  if (!surface || cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) return 0;
+  auto dc = std::make_unique<DC>();
+  dc->kind = OBJ_DC;
+  dc->caps = caps;
+  dc->target = cairo_surface_reference(surface);
+  bool image = cairo_surface_get_type(surface) == CAIRO_SURFACE_TYPE_IMAGE;
+  if (image) {
+    cairo_format_t f = cairo_image_surface_get_format(surface);
+    if (f != CAIRO_FORMAT_ARGB32 && f != CAIRO_FORMAT_RGB24) return 0;
+  } else {
+    if (caps.horzRes <= 0 || caps.vertRes <= 0 || caps.horzRes > 20000 || caps.vertRes > 20000)
+      return 0;
+    dc->page = cairo_image_surface_create(CAIRO_FORMAT_RGB24, caps.horzRes, caps.vertRes);
+    if (cairo_surface_status(dc->page) != CAIRO_STATUS_SUCCESS) return 0;
+    cairo_t* cr = cairo_create(dc->page);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+  }
+  return AddDC(std::move(dc));
+}
+
+cairo_surface_t* GetDCSurface(HDC hdc) {
+  DC* dc = GetDCPtr(hdc);
+  if (!dc) return nullptr;
+  if (dc->kind == OBJ_MEMDC) return dc->Raster();
+  return dc->target;
+}
+
+BOOL FlushSurfaceDC(HDC hdc, double sx, double sy) {
+  DC* dc = GetDCPtr(hdc);
+  if (!dc || !dc->page || !dc->target) return FALSE;
+  cairo_surface_flush(dc->page);
+  cairo_t* cr = cairo_create(dc->target);
+  cairo_scale(cr, sx, sy);
+  cairo_set_source_surface(cr, dc->page, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  cr = cairo_create(dc->page);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  return TRUE;
+}
+
+HDC CreateScreenDC() {
+  const DeviceCaps& c = ReferenceCaps();
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, c.horzRes, c.vertRes);
+  cairo_t* cr = cairo_create(s);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  HDC h = CreateSurfaceDC(s, c);
+  cairo_surface_destroy(s);
+  return h;
+}
+
+BOOL SetDeviceFrame(HDC hdc, POINT origin, const RECT* visible) {
+  DC* dc = GetDCPtr(hdc);
+  if (!dc) return FALSE;
+  dc->frameOrigin = origin;
+  if (visible)
+    dc->frameVisible = *visible;
+  else
+    dc->frameVisible.reset();
+  return TRUE;
+}
+
+void SetPrinterDCFactory(PrinterDCFactory factory) { g_printerFactory = factory; }
+
+}  // namespace zu::gdi
+
+using namespace zu::gdi;
+
+namespace {
+
+template <class R, class F>
+R Guard(R fail, F&& f) {
+  try {
+    return f();
+  } catch (...) {
+    return fail;
+  }
+}
+
+bool IsDisplay(LPCSTR driver, LPCSTR device) {
+  if (driver && strcasecmp(driver, "DISPLAY") == 0) return true;
+  return !driver && (!device || strcasecmp(device, "DISPLAY") == 0);
+}
+
+}  // namespace
+
+
+// ---- device contexts ----
+
+HDC CreateCompatibleDC(HDC hdc) {
+  return Guard<HDC>(0, [&]() -> HDC {
+    if (hdc == 0) return NewMemoryDC(ReferenceCaps());
+    DC* dc = GetDCPtr(hdc);
+    if (!dc) return 0;
+    return NewMemoryDC(dc->kind == OBJ_METADC ? ReferenceCaps() : dc->caps);
+  });
+}
+
+HDC CreateDC(LPCSTR driver, LPCSTR device, LPCSTR port, const void* devMode) {
+  return Guard<HDC>(0, [&]() -> HDC {
+    if (IsDisplay(driver, device)) return CreateScreenDC();
+    if (g_printerFactory) return g_printerFactory(driver, device, port, devMode, FALSE);
+    return 0;
+  });
+}
+
+HDC CreateIC(LPCSTR driver, LPCSTR device, LPCSTR port, const void* devMode) {
+  return Guard<HDC>(0, [&]() -> HDC {
+    if (IsDisplay(driver, device)) {
+      auto dc = std::make_unique<DC>();
+      dc->caps = ReferenceCaps();
+      dc->infoOnly = true;
+      return AddDC(std::move(dc));
+    }
+    if (g_printerFactory) return g_printerFactory(driver, device, port, devMode, TRUE);
+    return 0;
+  });
+}
+
+BOOL DeleteDC(HDC hdc) {
+  return Guard<BOOL>(FALSE, [&]() -> BOOL { return DCs().Remove(hdc) ? TRUE : FALSE; });
+}
+
+int SaveDC(HDC hdc) {
+  return Guard<int>(0, [&]() -> int {
+    DC* dc = GetDCPtr(hdc);
+    if (!dc) return 0;
+    if (dc->sink) dc->sink->SaveDC();
+    dc->saved.push_back(dc->st);
+    return static_cast<int>(dc->saved.size());
+  });
+}
+
+BOOL RestoreDC(HDC hdc, int saved) {
+  return Guard<BOOL>(FALSE, [&]() -> BOOL {
+    DC* dc = GetDCPtr(hdc);
+    if (!dc) return FALSE;
+    int n = static_cast<int>(dc->saved.size());
+    int level = saved < 0 ? n + 1 + saved : saved;  // -1 is the latest
+    if (level < 1 || level > n) return FALSE;
+    if (dc->sink) dc->sink->RestoreDC(saved);
+    dc->st = dc->saved[level - 1];
+    dc->saved.resize(level - 1);
+    return TRUE;
+  });
+}
+
+int GetDeviceCaps(HDC hdc, int index) {
+  return Guard<int>(0, [&]() -> int {
+    DC* dc = GetDCPtr(hdc);
+    if (!dc) return 0;
+    const DeviceCaps& c = dc->caps;
+    switch (index) {
+      case DRIVERVERSION: return 0x4000;
+      case TECHNOLOGY: return dc->kind == OBJ_METADC ? DT_METAFILE : c.technology;
+      case HORZSIZE: return c.horzSizeMM;
+      case VERTSIZE: return c.vertSizeMM;
+      case HORZRES: return c.horzRes;
+      case VERTRES: return c.vertRes;
+      case BITSPIXEL: return c.bitsPixel;
+      case PLANES: return c.planes;
+      case NUMBRUSHES: return -1;
+      case NUMPENS: return -1;
+      case NUMFONTS: return 0;
+      case NUMCOLORS: return c.numColors;
+      case CURVECAPS: return 0xFF;
+      case LINECAPS: return 0xFE;
+      case POLYGONALCAPS: return 0xFF;
+      case TEXTCAPS: return 0x7807;
+      case CLIPCAPS: return 1;
+      case RASTERCAPS: return c.rasterCaps;
+      case ASPECTX: return 36;
+      case ASPECTY: return 36;
+      case ASPECTXY: return 51;
+      case LOGPIXELSX: return c.logPixelsX;
+      case LOGPIXELSY: return c.logPixelsY;
+      case SIZEPALETTE: return 0;
+      case NUMRESERVED: return 20;
+      case COLORRES: return 24;
+      case PHYSICALWIDTH: return c.physicalWidth;
+      case PHYSICALHEIGHT: return c.physicalHeight;
+      case PHYSICALOFFSETX: return c.physicalOffsetX;
+      case PHYSICALOFFSETY: return c.physicalOffsetY;
+      case SCALINGFACTORX:
+      case SCALINGFACTORY: return 0;
+      default: return 0;
+    }
+  });
+}
+
+HGDIOBJ GetCurrentObject(HDC hdc, UINT type) {
+  return Guard<HGDIOBJ>(0, [&]() -> HGDIOBJ {
+    DC* dc = GetDCPtr(hdc);
+    if (!dc) return 0;
+    switch (type) {
+      case OBJ_PEN: return dc->st.penH;
+      case OBJ_BRUSH: return dc->st.brushH;
+      case OBJ_FONT: return dc->st.fontH;
+      case OBJ_PAL: return dc->st.paletteH;
+      case OBJ_BITMAP: return dc->bitmapH;
+      default: return 0;
+    }
+  });
+}
+
+BOOL GdiFlush(void) { return TRUE; }
+
+// ---- mapping ----
+
+int SetMapMode(HDC hdc, int mode) {
+  return Guard<int>(0, [&]() -> int {
+    DC* dc = GetDCPtr(hdc);
+    if (!dc || mode < MM_TEXT || mode > MM_ANISOTROPIC) return 0;
+    if (dc->sink) dc->sink->SetMapMode(mode);
+    DCState& st = dc->st;
+    int old = st.mapMode;
+    if (mode == old && mode != MM_ISOTROPIC) return old;
+    st.mapMode = mode;
+    switch (mode) {
+      case MM_TEXT:
+        st.winExt = SIZE{1, 1};
+        st.vpExt = SIZE{1, 1};
+        break;
+      case MM_ANISOTROPIC:
+        break;  // keeps the extents of the previous mode
+      case MM_ISOTROPIC:
+        SetMetricExtents(st, dc->caps, MM_LOMETRIC);
+        FixIsotropic(*dc);
+        break;
+      default:
+        SetMetricExtents(st, dc->caps, mode);
+    }
+    return old;
+  });
+}
+
+int GetMapMode(HDC hdc) {
+  DC* dc = GetDCPtr(hdc);
+  return dc ? dc->st.mapMode : 0;
+}
+
+namespace {
+
+bool Scalable(const DCState& st) { return st.mapMode == MM_ISOTROPIC || st.mapMode == MM_ANISOTROPIC; }
+
+}  // namespace
+
+BOOL SetWindowOrgEx(HDC hdc, int x, int y, LPPOINT old) {
+  return Guard<BOOL>(FALSE, [&]() -> BOOL {
+    DC* dc = GetDCPtr(hdc);
+    if (!dc) return FALSE;
+    if (dc->sink) dc->sink->SetWindowOrg(x, y);
+    if (old) *old = dc->st.winOrg;
+    dc->st.winOrg = POINT{x, y};
+    return TRUE;
+  });
+}
+
+BOOL SetViewportOrgEx(HDC hdc, int x, int y, LPPOINT old) {
+  return Guard<BOOL>(FALSE, [&]() -> BOOL {
+    DC* dc = GetDCPtr(hdc);
+    if (!dc) return FALSE;
+    if (dc->sink) dc->sink->SetViewportOrg(x, y);
+    if (old) *old = dc->st.vpOrg;
+    dc->st.vpOrg = POINT{x, y};
+    return TRUE;
+  });
+}
+
+BOOL SetWindowExtEx(HDC hdc, int x, int y, LPSIZE old) {
+  return Guard<BOOL>(FALSE, [&]() -> BOOL {
+    DC* dc = GetDCPtr(hdc);
+    if (!dc) return FALSE;
+    if (dc->sink) dc->sink->SetWindowExt(x, y);
+    if (old) *old = dc->st.winExt;
+    if (!Scalable(dc->st)) return TRUE;  // fixed modes ignore it
+    if (x == 0 || y == 0) return FALSE;
+    dc->st.winExt = SIZE{x, y};
+    FixIsotropic(*dc);
+    return TRUE;
+  });
+}
+
+BOOL SetViewportExtEx(HDC hdc, int x, int y, LPSIZE old) {
+  return Guard<BOOL>(FALSE, [&]() -> BOOL {
+    DC* dc = GetDCPtr(hdc);
+    if (!dc) return FALSE;
+    if (dc->sink) dc->sink->SetViewportExt(x, y);
+    if (old) *old = dc->st.vpExt;
+    if (!Scalable(dc->st)) return TRUE;
+    if (x == 0 || y == 0) return FALSE;
+    dc->st.vpExt = SIZE{x, y};
+    FixIsotropic(*dc);
+    return TRUE;
+  });
+}
+
+BOOL GetWindowOrgEx(HDC hdc, LPPOINT pt) {
+  DC* dc = GetDCPtr(hdc);
+  if (!dc || !pt) return FALSE;
+  *pt = dc->st.winOrg;
+  return TRUE;
+}
+BOOL GetWindowExtEx(HDC hdc, LPSIZE sz) {
+  DC* dc = GetDCPtr(hdc);
+  if (!dc || !sz) return FALSE;
+  *sz = dc->st.winExt;
+  return TRUE;
+}
+BOOL GetViewportOrgEx(HDC hdc, LPPOINT pt) {
+  DC* dc = GetDCPtr(hdc);
+  if (!dc || !pt) return FALSE;
+  *pt = dc->st.vpOrg;
+  return TRUE;
+}
+BOOL GetViewportExtEx(HDC hdc, LPSIZE sz) {
+  DC* dc = GetDCPtr(hdc);
+  if (!dc || !sz) return FALSE;
+  *sz = dc->st.vpExt;
+  return TRUE;
+}
+
+BOOL OffsetWindowOrgEx(HDC hdc, int dx, int dy, LPPOINT old) {
+  return Guard<BOOL>(FALSE, [&]() -> BOOL {
+    DC* dc = GetDCPtr(hdc);
+    if (!dc) return FALSE;
+    if (dc->sink) dc->sink->OffsetWindowOrg(dx, dy);
+    if (old) *old = dc->st.winOrg;
+    dc->st.winOrg.x += dx;
+    dc->st.winOrg.y += dy;
+    return TRUE;
+  });
+}
+
+BOOL OffsetViewportOrgEx(HDC hdc, int dx, int dy, LPPOINT old) {
+  return Guard<BOOL>(FALSE, [&]() -> BOOL {
+    DC* dc = GetDCPtr(hdc);
+    if (!dc) return FALSE;
+    if (dc->sink) dc->sink->OffsetViewportOrg(dx, dy);
+    if (old) *old = dc->st.vpOrg;
+    dc->st.vpOrg.x += dx;
+    dc->st.vpOrg.y += dy;
+    return TRUE;
+  });
+}
+
+namespace {
+
+BOOL ScaleExt(DC* dc, SIZE& ext, int xNum, int xDenom, int yNum, int yDenom, LPSIZE old) {
+  if (old) *old = ext;
+  if (!Scalable(dc->st)) return TRUE;
+  if (xDenom == 0 || yDenom == 0) return FALSE;
+  int x = static_cast<int>(static_cast<long long>(ext.cx) * xNum / xDenom);
+  int y = static_cast<int>(static_cast<long long>(ext.cy) * yNum / yDenom);
+  if (x == 0 || y == 0) return FALSE;
+  ext = SIZE{x, y};
+  FixIsotropic(*dc);
+  return TRUE;
+}
+
+}  // namespace
+
+BOOL ScaleWindowExtEx(HDC hdc, int xNum, int xDenom, int yNum, int yDenom, LPSIZE old) {
+  return Guard<BOOL>(FALSE, [&]() -> BOOL {
+    DC* dc = GetDCPtr(hdc);
+    if (!dc) return FALSE;
+    if (dc->sink) dc->sink->ScaleWindowExt(xNum, xDenom, yNum, yDenom);
+    return ScaleExt(dc, dc->st.winExt, xNum, xDenom, yNum, yDenom, old);
+  });
+}
+
+BOOL ScaleViewportExtEx(HDC hdc, int xNum, int xDenom, int yNum, int yDenom, LPSIZE old) {
+  return Guard<BOOL>(FALSE, [&]() -> BOOL {
+    DC* dc = GetDCPtr(hdc);
+    if (!dc) return FALSE;
+    if (dc->sink) dc->sink->ScaleViewportExt(xNum, xDenom, yNum, yDenom);
+    return ScaleExt(dc, dc->st.vpExt, xNum, xDenom, yNum, yDenom, old);
+  });
+}
+
+BOOL LPtoDP(HDC hdc, LPPOINT pts, int n) {
+  DC* dc = GetDCPtr(hdc);
+  if (!dc || n < 0 || (n > 0 && !pts)) return FALSE;
+  for (int i = 0; i < n; ++i) pts[i] = ToDevice(dc->st, pts[i].x, pts[i].y);
+  return TRUE;
+}
+
+BOOL DPtoLP(HDC hdc, LPPOINT pts, int n) {
+  DC* dc = GetDCPtr(hdc);
+  if (!dc || n < 0 || (n > 0 && !pts)) return FALSE;
+  for (int i = 0; i < n; ++i) pts[i] = ToLogical(dc->st, pts[i].x, pts[i].y);
+  return TRUE;
+}
+
+// ---- attributes ----
+
+#define ZU_STATE_SETTER(Type, Name, field, fail, check)          \
+  Type Set##Name(HDC hdc, Type v) {                              \
+    DC* dc = GetDCPtr(hdc);                                      \
+    if (!dc || !(check)) return fail;                            \
+    try {                                                        \
+      if (dc->sink) dc->sink->Set##Name(v);                      \
+    } catch (...) {                                              \
+      return fail;                                               \
+    }                                                            \
+    Type old = dc->st.field;                                     \
+    dc->st.field = v;                                            \
+    return old;                                                  \
+  }                                                              \
+  Type Get##Name(HDC hdc) {                                      \
+    DC* dc = GetDCPtr(hdc);                                      \
+    return dc ? dc->st.field : fail;                             \
+  }
+
+ZU_STATE_SETTER(COLORREF, BkColor, bkColor, CLR_INVALID, true)
+ZU_STATE_SETTER(COLORREF, TextColor, textColor, CLR_INVALID, true)
+ZU_STATE_SETTER(int, BkMode, bkMode, 0, v == TRANSPARENT || v == OPAQUE)
+ZU_STATE_SETTER(UINT, TextAlign, textAlign, GDI_ERROR, true)
+ZU_STATE_SETTER(int, ROP2, rop2, 0, v >= R2_BLACK && v <= R2_WHITE)
+ZU_STATE_SETTER(int, PolyFillMode, polyFill, 0, v == ALTERNATE || v == WINDING)
+ZU_STATE_SETTER(int, StretchBltMode, stretchMode, 0, v >= BLACKONWHITE && v <= HALFTONE)
+ZU_STATE_SETTER(int, TextCharacterExtra, charExtra, static_cast<int>(0x80000000), true)
+
+BOOL SetBrushOrgEx(HDC hdc, int x, int y, LPPOINT old) {
+  DC* dc = GetDCPtr(hdc);
+  if (!dc) return FALSE;
+  if (old) *old = dc->st.brushOrg;
+  dc->st.brushOrg = POINT{x, y};
+  return TRUE;
+}
+
+BOOL GetBrushOrgEx(HDC hdc, LPPOINT pt) {
+  DC* dc = GetDCPtr(hdc);
+  if (!dc || !pt) return FALSE;
+  *pt = dc->st.brushOrg;
+  return TRUE;
+}
+
+BOOL MoveToEx(HDC hdc, int x, int y, LPPOINT old) {
+  return Guard<BOOL>(FALSE, [&]() -> BOOL {
+    DC* dc = GetDCPtr(hdc);
+    if (!dc) return FALSE;
+    if (old) *old = dc->st.cur;
+    dc->st.cur = POINT{x, y};
+    if (dc->sink) return dc->sink->MoveTo(x, y);
+    return TRUE;
+  });
+}
+
+BOOL GetCurrentPositionEx(HDC hdc, LPPOINT pt) {
+  DC* dc = GetDCPtr(hdc);
+  if (!dc || !pt) return FALSE;
+  *pt = dc->st.cur;
+  return TRUE;
+}

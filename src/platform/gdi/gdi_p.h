@@ -1,0 +1,157 @@
+// Internals shared by the GDI sources: objects, device contexts and their state.
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/gdi/dc_internal.h"
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/metasink.h"
+#include "platform/gdi/region.h"
+#include "platform/kernel/handles.h"
+
+namespace zu::gdi {
+
+// Logs once per distinct text to stderr: a facility that is not built yet.
+void NotBuilt(const char* what);
+#define ZU_NOT_BUILT(what) ::zu::gdi::NotBuilt(what)
+
+// A bitmap's pixels live in a cairo RGB24 image surface; bpp is 1 for monochrome bitmaps
+// (whose pixels are only ever black or white) and 32 otherwise.
+struct Bitmap {
+  Bitmap(int w, int h, int bitsPixel);
+  ~Bitmap();
+  Bitmap(const Bitmap&) = delete;
+  Bitmap& operator=(const Bitmap&) = delete;
+  std::shared_ptr<Bitmap> Clone() const;
+
+  uint32_t* Row(int y) const {
+    return reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface) + y * stride);
+  }
+  int width;
+  int height;
+  int bpp;
+  int stride;
+  cairo_surface_t* surface;
+  HDC selectedIn = 0;
+};
+
+struct FontFace;  // a resolved face (font.cpp)
+
+struct GdiObject {
+  DWORD type = 0;
+  bool stock = false;
+  LOGPEN pen{};
+  LOGBRUSH brush{};
+  std::shared_ptr<Bitmap> pattern;  // BS_PATTERN: the brush's own copy
+  LOGFONTA font{};
+  std::shared_ptr<FontFace> face;  // resolved on first use
+  std::shared_ptr<Bitmap> bitmap;
+  Region region;
+  std::vector<PALETTEENTRY> palette;
+};
+using ObjectRef = std::shared_ptr<GdiObject>;
+
+kernel::HandleTable<GdiObject>& Objects();
+ObjectRef Stock(int index);
+
+struct DCState {
+  int mapMode = MM_TEXT;
+  POINT winOrg{0, 0}, vpOrg{0, 0};
+  SIZE winExt{1, 1}, vpExt{1, 1};
+  POINT cur{0, 0};
+  ObjectRef pen, brush, font, palette;
+  HGDIOBJ penH = 0, brushH = 0, fontH = 0, paletteH = 0;
+  COLORREF textColor = 0;
+  COLORREF bkColor = 0xFFFFFF;
+  int bkMode = OPAQUE;
+  UINT textAlign = 0;
+  int rop2 = R2_COPYPEN;
+  int polyFill = ALTERNATE;
+  int stretchMode = BLACKONWHITE;
+  int charExtra = 0;
+  POINT brushOrg{0, 0};
+  std::optional<Region> clip;  // device coordinates (before the device frame)
+};
+
+struct DC {
+  DWORD kind = OBJ_DC;  // OBJ_DC, OBJ_MEMDC or OBJ_METADC
+  HDC self = 0;
+  DeviceCaps caps;
+  bool infoOnly = false;
+  std::unique_ptr<MetaSink> sink;
+  cairo_surface_t* target = nullptr;  // referenced
+  cairo_surface_t* page = nullptr;    // own raster page for non-image targets
+  ObjectRef bitmap;                   // memory DCs: the selected bitmap
+  HBITMAP bitmapH = 0;
+  POINT frameOrigin{0, 0};
+  std::optional<RECT> frameVisible;
+  DCState st;
+  std::vector<DCState> saved;
+
+  ~DC();
+  // The image surface drawing goes to, or null (sink and information DCs).
+  cairo_surface_t* Raster() const;
+  // Device-to-surface: the frame origin added.
+  int SurfX(int x) const { return x + frameOrigin.x; }
+  int SurfY(int y) const { return y + frameOrigin.y; }
+  // The region drawing may touch, in surface coordinates.
+  Region ClipSurface() const;
+};
+
+kernel::HandleTable<DC>& DCs();
+DC* GetDCPtr(HDC hdc);
+// Every DC that has a sink (DeleteObject tells them).
+std::vector<DC*> SinkDCs();
+
+// Mapping, with Windows' rounding.
+int MulDivRound(long long a, long long b, long long c);
+POINT ToDevice(const DCState& st, int x, int y);
+POINT ToLogical(const DCState& st, int x, int y);
+// Lengths along x and y (absolute), as pen widths and font sizes are mapped.
+double ScaleX(const DCState& st);
+double ScaleY(const DCState& st);
+int DeviceLengthX(const DCState& st, int len);
+int DeviceLengthY(const DCState& st, int len);
+
+// Colours.
+inline uint32_t ToPixel(COLORREF c) {
+  return 0xFF000000u | ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
+}
+inline COLORREF FromPixel(uint32_t p) {
+  return ((p >> 16) & 0xFF) | (p & 0xFF00) | ((p & 0xFF) << 16);
+}
+inline uint32_t ApplyRop2(int rop, uint32_t pen, uint32_t dst) {
+  unsigned idx = static_cast<unsigned>(rop - 1) & 15;
+  uint32_t r = 0;
+  if (idx & 1) r |= ~pen & ~dst;
+  if (idx & 2) r |= ~pen & dst;
+  if (idx & 4) r |= pen & ~dst;
+  if (idx & 8) r |= pen & dst;
+  return 0xFF000000u | (r & 0xFFFFFF);
+}
+inline uint32_t ApplyRop3(DWORD rop, uint32_t pat, uint32_t src, uint32_t dst) {
+  unsigned idx = (rop >> 16) & 0xFF;
+  uint32_t r = 0;
+  for (unsigned i = 0; i < 8; ++i) {
+    if (!(idx & (1u << i))) continue;
+    r |= ((i & 4) ? pat : ~pat) & ((i & 2) ? src : ~src) & ((i & 1) ? dst : ~dst);
+  }
+  return 0xFF000000u | (r & 0xFFFFFF);
+}
+// Monochrome bitmaps keep only black and white.
+inline uint32_t ToMono(uint32_t p) {
+  unsigned r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+  return (r * 30 + g * 59 + b * 11) >= 12750 ? 0xFFFFFFFFu : 0xFF000000u;
+}
+
+// Text (text.cpp): what the state's font needs for measuring and drawing.
+struct TextLayout;
+std::u32string DecodeText(const char* text, int n, int charSet);
+
+}  // namespace zu::gdi

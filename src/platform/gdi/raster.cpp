@@ -1,0 +1,377 @@
+#include "platform/gdi/raster.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zu::gdi {
+
+Canvas::Canvas(const RECT& bounds) : b_(bounds) {
+  w_ = std::max<int>(0, b_.right - b_.left);
+  h_ = std::max<int>(0, b_.bottom - b_.top);
+  if (w_ == 0 || h_ == 0) w_ = h_ = 0;
+  px_.assign(static_cast<size_t>(w_) * h_, kNone);
+}
+
+void Canvas::FillSpan(int y, int x0, int x1) {
+  if (y < b_.top || y >= b_.bottom) return;
+  x0 = std::max<int>(x0, b_.left);
+  x1 = std::min<int>(x1, b_.right);
+  uint8_t* row = Row(y);
+  for (int x = x0; x < x1; ++x)
+    if (row[x - b_.left] == kNone) row[x - b_.left] = kBrush;
+}
+
+namespace {
+
+// Dash patterns of one-pixel pens, in device pixels: on, off, on, off …
+const std::vector<int>& Pattern(int style) {
+  static const std::vector<int> solid{};
+  static const std::vector<int> dash{18, 6};
+  static const std::vector<int> dot{3, 3};
+  static const std::vector<int> dashDot{9, 6, 3, 6};
+  static const std::vector<int> dashDotDot{9, 3, 3, 3, 3, 3};
+  switch (style) {
+    case PS_DASH: return dash;
+    case PS_DOT: return dot;
+    case PS_DASHDOT: return dashDot;
+    case PS_DASHDOTDOT: return dashDotDot;
+    default: return solid;
+  }
+}
+
+// Whether step `pos` of a pattern is drawn.
+bool PatternOn(const std::vector<int>& pat, int total, int pos) {
+  int p = pos % total;
+  for (size_t i = 0; i < pat.size(); ++i) {
+    if (p < pat[i]) return (i % 2) == 0;
+    p -= pat[i];
+  }
+  return true;
+}
+
+// Clips a segment to a box in doubles (Liang–Barsky); false when nothing is left.
+bool ClipSegment(double& x0, double& y0, double& x1, double& y1, double lo, double hi) {
+  double t0 = 0, t1 = 1, dx = x1 - x0, dy = y1 - y0;
+  auto edge = [&](double p, double q) {
+    if (p == 0) return q >= 0;
+    double r = q / p;
+    if (p < 0) {
+      if (r > t1) return false;
+      if (r > t0) t0 = r;
+    } else {
+      if (r < t0) return false;
+      if (r < t1) t1 = r;
+    }
+    return true;
+  };
+  if (!edge(-dx, x0 - lo) || !edge(dx, hi - x0) || !edge(-dy, y0 - lo) || !edge(dy, hi - y0))
+    return false;
+  double nx0 = x0 + t0 * dx, ny0 = y0 + t0 * dy, nx1 = x0 + t1 * dx, ny1 = y0 + t1 * dy;
+  x0 = nx0;
+  y0 = ny0;
+  x1 = nx1;
+  y1 = ny1;
+  return true;
+}
+
+constexpr long long kFar = 1 << 26;
+
+}  // namespace
+
+void CosmeticLine(Canvas& cv, POINT a, POINT b, LineStyle& ls) {
+  if (std::llabs(a.x) > kFar || std::llabs(a.y) > kFar || std::llabs(b.x) > kFar ||
+      std::llabs(b.y) > kFar) {
+    // Far points: keep the part that can be seen, so that the step arithmetic stays exact.
+    double fx0 = a.x, fy0 = a.y, fx1 = b.x, fy1 = b.y;
+    if (!ClipSegment(fx0, fy0, fx1, fy1, -double(kFar), double(kFar))) return;
+    a = POINT{static_cast<LONG>(std::lround(fx0)), static_cast<LONG>(std::lround(fy0))};
+    b = POINT{static_cast<LONG>(std::lround(fx1)), static_cast<LONG>(std::lround(fy1))};
+  }
+  long long x0 = a.x, y0 = a.y, x1 = b.x, y1 = b.y;
+  long long adx = std::llabs(x1 - x0), ady = std::llabs(y1 - y0);
+  long long steps = std::max(adx, ady);
+  if (steps == 0) return;
+  const auto& pat = Pattern(ls.style);
+  int total = 0;
+  for (int v : pat) total += v;
+  int sx = x1 > x0 ? 1 : -1, sy = y1 > y0 ? 1 : -1;
+  const RECT& bd = cv.Bounds();
+  // Steps along the major axis that can meet the canvas.
+  long long i0 = 0, i1 = steps;  // half-open: the last pixel is left out
+  if (!cv.Empty()) {
+    long long lo, hi, c0 = adx >= ady ? x0 : y0, s = adx >= ady ? sx : sy;
+    long long bl = adx >= ady ? bd.left : bd.top, bh = adx >= ady ? bd.right : bd.bottom;
+    if (s > 0) {
+      lo = bl - c0;
+      hi = bh - c0;
+    } else {
+      lo = c0 - (bh - 1);
+      hi = c0 - bl + 1;
+    }
+    i0 = std::max(i0, lo);
+    i1 = std::min(i1, hi);
+  } else {
+    i1 = 0;
+  }
+  for (long long i = i0; i < i1; ++i) {
+    long long x, y;
+    if (adx >= ady) {
+      x = x0 + sx * i;
+      y = y0 + sy * ((2 * i * ady + adx) / (2 * adx));
+    } else {
+      y = y0 + sy * i;
+      x = x0 + sx * ((2 * i * adx + ady) / (2 * ady));
+    }
+    if (y < bd.top || y >= bd.bottom || x < bd.left || x >= bd.right) continue;
+    bool on = total == 0 || PatternOn(pat, total, static_cast<int>((ls.phase + i) % total));
+    if (on)
+      cv.SetLine(static_cast<int>(x), static_cast<int>(y), kPen);
+    else if (ls.opaqueGaps)
+      cv.SetLine(static_cast<int>(x), static_cast<int>(y), kGap);
+  }
+  if (total) ls.phase = static_cast<int>((ls.phase + steps) % total);
+}
+
+void WideSegments(Canvas& cv, const std::vector<PointF>& pts, bool closed, double width,
+                  UINT penStyle) {
+  if (cv.Empty() || pts.empty()) return;
+  const RECT& bd = cv.Bounds();
+  int w = bd.right - bd.left, h = bd.bottom - bd.top;
+  cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+  cairo_t* cr = cairo_create(mask);
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+  cairo_set_line_width(cr, width);
+  UINT cap = penStyle & PS_ENDCAP_MASK;
+  UINT join = penStyle & PS_JOIN_MASK;
+  bool separate = join == PS_JOIN_ROUND && cap == PS_ENDCAP_ROUND;
+  cairo_set_line_cap(cr, cap == PS_ENDCAP_SQUARE ? CAIRO_LINE_CAP_SQUARE
+                         : cap == PS_ENDCAP_FLAT ? CAIRO_LINE_CAP_BUTT
+                                                 : CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, join == PS_JOIN_BEVEL   ? CAIRO_LINE_JOIN_BEVEL
+                          : join == PS_JOIN_MITER ? CAIRO_LINE_JOIN_MITER
+                                                  : CAIRO_LINE_JOIN_ROUND);
+  double margin = width + 4;
+  double lo = -margin, hiX = w + margin, hiY = h + margin;
+  double hi = std::max(hiX, hiY);
+  size_t n = pts.size();
+  size_t segs = closed ? n : n - 1;
+  if (n == 1) {
+    cairo_move_to(cr, pts[0].x - bd.left + 0.5, pts[0].y - bd.top + 0.5);
+    cairo_close_path(cr);
+  }
+  if (separate) {
+    // Round caps and joins: every segment stroked on its own covers the same pixels, and
+    // far-away points can be clipped per segment.
+    for (size_t i = 0; i < segs; ++i) {
+      const PointF& p = pts[i];
+      const PointF& q = pts[(i + 1) % n];
+      double x0 = p.x - bd.left + 0.5, y0 = p.y - bd.top + 0.5;
+      double x1 = q.x - bd.left + 0.5, y1 = q.y - bd.top + 0.5;
+      if (!ClipSegment(x0, y0, x1, y1, lo, hi)) continue;
+      cairo_move_to(cr, x0, y0);
+      cairo_line_to(cr, x1, y1);
+    }
+  } else {
+    for (size_t i = 0; i < n; ++i) {
+      double x = std::clamp(pts[i].x - bd.left + 0.5, -double(kFar), double(kFar));
+      double y = std::clamp(pts[i].y - bd.top + 0.5, -double(kFar), double(kFar));
+      if (i == 0)
+        cairo_move_to(cr, x, y);
+      else
+        cairo_line_to(cr, x, y);
+    }
+    if (closed) cairo_close_path(cr);
+  }
+  cairo_stroke(cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(mask);
+  unsigned char* d = cairo_image_surface_get_data(mask);
+  int stride = cairo_image_surface_get_stride(mask);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (d[y * stride + x]) cv.SetLine(bd.left + x, bd.top + y, kPen);
+  cairo_surface_destroy(mask);
+}
+
+std::vector<std::vector<Span>> PolygonRows(const std::vector<std::vector<PointF>>& polys,
+                                           bool winding, int y0, int y1, int& firstRow) {
+  struct Edge {
+    double x0, y0, x1, y1;
+    int dir;
+  };
+  std::vector<Edge> edges;
+  double minY = 1e300, maxY = -1e300;
+  for (const auto& poly : polys) {
+    size_t n = poly.size();
+    if (n < 2) continue;
+    for (size_t i = 0; i < n; ++i) {
+      PointF a = poly[i], b = poly[(i + 1) % n];
+      if (a.y == b.y) continue;
+      int dir = 1;
+      if (a.y > b.y) {
+        std::swap(a, b);
+        dir = -1;
+      }
+      edges.push_back({a.x, a.y, b.x, b.y, dir});
+      minY = std::min(minY, a.y);
+      maxY = std::max(maxY, b.y);
+    }
+  }
+  std::vector<std::vector<Span>> rows;
+  firstRow = y0;
+  if (edges.empty()) return rows;
+  int ry0 = static_cast<int>(std::max<double>(y0, std::floor(minY) - 1));
+  int ry1 = static_cast<int>(std::min<double>(y1, std::ceil(maxY) + 1));
+  if (ry0 >= ry1) return rows;
+  firstRow = ry0;
+  rows.resize(static_cast<size_t>(ry1 - ry0));
+  std::vector<std::pair<double, int>> xs;
+  for (int y = ry0; y < ry1; ++y) {
+    double yc = y + 0.5;
+    xs.clear();
+    for (const auto& e : edges) {
+      if (yc < e.y0 || yc >= e.y1) continue;
+      double x = e.x0 + (yc - e.y0) * (e.x1 - e.x0) / (e.y1 - e.y0);
+      xs.emplace_back(x, e.dir);
+    }
+    if (xs.size() < 2) continue;
+    std::sort(xs.begin(), xs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    auto& row = rows[static_cast<size_t>(y - ry0)];
+    auto addSpan = [&](double xa, double xb) {
+      // Pixels whose centres lie in [xa, xb).
+      double ca = std::ceil(xa - 0.5), cb = std::ceil(xb - 0.5);
+      ca = std::max(ca, -2e9);
+      cb = std::min(cb, 2e9);
+      if (ca >= cb) return;
+      int a = static_cast<int>(ca), b = static_cast<int>(cb);
+      if (!row.empty() && row.back().x1 >= a)
+        row.back().x1 = std::max(row.back().x1, b);
+      else
+        row.push_back({a, b});
+    };
+    if (!winding) {
+      for (size_t i = 0; i + 1 < xs.size(); i += 2) addSpan(xs[i].first, xs[i + 1].first);
+    } else {
+      int wind = 0;
+      for (size_t i = 0; i + 1 < xs.size(); ++i) {
+        wind += xs[i].second;
+        if (wind != 0) addSpan(xs[i].first, xs[i + 1].first);
+      }
+    }
+  }
+  return rows;
+}
+
+void FillPolygons(Canvas& cv, const std::vector<std::vector<PointF>>& polys, bool winding) {
+  if (cv.Empty()) return;
+  const RECT& bd = cv.Bounds();
+  int first = 0;
+  auto rows = PolygonRows(polys, winding, bd.top, bd.bottom, first);
+  for (size_t i = 0; i < rows.size(); ++i)
+    for (const auto& s : rows[i]) cv.FillSpan(first + static_cast<int>(i), s.x0, s.x1);
+}
+
+bool BrushPaint::At(int x, int y, uint32_t& out) const {
+  int px = ((x - orgX) % 8 + 8) % 8, py = ((y - orgY) % 8 + 8) % 8;
+  switch (style) {
+    case BS_SOLID: out = color; return true;
+    case BS_HATCHED: {
+      bool on = false;
+      switch (hatch) {
+        case HS_HORIZONTAL: on = py == 0; break;
+        case HS_VERTICAL: on = px == 0; break;
+        case HS_FDIAGONAL: on = px == py; break;
+        case HS_BDIAGONAL: on = px + py == 7; break;
+        case HS_CROSS: on = px == 0 || py == 0; break;
+        case HS_DIAGCROSS: on = px == py || px + py == 7; break;
+      }
+      if (on) {
+        out = color;
+        return true;
+      }
+      if (!opaque) return false;
+      out = bk;
+      return true;
+    }
+    case BS_PATTERN: {
+      if (!pattern) return false;
+      int w = std::max(pattern->width, 1), h = std::max(pattern->height, 1);
+      int bx = ((x - orgX) % w + w) % w, by = ((y - orgY) % h + h) % h;
+      uint32_t p = pattern->Row(by)[bx];
+      if (pattern->bpp == 1)
+        out = (p & 0xFFFFFF) ? bk : text;  // monochrome: black takes the text colour
+      else
+        out = p | 0xFF000000u;
+      return true;
+    }
+    default: return false;
+  }
+}
+
+BrushPaint BrushFor(const DC& dc, const GdiObject* brush) {
+  BrushPaint bp;
+  if (!brush) return bp;
+  bp.style = static_cast<int>(brush->brush.lbStyle);
+  bp.color = ToPixel(brush->brush.lbColor);
+  bp.hatch = static_cast<int>(brush->brush.lbHatch);
+  bp.pattern = brush->pattern.get();
+  bp.text = ToPixel(dc.st.textColor);
+  bp.bk = ToPixel(dc.st.bkColor);
+  bp.opaque = dc.st.bkMode == OPAQUE;
+  bp.orgX = dc.st.brushOrg.x + dc.frameOrigin.x;
+  bp.orgY = dc.st.brushOrg.y + dc.frameOrigin.y;
+  return bp;
+}
+
+void Composite(DC& dc, const Canvas& cv, const BrushPaint& brush, uint32_t pen, uint32_t gap,
+               int rop2) {
+  cairo_surface_t* s = dc.Raster();
+  if (!s || cv.Empty()) return;
+  cairo_surface_flush(s);
+  unsigned char* data = cairo_image_surface_get_data(s);
+  int stride = cairo_image_surface_get_stride(s);
+  bool mono = dc.kind == OBJ_MEMDC && dc.bitmap && dc.bitmap->bitmap && dc.bitmap->bitmap->bpp == 1;
+  const RECT& bd = cv.Bounds();
+  Region clip = Region::Combine(dc.ClipSurface(),
+                                Region::FromRect(bd.left, bd.top, bd.right, bd.bottom),
+                                Region::Op::And);
+  for (const auto& band : clip.Bands()) {
+    for (int y = band.y0; y < band.y1; ++y) {
+      auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
+      for (const auto& sp : band.spans) {
+        for (int x = sp.x0; x < sp.x1; ++x) {
+          uint8_t c = cv.At(x, y);
+          if (c == kNone) continue;
+          uint32_t src;
+          if (c == kPen)
+            src = pen;
+          else if (c == kGap)
+            src = gap;
+          else if (!brush.At(x, y, src))
+            continue;
+          uint32_t v = rop2 == R2_COPYPEN ? (src | 0xFF000000u) : ApplyRop2(rop2, src, row[x]);
+          row[x] = mono ? ToMono(v) : v;
+        }
+      }
+    }
+  }
+  cairo_surface_mark_dirty(s);
+}
+
+RECT CanvasBounds(const DC& dc, const Region& clip, double l, double t, double r, double b,
+                  int margin) {
+  RECT box = clip.Box();
+  if (l > r) std::swap(l, r);
+  if (t > b) std::swap(t, b);
+  double L = std::floor(l) - margin, T = std::floor(t) - margin;
+  double R = std::ceil(r) + margin + 1, B = std::ceil(b) + margin + 1;
+  RECT out;
+  out.left = static_cast<LONG>(std::max<double>(box.left, L));
+  out.top = static_cast<LONG>(std::max<double>(box.top, T));
+  out.right = static_cast<LONG>(std::min<double>(box.right, R));
+  out.bottom = static_cast<LONG>(std::min<double>(box.bottom, B));
+  if (out.right <= out.left || out.bottom <= out.top) out = RECT{0, 0, 0, 0};
+  return out;
+}
+
+}  // namespace zu::gdi
