@@ -2,6 +2,7 @@
 
 #include "interface/registry.h"
 #include "platform/kernel/kernel.h"
+#include "platform/kernel/resfile.h"
 
 #include <zodorodu.h>
 #include <zodorodu_host.h>
