@@ -43,6 +43,54 @@ ZU_API void HostSetDebugCallback(HOSTDEBUGPROC proc, void *user);
 
 /* ---- drawing: device contexts, GDI objects, metafiles ---- */
 
+/* Device contexts and bitmaps: a host renders a chart into a memory bitmap and reads its
+ * pixels back as a device-independent bitmap. */
+#define BI_RGB 0
+#define DIB_RGB_COLORS 0
+#define DIB_PAL_COLORS 1
+#define MM_TEXT 1
+#define MM_ANISOTROPIC 8
+
+typedef struct tagBITMAPINFOHEADER {
+  DWORD biSize;
+  LONG biWidth;
+  LONG biHeight;
+  WORD biPlanes;
+  WORD biBitCount;
+  DWORD biCompression;
+  DWORD biSizeImage;
+  LONG biXPelsPerMeter;
+  LONG biYPelsPerMeter;
+  DWORD biClrUsed;
+  DWORD biClrImportant;
+} BITMAPINFOHEADER, *LPBITMAPINFOHEADER;
+
+typedef struct tagRGBQUAD {
+  BYTE rgbBlue;
+  BYTE rgbGreen;
+  BYTE rgbRed;
+  BYTE rgbReserved;
+} RGBQUAD;
+
+typedef struct tagBITMAPINFO {
+  BITMAPINFOHEADER bmiHeader;
+  RGBQUAD bmiColors[1];
+} BITMAPINFO, *LPBITMAPINFO;
+
+ZU_API HDC CreateCompatibleDC(HDC hdc);
+ZU_API BOOL DeleteDC(HDC hdc);
+ZU_API HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height);
+ZU_API HGDIOBJ SelectObject(HDC hdc, HGDIOBJ obj);
+ZU_API BOOL DeleteObject(HGDIOBJ obj);
+ZU_API int GetDeviceCaps(HDC hdc, int index);
+ZU_API int SetMapMode(HDC hdc, int mode);
+ZU_API BOOL SetWindowExtEx(HDC hdc, int x, int y, LPSIZE old);
+ZU_API BOOL SetViewportExtEx(HDC hdc, int x, int y, LPSIZE old);
+ZU_API BOOL SetViewportOrgEx(HDC hdc, int x, int y, LPPOINT old);
+ZU_API COLORREF GetPixel(HDC hdc, int x, int y);
+ZU_API int GetDIBits(HDC hdc, HBITMAP bitmap, UINT start, UINT lines, LPVOID bits, BITMAPINFO *info,
+                     UINT usage);
+
 /* Metafiles: a handle holds a 16-bit Windows metafile (METAHEADER and records). Its bits are
  * the stream itself; PlayMetaFile interprets them onto any DC. */
 ZU_API BOOL PlayMetaFile(HDC hdc, HMETAFILE hmf);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <zodorodu_types.h>
+#include <zodorodu_host.h>
 
 // ---- results and special values ----
 #define GDI_ERROR 0xFFFFFFFFu
@@ -382,19 +383,7 @@ typedef struct tagBITMAPFILEHEADER {
 } BITMAPFILEHEADER;
 #pragma pack(pop)
 
-typedef struct tagBITMAPINFOHEADER {
-  DWORD biSize;
-  LONG biWidth;
-  LONG biHeight;
-  WORD biPlanes;
-  WORD biBitCount;
-  DWORD biCompression;
-  DWORD biSizeImage;
-  LONG biXPelsPerMeter;
-  LONG biYPelsPerMeter;
-  DWORD biClrUsed;
-  DWORD biClrImportant;
-} BITMAPINFOHEADER, *LPBITMAPINFOHEADER;
+// BITMAPINFOHEADER, RGBQUAD and BITMAPINFO are in the host header.
 
 typedef struct tagBITMAPCOREHEADER {
   DWORD bcSize;
@@ -404,12 +393,6 @@ typedef struct tagBITMAPCOREHEADER {
   WORD bcBitCount;
 } BITMAPCOREHEADER;
 
-typedef struct tagRGBQUAD {
-  BYTE rgbBlue;
-  BYTE rgbGreen;
-  BYTE rgbRed;
-  BYTE rgbReserved;
-} RGBQUAD;
 
 typedef struct tagRGBTRIPLE {
   BYTE rgbtBlue;
@@ -417,10 +400,6 @@ typedef struct tagRGBTRIPLE {
   BYTE rgbtRed;
 } RGBTRIPLE;
 
-typedef struct tagBITMAPINFO {
-  BITMAPINFOHEADER bmiHeader;
-  RGBQUAD bmiColors[1];
-} BITMAPINFO, *LPBITMAPINFO;
 
 typedef struct tagMETAFILEPICT {
   LONG mm;

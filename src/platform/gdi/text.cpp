@@ -142,10 +142,28 @@ FT_Library Library() {
   static FT_Library lib = [] {
     FT_Library l = nullptr;
     FT_Init_FreeType(&l);
-    FcInit();
     return l;
   }();
   return lib;
+}
+
+// Our own fontconfig configuration: the system's font directories and caches, none of its
+// aliases, so that matching is the same on every machine (the Windows names are mapped by
+// MetricAlias below).
+FcConfig* Config() {
+  static FcConfig* config = [] {
+    FcConfig* c = FcConfigCreate();
+    static const char kXml[] =
+        "<?xml version=\"1.0\"?><fontconfig>"
+        "<dir>/usr/share/fonts</dir><dir>/usr/local/share/fonts</dir>"
+        "<dir prefix=\"xdg\">fonts</dir>"
+        "<cachedir>/var/cache/fontconfig</cachedir><cachedir prefix=\"xdg\">fontconfig</cachedir>"
+        "</fontconfig>";
+    FcConfigParseAndLoadFromMemory(c, reinterpret_cast<const FcChar8*>(kXml), FcTrue);
+    FcConfigBuildFonts(c);
+    return c;
+  }();
+  return config;
 }
 
 // The metric-compatible faces the setup installs for the Windows defaults.
@@ -250,10 +268,10 @@ std::shared_ptr<FontFace> Resolve(const LOGFONTA& lf) {
   FcPatternAddInteger(p, FC_WEIGHT, FcWeightFromOpenType(weight));
   FcPatternAddInteger(p, FC_SLANT, lf.lfItalic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
   FcPatternAddBool(p, FC_SCALABLE, FcTrue);
-  FcConfigSubstitute(nullptr, p, FcMatchPattern);
+  FcConfigSubstitute(Config(), p, FcMatchPattern);
   FcDefaultSubstitute(p);
   FcResult res;
-  FcPattern* m = FcFontMatch(nullptr, p, &res);
+  FcPattern* m = FcFontMatch(Config(), p, &res);
   FcPatternDestroy(p);
   if (!m) return nullptr;
   FcChar8* file = nullptr;
@@ -756,7 +774,7 @@ std::map<std::string, FamilyInfo> ListFamilies() {
   FcPattern* p = FcPatternCreate();
   FcPatternAddBool(p, FC_SCALABLE, FcTrue);
   FcObjectSet* os = FcObjectSetBuild(FC_FAMILY, FC_LANG, FC_SPACING, nullptr);
-  FcFontSet* fs = FcFontList(nullptr, p, os);
+  FcFontSet* fs = FcFontList(Config(), p, os);
   for (int i = 0; fs && i < fs->nfont; ++i) {
     FcChar8* fam = nullptr;
     if (FcPatternGetString(fs->fonts[i], FC_FAMILY, 0, &fam) != FcResultMatch || !fam) continue;
