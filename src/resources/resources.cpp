@@ -11,8 +11,10 @@
 
 namespace {
 
+// The text sources, one after the other: one resource text in the bundle format.
 const char kBuiltin[] =
 #include "resources/strings.rc"
+#include "resources/cursors.rc"
     ;
 
 std::atomic<HINSTANCE> g_resourceModule{0};

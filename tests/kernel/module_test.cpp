@@ -126,3 +126,56 @@ TEST(Modules, TheLibraryModuleIsStableAndCannotBeFreed) {
   EXPECT_FALSE(zu::kernel::SetModuleResources(0, std::make_shared<ResourceSet>()));
   EXPECT_FALSE(zu::kernel::SetModuleResources(self, nullptr));
 }
+
+TEST(ResourceText, CursorsAreRowsOfPixelsWithAHotSpot) {
+  ResourceSet set;
+  std::string error;
+  ASSERT_TRUE(ParseResources("[cursor 1581 1 2]\n"
+                             "#o.~\n"
+                             "....\n"
+                             "# a comment, not a row\n"
+                             "###.\n"
+                             "[strings]\n"
+                             "1 \"after\"\n",
+                             &set, &error))
+      << error;
+  ASSERT_EQ(set.cursors.count(1581), 1u);
+  const zu::kernel::CursorImage& c = set.cursors.at(1581);
+  EXPECT_EQ(c.width, 4);
+  EXPECT_EQ(c.height, 3);
+  EXPECT_EQ(c.hotX, 1);
+  EXPECT_EQ(c.hotY, 2);
+  using P = zu::kernel::CursorImage;
+  const std::vector<unsigned char> want = {P::kBlack,       P::kWhite,       P::kTransparent, P::kInvert,
+                                           P::kTransparent, P::kTransparent, P::kTransparent, P::kTransparent,
+                                           P::kBlack,       P::kBlack,       P::kBlack,       P::kTransparent};
+  EXPECT_EQ(c.pixels, want);
+  EXPECT_EQ(set.strings.at(1), "after");
+}
+
+TEST(ResourceText, FaultyCursorsAreRefused) {
+  const char* cases[] = {
+      "[cursor 1 0 0]\n",                       // no rows
+      "[cursor 1 0 0]\n...\n..\n",              // ragged
+      "[cursor 1 3 0]\n...\n",                  // hot spot beyond the width
+      "[cursor 1 0 1]\n...\n",                  // hot spot below the rows
+      "[cursor 1 0 0]\n.x.\n",                  // unknown pixel
+      "[cursor 1 0 0]\n.\n[cursor 1 0 0]\n.\n", // given twice
+      "[cursor 70000 0 0]\n.\n",
+      "[cursor 1 0]\n.\n",
+  };
+  for (const char* text : cases) {
+    SCOPED_TRACE(text);
+    ResourceSet set;
+    std::string error;
+    EXPECT_FALSE(ParseResources(text, &set, &error));
+    EXPECT_FALSE(error.empty());
+  }
+  std::string tooWide = "[cursor 1 0 0]\n" + std::string(65, '.') + "\n";
+  std::string tooTall = "[cursor 1 0 0]\n";
+  for (int i = 0; i < 65; ++i) tooTall += "..\n";
+  for (const std::string& text : {tooWide, tooTall}) {
+    ResourceSet set;
+    EXPECT_FALSE(ParseResources(text, &set, nullptr));
+  }
+}

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -104,4 +105,31 @@ TEST(ResourceBundle, ALoadedBundleReplacesTheBuiltInResourcesWhole) {
   zu::resources::SetResourceModule(0);
   EXPECT_EQ(Text(50009), "ZODORODU.DLL Invalid object handle.\n");
   EXPECT_TRUE(FreeLibrary(bundle));
+}
+
+TEST(BuiltinCursors, TheChartCursorsExistWithTheirHotSpotsOnTheDrawing) {
+  zu::kernel::ResourceSet set;
+  ASSERT_TRUE(zu::kernel::ParseResources(zu::resources::BuiltinText(), &set, nullptr));
+  for (UINT id : {1580u, 1581u, 1582u}) {
+    SCOPED_TRACE(id);
+    ASSERT_EQ(set.cursors.count(id), 1u);
+    const zu::kernel::CursorImage& c = set.cursors.at(id);
+    EXPECT_EQ(c.width, 32);
+    EXPECT_EQ(c.height, 32);
+    EXPECT_EQ(c.pixels.size(), 32u * 32u);
+    // The hot spot lies inside the drawing (its bounding box), never in empty margin.
+    int left = c.width, top = c.height, right = -1, bottom = -1;
+    for (int y = 0; y < c.height; ++y)
+      for (int x = 0; x < c.width; ++x)
+        if (c.pixels[static_cast<size_t>(y * c.width + x)] != zu::kernel::CursorImage::kTransparent) {
+          left = std::min(left, x);
+          right = std::max(right, x);
+          top = std::min(top, y);
+          bottom = std::max(bottom, y);
+        }
+    EXPECT_GE(c.hotX, left);
+    EXPECT_LE(c.hotX, right);
+    EXPECT_GE(c.hotY, top);
+    EXPECT_LE(c.hotY, bottom);
+  }
 }

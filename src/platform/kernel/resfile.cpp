@@ -2,6 +2,7 @@
 #include "platform/kernel/resfile.h"
 
 #include <cctype>
+#include <cstdio>
 #include <string>
 
 namespace zu::kernel {
@@ -74,11 +75,18 @@ bool ParseQuoted(std::string_view s, std::string* out, std::string_view* rest, s
 
 bool ParseResources(std::string_view text, ResourceSet* out, std::string* error) {
   ResourceSet set;
-  enum class Section { kNone, kStrings } section = Section::kNone;
+  enum class Section { kNone, kStrings, kCursor } section = Section::kNone;
   size_t lineNo = 0;
+  CursorImage* cursor = nullptr;
   auto fail = [&](const std::string& why) {
     if (error) *error = "line " + std::to_string(lineNo) + ": " + why;
     return false;
+  };
+  auto finishCursor = [&]() {
+    if (section == Section::kCursor && cursor->height == 0) return fail("a cursor without rows");
+    if (section == Section::kCursor && (cursor->hotX >= cursor->width || cursor->hotY >= cursor->height))
+      return fail("the hot spot lies outside the cursor");
+    return true;
   };
   while (!text.empty()) {
     size_t nl = text.find('\n');
@@ -86,15 +94,48 @@ bool ParseResources(std::string_view text, ResourceSet* out, std::string* error)
     text = nl == std::string_view::npos ? std::string_view() : text.substr(nl + 1);
     ++lineNo;
     line = TrimView(line);
-    if (line.empty() || line.front() == '#') continue;
+    // Inside a cursor, a line of pixel characters is a row even when it opens with '#'.
+    const bool pixelRow = section == Section::kCursor && !line.empty() &&
+                          line.find_first_not_of(".#o~") == std::string_view::npos;
+    if (!pixelRow && (line.empty() || line.front() == '#')) continue;
     if (line.front() == '[') {
+      if (!finishCursor()) return false;
       if (line == "[strings]") {
         section = Section::kStrings;
+        continue;
+      }
+      unsigned long id = 0, hotX = 0, hotY = 0;
+      char close = 0;
+      std::string header(line);
+      if (std::sscanf(header.c_str(), "[cursor %lu %lu %lu%c", &id, &hotX, &hotY, &close) == 4 && close == ']' &&
+          header.back() == ']') {
+        if (id > 0xFFFF) return fail("a cursor id above 65535");
+        if (hotX >= 64 || hotY >= 64) return fail("the hot spot lies outside the cursor");
+        auto placed = set.cursors.emplace(static_cast<UINT>(id), CursorImage{});
+        if (!placed.second) return fail("cursor " + std::to_string(id) + " is given twice");
+        cursor = &placed.first->second;
+        cursor->hotX = static_cast<int>(hotX);
+        cursor->hotY = static_cast<int>(hotY);
+        section = Section::kCursor;
         continue;
       }
       return fail("unknown section " + std::string(line));
     }
     if (section == Section::kNone) return fail("a line outside any section");
+    if (section == Section::kCursor) {
+      if (!pixelRow) return fail("a cursor row is expected");
+      if (line.size() > 64) return fail("a cursor row longer than 64");
+      if (cursor->height == 0) cursor->width = static_cast<int>(line.size());
+      if (static_cast<int>(line.size()) != cursor->width) return fail("cursor rows of different widths");
+      if (cursor->height == 64) return fail("a cursor taller than 64");
+      for (char c : line)
+        cursor->pixels.push_back(c == '#'   ? CursorImage::kBlack
+                                 : c == 'o' ? CursorImage::kWhite
+                                 : c == '~' ? CursorImage::kInvert
+                                            : CursorImage::kTransparent);
+      ++cursor->height;
+      continue;
+    }
     // A string line: id, blanks, quoted text.
     size_t i = 0;
     unsigned long id = 0;
@@ -114,6 +155,7 @@ bool ParseResources(std::string_view text, ResourceSet* out, std::string* error)
     if (!set.strings.emplace(static_cast<UINT>(id), std::move(value)).second)
       return fail("string " + std::to_string(id) + " is given twice");
   }
+  if (!finishCursor()) return false;
   if (out) *out = std::move(set);
   return true;
 }

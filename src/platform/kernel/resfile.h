@@ -8,9 +8,14 @@
 //   50002 "ZODORODU.DLL Error creating object.\n"
 //
 // A string line is an id (0..65535) and a quoted text with the escapes \n \r \t \\ \"
-// and \xHH. Blank lines and lines opening with '#' are skipped. An id given twice, an
-// unknown section, a line outside a section or an unclosed text makes the whole text
-// invalid: a bundle is used entire or not at all.
+// and \xHH. Blank lines and lines opening with '#' are skipped.
+//
+// A cursor is a section of its own, "[cursor ID HOTX HOTY]", followed by its rows of
+// pixels, one character each: '.' transparent, '#' black, 'o' white, '~' the screen
+// inverted. Every row has the same width; width and height are 1..64.
+//
+// An id given twice, an unknown section, a line outside a section, an unclosed text or a
+// ragged cursor makes the whole text invalid: a bundle is used entire or not at all.
 #pragma once
 
 #include <zodorodu_types.h>
@@ -19,11 +24,22 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zu::kernel {
 
+struct CursorImage {
+  enum Pixel : unsigned char { kTransparent = 0, kBlack = 1, kWhite = 2, kInvert = 3 };
+  int width = 0;
+  int height = 0;
+  int hotX = 0;
+  int hotY = 0;
+  std::vector<unsigned char> pixels;  // row by row, top row first, one Pixel each
+};
+
 struct ResourceSet {
   std::map<UINT, std::string> strings;
+  std::map<UINT, CursorImage> cursors;
 };
 
 // Parses resource text into *out. On failure answers false and describes the first
