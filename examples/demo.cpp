@@ -1,7 +1,8 @@
 // The demo host: writes what the library can make into the folder it is given.
 //
 // For now: a table of serial dates in both formats, the library's debug messages caught
-// through the host's debug callback, and a round trip through global memory. Everything it
+// through the host's debug callback, data handed to a chart object and read back (the
+// library's containers), and a round trip through global memory. Everything it
 // prints can be checked by hand (the weekday of a known date, the format-2 offset).
 #include <zodorodu.h>
 #include <zodorodu_host.h>
@@ -90,6 +91,28 @@ int main(int argc, char** argv) {
   ZUnset(0, ZUP_nDEBUGOUTPUT, 0);
   HostSetDebugCallback(nullptr, nullptr);
   std::printf("\ndebug messages caught (%d):\n%s", log.count, log.text.c_str());
+
+  // Data through a windowless chart object: 2 subsets of 5 points in, read back.
+  RECT rect{0, 0, 400, 300};
+  int32_t chart = ZUcreate(ZUOT_GRAPH, 0, &rect, 0, 0);
+  if (chart) {
+    const float data[10] = {1.5f, 2.5f, 3.5f, 4.5f, 5.5f, 10, 20, 30, 40, 50};
+    ZUnset(chart, ZUP_nSUBSETS, 2);
+    ZUnset(chart, ZUP_nPOINTS, 5);
+    ZUvset(chart, ZUP_faYDATA, data, 10);
+    int32_t bytes = ZUvget(chart, ZUP_faYDATA, nullptr);
+    float back[10] = {};
+    if (bytes == static_cast<int32_t>(sizeof back) && ZUvget(chart, ZUP_faYDATA, back) == 0) {
+      std::printf("\nchart %d holds %d bytes of Y data:", chart, bytes);
+      for (float v : back) std::printf(" %g", v);
+      std::printf("\n");
+    } else {
+      std::printf("\nchart %d: Y data read back as %d bytes (want %zu)\n", chart, bytes, sizeof back);
+    }
+    ZUdestroy(chart);
+  } else {
+    std::printf("\nno chart object could be made\n");
+  }
 
   // Global memory: a host-owned block, as the library hands out stored charts.
   HGLOBAL block = GlobalAlloc(GHND, 64);
