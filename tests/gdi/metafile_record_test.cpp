@@ -1,0 +1,304 @@
+// Recording through a metafile DC and playing back onto bitmaps and other metafile DCs.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <random>
+
+#include "files_tools.h"
+#include "metafile_scene.h"
+#include "platform/gdi/metafile.h"
+
+namespace {
+
+namespace m = zu::gdi::wmf;
+using zu::test::Bitmap32;
+using zu::test::FunctionsOf;
+using zu::test::RecordsOf;
+
+std::vector<uint8_t> BitsOf(HMETAFILE mf) {
+  std::vector<uint8_t> bits(GetMetaFileBitsEx(mf, 0, nullptr));
+  GetMetaFileBitsEx(mf, static_cast<UINT>(bits.size()), bits.data());
+  return bits;
+}
+
+int Count(const std::vector<WORD>& fs, WORD f) { return static_cast<int>(std::count(fs.begin(), fs.end(), f)); }
+
+TEST(MetafileRecord, StateAndDrawingBecomeRecordsInOrder) {
+  HDC mdc = CreateMetaFile(nullptr);
+  ASSERT_NE(mdc, 0u);
+  SetWindowOrgEx(mdc, 0, 0, nullptr);
+  SetWindowExtEx(mdc, 5000, 4000, nullptr);
+  SetTextColor(mdc, RGB(1, 2, 3));
+  SetBkMode(mdc, TRANSPARENT);
+  SetTextAlign(mdc, TA_CENTER | TA_BOTTOM);
+  MoveToEx(mdc, 10, 20, nullptr);
+  LineTo(mdc, 30, 40);
+  Rectangle(mdc, 1, 2, 3, 4);
+  HMETAFILE mf = CloseMetaFile(mdc);
+  ASSERT_NE(mf, 0u);
+  const auto recs = RecordsOf(mf);
+  const std::vector<WORD> want = {m::META_SETWINDOWORG, m::META_SETWINDOWEXT, m::META_SETTEXTCOLOR,
+                                  m::META_SETBKMODE,    m::META_SETTEXTALIGN, m::META_MOVETO,
+                                  m::META_LINETO,       m::META_RECTANGLE,    m::META_EOF};
+  ASSERT_EQ(FunctionsOf(mf), want);
+  // Points are stored y first, rectangles bottom, right, top, left.
+  EXPECT_EQ(recs[1].params, (std::vector<int16_t>{4000, 5000}));
+  EXPECT_EQ(recs[2].params, (std::vector<int16_t>{0x0201, 3}));
+  EXPECT_EQ(recs[4].params, (std::vector<int16_t>{TA_CENTER | TA_BOTTOM}));
+  EXPECT_EQ(recs[6].params, (std::vector<int16_t>{40, 30}));
+  EXPECT_EQ(recs[7].params, (std::vector<int16_t>{4, 3, 2, 1}));
+  // The DC answered queries like any DC while it recorded.
+  EXPECT_TRUE(DeleteMetaFile(mf));
+}
+
+TEST(MetafileRecord, ObjectsAreCreatedOnceAndDeletedAfterTheirLastUse) {
+  HDC mdc = CreateMetaFile(nullptr);
+  HPEN red = CreatePen(PS_DASH, 1, RGB(255, 0, 0));
+  HGDIOBJ old = SelectObject(mdc, red);
+  DeleteObject(red);  // still selected: it must keep drawing
+  LineTo(mdc, 5, 5);
+  HBRUSH green = CreateSolidBrush(RGB(0, 255, 0));
+  SelectObject(mdc, green);
+  SelectObject(mdc, GetStockObject(WHITE_BRUSH));
+  SelectObject(mdc, green);  // second selection: no second creation
+  Rectangle(mdc, 0, 0, 10, 10);
+  SelectObject(mdc, old);  // the pen goes now
+  DeleteObject(SelectObject(mdc, GetStockObject(WHITE_BRUSH)));
+  HMETAFILE mf = CloseMetaFile(mdc);
+  const auto recs = RecordsOf(mf);
+  const auto fs = FunctionsOf(mf);
+  EXPECT_EQ(Count(fs, m::META_CREATEPENINDIRECT), 2);    // the red pen, then the stock pen
+  EXPECT_EQ(Count(fs, m::META_CREATEBRUSHINDIRECT), 2);  // green and the stock white brush
+  // The red pen's record: style PS_DASH, width 1, colour red.
+  const auto pen = std::find_if(recs.begin(), recs.end(), [](const auto& r) { return r.function == m::META_CREATEPENINDIRECT; });
+  ASSERT_NE(pen, recs.end());
+  EXPECT_EQ(pen->params, (std::vector<int16_t>{PS_DASH, 1, 0, 0xFF, 0}));
+  // DELETEOBJECT of the pen (slot 0) comes after the LINETO that used it and after the pen
+  // that replaced it was selected.
+  std::size_t lineTo = 0, del = 0, reselect = 0;
+  for (std::size_t i = 0; i < recs.size(); ++i) {
+    if (recs[i].function == m::META_LINETO) lineTo = i;
+    if (recs[i].function == m::META_DELETEOBJECT && recs[i].params[0] == 0 && !del) del = i;
+  }
+  for (std::size_t i = lineTo; i < del; ++i)
+    if (recs[i].function == m::META_SELECTOBJECT) reselect = i;
+  EXPECT_GT(del, lineTo);
+  EXPECT_GT(reselect, lineTo);
+  m::Header h;
+  const auto bits = BitsOf(mf);
+  ASSERT_TRUE(m::ReadHeader(bits.data(), bits.size(), &h));
+  EXPECT_EQ(h.sizeWords * 2, bits.size());
+  EXPECT_GE(h.objects, 3);
+  DeleteMetaFile(mf);
+}
+
+TEST(MetafileRecord, FarCoordinatesAreClippedKeepingTheirDirection) {
+  HDC mdc = CreateMetaFile(nullptr);
+  MoveToEx(mdc, 0, 0, nullptr);
+  LineTo(mdc, 100000, 50000);   // leaves the 16-bit range half way
+  LineTo(mdc, 100000, 60000);   // wholly outside: nothing recorded
+  LineTo(mdc, 0, 100);          // comes back in
+  const POINT poly[3] = {{-70000, 0}, {70000, 0}, {0, 70000}};
+  Polygon(mdc, poly, 3);
+  Rectangle(mdc, -2000000000, 10, 2000000000, 20);
+  HMETAFILE mf = CloseMetaFile(mdc);
+  const auto recs = RecordsOf(mf);
+  std::vector<zu::test::Record> lines, moves;
+  for (const auto& r : recs) {
+    if (r.function == m::META_LINETO) lines.push_back(r);
+    if (r.function == m::META_MOVETO) moves.push_back(r);
+  }
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].params, (std::vector<int16_t>{16384, 32767}));  // y, x on the line y = x / 2
+  // The way back starts where the segment enters the range.
+  ASSERT_GE(moves.size(), 2u);
+  EXPECT_EQ(moves.back().params[1], 32767);
+  EXPECT_EQ(lines[1].params, (std::vector<int16_t>{100, 0}));
+  for (const auto& r : recs) {
+    if (r.function == m::META_POLYGON) {
+      // Clipped to the square: every vertex inside it, and the cut edges on its border.
+      ASSERT_GE(r.params[0], 3);
+      bool onBorder = false;
+      for (int i = 0; i < r.params[0]; ++i) onBorder |= r.params[1 + 2 * i] == 32767 || r.params[1 + 2 * i] == -32768;
+      EXPECT_TRUE(onBorder);
+    }
+    if (r.function == m::META_RECTANGLE) EXPECT_EQ(r.params, (std::vector<int16_t>{20, 32767, 10, -32768}));
+  }
+  DeleteMetaFile(mf);
+}
+
+TEST(MetafileRecord, LongPolylinesAreSplitIntoJoinedRecords) {
+  const int n = 100000;
+  std::vector<POINT> pts(n);
+  for (int i = 0; i < n; ++i) pts[i] = POINT{i % 5000, (i * 7) % 3000};
+  HDC mdc = CreateMetaFile(nullptr);
+  ASSERT_TRUE(Polyline(mdc, pts.data(), n));
+  HMETAFILE mf = CloseMetaFile(mdc);
+  std::vector<POINT> played;
+  for (const auto& r : RecordsOf(mf)) {
+    if (r.function != m::META_POLYLINE) continue;
+    const int k = static_cast<uint16_t>(r.params[0]);
+    ASSERT_LE(k, 32767);
+    for (int i = 0; i < k; ++i) {
+      const POINT p{r.params[1 + 2 * i], r.params[2 + 2 * i]};
+      // Each record starts where the previous one ended.
+      if (i == 0 && !played.empty()) {
+        EXPECT_EQ(p.x, played.back().x);
+        EXPECT_EQ(p.y, played.back().y);
+        continue;
+      }
+      played.push_back(p);
+    }
+  }
+  ASSERT_EQ(played.size(), pts.size());
+  for (int i = 0; i < n; i += 997) EXPECT_EQ(played[i].x, pts[i].x) << i;
+  DeleteMetaFile(mf);
+}
+
+TEST(MetafileRecord, PlaybackGivesTheSamePixelsAsDrawingDirectly) {
+  Bitmap32 direct(300, 240), played(300, 240);
+  SetMapMode(direct.dc, MM_ANISOTROPIC);
+  SetViewportExtEx(direct.dc, 300, 240, nullptr);
+  zu::test::DrawScene(direct.dc);
+  HMETAFILE mf = zu::test::RecordScene();
+  ASSERT_NE(mf, 0u);
+  ASSERT_TRUE(played.Play(mf));
+  const auto a = direct.Pixels(), b = played.Pixels();
+  const std::size_t diff = zu::test::CountDiffering(a, b);
+  if (diff) {
+    zu::test::WritePpm(zu::test::TmpPath("metafile_direct.ppm"), a, 300, 240);
+    zu::test::WritePpm(zu::test::TmpPath("metafile_played.ppm"), b, 300, 240);
+  }
+  EXPECT_EQ(diff, 0u);
+  // And the picture is not blank.
+  EXPECT_GT(std::count_if(b.begin(), b.end(), [](uint32_t p) { return p != 0xFFFFFF; }), 3000);
+  DeleteMetaFile(mf);
+}
+
+TEST(MetafileRecord, ReRecordingThroughAnotherMetafileDCKeepsThePicture) {
+  HMETAFILE original = zu::test::RecordScene();
+  HDC outer = CreateMetaFile(nullptr);
+  ASSERT_TRUE(PlayMetaFile(outer, original));
+  HMETAFILE copy = CloseMetaFile(outer);
+  ASSERT_NE(copy, 0u);
+  Bitmap32 a(320, 200), b(320, 200);
+  ASSERT_TRUE(a.Play(original));
+  ASSERT_TRUE(b.Play(copy));
+  const auto pa = a.Pixels(), pb = b.Pixels();
+  const std::size_t diff = zu::test::CountDiffering(pa, pb);
+  if (diff) {
+    zu::test::WritePpm(zu::test::TmpPath("metafile_original.ppm"), pa, 320, 200);
+    zu::test::WritePpm(zu::test::TmpPath("metafile_rerecorded.ppm"), pb, 320, 200);
+  }
+  EXPECT_EQ(diff, 0u);
+  // The copy made the same objects, and the outer DC's own font again when the player gave
+  // the DC back its objects.
+  const auto fo = FunctionsOf(original), fc = FunctionsOf(copy);
+  EXPECT_EQ(Count(fc, m::META_CREATEFONTINDIRECT), Count(fo, m::META_CREATEFONTINDIRECT) + 1);
+  EXPECT_EQ(Count(fc, m::META_DIBCREATEPATTERNBRUSH), 1);
+  DeleteMetaFile(original);
+  DeleteMetaFile(copy);
+}
+
+TEST(MetafileRecord, LayersComposeInPlayOrder) {
+  // Two layers: a filled square, then a line over it; composed into one image metafile.
+  HDC l1 = CreateMetaFile(nullptr);
+  SetWindowExtEx(l1, 100, 100, nullptr);
+  DeleteObject(SelectObject(l1, CreateSolidBrush(RGB(0, 0, 255))));
+  Rectangle(l1, 10, 10, 90, 90);
+  SelectObject(l1, GetStockObject(WHITE_BRUSH));
+  HMETAFILE m1 = CloseMetaFile(l1);
+  HDC l2 = CreateMetaFile(nullptr);
+  SetWindowExtEx(l2, 100, 100, nullptr);
+  DeleteObject(SelectObject(l2, CreatePen(PS_SOLID, 0, RGB(255, 0, 0))));
+  MoveToEx(l2, 0, 50, nullptr);
+  LineTo(l2, 100, 50);
+  SelectObject(l2, GetStockObject(BLACK_PEN));
+  HMETAFILE m2 = CloseMetaFile(l2);
+  HDC image = CreateMetaFile(nullptr);
+  SetWindowOrgEx(image, 0, 0, nullptr);
+  SetWindowExtEx(image, 100, 100, nullptr);
+  PlayMetaFile(image, m1);
+  PlayMetaFile(image, 0);  // a missing layer plays nothing
+  PlayMetaFile(image, m2);
+  HMETAFILE composed = CloseMetaFile(image);
+  Bitmap32 bmp(100, 100);
+  ASSERT_TRUE(bmp.Play(composed));
+  const auto px = bmp.Pixels();
+  EXPECT_EQ(px[50 * 100 + 50], 0xFF0000u);  // the line over the square
+  EXPECT_EQ(px[30 * 100 + 30], 0x0000FFu);
+  EXPECT_EQ(px[5 * 100 + 5], 0xFFFFFFu);
+  for (HMETAFILE h : {m1, m2, composed}) DeleteMetaFile(h);
+}
+
+TEST(MetafileRecord, BitsCopiesAndHandles) {
+  HMETAFILE mf = zu::test::RecordScene();
+  const auto bits = BitsOf(mf);
+  ASSERT_GT(bits.size(), 100u);
+  // A buffer one byte short gets nothing.
+  std::vector<uint8_t> small(bits.size() - 1, 0xAB);
+  EXPECT_EQ(GetMetaFileBitsEx(mf, static_cast<UINT>(small.size()), small.data()), 0u);
+  EXPECT_EQ(small[0], 0xAB);
+  HMETAFILE again = SetMetaFileBitsEx(static_cast<UINT>(bits.size()), bits.data());
+  ASSERT_NE(again, 0u);
+  EXPECT_EQ(BitsOf(again), bits);
+  HMETAFILE copy = CopyMetaFile(mf, nullptr);
+  ASSERT_NE(copy, 0u);
+  EXPECT_NE(copy, mf);
+  EXPECT_EQ(BitsOf(copy), bits);
+  // A copy to a file is a disk metafile there.
+  const std::string path = zu::test::TmpPath("metafile_copy.wmf");
+  HMETAFILE disk = CopyMetaFile(mf, path.c_str());
+  ASSERT_NE(disk, 0u);
+  const auto file = zu::test::ReadAll(path);
+  ASSERT_EQ(file.size(), bits.size());
+  EXPECT_EQ(file[0], m::kDiskMetafile);
+  EXPECT_TRUE(std::equal(file.begin() + 2, file.end(), bits.begin() + 2));
+  EXPECT_EQ(CopyMetaFile(mf, "/nonexistent-dir/x.wmf"), 0u);
+  // The placeable file is 22 bytes longer than the bits.
+  const std::string wmfPath = zu::test::TmpPath("metafile_placeable.wmf");
+  ASSERT_TRUE(zu::gdi::WritePlaceableMetaFile(wmfPath.c_str(), mf, 4000, 3000));
+  EXPECT_EQ(zu::test::ReadAll(wmfPath).size(), bits.size() + 22);
+
+  for (HMETAFILE h : {mf, again, copy, disk}) EXPECT_TRUE(DeleteMetaFile(h));
+  // Deleted, stale and foreign handles.
+  EXPECT_FALSE(DeleteMetaFile(mf));
+  EXPECT_EQ(GetMetaFileBitsEx(mf, 0, nullptr), 0u);
+  EXPECT_EQ(CopyMetaFile(mf, nullptr), 0u);
+  Bitmap32 bmp(10, 10);
+  EXPECT_FALSE(PlayMetaFile(bmp.dc, mf));
+  EXPECT_FALSE(PlayMetaFile(bmp.dc, 0));
+  EXPECT_FALSE(PlayMetaFile(0, again));
+  EXPECT_EQ(CloseMetaFile(bmp.dc), 0u);  // not a metafile DC
+  EXPECT_EQ(CloseMetaFile(0), 0u);
+  EXPECT_EQ(SetMetaFileBitsEx(0, nullptr), 0u);
+  EXPECT_FALSE(zu::gdi::WritePlaceableMetaFile(wmfPath.c_str(), mf, 1, 1));
+}
+
+TEST(MetafileRecord, DamagedRecordsPlayWithoutHarm) {
+  // Random damage to the parameters of a valid stream: whatever plays must stay in bounds.
+  // Record sizes are kept so that the stream still parses; the player checks the rest.
+  HMETAFILE mf = zu::test::RecordScene();
+  const auto bits = BitsOf(mf);
+  DeleteMetaFile(mf);
+  const unsigned seed = 20261227;
+  std::mt19937 rng(seed);
+  std::vector<std::size_t> paramOffsets;
+  m::ForEachRecord(bits.data(), bits.size(), [&](const m::RecordView& r) {
+    for (std::size_t i = 0; i < r.paramBytes; ++i) paramOffsets.push_back(r.offset + 6 + i);
+    return true;
+  });
+  ASSERT_FALSE(paramOffsets.empty());
+  Bitmap32 bmp(64, 64);
+  for (int round = 0; round < 200; ++round) {
+    std::vector<uint8_t> d = bits;
+    for (int k = 0; k < 8; ++k) d[paramOffsets[rng() % paramOffsets.size()]] = static_cast<uint8_t>(rng());
+    HMETAFILE h = SetMetaFileBitsEx(static_cast<UINT>(d.size()), d.data());
+    ASSERT_NE(h, 0u) << "seed " << seed << " round " << round;
+    bmp.Play(h);
+    DeleteMetaFile(h);
+  }
+}
+
+}  // namespace
