@@ -1,0 +1,268 @@
+// The standard window scroll bars (SB_HORZ, SB_VERT): range, page, position and their
+// clamping, showing and hiding with the client area, a person's clicks and drags, drawing.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/user/user_p.h"
+
+namespace zu::user {
+
+namespace {
+
+DWORD BarStyle(int bar) { return bar == SB_HORZ ? WS_HSCROLL : WS_VSCROLL; }
+
+// The highest position the page allows.
+int MaxPos(const ScrollBar& b) {
+  if (b.page == 0) return b.max;
+  long long m = static_cast<long long>(b.max) - static_cast<long long>(b.page) + 1;
+  return static_cast<int>(std::max<long long>(m, b.min));
+}
+
+int Clamp(const ScrollBar& b, int pos) { return std::clamp(pos, b.min, std::max(b.min, MaxPos(b))); }
+
+// Whether there is anything to scroll: an empty range (or a page that holds it all) hides
+// the bar.
+bool Scrollable(const ScrollBar& b) {
+  if (b.max <= b.min) return false;
+  if (b.page == 0) return true;
+  return static_cast<long long>(b.max) - b.min + 1 > static_cast<long long>(b.page);
+}
+
+// Shows or hides the bar; the client area changes and the window hears WM_SIZE.
+void ShowBar(HWND hwnd, int bar, bool show) {
+  Window* w = W(hwnd);
+  if (!w || BarVisible(*w, bar) == show) return;
+  if (show) w->style |= BarStyle(bar);
+  else w->style &= ~BarStyle(bar);
+  ::SetWindowPos(hwnd, 0, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+}
+
+bool StandardBar(int bar) {
+  if (bar == SB_HORZ || bar == SB_VERT) return true;
+  if (bar == SB_CTL) ZU_NOT_BUILT("scroll-bar controls (SB_CTL)");
+  return false;
+}
+
+// Geometry along the bar, in pixels from the bar's start.
+struct Track {
+  int length = 0;  // whole bar
+  int arrow = 0;
+  int thumbPos = 0;  // start of the thumb
+  int thumbLen = 0;  // 0: no thumb (too small, or nothing to scroll)
+};
+
+Track Geometry(const Window& w, int bar) {
+  Track t;
+  RECT rc = ScrollBarRect(w, bar);
+  t.length = bar == SB_VERT ? rc.bottom - rc.top : rc.right - rc.left;
+  t.arrow = GetSystemMetrics(bar == SB_VERT ? SM_CYVSCROLL : SM_CXHSCROLL);
+  if (t.length < 2 * t.arrow) t.arrow = t.length / 2;
+  int shaft = t.length - 2 * t.arrow;
+  const ScrollBar& b = w.bars[bar];
+  if (!Scrollable(b) || shaft <= 0) return t;
+  long long range = static_cast<long long>(b.max) - b.min + 1;
+  int len = b.page ? static_cast<int>(shaft * static_cast<long long>(b.page) / range)
+                   : GetSystemMetrics(bar == SB_VERT ? SM_CYVTHUMB : SM_CXHTHUMB);
+  len = std::max(len, 8);
+  if (len >= shaft) return t;
+  t.thumbLen = len;
+  int span = MaxPos(b) - b.min;
+  int room = shaft - len;
+  t.thumbPos = t.arrow + (span > 0 ? static_cast<int>(static_cast<long long>(room) * (b.pos - b.min) / span) : 0);
+  return t;
+}
+
+void SendScroll(HWND hwnd, int bar, int code, int pos) {
+  // The position travels in 16 bits; GetScrollInfo(SIF_TRACKPOS) has all 32.
+  Send(hwnd, bar == SB_HORZ ? WM_HSCROLL : WM_VSCROLL, MAKEWPARAM(code, pos & 0xFFFF), 0);
+}
+
+}  // namespace
+
+void DrawNonClient(cairo_t* cr, const Window& w) {
+  int ww = w.rect.right - w.rect.left, wh = w.rect.bottom - w.rect.top;
+  if (w.style & WS_BORDER) {
+    cairo_set_source_rgb(cr, 0.39, 0.39, 0.39);
+    cairo_rectangle(cr, 0.5, 0.5, ww - 1, wh - 1);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+  }
+  for (int bar = SB_HORZ; bar <= SB_VERT; ++bar) {
+    RECT rc = ScrollBarRect(w, bar);
+    if (IsRectEmpty(&rc)) continue;
+    bool vert = bar == SB_VERT;
+    cairo_set_source_rgb(cr, 0.94, 0.94, 0.94);  // shaft
+    cairo_rectangle(cr, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top);
+    cairo_fill(cr);
+    Track t = Geometry(w, bar);
+    auto box = [&](int from, int len, double shade) {
+      cairo_set_source_rgb(cr, shade, shade, shade);
+      if (vert) cairo_rectangle(cr, rc.left + 1, rc.top + from + 1, rc.right - rc.left - 2, len - 2);
+      else cairo_rectangle(cr, rc.left + from + 1, rc.top + 1, len - 2, rc.bottom - rc.top - 2);
+      cairo_fill(cr);
+    };
+    if (t.arrow > 2) {
+      box(0, t.arrow, 0.80);
+      box(t.length - t.arrow, t.arrow, 0.80);
+    }
+    if (t.thumbLen > 2) box(t.thumbPos, t.thumbLen, 0.65);
+  }
+  // The corner between two bars.
+  RECT v = ScrollBarRect(w, SB_VERT), h = ScrollBarRect(w, SB_HORZ);
+  if (!IsRectEmpty(&v) && !IsRectEmpty(&h)) {
+    cairo_set_source_rgb(cr, 0.94, 0.94, 0.94);
+    cairo_rectangle(cr, v.left, h.top, v.right - v.left, h.bottom - h.top);
+    cairo_fill(cr);
+  }
+}
+
+}  // namespace zu::user
+
+using namespace zu::user;
+
+namespace {
+template <class R, class F>
+R Guarded(const char* fn, R fail, F f) {
+  try {
+    return f();
+  } catch (...) {
+    Debug("%s: unexpected exception\n", fn);
+    return fail;
+  }
+}
+}  // namespace
+
+int SetScrollInfo(HWND hwnd, int bar, LPCSCROLLINFO si, BOOL) {
+  return Guarded<int>("SetScrollInfo", 0, [&]() -> int {
+    Window* w = W(hwnd);
+    if (!w || !si || !StandardBar(bar)) return 0;
+    if (si->cbSize != sizeof(SCROLLINFO) && si->cbSize != sizeof(SCROLLINFO) - sizeof(int)) return 0;
+    if (si->fMask & ~(SIF_ALL | SIF_DISABLENOSCROLL)) return 0;
+    ScrollBar& b = w->bars[bar];
+    if (si->fMask & SIF_RANGE) {
+      if (static_cast<long long>(si->nMax) - si->nMin > 0x7FFFFFFFLL) return 0;
+      b.min = si->nMin;
+      b.max = std::max(si->nMin, si->nMax);
+    }
+    if (si->fMask & SIF_PAGE) {
+      long long range = static_cast<long long>(b.max) - b.min + 1;
+      b.page = static_cast<UINT>(std::min<long long>(si->nPage, range));
+    }
+    if (si->fMask & SIF_POS) b.pos = si->nPos;
+    b.pos = Clamp(b, b.pos);
+    if (si->fMask & (SIF_RANGE | SIF_PAGE)) {
+      bool show = Scrollable(b) || (si->fMask & SIF_DISABLENOSCROLL);
+      ShowBar(hwnd, bar, show);
+    }
+    w = W(hwnd);
+    return w ? w->bars[bar].pos : 0;
+  });
+}
+
+BOOL GetScrollInfo(HWND hwnd, int bar, LPSCROLLINFO si) {
+  Window* w = W(hwnd);
+  if (!w || !si || !StandardBar(bar)) return FALSE;
+  if (si->cbSize != sizeof(SCROLLINFO) && si->cbSize != sizeof(SCROLLINFO) - sizeof(int)) return FALSE;
+  const ScrollBar& b = w->bars[bar];
+  if (si->fMask & SIF_RANGE) {
+    si->nMin = b.min;
+    si->nMax = b.max;
+  }
+  if (si->fMask & SIF_PAGE) si->nPage = b.page;
+  if (si->fMask & SIF_POS) si->nPos = b.pos;
+  if ((si->fMask & SIF_TRACKPOS) && si->cbSize == sizeof(SCROLLINFO)) si->nTrackPos = b.tracking ? b.trackPos : b.pos;
+  return TRUE;
+}
+
+int SetScrollPos(HWND hwnd, int bar, int pos, BOOL redraw) {
+  Window* w = W(hwnd);
+  if (!w || !StandardBar(bar)) return 0;
+  int old = w->bars[bar].pos;
+  SCROLLINFO si{sizeof si, SIF_POS, 0, 0, 0, pos, 0};
+  SetScrollInfo(hwnd, bar, &si, redraw);
+  return old;
+}
+
+int GetScrollPos(HWND hwnd, int bar) {
+  Window* w = W(hwnd);
+  if (!w || !StandardBar(bar)) return 0;
+  return w->bars[bar].pos;
+}
+
+BOOL SetScrollRange(HWND hwnd, int bar, int minPos, int maxPos, BOOL redraw) {
+  Window* w = W(hwnd);
+  if (!w || !StandardBar(bar)) return FALSE;
+  if (static_cast<long long>(maxPos) - minPos > 0x7FFFFFFFLL || maxPos < minPos) return FALSE;
+  SCROLLINFO si{sizeof si, SIF_RANGE, minPos, maxPos, 0, 0, 0};
+  SetScrollInfo(hwnd, bar, &si, redraw);
+  return TRUE;
+}
+
+BOOL GetScrollRange(HWND hwnd, int bar, LPINT minPos, LPINT maxPos) {
+  Window* w = W(hwnd);
+  if (!w || !StandardBar(bar) || !minPos || !maxPos) return FALSE;
+  *minPos = w->bars[bar].min;
+  *maxPos = w->bars[bar].max;
+  return TRUE;
+}
+
+BOOL ShowScrollBar(HWND hwnd, int bar, BOOL show) {
+  return Guarded<BOOL>("ShowScrollBar", FALSE, [&]() -> BOOL {
+    if (!W(hwnd)) return FALSE;
+    if (bar == SB_BOTH) {
+      ShowBar(hwnd, SB_HORZ, show != 0);
+      ShowBar(hwnd, SB_VERT, show != 0);
+      return TRUE;
+    }
+    if (!StandardBar(bar)) return FALSE;
+    ShowBar(hwnd, bar, show != 0);
+    return TRUE;
+  });
+}
+
+BOOL HostScrollBar(HWND hwnd, int bar, int action, int pos) {
+  return Guarded<BOOL>("HostScrollBar", FALSE, [&]() -> BOOL {
+    Window* w = W(hwnd);
+    if (!w || (bar != SB_HORZ && bar != SB_VERT) || !BarVisible(*w, bar)) return FALSE;
+    if (!IsWindowEnabled(hwnd)) return FALSE;
+    int n = 0;
+    switch (action) {
+      case SB_LINEUP:
+      case SB_LINEDOWN:
+      case SB_PAGEUP:
+      case SB_PAGEDOWN: {
+        if (!Scrollable(w->bars[bar])) return FALSE;
+        // Press: one step; release: the end of the scroll.
+        SendScroll(hwnd, bar, action, 0);
+        if (W(hwnd)) SendScroll(hwnd, bar, SB_ENDSCROLL, 0);
+        break;
+      }
+      case SB_THUMBTRACK: {
+        Track t = Geometry(*w, bar);
+        if (!t.thumbLen) return FALSE;
+        ScrollBar& b = w->bars[bar];
+        int target = Clamp(b, pos);
+        int from = b.pos;
+        b.tracking = true;
+        // The thumb moves in a few steps, each a thumb-track message with the new place.
+        const int steps = std::max(1, std::min(4, std::abs(target - from)));
+        for (int i = 1; i <= steps && W(hwnd); ++i) {
+          int p = from + static_cast<int>(static_cast<long long>(target - from) * i / steps);
+          W(hwnd)->bars[bar].trackPos = p;
+          SendScroll(hwnd, bar, SB_THUMBTRACK, p);
+        }
+        if (W(hwnd)) SendScroll(hwnd, bar, SB_THUMBPOSITION, target);
+        if (W(hwnd)) {
+          W(hwnd)->bars[bar].tracking = false;
+          SendScroll(hwnd, bar, SB_ENDSCROLL, 0);
+        }
+        break;
+      }
+      default:
+        return FALSE;
+    }
+    DispatchAll(100000, &n);
+    return TRUE;
+  });
+}

@@ -1,0 +1,176 @@
+// The window platform's state, shared by its source files.
+#pragma once
+
+#include <cairo.h>
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/kernel/handles.h"
+#include "platform/user/user.h"
+
+// One greppable marker for what is not built; says so once per place at run time.
+#define ZU_NOT_BUILT(what) ::zu::user::NotBuilt(what)
+
+namespace zu::user {
+
+void NotBuilt(const char* what);
+void Debug(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+
+struct WndClass {
+  std::string name;  // as registered
+  WNDCLASS wc{};
+  std::string menuName;
+};
+
+struct ScrollBar {
+  int min = 0;
+  int max = 100;
+  UINT page = 0;
+  int pos = 0;
+  int trackPos = 0;
+  bool tracking = false;
+};
+
+struct Window {
+  HWND hwnd = 0;
+  std::shared_ptr<WndClass> cls;
+  WNDPROC proc = nullptr;
+  DWORD style = 0;
+  DWORD exStyle = 0;
+  HWND parent = 0;  // child windows
+  HWND owner = 0;   // top-level windows
+  std::vector<HWND> children;  // z-order, topmost first
+  int id = 0;
+  HMENU menu = 0;
+  HINSTANCE instance = 0;
+  LONG_PTR userData = 0;
+  std::vector<BYTE> extra;  // cbWndExtra
+  std::string text;
+  RECT rect{};  // in the parent's client coordinates (screen for top-level windows)
+  ScrollBar bars[2];
+  cairo_surface_t* surface = nullptr;  // client area
+  bool hasUpdate = false;
+  bool erase = false;
+  RECT update{};  // bounding box of the invalid area, client coordinates
+  bool redraw = true;  // WM_SETREDRAW
+  bool destroying = false;
+  bool created = false;
+
+  ~Window();
+};
+
+struct Timer {
+  HWND hwnd;
+  UINT_PTR id;
+  UINT elapse;
+  TIMERPROC proc;
+  DWORD due;
+};
+
+struct MenuItem {
+  UINT flags = 0;
+  UINT_PTR id = 0;  // the submenu for MF_POPUP
+  std::string text;
+  uintptr_t data = 0;  // owner-drawn items
+  RECT rc{};           // place in the open popup window
+};
+
+struct Menu {
+  bool popup = false;
+  std::vector<MenuItem> items;
+};
+
+struct Cursor {
+  bool shared = true;
+  uintptr_t shape = 0;  // IDC_* value or resource id
+  HINSTANCE module = 0;
+};
+
+struct ModalFrame {
+  HWND hwnd;
+  UINT kind;
+  bool ended = false;
+  INT_PTR result = 0;
+};
+
+struct State {
+  kernel::HandleTable<Window> windows;
+  std::map<std::string, std::shared_ptr<WndClass>> classes;  // key: lower-case name
+  std::vector<HWND> topLevel;  // creation order
+  std::deque<MSG> queue;
+  bool quit = false;
+  int quitCode = 0;
+  MSG lastMsg{};
+  std::vector<Timer> timers;
+  UINT_PTR nextTimerId = 0x7FFF0000;
+  HWND focus = 0;
+  HWND active = 0;
+  HWND capture = 0;
+  BYTE keys[256] = {};
+  POINT cursorPos{};
+  HCURSOR cursor = 0;
+  int cursorShow = 0;
+  kernel::HandleTable<Cursor> cursors;
+  std::map<std::pair<HINSTANCE, uintptr_t>, HCURSOR> sharedCursors;
+  kernel::HandleTable<Menu> menus;
+  HMENU trackedMenu = 0;
+  std::vector<ModalFrame> modal;
+  HOSTMODALPROC modalHook = nullptr;
+  void* modalHookUser = nullptr;
+  HOSTHELPPROC helpHook = nullptr;
+  void* helpHookUser = nullptr;
+  CreationHook creationHook = nullptr;
+  void* creationHookData = nullptr;
+  std::map<HDC, HWND> dcs;  // DCs handed out by GetDC / BeginPaint
+  // Double clicks: the last button down.
+  UINT lastDownMsg = 0;
+  HWND lastDownWnd = 0;
+  DWORD lastDownTime = 0;
+  POINT lastDownPt{};
+  long long clockOffset = 0;
+};
+
+State& S();
+
+Window* W(HWND h);                 // null for a bad or dead handle
+std::shared_ptr<Window> Share(HWND h);
+
+// Geometry.
+RECT ClientRectInWindow(const Window& w);  // client area in window coordinates
+RECT ScrollBarRect(const Window& w, int bar);  // in window coordinates; empty when hidden
+bool BarVisible(const Window& w, int bar);
+POINT ClientOrigin(const Window& w);      // client (0,0) in screen coordinates
+void ResizeSurface(Window& w);
+void InvalidateAll(Window& w, bool erase);
+
+// Messages.
+LRESULT Send(HWND h, UINT msg, WPARAM wp, LPARAM lp);
+bool Post(HWND h, UINT msg, WPARAM wp, LPARAM lp);
+// Takes the next message as PeekMessage(PM_REMOVE) would; false when there is none.
+bool NextMessage(MSG* m, HWND filter, UINT lo, UINT hi, bool remove);
+// Milliseconds until the next timer is due (0: one is due), -1 without timers.
+long long NextTimerWait(HWND filter = 0);
+void KillTimersOf(HWND h);
+void DispatchAll(int limit, int* count);
+HDC MakeWindowDC(HWND h);  // a DC on the window's surface (0: the screen)
+BOOL PersonResize(HWND hwnd, int width, int height);
+
+// Input.
+void ForgetWindowInput(HWND h);  // focus, capture, active on destruction
+void MenuWindowDestroyed(HWND h);
+
+// Drawing of the non-client parts (scroll bars, border) onto a window's capture image.
+void DrawNonClient(cairo_t* cr, const Window& w);
+
+// Clipboard.
+void ClipboardOwnerDestroyed(HWND h);
+void ResetClipboard();
+
+// Modal loops and the hooks.
+void RunModalHook(HWND modal, UINT kind);
+
+}  // namespace zu::user
