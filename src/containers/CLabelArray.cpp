@@ -1,0 +1,175 @@
+#include "containers/CLabelArray.h"
+
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// Default labels are at most this many bytes less one, as they are built in a fixed buffer.
+constexpr int kDefaultLabelBuffer = 128;
+
+std::vector<CString> Split(LPCSTR pszText) {
+  std::vector<CString> tokens;
+  if (!pszText) return tokens;
+  const char* p = pszText;
+  while (*p) {
+    while (*p == '\t') ++p;
+    if (!*p) break;
+    const char* start = p;
+    while (*p && *p != '\t') ++p;
+    tokens.emplace_back(start, static_cast<int>(p - start));
+  }
+  return tokens;
+}
+
+// Length of a prefix cut to n bytes; a valid UTF-8 prefix is cut at a character boundary.
+int CutPrefix(const CString& prefix, int n) {
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(prefix.GetString());
+  int len = prefix.GetLength();
+  if (len <= n) return len;
+  bool utf8 = true;
+  for (int i = 0; i < len && utf8;) {
+    unsigned char c = p[i];
+    int k = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (k == 0 || i + k > len) {
+      utf8 = false;
+      break;
+    }
+    for (int j = 1; j < k; ++j)
+      if ((p[i + j] & 0xC0) != 0x80) utf8 = false;
+    i += k;
+  }
+  if (utf8)
+    while (n > 0 && (p[n] & 0xC0) == 0x80) --n;
+  return n;
+}
+
+}  // namespace
+
+CLabelArray::CLabelArray() : m_szScratch("Subset 1") {}
+
+CLabelArray::~CLabelArray() = default;
+
+CString CLabelArray::GetAt(int nIndex) const {
+  if (nIndex < 0 || nIndex >= m_nSize) return m_szEmpty;
+  return m_pData[nIndex];
+}
+
+void CLabelArray::SetAt(int nIndex, LPCSTR pszText) {
+  if (nIndex >= 0 && nIndex < m_nSize) m_pData[nIndex] = pszText;
+}
+
+CString CLabelArray::GetLabel(int nIndex) const {
+  if (nIndex < 0) return m_szEmpty;
+  if (nIndex < m_nSize) return m_pData[nIndex];
+  // The number always fits: a prefix too long for the buffer is cut, not the number.
+  char number[16];
+  int digits = std::snprintf(number, sizeof number, "%lld", static_cast<long long>(nIndex) + 1);
+  char buffer[kDefaultLabelBuffer];
+  int keep = CutPrefix(m_szPrefix, kDefaultLabelBuffer - 1 - digits);
+  std::memcpy(buffer, m_szPrefix.GetString(), static_cast<size_t>(keep));
+  std::memcpy(buffer + keep, number, static_cast<size_t>(digits));
+  m_szScratch = CString(buffer, keep + digits);
+  return m_szScratch;
+}
+
+int CLabelArray::GetTabbedLength() const {
+  int n = m_nCountOverride != 0 ? m_nCountOverride : GetSize();
+  int64_t total = 0;
+  for (int i = 0; i < n; ++i) total += GetLabel(i).GetLength() + 1;
+  return total > INT_MAX ? INT_MAX : static_cast<int>(total);
+}
+
+void CLabelArray::GetTabbed(LPSTR pBuffer) const {
+  int n = m_nCountOverride != 0 ? m_nCountOverride : GetSize();
+  GetTabbedRange(pBuffer, 0, n);
+}
+
+void CLabelArray::GetTabbedRange(LPSTR pBuffer, int nStart, int nCount) const {
+  if (!pBuffer || nCount <= 0) return;
+  char* out = pBuffer;
+  for (int64_t i = nStart; i < int64_t{nStart} + nCount; ++i) {
+    CString label = i > INT_MAX ? m_szEmpty : GetLabel(static_cast<int>(i));
+    std::memcpy(out, label.GetString(), static_cast<size_t>(label.GetLength()));
+    out += label.GetLength();
+    *out++ = '\t';
+  }
+}
+
+void CLabelArray::SetTabbed(LPCSTR pszText, int nCount) {
+  if (nCount < 0) return;
+  RemoveAll();
+  if (nCount == 0) return;
+  SetSize(nCount);
+  std::vector<CString> tokens = Split(pszText);
+  if (tokens.empty()) return;
+  int n = static_cast<int>(tokens.size()) < nCount ? static_cast<int>(tokens.size()) : nCount;
+  for (int k = 0; k < n; ++k) m_pData[k] = tokens[k];
+  if (n < nCount) SetSize(n);
+}
+
+void CLabelArray::SetTabbedRange(LPCSTR pszText, int nStart, int nCount) {
+  if (nStart < 0 || nCount < 0 || int64_t{nStart} + nCount > INT_MAX) return;
+  if (nStart + nCount > GetSize()) SetSize(nStart + nCount);
+  std::vector<CString> tokens = Split(pszText);
+  if (tokens.empty()) return;
+  for (int k = 0; k < nCount; ++k) {
+    if (k >= static_cast<int>(tokens.size())) {
+      SetSize(nStart + k);
+      return;
+    }
+    m_pData[nStart + k] = tokens[k];
+  }
+}
+
+void CLabelArray::ShiftInTabbed(LPCSTR pszText, int nNew, BOOL bAtEnd, int nPoints) {
+  int n;
+  if (nPoints < 0) {
+    n = GetSize();
+    if (nNew <= 0 || nNew >= n) return;
+  } else {
+    if (nNew < 1 || nNew > nPoints) return;
+    int old = GetSize();
+    if (nPoints > old) {
+      // Grown elements keep the text they showed before: their default labels.
+      std::vector<CString> defaults;
+      defaults.reserve(static_cast<size_t>(nPoints - old));
+      for (int i = old; i < nPoints; ++i) defaults.push_back(GetLabel(i));
+      SetSize(nPoints);
+      for (int i = old; i < nPoints; ++i) m_pData[i] = std::move(defaults[static_cast<size_t>(i - old)]);
+    }
+    n = nPoints;
+  }
+  CLabelArray fresh;
+  fresh.SetTabbed(pszText, nNew);
+  if (bAtEnd) {
+    for (int i = 0; i < n - nNew; ++i) m_pData[i] = std::move(m_pData[i + nNew]);
+    for (int k = 0; k < nNew; ++k) m_pData[n - nNew + k] = fresh.GetAt(k);
+  } else {
+    for (int i = n - 1; i >= nNew; --i) m_pData[i] = std::move(m_pData[i - nNew]);
+    for (int k = 0; k < nNew; ++k) m_pData[k] = fresh.GetAt(k);
+  }
+}
+
+void CLabelArray::Serialize(CArchive& ar) {
+  if (ar.IsStoring()) {
+    int n = GetSize() < 0xFFFF ? GetSize() : 0xFFFF;
+    ar << static_cast<WORD>(n);
+    for (int i = 0; i < n; ++i) ar << m_pData[i];
+    ar << static_cast<LONG>(m_nCountOverride);
+    ar << m_szPrefix;
+    return;
+  }
+  WORD n;
+  ar >> n;
+  ar.EnsureAvailable(n);  // every string takes at least its length byte
+  SetSize(n);
+  for (int i = 0; i < n; ++i) ar >> m_pData[i];
+  LONG nOverride;
+  ar >> nOverride;
+  m_nCountOverride = nOverride;
+  ar >> m_szPrefix;
+}

@@ -1,0 +1,68 @@
+// CLabelArray: a string array for subset labels, point labels, multi-line titles and
+// annotation texts. An element beyond the end reads as a default label (the prefix and the
+// one-based index), and the whole array is exchanged with hosts as one tab-separated text.
+#pragma once
+
+#include <zodorodu_types.h>
+
+#include "platform/afx/afx.h"
+
+class CLabelArray : public CStringArray {
+ public:
+  CLabelArray();
+  ~CLabelArray() override;
+
+  int GetSize() const { return static_cast<int>(m_nSize); }
+
+  // Guarded: a copy of the element, or the empty string for an index outside the array.
+  CString GetAt(int nIndex) const;
+  // Stores when the index is inside the array; otherwise nothing happens.
+  void SetAt(int nIndex, LPCSTR pszText);
+
+  // The element's own text inside the array, the empty string below 0, and the default
+  // label (prefix and nIndex + 1) beyond the end.
+  CString GetLabel(int nIndex) const;
+
+  // When nonzero, the number of labels the tab-joined forms produce instead of the size.
+  int GetCountOverride() const { return m_nCountOverride; }
+  void SetCountOverride(int nCount) { m_nCountOverride = nCount; }
+  const CString& GetPrefix() const { return m_szPrefix; }
+  void SetPrefix(LPCSTR pszPrefix) { m_szPrefix = pszPrefix; }
+
+  // Bytes that GetTabbed writes: label length + 1 summed over its labels.
+  int GetTabbedLength() const;
+  // Each label followed by a tab, for the count override (when nonzero) or the size; no
+  // terminating zero. The buffer must hold GetTabbedLength() bytes.
+  void GetTabbed(LPSTR pBuffer) const;
+  // GetLabel(i) and a tab for i = nStart ... nStart + nCount - 1; no terminating zero.
+  void GetTabbedRange(LPSTR pBuffer, int nStart, int nCount) const;
+
+  // Splitting cuts a text at tab characters; a run of tabs is one separator and leading and
+  // trailing tabs are ignored, so an empty label cannot be set between two tabs.
+  //
+  // Replaces the array: nCount empty labels, then token k in element k; with fewer tokens
+  // than nCount (but at least one) the size is cut to the number of tokens. A negative
+  // count does nothing.
+  void SetTabbed(LPCSTR pszText, int nCount);
+  // Grows to nStart + nCount, then puts token k in element nStart + k; when the tokens run
+  // out early the size is cut there. Without tokens only the growth happens.
+  void SetTabbedRange(LPCSTR pszText, int nStart, int nCount);
+  // Shifts nNew labels in: at the end (dropping the first nNew) when bAtEnd is set, else at
+  // the front (dropping the last nNew). Labels the text does not supply are empty.
+  //
+  // With nPoints < 0 the whole array shifts, and only when 0 < nNew < size. Given the
+  // number of points of the data (nPoints >= 0), the array first grows to nPoints, each new
+  // element taking its default label, and the first nPoints labels shift for
+  // 1 <= nNew <= nPoints, in step with the data.
+  void ShiftInTabbed(LPCSTR pszText, int nNew, BOOL bAtEnd, int nPoints = -1);
+
+  // A 16-bit count and that many strings, the count override (32-bit) and the prefix; the
+  // same in every stream version. At most 65,535 labels are stored.
+  void Serialize(CArchive& ar) override;
+
+ private:
+  CString m_szEmpty;
+  int m_nCountOverride = 0;
+  CString m_szPrefix;
+  mutable CString m_szScratch;
+};

@@ -1,0 +1,228 @@
+// The growth rules and bulk operations shared by the library's own arrays (NCFloatArray,
+// NCDoubleArray, NCUIntArray, CHotSpotArray, CRectArray):
+//  - SetSize(n, step): step != -1 becomes the growth step; n = 0 frees the block; the first
+//    block holds exactly n elements; n within the capacity keeps the block; a larger n
+//    makes a block of max(capacity + step, n) elements. Elements between the old and the
+//    new size are zero after every growth, whether or not the block moved.
+//  - Allocation failure raises CMemoryException and leaves the array as it was.
+// Guarded access (GetAt, SetAt) is offered by the numeric arrays; the bulk and unguarded
+// forms answer a request outside the array as described at each one, never by touching
+// memory outside the block.
+#pragma once
+
+#include <zodorodu_types.h>
+
+#include <bit>
+#include <cassert>
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <type_traits>
+
+#include "platform/afx/afx.h"
+
+namespace zu::containers {
+
+template <class T>
+class NCArrayBase : public CObject {
+  static_assert(std::is_trivially_copyable_v<T>, "elements are moved as bytes");
+
+ public:
+  using ElementType = T;
+
+  NCArrayBase() = default;
+  NCArrayBase(const NCArrayBase&) = delete;
+  NCArrayBase& operator=(const NCArrayBase&) = delete;
+  ~NCArrayBase() override { std::free(m_pData); }
+
+  int GetSize() const { return m_nSize; }
+  int GetUpperBound() const { return m_nSize - 1; }
+  int GetAllocSize() const { return m_nMaxSize; }
+  int GetGrowBy() const { return m_nGrowBy; }
+  const T* GetData() const { return m_pData; }
+  T* GetData() { return m_pData; }
+
+  // A negative size is refused (nothing changes).
+  void SetSize(int nNewSize, int nGrowBy = -1) {
+    if (nGrowBy != -1) m_nGrowBy = nGrowBy < 0 ? 0 : nGrowBy;
+    if (nNewSize < 0) return;
+    if (nNewSize == 0) {
+      std::free(m_pData);
+      m_pData = nullptr;
+      m_nSize = m_nMaxSize = 0;
+      return;
+    }
+    if (!m_pData) {
+      m_pData = Allocate(nNewSize);
+      Zero(0, nNewSize);
+      m_nSize = m_nMaxSize = nNewSize;
+      return;
+    }
+    if (nNewSize <= m_nMaxSize) {
+      if (nNewSize > m_nSize) Zero(m_nSize, nNewSize);
+      m_nSize = nNewSize;
+      return;
+    }
+    int64_t want = int64_t{m_nMaxSize} + m_nGrowBy;
+    if (want < nNewSize) want = nNewSize;
+    if (want > INT_MAX) want = INT_MAX;
+    T* p = Allocate(static_cast<int>(want));
+    std::memcpy(static_cast<void*>(p), m_pData, static_cast<size_t>(m_nSize) * sizeof(T));
+    std::memset(static_cast<void*>(p + m_nSize), 0, static_cast<size_t>(nNewSize - m_nSize) * sizeof(T));
+    std::free(m_pData);
+    m_pData = p;
+    m_nSize = nNewSize;
+    m_nMaxSize = static_cast<int>(want);
+  }
+
+  void RemoveAll() { SetSize(0, -1); }
+
+  // Grows to nIndex + 1 when nIndex is at or beyond the size, then stores. A negative index
+  // stores nothing.
+  void SetAtGrow(int nIndex, const T& newElement) {
+    if (nIndex < 0) return;
+    T copy = newElement;  // the element may live in the block that is about to move
+    if (nIndex >= m_nSize) {
+      if (nIndex == INT_MAX) AfxThrowMemoryException();
+      SetSize(nIndex + 1, -1);
+    }
+    m_pData[nIndex] = copy;
+  }
+
+  int Add(const T& newElement) {
+    int nIndex = m_nSize;
+    SetAtGrow(nIndex, newElement);
+    return nIndex;
+  }
+
+ protected:
+  // Bulk forms shared by the numeric and colour arrays.
+  void CopyToImpl(T* pDest) const {
+    if (pDest && m_nSize > 0) std::memcpy(static_cast<void*>(pDest), m_pData, static_cast<size_t>(m_nSize) * sizeof(T));
+  }
+
+  int CopyFromImpl(const T* pSource, int nCount) {
+    if (nCount < 0) return 0;
+    RemoveAll();
+    if (nCount == 0 || !pSource) return 0;
+    SetSize(nCount);
+    std::memcpy(static_cast<void*>(m_pData), pSource, static_cast<size_t>(nCount) * sizeof(T));
+    return nCount;
+  }
+
+  // A negative start or count, or a range that would pass INT_MAX, changes nothing.
+  void SetRangeImpl(const T* pSource, int nStart, int nCount, const T* pFill) {
+    if (nStart < 0 || nCount < 0 || int64_t{nStart} + nCount > INT_MAX) return;
+    int end = nStart + nCount;
+    if (end > m_nSize) SetSize(end);
+    if (pSource) {
+      std::memcpy(static_cast<void*>(m_pData + nStart), pSource, static_cast<size_t>(nCount) * sizeof(T));
+    } else if (pFill) {
+      T fill = *pFill;
+      for (int i = nStart; i < end; ++i) m_pData[i] = fill;
+    }
+  }
+
+  // Places of the range outside the array are written as zero, the answer of the guarded
+  // GetAt for them.
+  void GetRangeImpl(T* pDest, int nStart, int nCount) const {
+    if (!pDest || nCount <= 0) return;
+    for (int k = 0; k < nCount; ++k) {
+      int64_t i = int64_t{nStart} + k;
+      pDest[k] = (i >= 0 && i < m_nSize) ? m_pData[i] : T{};
+    }
+  }
+
+  // The shape nSubsets x nPoints must lie inside the array; any other request changes
+  // nothing (the callers grow the list first).
+  void ShiftInPointsImpl(const T* pSource, int nSubsets, int nPoints, int nNew, BOOL bAtEnd,
+                         BOOL bSubsetMajor) {
+    if (!pSource || nNew < 1 || nNew > nPoints || nSubsets < 1) return;
+    if (int64_t{nSubsets} * nPoints > m_nSize) return;
+    auto cell = [&](int64_t s, int64_t p) {
+      return bSubsetMajor ? s * nPoints + p : p * nSubsets + s;
+    };
+    auto src = [&](int64_t s, int64_t k) { return bSubsetMajor ? s * nNew + k : k * nSubsets + s; };
+    for (int s = 0; s < nSubsets; ++s) {
+      if (bAtEnd) {
+        for (int p = 0; p < nPoints - nNew; ++p) m_pData[cell(s, p)] = m_pData[cell(s, p + nNew)];
+        for (int k = 0; k < nNew; ++k) m_pData[cell(s, nPoints - nNew + k)] = pSource[src(s, k)];
+      } else {
+        for (int p = nPoints - 1; p >= nNew; --p) m_pData[cell(s, p)] = m_pData[cell(s, p - nNew)];
+        for (int k = 0; k < nNew; ++k) m_pData[cell(s, k)] = pSource[src(s, k)];
+      }
+    }
+  }
+
+  // The count, then the elements as little-endian bytes.
+  template <class Count>
+  void StoreElements(CArchive& ar) const {
+    ar << static_cast<Count>(m_nSize);
+    WriteElements(ar, m_pData, m_nSize);
+  }
+
+  // SetSize(count) and the elements in index order. A count larger than the data left in
+  // the stream raises CArchiveException::endOfFile before anything is changed.
+  void LoadElements(CArchive& ar, DWORD nCount) {
+    if (nCount > static_cast<DWORD>(INT_MAX)) AfxThrowArchiveException(CArchiveException::endOfFile);
+    ar.EnsureAvailable(ULONGLONG{nCount} * sizeof(T));
+    SetSize(static_cast<int>(nCount));
+    ReadElements(ar, m_pData, static_cast<int>(nCount));
+  }
+
+  static void WriteElements(CArchive& ar, const T* p, int n) {
+    if (n <= 0) return;
+    if constexpr (std::endian::native == std::endian::little) {
+      // Pieces below 4 GB per write.
+      const BYTE* b = reinterpret_cast<const BYTE*>(p);
+      size_t left = static_cast<size_t>(n) * sizeof(T);
+      while (left > 0) {
+        UINT part = left > 0x40000000u ? 0x40000000u : static_cast<UINT>(left);
+        ar.Write(b, part);
+        b += part;
+        left -= part;
+      }
+    } else {
+      for (int i = 0; i < n; ++i) ar << p[i];
+    }
+  }
+
+  static void ReadElements(CArchive& ar, T* p, int n) {
+    if (n <= 0) return;
+    if constexpr (std::endian::native == std::endian::little) {
+      BYTE* b = reinterpret_cast<BYTE*>(p);
+      size_t left = static_cast<size_t>(n) * sizeof(T);
+      while (left > 0) {
+        UINT part = left > 0x40000000u ? 0x40000000u : static_cast<UINT>(left);
+        ar.ReadExact(b, part);
+        b += part;
+        left -= part;
+      }
+    } else {
+      for (int i = 0; i < n; ++i) ar >> p[i];
+    }
+  }
+
+  static T* Allocate(int n) {
+    size_t bytes = static_cast<size_t>(n) * sizeof(T);
+    void* p = std::malloc(bytes);
+    if (!p) AfxThrowMemoryException();
+    return static_cast<T*>(p);
+  }
+
+  void Zero(int from, int to) {
+    std::memset(static_cast<void*>(m_pData + from), 0, static_cast<size_t>(to - from) * sizeof(T));
+  }
+
+  T* m_pData = nullptr;
+  int m_nSize = 0;
+  int m_nMaxSize = 0;
+  int m_nGrowBy = 0;
+};
+
+// Whether a stream of this version carries 32-bit counts for the float and double arrays:
+// every version from 3000 on does (earlier and headerless streams have 16-bit counts).
+inline bool HasWideArrayCounts(DWORD nStreamVersion) { return nStreamVersion >= 3000; }
+
+}  // namespace zu::containers

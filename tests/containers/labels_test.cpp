@@ -1,0 +1,215 @@
+// CLabelArray: default labels, tab joining and splitting, shifting, the serialized form;
+// CTrimString.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "containers/CLabelArray.h"
+#include "containers/CTrimString.h"
+#include "fixtures.h"
+
+namespace {
+
+using zu::test::Bytes;
+using zu::test::Hex;
+using zu::test::Loader;
+using zu::test::Store;
+using zu::test::ToHex;
+
+std::vector<std::string> Labels(const CLabelArray& a) {
+  std::vector<std::string> out;
+  for (int i = 0; i < a.GetSize(); ++i) out.push_back(a.GetAt(i).str());
+  return out;
+}
+
+std::string Tabbed(const CLabelArray& a) {
+  std::string buf(static_cast<size_t>(a.GetTabbedLength()) + 4, '#');
+  a.GetTabbed(buf.data());
+  return buf;  // the trailing '#' show that nothing follows the last tab
+}
+
+class SubsetLabels : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    a.SetPrefix("Subset ");
+    a.Add("A");
+    a.Add("B");
+  }
+  CLabelArray a;
+};
+
+TEST_F(SubsetLabels, OwnTextsDefaultsAndEmpty) {
+  EXPECT_EQ(a.GetLabel(1), "B");
+  EXPECT_EQ(a.GetLabel(2), "Subset 3");
+  EXPECT_EQ(a.GetLabel(-1), "");
+  EXPECT_EQ(a.GetAt(2), "");  // the guarded element access gives no default label
+  EXPECT_EQ(a.GetAt(-1), "");
+  a.SetAt(5, "x");
+  a.SetAt(-1, "x");
+  EXPECT_EQ(Labels(a), (std::vector<std::string>{"A", "B"}));
+  a.SetAt(0, "Z");
+  EXPECT_EQ(a.GetLabel(0), "Z");
+}
+
+TEST_F(SubsetLabels, CountOverrideAddsDefaultLabelsToTheTabbedText) {
+  EXPECT_EQ(Tabbed(a), "A\tB\t####");
+  a.SetCountOverride(4);
+  EXPECT_EQ(a.GetTabbedLength(), 22);
+  EXPECT_EQ(Tabbed(a), "A\tB\tSubset 3\tSubset 4\t####");
+  std::string range(30, '#');
+  a.GetTabbedRange(range.data(), 1, 2);
+  EXPECT_EQ(range.substr(0, 12), "B\tSubset 3\t#");
+}
+
+TEST(LabelArray, DefaultLabelWithoutPrefixAndWithAnOverlongOne) {
+  CLabelArray a;
+  EXPECT_EQ(a.GetLabel(4), "5");
+  a.SetPrefix(std::string(200, 'p').c_str());
+  CString label = a.GetLabel(1233);
+  EXPECT_EQ(label.GetLength(), 127);  // the 128-byte buffer, the number kept whole
+  EXPECT_EQ(label.Right(4), "1234");
+  // A UTF-8 prefix is cut at a character boundary.
+  std::string e(200, '\0');
+  for (size_t i = 0; i < e.size(); i += 2) { e[i] = '\xC3'; e[i + 1] = '\xA9'; }
+  a.SetPrefix(e.c_str());
+  label = a.GetLabel(99999);  // six digits: 121 bytes are left, cut back to 120
+  EXPECT_EQ(label.GetLength(), 126);
+  EXPECT_EQ(label.Right(6), "100000");
+}
+
+struct SplitCase {
+  const char* text;
+  int count;
+  std::vector<std::string> want;
+};
+
+TEST(LabelArray, SetTabbed) {
+  const SplitCase cases[] = {
+      {"x\t\ty", 3, {"x", "y"}},          // a run of tabs is one separator; size cut to tokens
+      {"", 3, {"", "", ""}},               // no token: count empty labels
+      {"\t\t", 2, {"", ""}},
+      {"\ta\tb\tc\t", 2, {"a", "b"}},     // leading and trailing tabs ignored; extra tokens dropped
+      {"one", 0, {}},
+      {"a b\tc", 2, {"a b", "c"}},
+  };
+  for (const SplitCase& c : cases) {
+    CLabelArray a;
+    a.Add("old");
+    a.SetTabbed(c.text, c.count);
+    EXPECT_EQ(Labels(a), c.want) << "text \"" << c.text << "\" count " << c.count;
+  }
+  CLabelArray keep;
+  keep.Add("old");
+  keep.SetTabbed("a", -1);
+  EXPECT_EQ(Labels(keep), (std::vector<std::string>{"old"}));
+  keep.SetTabbed(nullptr, 2);
+  EXPECT_EQ(Labels(keep), (std::vector<std::string>{"", ""}));
+}
+
+TEST(LabelArray, SetTabbedRange) {
+  struct Case { const char* text; int start, count; std::vector<std::string> want; };
+  const Case cases[] = {
+      {"p\tq", 1, 3, {"a", "p", "q"}},                 // tokens ran out: size cut to 3
+      {"p\tq\tr\ts", 1, 2, {"a", "p", "q", "d", "e"}},  // further tokens ignored
+      {"", 6, 2, {"a", "b", "c", "d", "e", "", "", ""}},  // growth only
+      {"z", 4, 1, {"a", "b", "c", "d", "z"}},
+  };
+  for (const Case& c : cases) {
+    CLabelArray a;
+    for (const char* s : {"a", "b", "c", "d", "e"}) a.Add(s);
+    a.SetTabbedRange(c.text, c.start, c.count);
+    EXPECT_EQ(Labels(a), c.want) << c.text << " @" << c.start << "+" << c.count;
+  }
+}
+
+TEST(LabelArray, ShiftInTabbedOverTheWholeArray) {
+  struct Case { const char* text; int nNew; BOOL atEnd; std::vector<std::string> want; };
+  const Case cases[] = {
+      {"x\ty", 2, TRUE, {"c", "d", "x", "y"}},
+      {"x\ty", 2, FALSE, {"x", "y", "a", "b"}},
+      {"x", 2, TRUE, {"c", "d", "x", ""}},       // a label the text did not supply is empty
+      {"x\ty", 4, TRUE, {"a", "b", "c", "d"}},   // nNew equal to the size: nothing
+      {"x", 0, TRUE, {"a", "b", "c", "d"}},
+  };
+  for (const Case& c : cases) {
+    CLabelArray a;
+    for (const char* s : {"a", "b", "c", "d"}) a.Add(s);
+    a.ShiftInTabbed(c.text, c.nNew, c.atEnd);
+    EXPECT_EQ(Labels(a), c.want) << c.text << " new " << c.nNew;
+  }
+}
+
+TEST(LabelArray, ShiftInTabbedInStepWithTheData) {
+  // Two stored point labels, five points: the three missing labels keep the defaults they
+  // showed, then the labels shift with the data.
+  CLabelArray a;
+  a.Add("a");
+  a.Add("b");
+  a.ShiftInTabbed("new", 1, TRUE, 5);
+  EXPECT_EQ(Labels(a), (std::vector<std::string>{"b", "3", "4", "5", "new"}));
+  a.ShiftInTabbed("n1\tn2\tn3\tn4\tn5", 5, FALSE, 5);  // every label replaced
+  EXPECT_EQ(Labels(a), (std::vector<std::string>{"n1", "n2", "n3", "n4", "n5"}));
+  a.ShiftInTabbed("x", 6, TRUE, 5);  // more than the points: nothing
+  a.ShiftInTabbed("x", 1, TRUE, 3);  // labels beyond the points stay in place
+  EXPECT_EQ(Labels(a), (std::vector<std::string>{"n2", "n3", "x", "n4", "n5"}));
+}
+
+TEST(LabelArray, SerializedForm) {
+  CLabelArray a;
+  a.SetPrefix("Subset ");
+  a.Add("A");
+  a.Add("B");
+  a.SetCountOverride(4);
+  const std::string hex = "0200 01\"A\" 01\"B\" 04000000 07\"Subset \"";
+  EXPECT_EQ(ToHex(Store([&](CArchive& ar) { a.Serialize(ar); })), ToHex(Hex(hex)));
+  for (DWORD version : {0u, 3000u}) {
+    Loader l(Hex(hex), version);
+    CLabelArray b;
+    b.Serialize(l.ar);
+    EXPECT_EQ(Labels(b), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(b.GetCountOverride(), 4);
+    EXPECT_EQ(b.GetPrefix(), "Subset ");
+    EXPECT_TRUE(l.AtEnd());
+  }
+}
+
+TEST(LabelArray, LoadsLongAndWideStrings) {
+  std::string longText(300, 'L');
+  // One 300-byte label (0xFF, WORD 300), one 16-bit label "Ω" (U+03A9), override -1, no prefix.
+  Bytes b = Hex("0200 FF 2C01");
+  b.insert(b.end(), longText.begin(), longText.end());
+  Bytes rest = Hex("FF FEFF 01 A903 FFFFFFFF 00");
+  b.insert(b.end(), rest.begin(), rest.end());
+  Loader l(b, 3000);
+  CLabelArray a;
+  a.Serialize(l.ar);
+  EXPECT_EQ(Labels(a), (std::vector<std::string>{longText, "\xCE\xA9"}));
+  EXPECT_EQ(a.GetCountOverride(), -1);
+  EXPECT_TRUE(a.GetPrefix().IsEmpty());
+}
+
+TEST(LabelArray, TruncatedStreamRaisesEndOfFile) {
+  for (const char* hex : {"0300 01\"A\"", "FFFF", "0100 01\"A\" 0400", "0000 00000000"}) {
+    SCOPED_TRACE(hex);
+    Loader l(Hex(hex), 3000);
+    CLabelArray a;
+    EXPECT_THROW(a.Serialize(l.ar), CArchiveException);
+  }
+}
+
+TEST(TrimString, TrimRightDropsTrailingBlanksAndControls) {
+  struct Case { const char* in; const char* want; };
+  const Case cases[] = {{"Title  ", "Title"}, {" lead", " lead"}, {"", ""},
+                        {"a\t\r\n\x01 ", "a"}, {"x\xA0", "x\xA0"}, {"   ", ""}};
+  for (const Case& c : cases) {
+    CTrimString s(c.in);
+    EXPECT_EQ(s.TrimRight(), c.want) << '"' << c.in << '"';
+    EXPECT_EQ(s, c.in);  // the string itself is unchanged
+  }
+  CTrimString a(CString("copy")), b;
+  b = a;
+  EXPECT_EQ(b, "copy");
+}
+
+}  // namespace
