@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/gdi/gdi.h"
+#include "platform/gdi/dc_internal.h"
 
 struct PixelCanvas {
   HDC dc = 0;
@@ -14,7 +14,7 @@ struct PixelCanvas {
   HGDIOBJ oldBmp = 0;
   int w, h;
   PixelCanvas(int width = 64, int height = 48) : w(width), h(height) {
-    HDC screen = CreateCompatibleDC(0);
+    HDC screen = zu::gdi::CreateScreenDC();
     dc = CreateCompatibleDC(0);
     bmp = CreateCompatibleBitmap(screen, w, h);
     DeleteDC(screen);

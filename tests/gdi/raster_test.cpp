@@ -1,0 +1,380 @@
+// Pixels of the primitives: GDI's edge conventions, pens, brushes, raster operations, clipping.
+#include <set>
+
+#include "gdi_fixture.h"
+
+namespace {
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+
+RECT Box(int l, int t, int r, int b) { return RECT{l, t, r, b}; }
+void ExpectBox(const RECT& got, const RECT& want) {
+  EXPECT_EQ(got.left, want.left);
+  EXPECT_EQ(got.top, want.top);
+  EXPECT_EQ(got.right, want.right);
+  EXPECT_EQ(got.bottom, want.bottom);
+}
+
+struct LineCase {
+  POINT a, b;
+};
+
+TEST(Edges, LineToLeavesOutItsLastPixel) {
+  const LineCase cases[] = {{{2, 5}, {12, 5}}, {{12, 5}, {2, 5}}, {{5, 2}, {5, 12}},
+                            {{5, 12}, {5, 2}}, {{2, 2}, {12, 12}}, {{12, 2}, {2, 9}}};
+  for (const auto& c : cases) {
+    PixelCanvas cv;
+    MoveToEx(cv.dc, c.a.x, c.a.y, nullptr);
+    ASSERT_TRUE(LineTo(cv.dc, c.b.x, c.b.y));
+    auto ink = cv.Inked();
+    int steps = std::max(std::abs(c.b.x - c.a.x), std::abs(c.b.y - c.a.y));
+    EXPECT_EQ(static_cast<int>(ink.size()), steps);
+    EXPECT_EQ(cv.At(c.a.x, c.a.y), kBlack);
+    EXPECT_EQ(cv.At(c.b.x, c.b.y), kWhite);
+    POINT cur{};
+    GetCurrentPositionEx(cv.dc, &cur);
+    EXPECT_EQ(cur.x, c.b.x);
+    EXPECT_EQ(cur.y, c.b.y);
+  }
+}
+
+TEST(Edges, RectangleAndEllipseStayInsideTheirBox) {
+  for (bool ellipse : {false, true}) {
+    PixelCanvas cv;
+    HBRUSH b = CreateSolidBrush(RGB(0, 0, 255));
+    SelectObject(cv.dc, b);
+    if (ellipse)
+      Ellipse(cv.dc, 10, 8, 30, 20);
+    else
+      Rectangle(cv.dc, 10, 8, 30, 20);
+    ExpectBox(cv.InkBox(), Box(10, 8, 30, 20));
+    // The interior has the brush; the one-pixel border the pen.
+    EXPECT_EQ(cv.At(20, 14), RGB(0, 0, 255));
+    if (!ellipse) {
+      EXPECT_EQ(cv.At(10, 8), kBlack);
+      EXPECT_EQ(cv.At(29, 19), kBlack);
+      EXPECT_EQ(cv.At(11, 9), RGB(0, 0, 255));
+    }
+    SelectObject(cv.dc, GetStockObject(WHITE_BRUSH));
+    DeleteObject(b);
+  }
+}
+
+TEST(Edges, RectangleWithoutAPenIsOnePixelSmaller) {
+  PixelCanvas cv;
+  SelectObject(cv.dc, GetStockObject(NULL_PEN));
+  SelectObject(cv.dc, GetStockObject(BLACK_BRUSH));
+  Rectangle(cv.dc, 10, 8, 30, 20);
+  ExpectBox(cv.InkBox(), Box(10, 8, 29, 19));
+  EXPECT_EQ(cv.Inked().size(), 19u * 11u);
+}
+
+TEST(Edges, PolygonFillSamplesPixelCentres) {
+  PixelCanvas cv;
+  SelectObject(cv.dc, GetStockObject(NULL_PEN));
+  SelectObject(cv.dc, GetStockObject(BLACK_BRUSH));
+  POINT sq[] = {{4, 4}, {14, 4}, {14, 10}, {4, 10}};
+  Polygon(cv.dc, sq, 4);
+  ExpectBox(cv.InkBox(), Box(4, 4, 14, 10));
+  EXPECT_EQ(cv.Inked().size(), 60u);
+}
+
+TEST(Fill, AlternateAndWindingDifferOnOverlaps) {
+  // Two overlapping squares traced the same way round: the overlap has winding 2.
+  POINT pts[] = {{2, 2}, {20, 2}, {20, 20}, {2, 20}, {10, 10}, {30, 10}, {30, 30}, {10, 30}};
+  INT counts[] = {4, 4};
+  for (int mode : {ALTERNATE, WINDING}) {
+    PixelCanvas cv;
+    SelectObject(cv.dc, GetStockObject(NULL_PEN));
+    SelectObject(cv.dc, GetStockObject(BLACK_BRUSH));
+    SetPolyFillMode(cv.dc, mode);
+    ASSERT_TRUE(PolyPolygon(cv.dc, pts, counts, 2));
+    EXPECT_EQ(cv.At(15, 15), mode == WINDING ? kBlack : kWhite);
+    EXPECT_EQ(cv.At(5, 5), kBlack);
+    EXPECT_EQ(cv.At(25, 25), kBlack);
+  }
+}
+
+// Draws a figure twice under a raster operation on a patterned background.
+using Draw = void (*)(HDC);
+struct RopCase {
+  const char* name;
+  Draw draw;
+};
+
+void Background(PixelCanvas& cv) {
+  for (int y = 0; y < cv.h; ++y)
+    for (int x = 0; x < cv.w; ++x)
+      SetPixel(cv.dc, x, y, RGB((x * 37) & 255, (y * 53) & 255, ((x ^ y) * 11) & 255));
+}
+
+const RopCase kRopCases[] = {
+    {"line", [](HDC dc) { MoveToEx(dc, 3, 40, nullptr); LineTo(dc, 60, 2); }},
+    {"polyline", [](HDC dc) {
+       POINT p[] = {{2, 2}, {40, 2}, {40, 30}, {2, 30}, {2, 2}, {50, 45}};
+       Polyline(dc, p, 6);
+     }},
+    {"rectangle", [](HDC dc) { Rectangle(dc, 5, 5, 50, 40); }},
+    {"polygon", [](HDC dc) {
+       POINT p[] = {{5, 5}, {60, 20}, {10, 45}, {30, 2}};
+       Polygon(dc, p, 4);
+     }},
+    {"ellipse", [](HDC dc) { Ellipse(dc, 4, 3, 58, 44); }},
+    {"wide_pen_rect", [](HDC dc) {
+       HPEN p = CreatePen(PS_SOLID, 5, RGB(10, 200, 30));
+       HGDIOBJ old = SelectObject(dc, p);
+       Rectangle(dc, 8, 8, 50, 40);
+       SelectObject(dc, old);
+       DeleteObject(p);
+     }},
+    {"dashed_opaque_line", [](HDC dc) {
+       HPEN p = CreatePen(PS_DASHDOT, 0, RGB(200, 0, 0));
+       HGDIOBJ old = SelectObject(dc, p);
+       POINT pts[] = {{1, 1}, {62, 46}, {1, 46}};
+       Polyline(dc, pts, 3);
+       SelectObject(dc, old);
+       DeleteObject(p);
+     }},
+};
+
+TEST(RasterOps, NotAndXorTwiceRestoreEveryPixel) {
+  for (int rop : {R2_NOT, R2_XORPEN}) {
+    for (const auto& c : kRopCases) {
+      SCOPED_TRACE(c.name);
+      PixelCanvas cv;
+      Background(cv);
+      auto before = cv.Pixels();
+      SelectObject(cv.dc, GetStockObject(GRAY_BRUSH));
+      HPEN pen = CreatePen(PS_SOLID, 0, RGB(90, 160, 30));  // XOR with black would change nothing
+      SelectObject(cv.dc, pen);
+      SetROP2(cv.dc, rop);
+      c.draw(cv.dc);
+      auto once = cv.Pixels();
+      EXPECT_NE(once, before);
+      c.draw(cv.dc);
+      EXPECT_EQ(cv.Pixels(), before);
+      SelectObject(cv.dc, GetStockObject(BLACK_PEN));
+      DeleteObject(pen);
+    }
+  }
+}
+
+TEST(RasterOps, NotInvertsBorderAndInteriorOnce) {
+  PixelCanvas cv;
+  SetROP2(cv.dc, R2_NOT);
+  Rectangle(cv.dc, 10, 10, 20, 20);
+  EXPECT_EQ(cv.Inked().size(), 100u);
+  EXPECT_EQ(cv.At(15, 15), kBlack);
+  EXPECT_EQ(cv.At(10, 10), kBlack);
+}
+
+TEST(RasterOps, TableOfBinaryOperations) {
+  // Pen 0x0F0F0F... over destination 0x333333 for a few operations.
+  struct Case {
+    int rop;
+    COLORREF expect;
+  } cases[] = {{R2_COPYPEN, RGB(0xF0, 0xF0, 0xF0)}, {R2_NOT, RGB(0xCC, 0xCC, 0xCC)},
+               {R2_XORPEN, RGB(0xC3, 0xC3, 0xC3)}, {R2_MASKPEN, RGB(0x30, 0x30, 0x30)},
+               {R2_MERGEPEN, RGB(0xF3, 0xF3, 0xF3)}, {R2_NOP, RGB(0x33, 0x33, 0x33)},
+               {R2_BLACK, RGB(0, 0, 0)}, {R2_WHITE, RGB(255, 255, 255)},
+               {R2_NOTCOPYPEN, RGB(0x0F, 0x0F, 0x0F)}};
+  for (const auto& c : cases) {
+    PixelCanvas cv;
+    cv.Clear(RGB(0x33, 0x33, 0x33));
+    HPEN p = CreatePen(PS_SOLID, 0, RGB(0xF0, 0xF0, 0xF0));
+    SelectObject(cv.dc, p);
+    SetROP2(cv.dc, c.rop);
+    MoveToEx(cv.dc, 0, 3, nullptr);
+    LineTo(cv.dc, 10, 3);
+    EXPECT_EQ(cv.At(5, 3), c.expect) << "rop " << c.rop;
+    SelectObject(cv.dc, GetStockObject(BLACK_PEN));
+    DeleteObject(p);
+  }
+}
+
+TEST(Pens, CosmeticWidthIsOneDevicePixelUnderAnyMapping) {
+  for (int width : {0, 1}) {
+    PixelCanvas cv;
+    SetMapMode(cv.dc, MM_ANISOTROPIC);
+    SetWindowExtEx(cv.dc, 5000, 5000, nullptr);
+    SetViewportExtEx(cv.dc, 64, 48, nullptr);
+    HPEN p = CreatePen(PS_SOLID, width, kBlack);
+    SelectObject(cv.dc, p);
+    MoveToEx(cv.dc, 0, 2500, nullptr);
+    LineTo(cv.dc, 5000, 2500);
+    ExpectBox(cv.InkBox(), Box(0, 24, 64, 25));
+    SelectObject(cv.dc, GetStockObject(BLACK_PEN));
+    DeleteObject(p);
+  }
+}
+
+TEST(Pens, GeometricWidthFollowsTheMapping) {
+  PixelCanvas cv;
+  SetMapMode(cv.dc, MM_ANISOTROPIC);
+  SetWindowExtEx(cv.dc, 100, 100, nullptr);
+  SetViewportExtEx(cv.dc, 200, 200, nullptr);
+  HPEN p = CreatePen(PS_SOLID, 3, kBlack);  // six device pixels
+  SelectObject(cv.dc, p);
+  MoveToEx(cv.dc, 5, 10, nullptr);
+  LineTo(cv.dc, 25, 10);
+  RECT ink = cv.InkBox();
+  EXPECT_EQ(ink.bottom - ink.top, 6);
+  SelectObject(cv.dc, GetStockObject(BLACK_PEN));
+  DeleteObject(p);
+}
+
+TEST(Pens, DashPatternsInDevicePixels) {
+  struct Case {
+    int style;
+    int inked;  // of 48 pixels
+  } cases[] = {{PS_SOLID, 48}, {PS_DOT, 24}, {PS_DASH, 36}, {PS_DASHDOT, 12 + 12}, {PS_NULL, 0}};
+  for (const auto& c : cases) {
+    PixelCanvas cv;
+    SetBkMode(cv.dc, TRANSPARENT);
+    HPEN p = CreatePen(c.style, 1, kBlack);
+    SelectObject(cv.dc, p);
+    MoveToEx(cv.dc, 0, 3, nullptr);
+    LineTo(cv.dc, 48, 3);
+    EXPECT_EQ(static_cast<int>(cv.Inked().size()), c.inked) << "style " << c.style;
+    SelectObject(cv.dc, GetStockObject(BLACK_PEN));
+    DeleteObject(p);
+  }
+}
+
+TEST(Pens, OpaqueGapsTakeTheBackgroundColour) {
+  PixelCanvas cv;
+  SetBkColor(cv.dc, RGB(0, 255, 0));
+  HPEN p = CreatePen(PS_DOT, 0, kBlack);
+  SelectObject(cv.dc, p);
+  MoveToEx(cv.dc, 0, 3, nullptr);
+  LineTo(cv.dc, 12, 3);
+  for (int x = 0; x < 12; ++x) EXPECT_EQ(cv.At(x, 3), (x / 3) % 2 ? RGB(0, 255, 0) : kBlack) << x;
+  SelectObject(cv.dc, GetStockObject(BLACK_PEN));
+  DeleteObject(p);
+}
+
+TEST(Pens, UndocumentedStylesDrawSolid) {
+  for (int style : {7, 8, 12, 15}) {
+    HPEN p = CreatePen(style, 1, kBlack);
+    ASSERT_NE(p, 0u);
+    LOGPEN lp{};
+    GetObject(p, sizeof lp, &lp);
+    EXPECT_EQ(lp.lopnStyle, static_cast<UINT>(PS_SOLID));
+    DeleteObject(p);
+  }
+}
+
+TEST(Brushes, HatchAndMonochromePatternTakeTheDCColours) {
+  // An 8×8 monochrome pattern: white everywhere but a 2×2 black dot at rows/columns 3–4.
+  WORD rows[8];
+  for (int y = 0; y < 8; ++y) rows[y] = static_cast<WORD>((y == 3 || y == 4) ? 0xE7 : 0xFF);
+  HBITMAP bm = CreateBitmap(8, 8, 1, 1, rows);
+  HBRUSH pat = CreatePatternBrush(bm);
+  DeleteObject(bm);  // the brush keeps its own copy
+  PixelCanvas cv;
+  SetTextColor(cv.dc, RGB(255, 0, 0));
+  SetBkColor(cv.dc, RGB(0, 0, 255));
+  RECT rc{0, 0, 16, 16};
+  FillRect(cv.dc, &rc, pat);
+  EXPECT_EQ(cv.At(3, 3), RGB(255, 0, 0));
+  EXPECT_EQ(cv.At(12, 11), RGB(255, 0, 0));
+  EXPECT_EQ(cv.At(0, 0), RGB(0, 0, 255));
+  EXPECT_EQ(cv.At(5, 3), RGB(0, 0, 255));
+  DeleteObject(pat);
+
+  HBRUSH hatch = CreateHatchBrush(HS_CROSS, RGB(0, 128, 0));
+  for (int mode : {TRANSPARENT, OPAQUE}) {
+    PixelCanvas c2;
+    SetBkMode(c2.dc, mode);
+    SetBkColor(c2.dc, RGB(200, 200, 0));
+    SelectObject(c2.dc, GetStockObject(NULL_PEN));
+    SelectObject(c2.dc, hatch);
+    Rectangle(c2.dc, 0, 0, 17, 17);
+    EXPECT_EQ(c2.At(0, 5), RGB(0, 128, 0));
+    EXPECT_EQ(c2.At(8, 3), RGB(0, 128, 0));
+    EXPECT_EQ(c2.At(3, 3), mode == OPAQUE ? RGB(200, 200, 0) : kWhite);
+    SelectObject(c2.dc, GetStockObject(WHITE_BRUSH));
+  }
+  DeleteObject(hatch);
+}
+
+TEST(Shapes, ArcsRunCounterClockwiseAndSameRadialsCloseTheEllipse) {
+  PixelCanvas cv;
+  // From the east radial to the north one: the upper right quarter only.
+  Arc(cv.dc, 10, 10, 40, 40, 40, 25, 25, 0);
+  for (auto [x, y] : cv.Inked()) {
+    EXPECT_GE(x, 24);
+    EXPECT_LE(y, 25);
+  }
+  PixelCanvas full;
+  Arc(full.dc, 10, 10, 40, 40, 40, 25, 40, 25);
+  ExpectBox(full.InkBox(), Box(10, 10, 40, 40));
+  PixelCanvas ell;
+  SelectObject(ell.dc, GetStockObject(NULL_BRUSH));
+  Ellipse(ell.dc, 10, 10, 40, 40);
+  ExpectBox(ell.InkBox(), full.InkBox());
+  // The same ring, sampled from another starting angle.
+  EXPECT_NEAR(static_cast<double>(full.Inked().size()), static_cast<double>(ell.Inked().size()), 4);
+}
+
+TEST(Shapes, PieAndChordFillTheirSide) {
+  PixelCanvas pie;
+  SelectObject(pie.dc, GetStockObject(BLACK_BRUSH));
+  Pie(pie.dc, 10, 10, 40, 40, 40, 25, 10, 25);  // upper half, closed through the centre
+  EXPECT_EQ(pie.At(25, 15), kBlack);
+  EXPECT_EQ(pie.At(25, 35), kWhite);
+  PixelCanvas chord;
+  SelectObject(chord.dc, GetStockObject(BLACK_BRUSH));
+  Chord(chord.dc, 10, 10, 40, 40, 10, 25, 40, 25);  // lower half
+  EXPECT_EQ(chord.At(25, 35), kBlack);
+  EXPECT_EQ(chord.At(25, 15), kWhite);
+  PixelCanvas rr;
+  RoundRect(rr.dc, 5, 5, 45, 35, 16, 16);
+  ExpectBox(rr.InkBox(), Box(5, 5, 45, 35));
+  EXPECT_EQ(rr.At(5, 5), kWhite);  // the corner is cut
+  EXPECT_EQ(rr.At(25, 5), kBlack);
+}
+
+TEST(Clipping, IntersectClipRectAndRegions) {
+  PixelCanvas cv;
+  SelectObject(cv.dc, GetStockObject(BLACK_BRUSH));
+  EXPECT_EQ(IntersectClipRect(cv.dc, 10, 10, 20, 30), SIMPLEREGION);
+  Rectangle(cv.dc, 0, 0, 64, 48);
+  ExpectBox(cv.InkBox(), Box(10, 10, 20, 30));
+  RECT box{};
+  EXPECT_EQ(GetClipBox(cv.dc, &box), SIMPLEREGION);
+  ExpectBox(box, Box(10, 10, 20, 30));
+
+  PixelCanvas c2;
+  HRGN a = CreateRectRgn(0, 0, 10, 10), b = CreateRectRgn(20, 20, 30, 30);
+  HRGN both = CreateRectRgn(0, 0, 0, 0);
+  EXPECT_EQ(CombineRgn(both, a, b, RGN_OR), COMPLEXREGION);
+  EXPECT_EQ(SelectClipRgn(c2.dc, both), COMPLEXREGION);
+  for (HRGN r : {a, b, both}) DeleteObject(r);  // the DC keeps its own copy
+  SelectObject(c2.dc, GetStockObject(BLACK_BRUSH));
+  SelectObject(c2.dc, GetStockObject(NULL_PEN));
+  Rectangle(c2.dc, 0, 0, 64, 48);
+  EXPECT_EQ(c2.Inked().size(), 200u);
+  EXPECT_EQ(c2.At(15, 15), kWhite);
+  // Saved clips come back; a null region clears it.
+  int saved = SaveDC(c2.dc);
+  SelectClipRgn(c2.dc, 0);
+  RestoreDC(c2.dc, saved);
+  EXPECT_EQ(GetClipBox(c2.dc, &box), COMPLEXREGION);
+}
+
+TEST(Pixels, SetPixelAndPatBlt) {
+  PixelCanvas cv;
+  EXPECT_EQ(SetPixel(cv.dc, 3, 4, RGB(1, 2, 3)), RGB(1, 2, 3));
+  EXPECT_EQ(GetPixel(cv.dc, 3, 4), RGB(1, 2, 3));
+  EXPECT_EQ(GetPixel(cv.dc, 64, 0), CLR_INVALID);
+  EXPECT_EQ(SetPixel(cv.dc, -1, 0, 0), CLR_INVALID);
+  EXPECT_TRUE(PatBlt(cv.dc, 0, 0, 10, 10, DSTINVERT));
+  EXPECT_EQ(GetPixel(cv.dc, 3, 4), RGB(254, 253, 252));
+  EXPECT_EQ(GetPixel(cv.dc, 9, 9), kBlack);
+  EXPECT_EQ(GetPixel(cv.dc, 10, 9), kWhite);
+  EXPECT_FALSE(PatBlt(cv.dc, 0, 0, 10, 10, SRCCOPY));  // needs a source
+}
+
+}  // namespace
