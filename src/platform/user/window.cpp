@@ -194,14 +194,18 @@ BOOL PlaceWindow(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT flags
     hidden = true;
   }
   RECT newClient = ClientRectInWindow(*w);
-  bool sized = (newClient.right - newClient.left != oldClient.right - oldClient.left) ||
-               (newClient.bottom - newClient.top != oldClient.bottom - oldClient.top);
+  // The surface still has the client size the window was last told (a frame change may
+  // already have moved the client edges).
+  int oldW = w->surface ? cairo_image_surface_get_width(w->surface) : oldClient.right - oldClient.left;
+  int oldH = w->surface ? cairo_image_surface_get_height(w->surface) : oldClient.bottom - oldClient.top;
+  bool sized = newClient.right - newClient.left != oldW || newClient.bottom - newClient.top != oldH;
   bool moved = oldRect.left != w->rect.left || oldRect.top != w->rect.top ||
                oldClient.left != newClient.left || oldClient.top != newClient.top;
   if (sized || (wp.flags & SWP_FRAMECHANGED)) ResizeSurface(*w);
   if ((sized || shown) && !(wp.flags & SWP_NOREDRAW)) InvalidateAll(*w, true);
   if (hidden && S().focus && (S().focus == hwnd || IsChild(hwnd, S().focus))) ::SetFocus(0);
   WINDOWPOS done = wp;
+  done.flags &= ~(SWP_NOMOVE | SWP_NOSIZE);  // what really changed, frame changes included
   if (!moved) done.flags |= SWP_NOMOVE;
   if (!sized) done.flags |= SWP_NOSIZE;
   Send(hwnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&done));
