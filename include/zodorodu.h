@@ -843,7 +843,7 @@ ZU_API int32_t ZUgetpiechart(int32_t hObject, void *lpRecord);
  * Sunday to 6 for Saturday; yearday is 1 to 366. ZUcreateserialdate reads the first six
  * fields, ZUdecipherserialdate writes all eight (the date fields only for a serial whose
  * whole part is above 0). */
-typedef struct tagZUDateTime {
+typedef struct ZUDateTime {
   int32_t nMonth;
   int32_t nDay;
   int32_t nYear;
