@@ -31,7 +31,7 @@ std::vector<DC*> SinkDCs() {
 }
 
 DC::~DC() {
-  if (bitmap && bitmap->bitmap) bitmap->bitmap->selectedIn = 0;
+  if (bitmap && bitmap->bitmap && !bitmap->stock) bitmap->bitmap->selectedIn = 0;
   if (page) cairo_surface_destroy(page);
   if (target) cairo_surface_destroy(target);
 }
@@ -170,10 +170,8 @@ HDC NewMemoryDC(const DeviceCaps& caps) {
   dc->kind = OBJ_MEMDC;
   dc->caps = caps;
   // A new memory DC holds the one-pixel monochrome stock bitmap.
-  dc->bitmap = std::make_shared<GdiObject>();
-  dc->bitmap->type = OBJ_BITMAP;
-  dc->bitmap->stock = true;
-  dc->bitmap->bitmap = std::make_shared<Bitmap>(1, 1, 1);
+  dc->bitmapH = DefaultBitmap();
+  dc->bitmap = Objects().Share(dc->bitmapH);
   HDC h = AddDC(std::move(dc));
   return h;
 }

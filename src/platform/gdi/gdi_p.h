@@ -59,6 +59,7 @@ using ObjectRef = std::shared_ptr<GdiObject>;
 
 kernel::HandleTable<GdiObject>& Objects();
 ObjectRef Stock(int index);
+HBITMAP DefaultBitmap();
 
 struct DCState {
   int mapMode = MM_TEXT;

@@ -115,6 +115,18 @@ ObjectRef Stock(int index) {
   return Objects().Share(Stocks().handles[index]);
 }
 
+HBITMAP DefaultBitmap() {
+  // What a new memory DC holds: one monochrome pixel, shared by every such DC.
+  static HBITMAP h = [] {
+    auto o = std::make_shared<GdiObject>();
+    o->type = OBJ_BITMAP;
+    o->stock = true;
+    o->bitmap = std::make_shared<Bitmap>(1, 1, 1);
+    return Objects().Add(o);
+  }();
+  return h;
+}
+
 }  // namespace zu::gdi
 
 using namespace zu::gdi;
@@ -270,12 +282,12 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ obj) {
       }
       case OBJ_BITMAP: {
         if (dc->kind != OBJ_MEMDC || !o->bitmap) return 0;
-        if (o->bitmap->selectedIn && o->bitmap->selectedIn != hdc) return 0;
-        if (dc->bitmap && dc->bitmap->bitmap) dc->bitmap->bitmap->selectedIn = 0;
+        if (!o->stock && o->bitmap->selectedIn && o->bitmap->selectedIn != hdc) return 0;
+        if (dc->bitmap && dc->bitmap->bitmap && !dc->bitmap->stock) dc->bitmap->bitmap->selectedIn = 0;
         HGDIOBJ old = dc->bitmapH;
         dc->bitmap = o;
         dc->bitmapH = obj;
-        o->bitmap->selectedIn = hdc;
+        if (!o->stock) o->bitmap->selectedIn = hdc;
         return old;
       }
       case OBJ_REGION: {
