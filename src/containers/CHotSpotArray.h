@@ -2,6 +2,7 @@
 // state only; never stored.
 #pragma once
 
+#include <zodorodu.h>
 #include <zodorodu_types.h>
 
 #include "containers/NCArrayBase.h"
@@ -9,6 +10,7 @@
 // One clickable area: its rectangle in the image's logical units, its kind (ZUHS_NONE to
 // ZUHS_XAXIS) and two indices whose meaning depends on the kind (subset, point, annotation
 // or axis). Hosts read it through property 2610.
+// The public header may carry the record for hosts; it then defines ZU_HOTSPOTDATA_DEFINED.
 #ifndef ZU_HOTSPOTDATA_DEFINED
 #define ZU_HOTSPOTDATA_DEFINED
 typedef struct tagHOTSPOTDATA {

@@ -3,6 +3,7 @@
 // block kept locked while it exists.
 #pragma once
 
+#include <zodorodu.h>
 #include <zodorodu_types.h>
 
 #include <climits>
@@ -13,6 +14,7 @@
 // Four vertices x, y, z in cube coordinates (the fourth is unused by a triangle), the
 // number of vertices used (3 or 4), the face colour, the shade level (0 hidden, 1..31) and
 // the depth key of the painter's order.
+// The public header may carry the record for hosts; it then defines ZU_POLYGONDATA_DEFINED.
 #ifndef ZU_POLYGONDATA_DEFINED
 #define ZU_POLYGONDATA_DEFINED
 typedef struct tagPOLYGONDATA {
@@ -53,7 +55,7 @@ class CPolygonArray : public CObject {
   // A DWORD count, then the records as they lie in memory; partial is not used. Loading a
   // count the stream cannot hold raises CArchiveException::endOfFile, and one whose block
   // cannot be had raises CMemoryException, before any record is read.
-  void Serialize(CArchive& ar, BOOL partial);
+  virtual void Serialize(CArchive& ar, BOOL partial);
 
  private:
   void Free();

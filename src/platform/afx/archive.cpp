@@ -82,9 +82,9 @@ void CArchive::EnsureAvailable(ULONGLONG nBytes) {
   if (pos > len || len - pos < nBytes) AfxThrowArchiveException(CArchiveException::endOfFile);
 }
 
-void CArchive::Flush() {
-  if (m_pFile && IsStoring()) m_pFile->Flush();
-}
+// Everything is already in the file: the archive holds no buffer. Committing the file to
+// disk is the file's own Flush, which its owner calls when it wants it.
+void CArchive::Flush() {}
 
 void CArchive::Close() {
   Flush();
