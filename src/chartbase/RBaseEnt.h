@@ -1,0 +1,458 @@
+// RBaseEnt: the window object every chart type derives from. It owns the settings that all
+// chart types share, the state of the built image and of the window, and declares the
+// virtual operations through which the exported functions, the window handlers and the
+// dialogs drive a chart.
+//
+// Members are public: the property accessors, the persistence and the dialogs read and write
+// them by name. Customizable settings come as triples: host value, end user's copy (Custom)
+// and value in effect (InUse), which ReinitializeCustoms resolves.
+#pragma once
+
+#include <zodorodu_types.h>
+
+#include <cstdint>
+
+#include "chartbase/chartdefs.h"
+#include "containers/CColorArray.h"
+#include "containers/CHotSpotArray.h"
+#include "containers/CLabelArray.h"
+#include "containers/CRectArray.h"
+#include "containers/CTrimString.h"
+#include "containers/NCDoubleArray.h"
+#include "containers/NCFloatArray.h"
+#include "containers/NCUIntArray.h"
+#include "platform/afx/afx.h"
+
+class CMetaFileDC;
+class CDC;
+struct ZUDateTime;
+
+// The point-information popup menu (a menu whose items the chart fills when it opens).
+class CPointInfoMenu {
+ public:
+  HMENU m_hMenu = 0;
+};
+
+// Object type codes.
+inline constexpr int kObjectGraph = 300;
+inline constexpr int kObjectPieChart = 302;
+inline constexpr int kObjectSGraph = 304;
+inline constexpr int kObjectPGraph = 308;
+inline constexpr int kObjectSGraph3D = 312;
+
+// Reset actions of ResetImage.
+inline constexpr int kResetTotal = 0;
+inline constexpr int kResetSubsets = 1;
+inline constexpr int kResetPoints = 2;
+inline constexpr int kResetExport = 9;
+
+class RBaseEnt : public CWnd {
+  DECLARE_DYNCREATE(RBaseEnt)
+
+ public:
+  RBaseEnt();
+  ~RBaseEnt() override;
+
+  // The virtual operations, in the order of their slots.
+  virtual void DrawCursor(HDC dc, int mode);
+  virtual void HitTestHotSpot(int x, int y);
+  virtual BOOL ResetImage(int action, int cx, int cy);
+  virtual BOOL PartialResetImage(int firstPoint, int pointCount);
+  virtual int ShowPopupMenu(int x, int y);
+  virtual BOOL OnPopupCommand(UINT id);
+  virtual int LaunchCustomize();
+  virtual void FindLongestValueText();
+  virtual BOOL InitDefaults();
+  virtual BOOL Reinitialize();
+  virtual BOOL ReinitializeCustoms();
+  virtual void SerializeObject(CArchive& ar, BOOL partial);
+  virtual BOOL ExportText(BOOL toFile, LPCSTR fileName);
+  virtual BOOL GetPromptText(CPoint* point, char* text);
+  virtual void MoveCursor(int action);
+
+  // ---- Object identity and general state ----
+  int16_t m_nObjectType = 0;
+  int m_bDirty = 0;
+  int m_bImageStale = 0;
+  int m_bNeedLayout = 0;
+  int m_bReinitialized = 1;
+  int m_nImageChanged = 0;
+  int m_nPainting = 0;
+  int m_nDialogActive = 0;
+  int m_nCustomized = 0;
+  int m_nCustomSettingsSaved = 0;
+  int m_nAutoRefresh = 1;
+  HWND m_hNotifyWnd = 0;
+  int m_nReservedWord = 0;
+  DWORD m_dwStreamVersion = 0;
+
+  // ---- Counts, data and labels ----
+  int m_nSubsets = 1;
+  int m_nPoints = 4;
+  int m_nDataOrder = 1;
+  NCFloatArray m_faXData;
+  NCFloatArray m_faYData;
+  NCFloatArray m_faZData;
+  CLabelArray m_szaSubsetLabels;
+  CLabelArray m_szaPointLabels;
+  NCUIntArray m_naSubsetIndex;
+  NCUIntArray m_naPointIndex;
+  NCUIntArray m_naSubsetPointTypes;
+  NCUIntArray m_naSubsetLineTypes;
+  CTrimString m_szMainTitle;
+  CTrimString m_szSubTitle;
+  CLabelArray m_szaMultiSubTitles;
+  CLabelArray m_szaMultiBottomTitles;
+  CTrimString m_szTableWidthText;
+  CTrimString m_szTableWidthValue;
+
+  // Common annotations.
+  CLabelArray m_szaGraphAnnotationText;
+  NCDoubleArray m_daGraphAnnotationX;
+  NCDoubleArray m_daGraphAnnotationY;
+  NCUIntArray m_naGraphAnnotationType;
+  CColorArray m_craGraphAnnotationColor;
+  NCUIntArray m_naGraphAnnotationHotSpot;
+  CLabelArray m_szaLegendAnnotationText;
+  NCUIntArray m_naLegendAnnotationType;
+  CColorArray m_craLegendAnnotationColor;
+  NCUIntArray m_naSubsetsToLegend;
+  int m_nShowGraphAnnotations = 0;
+  int m_nGraphAnnotationTextSize = 50;
+  int m_nGraphAnnotationHotSpots = 0;
+  int m_nAnnotationsInFront = 1;
+  int m_nLineAnnotationStackLimit = 20;
+  int m_nAllowAnnotationControl = 0;
+
+  // ---- Customizable settings: host value, end user's copy, in effect ----
+  int m_nViewingStyle = 0;
+  int m_nCustomViewingStyle = 0;
+  int m_nViewingStyleInUse = 0;
+  int m_nFontSize = 1;
+  int m_nCustomFontSize = 1;
+  int m_nFontSizeInUse = 0;
+  int m_nPrecision = 3;
+  int m_nCustomPrecision = 3;
+  int m_nPrecisionInUse = 0;
+  int m_nDataShadows = 1;
+  int m_nCustomDataShadows = 1;
+  int m_nDataShadowsInUse = 0;
+  int m_nScrollingSubsets = 0;
+  int m_nCustomScrollingSubsets = 0;
+  int m_nScrollingSubsetsInUse = 0;
+
+  CTrimString m_szMainTitleFont;
+  int m_nMainTitleBold = 0;
+  int m_nMainTitleItalic = 0;
+  int m_nMainTitleUnderline = 0;
+  CTrimString m_szCustomMainTitleFont;
+  int m_nCustomMainTitleBold = 0;
+  int m_nCustomMainTitleItalic = 0;
+  int m_nCustomMainTitleUnderline = 0;
+  CTrimString m_szMainTitleFontInUse;
+  int m_nMainTitleBoldInUse = 0;
+  int m_nMainTitleItalicInUse = 0;
+  int m_nMainTitleUnderlineInUse = 0;
+
+  CTrimString m_szSubTitleFont;
+  int m_nSubTitleBold = 0;
+  int m_nSubTitleItalic = 0;
+  int m_nSubTitleUnderline = 0;
+  CTrimString m_szCustomSubTitleFont;
+  int m_nCustomSubTitleBold = 0;
+  int m_nCustomSubTitleItalic = 0;
+  int m_nCustomSubTitleUnderline = 0;
+  CTrimString m_szSubTitleFontInUse;
+  int m_nSubTitleBoldInUse = 0;
+  int m_nSubTitleItalicInUse = 0;
+  int m_nSubTitleUnderlineInUse = 0;
+
+  CTrimString m_szLabelFont;
+  int m_nLabelBold = 0;
+  int m_nLabelItalic = 0;
+  int m_nLabelUnderline = 0;
+  CTrimString m_szCustomLabelFont;
+  int m_nCustomLabelBold = 0;
+  int m_nCustomLabelItalic = 0;
+  int m_nCustomLabelUnderline = 0;
+  CTrimString m_szLabelFontInUse;
+  int m_nLabelBoldInUse = 0;
+  int m_nLabelItalicInUse = 0;
+  int m_nLabelUnderlineInUse = 0;
+
+  CTrimString m_szTableFont;
+  CTrimString m_szCustomTableFont;
+  CTrimString m_szTableFontInUse;
+
+  // Colour sets, each in the order desk back, desk fore, shadow, graph fore, graph back,
+  // table fore, table back.
+  COLORREF m_crMonoDeskBackColor = 0xFFFFFF;
+  COLORREF m_crMonoDeskForeColor = 0x000000;
+  COLORREF m_crMonoShadowColor = 0x808080;
+  COLORREF m_crMonoGraphForeColor = 0x000000;
+  COLORREF m_crMonoGraphBackColor = 0xFFFFFF;
+  COLORREF m_crMonoTableForeColor = 0x000000;
+  COLORREF m_crMonoTableBackColor = 0xFFFFFF;
+  COLORREF m_crDeskBackColor = 0xFFFFFF;
+  COLORREF m_crDeskForeColor = 0x000000;
+  COLORREF m_crShadowColor = 0x808080;
+  COLORREF m_crGraphForeColor = 0x000000;
+  COLORREF m_crGraphBackColor = 0xFFFFFF;
+  COLORREF m_crTableForeColor = 0x000000;
+  COLORREF m_crTableBackColor = 0xFFFFFF;
+  COLORREF m_crCustomMonoDeskBackColor = 0xFFFFFF;
+  COLORREF m_crCustomMonoDeskForeColor = 0x000000;
+  COLORREF m_crCustomMonoShadowColor = 0x808080;
+  COLORREF m_crCustomMonoGraphForeColor = 0x000000;
+  COLORREF m_crCustomMonoGraphBackColor = 0xFFFFFF;
+  COLORREF m_crCustomMonoTableForeColor = 0x000000;
+  COLORREF m_crCustomMonoTableBackColor = 0xFFFFFF;
+  COLORREF m_crCustomDeskBackColor = 0xFFFFFF;
+  COLORREF m_crCustomDeskForeColor = 0x000000;
+  COLORREF m_crCustomShadowColor = 0x808080;
+  COLORREF m_crCustomGraphForeColor = 0x000000;
+  COLORREF m_crCustomGraphBackColor = 0xFFFFFF;
+  COLORREF m_crCustomTableForeColor = 0x000000;
+  COLORREF m_crCustomTableBackColor = 0xFFFFFF;
+  COLORREF m_crMonoColorsInUse[7] = {};
+  COLORREF m_crColorsInUse[7] = {};
+
+  int m_nMarkDataPoints = 0;
+  int m_nCustomMarkDataPoints = 0;
+  int m_nMarkDataPointsInUse = 0;
+  int m_nShowAnnotations = 0;
+  int m_nCustomShowAnnotations = 0;
+  int m_nShowAnnotationsInUse = 0;
+  int m_nReservedSetting = 0;
+  int m_nCustomReservedSetting = 0;
+  int m_nAnnotationStyleInUse = 0;
+
+  int m_nUseCustomSettings = 0;
+  int m_nCustomizeHostValues = 0;
+
+  // Colours in effect, derived from the set the viewing style in effect selects.
+  COLORREF m_crDeskBackColorInUse = 0;
+  COLORREF m_crDeskForeColorInUse = 0;
+  COLORREF m_crShadowColorInUse = 0;
+  COLORREF m_crGraphForeColorInUse = 0;
+  COLORREF m_crGraphBackColorInUse = 0;
+  COLORREF m_crTableForeColorInUse = 0;
+  COLORREF m_crTableBackColorInUse = 0;
+
+  // Font weights in effect (800 bold, 400 otherwise) and the value format.
+  int m_nMainTitleWeight = 0;
+  int m_nSubTitleWeight = 0;
+  int m_nLabelWeight = 0;
+  CTrimString m_szNumberFormat;
+  int m_nMonoWithSymbols = 0;
+
+  // ---- Palettes and subset colours ----
+  CColorArray m_craSubsetColors;
+  CColorArray m_craSubsetShades;
+  int m_nColorCycle = 0;
+  COLORREF m_crColorPagePalette[16] = {};
+  COLORREF m_crStylePagePalette[16] = {};
+
+  // ---- Hot spots ----
+  CHotSpotArray m_aSubsetHotSpots;  // kind 1: subset labels
+  CHotSpotArray m_aPointHotSpots;   // kind 2: point labels
+  CHotSpotArray m_aDataHotSpots;    // kinds 3 to 10: plot area, table, data points, annotations
+  CHotSpotArray m_aGraphHotSpots;   // kinds 11 to 16: titles and axis titles
+  CHotSpotArray m_aTableHotSpots;   // kinds 17 and 18: axes
+  HOTSPOTDATA m_hsLast = {};
+  int m_nHotSpotType = 0;
+  int m_nHotSpotSubset = 0;
+  int m_nHotSpotPoint = 0;
+  int m_nSubsetHotSpots = 0;
+  int m_nPointHotSpots = 0;
+  int m_nDataHotSpots = 0;
+  int m_nGraphHotSpot = 0;
+  int m_nTableHotSpots = 0;
+  int m_nMainTitleHotSpot = 0;
+  int m_nSubTitleHotSpot = 0;
+  int m_nPointInfoOnDblClk = 0;
+
+  // ---- User interaction and window state ----
+  int m_nUserInteraction = 1;
+  int m_nAllowCustomization = 1;
+  int m_nAllowMaximize = 1;
+  int m_nAllowPopupMenu = 1;
+  int m_nAllowExport = 1;
+  int m_nAllowJpegExport = 0;
+  int m_nAllowTable = 1;
+  int m_nClearKeyToParent = 0;
+  int m_nNoHelp = 0;
+  int m_nShowGeneralPage = 1;
+  int m_nShowPlotPage = 1;
+  int m_nShowSubsetsPage = 1;
+  int m_nShowPointsPage = 1;
+  int m_nShowFontPage = 1;
+  int m_nShowColorPage = 1;
+  int m_nShowPieGeneralPage = 1;
+  int m_nShowSlicesPage = 1;
+  int m_nShow3DGeneralPage = 1;
+  int m_nShow3DMorePage = 1;
+  int m_nShowStylePage = 1;
+  int m_nShowAxisPage = 1;
+  int m_nMaxPrecision = 3;
+
+  // Cursors: the setting, the host's handles (0 = built-in) and the built-in ones.
+  int m_nCursor = 1;
+  HCURSOR m_hZoomCursor = 0;
+  HCURSOR m_hHotSpotCursor = 0;
+  HCURSOR m_hNoZoomCursor = 0;
+  HCURSOR m_hDefZoomCursor = 0;
+  HCURSOR m_hDefNoZoomCursor = 0;
+  HCURSOR m_hDefHotSpotCursor = 0;
+
+  int m_bHasFocus = 0;
+  int m_nFocusRect = 1;
+  CPoint m_ptLastMouseMove;
+  KEYDATA m_kdLastKey = {};
+  int m_nMouseState = 0;
+  int m_bRubberBand = 0;
+  CRect m_rectRubberBand;
+  int m_bMouseCaptured = 0;
+  int m_nZoomMinDrag = 0;
+  int m_nZoomMinDrag2 = 0;
+
+  // Data cursor.
+  int m_nCursorMode = 0;
+  int m_nCursorSubset = 0;
+  int m_nCursorPoint = 0;
+  int m_nCursorSubset2 = 0;  // position in the graphed-subset list
+  int m_nCursorPoint2 = 0;
+  int m_nCursorPromptStyle = 2;
+  int m_nCursorPromptTracking = 0;
+  int m_nMouseCursorControl = 0;
+  int m_nCursorPageStep = 20;
+
+  // Popup menu and the common submenus.
+  HMENU m_hPopupMenu = 0;
+  HMENU m_hViewingStyleMenu = 0;
+  HMENU m_hFontSizeMenu = 0;
+  HMENU m_hPrecisionMenu = 0;
+  HMENU m_hDataShadowsMenu = 0;
+  CPointInfoMenu m_menuPointInfo;
+
+  CString m_szHelpFile;
+
+  // Scrolling state, kept here and driven by the graph engine.
+  int m_bScrolling = 0;
+  int m_bSubsetScrolling = 0;
+  int m_bPointScrolling = 0;
+  int m_bScrollRedraws = 0;
+  int m_nSubsetScrollPos = 1;
+  int m_nSubsetScrollMax = 0;
+  int m_nHorizontal = 0;
+
+  // ---- Page geometry, logical extents and scale ----
+  int m_nPageWidth = 800;
+  int m_nPageHeight = 620;
+  CRect m_rectPageLocation{5, 5, 785, 605};
+  int m_nImageWidth = 5000;
+  int m_nImageHeight = 5000;
+  int m_nHitWidth = 5000;
+  int m_nHitHeight = 5000;
+  float m_fPixelAspect = 1.0f;
+  CRect m_rectGraphArea;
+  int m_nClientWidth = 0;
+  int m_nClientHeight = 0;
+  float m_fScaleX = 1.0f;
+  float m_fScaleY = 1.0f;
+  float m_fPrintScaleX = 1.0f;
+  float m_fPrintScaleY = 1.0f;
+  int m_nPrinterHorzRes = 0;
+  int m_nPrinterVertRes = 0;
+  int m_nPrinterLogPixelsX = 0;
+  int m_nPrinterLogPixelsY = 0;
+
+  // Text sizes of the current image.
+  int m_nFontHeight = 0;
+  int m_nFontWidth = 0;
+  int m_nMainTitleFontHeight = 0;
+  int m_nMainTitleFontWidth = 0;
+  int m_nSubTitleFontHeight = 0;
+  int m_nSubTitleFontWidth = 0;
+  int m_nLabelFontHeight = 0;
+  int m_nLabelFontWidth = 0;
+  int m_nLegendTextHeight = 0;
+  int m_nLegendTextWidth = 0;
+  int m_nTableTextHeight = 0;
+  int m_nTableTextWidth = 0;
+  int m_nShadowDepthX = 0;
+  int m_nShadowDepthY = 0;
+  int m_nLineWidth = 0;
+  int m_nGridLineWidth = 0;
+  float m_fFontSizeFactor = 1.0f;
+  float m_fTitleFontSizeFactor = 1.0f;
+  int m_nCharSet = 0;
+
+  // Label-measure caches.
+  int m_nLastHitSubset = 0;
+  int m_nWidestPointLabel = 0;
+  int m_nWidestValueWidth = 0;
+  int32_t m_fWidestValue = 0;  // the cell index of the widest value text
+
+  // ---- Image and drawing state ----
+  HMETAFILE m_hMeta = 0;
+  HMETAFILE m_hExportMeta = 0;
+  HMETAFILE m_hLayerMeta0 = 0;
+  HMETAFILE m_hLayerMeta1 = 0;
+  HMETAFILE m_hLayerMeta2 = 0;
+  HMETAFILE m_hLayerMeta3 = 0;
+  CMetaFileDC* m_pLayerDC0 = nullptr;
+  CMetaFileDC* m_pLayerDC1 = nullptr;
+  CMetaFileDC* m_pLayerDC2 = nullptr;
+  CMetaFileDC* m_pLayerDC3 = nullptr;
+  CMetaFileDC* m_pMetaDC = nullptr;
+  CMetaFileDC* m_pLayoutDC = nullptr;
+  int m_bToMetafile = 0;
+  int m_nMemoryBitmap = 0;
+  int m_nKeepMemoryBitmap = 0;
+  HDC m_hMemoryDC = 0;
+  HBITMAP m_hMemoryBitmap = 0;
+  PenCacheEntry* m_pPenCache = nullptr;
+  int m_nPenCacheCount = 0;
+  BrushCacheEntry* m_pBrushCache = nullptr;
+  int m_nBrushCacheCount = 0;
+  CRectArray m_aOccupiedRects;
+  int m_bPartialUpdate = 0;
+  NCUIntArray* m_pPartialPoints = nullptr;
+
+  // Text export pool: two movable blocks with their locked pointers, sizes and fill counts.
+  HGLOBAL m_hTextExport = 0;
+  HGLOBAL m_hTextExport2 = 0;
+  char* m_pTextExport = nullptr;
+  char* m_pTextExport2 = nullptr;
+  DWORD m_dwTextExportSize = 0;
+  DWORD m_dwTextExportSize2 = 0;
+  DWORD m_dwTextExportUsed = 0;
+  DWORD m_dwTextExportUsed2 = 0;
+
+  // ---- Locale copies (filled by ZUcreate) and the work buffer ----
+  char m_szListSep[8] = {};  // list separator followed by a blank
+  char m_szTimeSep[4] = {};
+  char m_szDateSep[4] = {};
+  char m_szDecimalSep[4] = {};
+  char m_szAM[10] = {};
+  char m_szPM[10] = {};
+  char m_szShortDate[20] = {};
+  char m_szLongDate[40] = {};
+  int m_nTimeLeadingZero = 0;
+  int m_nTimeFormat = 0;
+  int m_nDateOrder = 0;
+  char m_szWork[256] = {};
+
+  // ---- Other stored settings ----
+  int m_nPrintOrientation = 1;
+  int m_nDialogFlag = 1;
+  int m_nReserved2616 = 0;
+  int m_nReserved2638 = 1;
+  int m_nReserved2926 = 0;
+
+ protected:
+  // Frees the menus, metafiles, memory DC and bitmap and the built-in cursors the object
+  // holds; used by the destructor.
+  void ReleaseHandles();
+};

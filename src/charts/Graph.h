@@ -1,0 +1,15 @@
+// Graph (object type 300): the point-axis graph with its data table.
+#pragma once
+
+#include "engine/BaseGrph.h"
+
+class Graph : public BaseGrph {
+  DECLARE_DYNCREATE(Graph)
+
+ public:
+  Graph();
+  ~Graph() override;
+
+  // Re-entry guard of the image build.
+  int m_bBuildingImage = 0;
+};

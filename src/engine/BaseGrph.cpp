@@ -1,0 +1,126 @@
+// BaseGrph: construction, the graph types' defaults and sample data, destruction and the
+// longest-value search.
+#include "engine/BaseGrph.h"
+
+#include "chartbase/valuetext.h"
+
+IMPLEMENT_SERIAL(BaseGrph, RBaseEnt, 1)
+
+BaseGrph::BaseGrph() {
+  m_nZoomMinDrag = 20;
+  m_nZoomMinDrag2 = 20;
+  m_nSubsetScrollPos = 1;
+}
+
+BaseGrph::~BaseGrph() {
+  delete[] m_pStackedSums;
+  m_pStackedSums = nullptr;
+}
+
+BOOL BaseGrph::InitDefaults() {
+  if (!RBaseEnt::InitDefaults()) return FALSE;
+  for (int i = 0; i < kMaxAxes; ++i) {
+    m_szYAxisPrefixSuffix[i] = "";
+    m_szRYAxisPrefixSuffix[i] = "";
+    m_szYAxisLabel[i] = "Y Axis";
+    m_szRYAxisLabel[i] = "Right Y Axis";
+  }
+  m_szXAxisPrefixSuffix = "";
+  m_szTXAxisPrefixSuffix = "";
+  m_szXAxisLabel = "X Axis";
+  m_szTXAxisLabel = "Top X Axis";
+  m_szUpperLimitLabel = "Upper";
+  m_szLowerLimitLabel = "Lower";
+  m_szLeftLimitLabel = "Left";
+  m_szRightLimitLabel = "Right";
+
+  if (m_nObjectType == kObjectSGraph) {
+    for (float v : {10.0f, 25.0f, 75.0f, 125.0f}) m_faXData.Add(v);
+  } else if (m_nObjectType == kObjectPGraph) {
+    static constexpr float kSample[4] = {0.0f, 0.1f, 1.0f, 10.0f};
+    for (float v : kSample) m_faXData.Add(v);
+    for (int i = 0; i < 4; ++i) m_faYData.SetAtGrow(i, kSample[i]);
+    m_faZData.RemoveAll();
+    for (float v : {0.2f, 0.4f, 0.6f, 0.8f, 1.0f, 1.5f, 2.0f, 3.0f, 4.0f, 5.0f, 10.0f, 20.0f, 50.0f,
+                    0.0f})
+      m_faZData.Add(v);
+  }
+
+  m_naPointLabelIntervals.RemoveAll();
+  m_naSubsetPointTypes.RemoveAll();
+  for (UINT t : {3u, 9u, 5u, 11u, 1u, 0u, 2u, 4u, 8u, 10u, 7u, 6u, 3u, 9u}) m_naSubsetPointTypes.Add(t);
+  m_naSubsetLineTypes.RemoveAll();
+  for (UINT t : {0u, 1u, 2u, 3u, 4u, 5u, 6u, 0u, 1u, 2u, 3u, 4u, 5u, 6u}) m_naSubsetLineTypes.Add(t);
+  return TRUE;
+}
+
+void BaseGrph::FindLongestValueText() {
+  // Cells run subset by subset whatever the data order.
+  const long long cells = zu::chartbase::CellCount(m_nSubsets, m_nPoints);
+  if (m_nDoubleYData) {
+    zu::chartbase::FindWidestValue(
+        cells, m_daYData.GetSize(), [this](int c) { return m_daYData.GetAt(c); },
+        m_nWidestValueWidth, m_fWidestValue);
+  } else {
+    zu::chartbase::FindWidestValue(
+        cells, m_faYData.GetSize(), [this](int c) { return static_cast<double>(m_faYData.GetAt(c)); },
+        m_nWidestValueWidth, m_fWidestValue);
+  }
+}
+
+void BaseGrph::DrawCursor(HDC, int) {
+  // not built yet: drawing the data cursor of the graph types
+  ZU_NOT_BUILT("BaseGrph::DrawCursor");
+}
+
+void BaseGrph::HitTestHotSpot(int, int) {
+  // not built yet: the graph engine's hot-spot test
+  ZU_NOT_BUILT("BaseGrph::HitTestHotSpot");
+}
+
+BOOL BaseGrph::PartialResetImage(int, int) {
+  // not built yet: the partial image update
+  ZU_NOT_BUILT("BaseGrph::PartialResetImage");
+  return FALSE;
+}
+
+BOOL BaseGrph::Reinitialize() {
+  if (!RBaseEnt::Reinitialize()) return FALSE;
+  // not built yet: the graph engine's reinitialization of its settings and lists
+  ZU_NOT_BUILT("BaseGrph::Reinitialize");
+  return TRUE;
+}
+
+BOOL BaseGrph::ReinitializeCustoms() {
+  if (!RBaseEnt::ReinitializeCustoms()) return FALSE;
+  // not built yet: the graph engine's values in effect and lists in effect
+  ZU_NOT_BUILT("BaseGrph::ReinitializeCustoms");
+  return TRUE;
+}
+
+BOOL BaseGrph::GetPromptText(CPoint*, char*) {
+  // not built yet: the prompt text of the data cursor
+  ZU_NOT_BUILT("BaseGrph::GetPromptText");
+  return FALSE;
+}
+
+void BaseGrph::MoveCursor(int) {
+  // not built yet: stepping the data cursor
+  ZU_NOT_BUILT("BaseGrph::MoveCursor");
+}
+
+void BaseGrph::DrawLogXAxis(int, int, int) {}
+
+void BaseGrph::AddTimeToDate(int, int, int, ZUDateTime*) {}
+
+void BaseGrph::FormatDateTickLabel(int, char* text, ZUDateTime*) {
+  // not built yet: date tick labels
+  ZU_NOT_BUILT("BaseGrph::FormatDateTickLabel");
+  if (text) text[0] = '\0';
+}
+
+void BaseGrph::AlignDateToUnit(int, ZUDateTime*) {}
+
+void BaseGrph::DrawDateXAxis(int) {}
+
+void BaseGrph::StepDateByUnit(int, double*, ZUDateTime*) {}

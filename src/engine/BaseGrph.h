@@ -1,0 +1,407 @@
+// BaseGrph: the common engine of the graph-like chart types (Graph, SGraph, PGraph). It owns
+// every graph setting, the per-axis lists and the working state that reinitialization,
+// scaling, layout, axes, navigation, plotting and serialization share.
+//
+// A graph has up to six Y axes; every per-axis setting is an array of six, and
+// m_nCurrentAxis (0..5) chooses the element that the per-axis properties address.
+#pragma once
+
+#include "chartbase/RBaseEnt.h"
+
+inline constexpr int kMaxAxes = 6;
+
+class BaseGrph : public RBaseEnt {
+  DECLARE_DYNCREATE(BaseGrph)
+
+ public:
+  BaseGrph();
+  ~BaseGrph() override;
+
+  // Overrides of RBaseEnt's operations.
+  void DrawCursor(HDC dc, int mode) override;
+  void HitTestHotSpot(int x, int y) override;
+  BOOL PartialResetImage(int firstPoint, int pointCount) override;
+  void FindLongestValueText() override;
+  BOOL InitDefaults() override;
+  BOOL Reinitialize() override;
+  BOOL ReinitializeCustoms() override;
+  void SerializeObject(CArchive& ar, BOOL partial) override;
+  BOOL GetPromptText(CPoint* point, char* text) override;
+  void MoveCursor(int action) override;
+
+  // Logarithmic and date/time X axes, filled in by the chart types.
+  virtual void DrawLogXAxis(int pass, int top, int y);
+  virtual void AddTimeToDate(int hours, int minutes, int seconds, ZUDateTime* date);
+  virtual void FormatDateTickLabel(int unit, char* text, ZUDateTime* date);
+  virtual void AlignDateToUnit(int unit, ZUDateTime* date);
+  virtual void DrawDateXAxis(int pass);
+  virtual void StepDateByUnit(int unit, double* serial, ZUDateTime* date);
+
+  // ---- Settings reached by property ids (per-axis ones are arrays of six) ----
+  CTrimString m_szXAxisLabel;
+  NCUIntArray m_naMultiAxesSubsets;
+  NCUIntArray m_naGraphAnnotationAxis;
+  NCUIntArray m_naYAxisAnnotationAxis;
+  NCUIntArray m_naHorzLineAnnotationAxis;
+  CTrimString m_szYAxisLabel[6];
+  int m_nCurrentAxis = 0;
+  NCFloatArray m_faMultiAxesProportions;
+  NCUIntArray m_naLegendAnnotationAxis;
+  int m_nXTickEveryPoint = 1;
+  int m_nLimitBands = 0;
+  int m_nComparisonPlottingMethod[6] = {};
+  int m_nCustomComparisonPlottingMethod[6] = {};
+  NCDoubleArray m_daXData;
+  NCDoubleArray m_daYData;
+  double m_dUpperLimit = 0.0;
+  int m_nDoubleXData = 0;
+  int m_nDoubleYData = 0;
+  int m_nDateTimeMode = 0;
+  double m_dBarWidth = 0.0;
+  double m_dLowerLimit = 0.0;
+  int m_nHighLowStyle[6] = {};
+  int m_nAllowBar = 1;
+  CTrimString m_szUpperLimitLabel;
+  int m_nAxisLabelOption = 0;
+  int m_nYAxisTickLabels[6] = {};
+  int m_nRYAxisTickLabels[6] = {};
+  int m_nXAxisTickLabels = 0;
+  CTrimString m_szLowerLimitLabel;
+  int m_nGridStyle = 0;
+  int m_nYAxisInvert[6] = {};
+  int m_nRYAxisInvert[6] = {};
+  int m_nYAxisPresetPower[6] = {};
+  int m_nYAxisColor[6] = {1, 1, 1, 1, 1, 1};
+  int m_nRYAxisColor[6] = {1, 1, 1, 1, 1, 1};
+  int m_nXAxisColor = 1;
+  int m_nYAxisScalePower[6] = {};
+  float m_fReservedFactor = 1.0f;
+  float m_fLegendFontSizeFactor = 1.0f;
+  int m_nYAxisGrid[6] = {};
+  int m_nRYAxisGrid[6] = {};
+  int m_nYAxisScaleType[6] = {1, 1, 1, 1, 1, 1};
+  int m_nDataMarkerStyle = 0;
+  int m_nZoomBottomAxis = 0;
+  int m_nZoomTopAxis = 0;
+  int m_nYAxisRangeControl[6] = {};
+  CTrimString m_szYAxisAnnotationTitle;
+  CTrimString m_szXAxisAnnotationTitle;
+  CTrimString m_szRYAxisAnnotationTitle;
+  double m_dYAxisManualMin[6] = {};
+  CTrimString m_szTXAxisAnnotationTitle;
+  int m_nAutoScaleData = 1;
+  double m_dBestFitCoeffs[140] = {};
+  NCUIntArray m_naOverlapMultiAxes;
+  double m_dYAxisManualMax[6] = {100.0, 100.0, 100.0, 100.0, 100.0, 100.0};
+  int m_nAreaPlotOption = 0;
+  int m_nHighLowColors = 0;
+  int m_nAutoScalePadding = 5;
+  int m_nNoScrollingSubsets = 0;
+  int m_nPointLineOption = 0;
+  int m_nAllowStep = 0;
+  NCUIntArray m_naBestFitDegree;
+  int m_nScrollOption = 0;
+  CTrimString m_szYAxisPrefixSuffix[6];
+  CTrimString m_szRYAxisPrefixSuffix[6];
+  double m_dRYAxisZoomMin[6] = {};
+  double m_dRYAxisZoomMax[6] = {100.0, 100.0, 100.0, 100.0, 100.0, 100.0};
+  int m_nXAxisGrid = 0;
+  int m_nTXAxisGrid = 0;
+  NCUIntArray m_naRandomSubsetsToGraph;
+  int m_nPointSize = 0;
+  int m_nLegendStyle = 0;
+  int m_nFitPointLabels = 0;
+  int m_nAxisHotSpots = 0;
+  NCUIntArray m_naCustomRandomSubsetsToGraph;
+  int m_nAppendNoRefresh = 0;
+  int m_nPointPlotOption = 0;
+  int m_nReserved3088 = 0;
+  int m_nPlottingMethod[6] = {};
+  int m_nAllowRibbon = 0;
+  int m_nXAxisWholeNumbers = 0;
+  int m_nYAxisWholeNumbers[6] = {};
+  int m_nRYAxisWholeNumbers[6] = {};
+  int m_nCustomPlottingMethod[6] = {};
+  int m_nPointDateInterval = 0;
+  int m_nDateOption = 0;
+  double m_dDayStartTime = 0.0;
+  double m_dDayEndTime = 0.0;
+  int m_nGridLines = 0;
+  int m_nMinTickSpacing = 0;
+  int m_nBestFitDisplay = 0;
+  int m_nCustomGridLines = 0;
+  int m_nGridInFront = 0;
+  int m_nCustomGridInFront = 0;
+  int m_nComparisonsAsNormal = 0;
+  int m_nCustomComparisonsAsNormal = 0;
+  int m_nComparisonSubsets[6] = {};
+  CLabelArray m_szaHorzLineAnnotationText;
+  double m_dLineGapThreshold = static_cast<double>(1e37f);
+  NCDoubleArray m_daYAxisAnnotation;
+  CLabelArray m_szaYAxisAnnotationText;
+  NCUIntArray m_naYAxisAnnotationType;
+  CColorArray m_craYAxisAnnotationColor;
+  NCDoubleArray m_daXAxisAnnotation;
+  CLabelArray m_szaXAxisAnnotationText;
+  NCUIntArray m_naXAxisAnnotationType;
+  CColorArray m_craXAxisAnnotationColor;
+  int m_nShowVertLineAnnotations = 0;
+  int m_nRYAxisComparisonSubsets[6] = {};
+  int m_nShowHorzLineAnnotations = 0;
+  int m_nShowYAxisAnnotations = 0;
+  int m_nShowXAxisAnnotations = 0;
+  int m_nRYAxisScaleType[6] = {1, 1, 1, 1, 1, 1};
+  int m_nVertLineAnnotationHotSpots = 0;
+  int m_nHorzLineAnnotationHotSpots = 0;
+  int m_nYAxisAnnotationHotSpots = 0;
+  int m_nXAxisAnnotationHotSpots = 0;
+  int m_nRYAxisPresetPower[6] = {};
+  CColorArray m_craVertLineAnnotationColor;
+  CColorArray m_craHorzLineAnnotationColor;
+  int m_nRYAxisRangeControl[6] = {};
+  int m_nLineAnnotationTextSize = 50;
+  int m_nAxisAnnotationTextSize = 50;
+  double m_dRYAxisManualMin[6] = {};
+  int m_nZoomStyle = 0;
+  double m_dXAxisZoomMin = 0.0;
+  double m_dXAxisZoomMax = 100.0;
+  double m_dRYAxisManualMax[6] = {100.0, 100.0, 100.0, 100.0, 100.0, 100.0};
+  int m_nDataHotSpotLimit = 32000;
+  int m_nCursorDataLimit = 6000;
+  int m_nPointScrollPos = 1;
+  int m_nAllowArea = 1;
+  CTrimString m_szRYAxisLabel[6];
+  int m_nRYAxisScalePower[6] = {};
+  int m_nXLabelsVertical = 0;
+  CColorArray m_craPointColors;
+  int m_nAllowPlotCustomization = 1;
+  int m_nPlotFromZero[6] = {1, 1, 1, 1, 1, 1};
+  int m_nYAxisManualTicks[6] = {};
+  double m_dYAxisMinorTick[6] = {1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
+  double m_dYAxisMajorTick[6] = {1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
+  int m_nRYAxisManualTicks[6] = {};
+  double m_dRYAxisMinorTick[6] = {1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
+  double m_dRYAxisMajorTick[6] = {1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
+  double m_dNullDataValue = 0.0;
+  int m_nDataPointSize = 1;
+  int m_nAllowBestFitCurve = 1;
+  int m_nBestFitOption = 0;
+  int m_nAllowSpline = 1;
+  int m_nSplineOption = 1;
+  int m_nAllowLine = 1;
+  int m_nAllowPoint = 1;
+  int m_nAllowBestFitLine = 1;
+  int m_nZoomMode = 0;
+  int m_nZoomed = 0;
+  double m_dYAxisZoomMin[6] = {};
+  double m_dYAxisZoomMax[6] = {100.0, 100.0, 100.0, 100.0, 100.0, 100.0};
+  int m_nShowRYAxis[6] = {};
+  int m_nAllowPointsPlusLine = 1;
+  int m_nAllowPointsPlusSpline = 1;
+  int m_nPlotLineOption = 8;
+  NCDoubleArray m_daVertLineAnnotation;
+  CLabelArray m_szaVertLineAnnotationText;
+  NCDoubleArray m_daHorzLineAnnotation;
+  NCUIntArray m_naAutoStatSubsets;
+  int m_nNoStackedData = 1;
+  int m_nPointScrollAtEnd = 0;
+  int m_nUseRandomPointsToGraph = 0;
+  int m_nCustomUseRandomPointsToGraph = 0;
+  int m_nPointsToGraph = 0;
+  int m_nCustomPointsToGraph = 0;
+  NCUIntArray m_naRandomPointsToGraph;
+  NCUIntArray m_naCustomRandomPointsToGraph;
+  int m_nPointLabelOrientation = 0;
+  int m_nCustomPointLabelOrientation = 0;
+  int m_nGraphAndTable = 0;
+  int m_nCustomGraphAndTable = 0;
+  int m_nSubsetsToTable = 0;
+  int m_nCustomSubsetsToTable = 0;
+  int m_nAllowHistogram = 1;
+  NCUIntArray m_naPointLabelIntervals;
+  int m_nPointLabelTarget = 10;
+  int m_nPointLabelThreshold = 25;
+  double m_dYAxisStackedMax = 0.0;
+  int m_nMaxPointsToGraph = 100;
+  int m_nNoPointSelection = 0;
+  int m_nAllowBestFitLineII = 1;
+  int m_nAllowBestFitCurveII = 1;
+  int m_nAppendToEnd = 1;
+  int m_nAllowHorzBar = 0;
+  int m_nPointLabelOffset = 0;
+  double m_dYAxisStackedMin = 0.0;
+  int m_nAllowHorzBarStacked = 0;
+  int m_nSubsetListOption = 0;
+  int m_nTableAxisColors = 0;
+  int m_nSkipWeekends = 0;
+  int m_nXAxisPresetPower = 0;
+  int m_nXAxisScalePower = 0;
+  int m_nXAxisScaleType = 1;
+  int m_nXAxisRangeControl = 0;
+  double m_dXAxisManualMin = 0.0;
+  double m_dXAxisManualMax = 100.0;
+  int m_nIncludeDataLabels = 0;
+  int m_nCustomIncludeDataLabels = 0;
+  int m_nAllowBubble = 0;
+  int m_nBubbleSize = 1;
+  int m_nAllowDataLabels = 1;
+  CLabelArray m_szaDataPointLabels;
+  int m_nXAxisManualTicks = 0;
+  double m_dXAxisMinorTick = 1.0;
+  double m_dXAxisMajorTick = 1.0;
+  int m_nAllowStick = 1;
+  int m_nScrollZoomedX = 0;
+  int m_nXAxisTickOption = 0;
+  double m_dNullDataValueX = 0.0;
+  int m_nPartialDraw = 0;
+  int m_nTXAxisComparisonSubsets = 0;
+  int m_nTXAxisScaleType = 1;
+  int m_nTXAxisPresetPower = 0;
+  int m_nTXAxisRangeControl = 0;
+  double m_dTXAxisManualMin = 0.0;
+  double m_dTXAxisManualMax = 100.0;
+  CTrimString m_szTXAxisLabel;
+  int m_nTXAxisScalePower = 0;
+  int m_nTXAxisManualTicks = 0;
+  double m_dTXAxisMinorTick = 1.0;
+  double m_dTXAxisMajorTick = 1.0;
+  int m_nShowTXAxis = 0;
+  int m_nTXAxisLayout = 0;
+  int m_nXAxisInvert = 0;
+  int m_nTXAxisInvert = 0;
+  int m_nTXAxisTickLabels = 0;
+  int m_nTXAxisColor = 1;
+  CTrimString m_szXAxisPrefixSuffix;
+  CTrimString m_szTXAxisPrefixSuffix;
+  int m_nAllowContourLines = 0;
+  int m_nAllowContourColors = 0;
+  double m_dZAxisManualMin = 0.0;
+  double m_dZAxisManualMax = 100.0;
+  int m_nZAxisRangeControl = 0;
+  double m_dZAxisMajorTick = 0.0;
+  int m_nTXAxisWholeNumbers = 0;
+  int m_nDateTimeXAxis = 0;
+  int m_nPGraphMode = 0;
+  int m_nSmithRingLabels = 0;
+  int m_nPolarAxisLines = 0;
+
+  // Clamp margin: every plotted logical coordinate is clamped to these limits.
+  float m_fClampLow = -10000.0f;
+  float m_fClampHigh = 15000.0f;
+
+  // Stored with the settings, without a property of their own.
+  int m_nMaxPointsForShadows = 0;
+  int m_nLimitBandMode = 0;
+  double m_dLeftLimit = 0.0;
+  double m_dRightLimit = 0.0;
+  CTrimString m_szLeftLimitLabel;
+  CTrimString m_szRightLimitLabel;
+
+  // ---- Values in effect of the settings with an end user's copy ----
+  int m_nPlottingMethodInUse[6] = {};
+  int m_nComparisonPlottingMethodInUse[6] = {};
+  int m_nUseRandomPointsToGraphInUse = 0;
+  int m_nPointsToGraphInUse = 0;
+  int m_nPointLabelOrientationInUse = 0;
+  int m_nIncludeDataLabelsInUse = 0;
+  int m_nComparisonsAsNormalInUse = 0;
+  int m_nSubsetsToTableInUse = 0;
+  int m_nGraphAndTableInUse = 0;
+  int m_nGridLinesInUse = 0;
+  int m_nGridInFrontInUse = 0;
+
+  // ---- Working lists ----
+  NCUIntArray m_naAxisSubsets[6];           // per plot band: the axes drawn over one another
+  NCUIntArray m_naViewBandAxes[6];          // per shown band: its view axes
+  NCUIntArray m_naViewBands;                // bands holding at least one view axis
+  NCUIntArray m_naTXAxisSubsets;            // subsets plotted against the top X axis
+  NCFloatArray m_faViewAxisShares;          // height share of each shown band or view axis
+  NCUIntArray m_naZoomAxes;                 // axes shown while zoomed
+  NCFloatArray m_faZoomAxisShares;          // height shares of m_naZoomAxes
+  NCUIntArray m_naAxisSubsetsWork[6];       // per axis: the subsets that belong to it
+  NCUIntArray m_naAxisGraphedSubsets[6];    // per view axis: its graphed subsets
+  NCUIntArray m_naViewAxes;                 // axes with a graphed subset; position = view axis
+  NCUIntArray m_naHotSubsets;               // subsets of the data table rows
+  NCUIntArray m_naSubsetPageStarts;
+  NCUIntArray m_naPageSubsets;
+  NCUIntArray m_naPagePoints;
+  NCUIntArray m_naRYAxisSubsets[6];         // per axis: subsets on its right Y axis
+  NCUIntArray m_naAxisUnstackedSubsets[6];  // per axis: comparison and right-axis subsets
+  NCUIntArray m_naStatsWork;                // comparison subsets whose values are all equal
+  CRect m_rectAxisArea[6];                  // per view axis: its band of the plot area
+
+  // Lists in effect (not owned) and the one owned buffer.
+  NCUIntArray* m_pSubsetsToGraph = nullptr;
+  NCUIntArray* m_pPointsToGraph = nullptr;
+  NCUIntArray* m_pSubsetsToTable = nullptr;
+  double* m_pStackedSums = nullptr;  // one value per point
+
+  // 1 when the X axis counts points instead of showing X values.
+  int m_bPointXAxis = 1;
+
+  // ---- Working state of scaling, layout and navigation ----
+  double m_dXAxisViewMin = 1.0;
+  double m_dXAxisViewMax = 100.0;
+  double m_dTXAxisViewMin = 1.0;
+  double m_dTXAxisViewMax = 100.0;
+  double m_dYAxisViewMin[6] = {1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
+  double m_dYAxisViewMax[6] = {100.0, 100.0, 100.0, 100.0, 100.0, 100.0};
+  double m_dRYAxisViewMin[6] = {1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
+  double m_dRYAxisViewMax[6] = {100.0, 100.0, 100.0, 100.0, 100.0, 100.0};
+  int m_bXAxisViewLog = 0;
+  int m_bTXAxisViewLog = 0;
+  int m_bYAxisViewLog[6] = {};
+  int m_bRYAxisViewLog[6] = {};
+  int m_bXAxisDrawLog = 0;
+  int m_bTXAxisDrawLog = 0;
+  int m_bYAxisDrawLog[6] = {};
+  int m_bRYAxisDrawLog[6] = {};
+  double m_dXAxisUnits = 0.0;  // logical units per X unit
+  double m_dTXAxisUnits = 0.0;
+  double m_dYAxisUnits[6] = {};
+  double m_dRYAxisUnits[6] = {};
+  double m_dXTickMajor100 = 1.0;  // tick steps in hundredths of a unit
+  double m_dXTickMinor100 = 1.0;
+  double m_dTXTickMajor100 = 1.0;
+  double m_dTXTickMinor100 = 1.0;
+  double m_dYTickMajor100[6] = {1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
+  double m_dYTickMinor100[6] = {1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
+  double m_dRYTickMajor100[6] = {1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
+  double m_dRYTickMinor100[6] = {1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
+  int m_nLabelledPoints = 0;
+  int m_nFirstLabelledPoint = 0;
+  int m_bVerticalPointLabels = 0;
+  int m_bSlantedPointLabels = 0;
+  int m_bLongXAxisTitle = 0;
+  int m_nTableHeight = 0;
+  CRect m_rectTable;
+  int m_bHistogram = 0;
+  int m_bStackedView = 0;
+  int m_bPercentView = 0;
+  int m_nStackedAxis = 0;
+  int m_nStackedHasNegatives = 0;
+  int m_bYAxisInView[6] = {};
+  int m_bRYAxisInView[6] = {};
+  int m_bAnyYAxisInView = 0;
+  int m_bAnyRYAxisInView = 0;
+  int m_nLegendSampleKind[6] = {};
+  int m_nComparisonLegendSampleKind[6] = {};
+  int m_nDateXAxisFirstSunday = 0;
+  int m_nSavedPointScrollPos = 0;
+  int m_nSavedPointsToGraph = 0;
+  int m_nSavedCustomPointsToGraph = 0;
+  int m_bCursorStepping = 0;
+  int m_bCursorScroll = 0;
+  GraphLocation m_glLastLocation = {};
+
+  // PGraph geometry kept in the engine.
+  CRect m_rectPolar;
+  int m_nDegreeLabelWidth = 0;
+
+  // Submenus of the graph types' popup menus.
+  HMENU m_hPlotMethodMenu = 0;
+  HMENU m_hGridMenu = 0;
+  HMENU m_hGraphTableMenu = 0;
+  HMENU m_hTableSubsetsMenu = 0;
+  HMENU m_hLabelOrientationMenu = 0;
+};

@@ -1,0 +1,221 @@
+// SGraph3D (object type 312): one data set in a rotating perspective cube, drawn as a surface,
+// as 3D bars, as host polygons or as a scatter. It derives from RBaseEnt directly and keeps
+// its own members for the graph settings it shares by name with the graph engine.
+#pragma once
+
+#include "chartbase/RBaseEnt.h"
+#include "containers/CPolygonArray.h"
+
+class SGraph3D : public RBaseEnt {
+  DECLARE_DYNCREATE(SGraph3D)
+
+ public:
+  SGraph3D();
+  ~SGraph3D() override;
+
+  BOOL InitDefaults() override;
+  void SerializeObject(CArchive& ar, BOOL partial) override;
+
+  // m_vLightDirection = (from - to) / |from - to|, the length taken as 1e-7 when it is 0.
+  void SetLightDirection(const float from[3], const float to[3]);
+
+  // Projection input (data units) and output (logical units).
+  double m_dProjectX = 0.0;
+  double m_dProjectZ = 0.0;
+  double m_dProjectY = 0.0;
+  int m_nProjectedX = 0;
+  int m_nProjectedY = 0;
+  int m_nPartialImageWork = 0;
+
+  int m_nShowRotationValues = 1;
+  float m_fClampLow = -10000.0f;
+  float m_fClampHigh = 15000.0f;
+  int m_nPlotFromZero = 0;
+  int m_nAutoScalePadding = 5;
+  int m_nPlotLineOption = 8;
+  CLabelArray m_szaDataPointLabels;
+  int m_nComparisonSubsets = 0;
+  NCUIntArray m_naComparisonSubsetList;
+  int m_nComparisonPlottingMethod = 0;
+  int m_nCustomComparisonPlottingMethod = 0;
+  int m_nComparisonPlottingMethodInUse = 0;
+  int m_nAppendToEnd = 1;
+  int m_nAllowLine = 1;
+  int m_nAllowPoint = 1;
+  int m_nAllowPointsPlusLine = 1;
+  int m_nAllowWireframe = 1;
+  int m_nAllowSolidSurface = 1;
+  int m_nAllowSurfaceShading = 1;
+  int m_nAllowSurfaceContour = 1;
+  int m_nAllowPixels = 1;
+  int m_nGraphAnnotations3D = 0;
+  NCDoubleArray m_daGraphAnnotationZ;
+
+  // Axis annotations.
+  int m_nShowZAxisAnnotations = 0;
+  NCDoubleArray m_daZAxisAnnotation;
+  NCUIntArray m_naZAxisAnnotationType;
+  CColorArray m_craZAxisAnnotationColor;
+  CLabelArray m_szaZAxisAnnotationText;
+  int m_nShowXAxisAnnotations = 0;
+  NCDoubleArray m_daXAxisAnnotation;
+  NCUIntArray m_naXAxisAnnotationType;
+  CColorArray m_craXAxisAnnotationColor;
+  CLabelArray m_szaXAxisAnnotationText;
+  int m_nAxisAnnotationTextSize = 100;
+  int m_nShowYAxisAnnotations = 0;
+  NCDoubleArray m_daYAxisAnnotation;
+  NCUIntArray m_naYAxisAnnotationType;
+  CColorArray m_craYAxisAnnotationColor;
+  CLabelArray m_szaYAxisAnnotationText;
+
+  int m_nPointSize = 0;
+  CColorArray m_craPointColors;
+  int m_nRebuildEachImage = 0;
+  int m_nShadingStyle = 1;  // 0 white, 1 colour
+  int m_nShowContourLegend = 1;
+  int m_nDataPointSize = 1;
+  int m_nLegendStyle = 0;
+  float m_fLegendFontSizeFactor = 0.8f;
+  int m_nAllow2DContour = 1;
+  int m_nShow2DContour = 0;
+  int m_nXAxisWholeNumbers = 0;
+  double m_dContourStepInUse = 1.0;
+  double m_dContourInterval = 0.0;
+  double m_dContourManualMin = 1.0;
+  double m_dContourManualMax = 100.0;
+  double m_dContourFactor = 0.0;  // an integer setting held as a double
+  int m_nXWallColor = 1;
+  int m_nYWallColor = 1;
+  int m_nSkirts = 0;
+  int m_nPolygonMode = 0;  // 0, 1 surface; 2 bars; 3 host polygons; 4 scatter
+  int m_nBuiltPolygonMode = -1;
+  int m_nAnimationInterval = 200;
+  int m_nShowBoundingBox = 0;
+  int m_nRotationDetail = 0;
+  int m_nUnused4009 = 0;
+  int m_nAnimation = 0;
+  int m_nElevation = 0;
+  int m_nElevationScrollBar = 1;
+  float m_fEyeHeightRange = 55.0f;
+  float m_fCentreShift = 4000.0f;
+  float m_fScaleYDrop = -700.0f;
+  float m_fEyeHeight = 0.0f;
+  int m_nRotationScrollBar = 1;
+  int m_bRotating = 0;
+  HMENU m_hShadingMenu = 0;
+  HMENU m_hGridMenu = 0;
+  HMENU m_hContourMenu = 0;
+  HMENU m_hIncrementMenu = 0;
+  HMENU m_hDetailMenu = 0;
+  HMENU m_hBoundingBoxMenu = 0;
+  int m_nRotationIncrement = 2;
+  int m_nAllowAnimation = 1;
+  int m_nRotationAngle = 0;
+  int m_nAppliedRotation = 0;
+  int m_nGridStyle = 0;
+
+  // Axes: X, Y (height) and Z (depth).
+  int m_nXAxisInvert = 0;
+  int m_nXAxisTickLabels = 0;
+  int m_nXAxisGrid = 0;
+  int m_nXAxisColor = 1;
+  int m_nYAxisInvert = 0;
+  int m_nYAxisTickLabels = 0;
+  int m_nYAxisGrid = 0;
+  int m_nYAxisColor = 1;
+  int m_nZAxisInvert = 0;
+  int m_nZAxisTickLabels = 0;
+  int m_nZAxisGrid = 0;
+  int m_nZAxisColor = 1;
+  double m_dRotationDegrees = 0.0;
+  double m_dRotationRadians = 0.0;
+  int m_nAutoScaleData = 1;
+  int m_nDoubleXData = 0;
+  int m_nDoubleYData = 0;
+  int m_nDoubleZData = 0;
+  NCDoubleArray m_daXData;
+  NCDoubleArray m_daYData;
+  NCDoubleArray m_daZData;
+  double m_dNullDataValue = 0.0;
+  double m_dNullDataValueX = 0.0;
+  double m_dNullDataValueZ = 0.0;
+  CTrimString m_szXAxisLabel;
+  CTrimString m_szYAxisLabel;
+  CTrimString m_szZAxisLabel;
+  int m_nXAxisPresetPower = 0;
+  int m_nYAxisPresetPower = 0;
+  int m_nZAxisPresetPower = 0;
+  int m_nXAxisScalePower = 0;
+  int m_nYAxisScalePower = 0;
+  int m_nZAxisScalePower = 0;
+
+  // Working ranges: after padding and manual limits, before them, and mapped onto the cube.
+  double m_dXAxisMin = 0.0, m_dXAxisMax = 10.0;
+  double m_dYAxisMin = 0.0, m_dYAxisMax = 10.0;
+  double m_dZAxisMin = 0.0, m_dZAxisMax = 10.0;
+  double m_dXDataMin = 0.0, m_dXDataMax = 10.0;
+  double m_dYDataMin = 0.0, m_dYDataMax = 10.0;
+  double m_dZDataMin = 0.0, m_dZDataMax = 10.0;
+  double m_dXCubeMin = 0.0, m_dXCubeMax = 10.0;
+  double m_dYCubeMin = 0.0, m_dYCubeMax = 10.0;
+  double m_dZCubeMin = 0.0, m_dZCubeMax = 10.0;
+
+  int m_nXAxisRangeControl = 0;
+  double m_dXAxisManualMin = 0.0;
+  double m_dXAxisManualMax = 10.0;
+  int m_nYAxisRangeControl = 0;
+  double m_dYAxisManualMin = 0.0;
+  double m_dYAxisManualMax = 10.0;
+  int m_nZAxisRangeControl = 0;
+  double m_dZAxisManualMin = 0.0;
+  double m_dZAxisManualMax = 10.0;
+  double m_dXExtent = 1.0, m_dYExtent = 1.0, m_dZExtent = 1.0;
+  double m_dXMajorStep = 1.0, m_dYMajorStep = 1.0, m_dZMajorStep = 1.0;
+  double m_dXMinorStep = 1.0, m_dYMinorStep = 1.0, m_dZMinorStep = 1.0;
+  double m_dXCubeFactor = 1.0, m_dYCubeFactor = 1.0, m_dZCubeFactor = 1.0;
+  char m_szXLabelFormat[16] = {};
+  char m_szYLabelFormat[16] = {};
+  char m_szZLabelFormat[16] = {};
+  int m_nXLabelPrecision = 0;
+  int m_nYLabelPrecision = 0;
+  int m_nZLabelPrecision = 0;
+  int m_nXAxisManualTicks = 0;
+  double m_dXAxisMinorTick = 1.0;
+  double m_dXAxisMajorTick = 1.0;
+  int m_nYAxisManualTicks = 0;
+  double m_dYAxisMinorTick = 1.0;
+  double m_dYAxisMajorTick = 1.0;
+  int m_nZAxisManualTicks = 0;
+  double m_dZAxisMinorTick = 1.0;
+  double m_dZAxisMajorTick = 1.0;
+
+  int m_nAllowDataLabels = 0;
+  int m_nIncludeDataLabels = 0;
+  int m_nCustomIncludeDataLabels = 0;
+  int m_nIncludeDataLabelsInUse = 0;
+  int m_nPlottingMethod = 0;
+  int m_nCustomPlottingMethod = 0;
+  int m_nPlottingMethodInUse = 0;
+  int m_nGridLines = 0;  // 0 both, 1 Y, 2 X, 3 none
+  int m_nCustomGridLines = 0;
+  int m_nGridLinesInUse = 0;
+  int m_bTimerRunning = 0;
+  int m_nAllowPlotCustomization = 1;
+  HMENU m_hPlotMethodMenu = 0;
+
+  // Polygon buffers (owned): the surface, bars or host polygons, and the six cube faces.
+  CPolygonArray* m_pSurfacePolygons = nullptr;
+  CPolygonArray* m_pCubePolygons = nullptr;
+
+  // Shading and projection.
+  float m_vViewPoint[3] = {0.0f, 0.0f, 0.0f};
+  float m_vLightDirection[3] = {0.0f, 0.0f, 0.0f};
+  float m_fDiffuse = 1.0f;
+  float m_fAmbient = 1.0f;
+  float m_fViewingDistance = -25.0f;
+  float m_fProjScaleX = 2500.0f;
+  float m_fProjScaleY = 2500.0f;
+  float m_fCentreX = 2500.0f;
+  float m_fCentreY = 2500.0f;
+};
