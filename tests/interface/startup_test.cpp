@@ -1,5 +1,6 @@
 #include "interface/chartapp.h"
 
+#include "containers/CMapHWndToWord.h"
 #include "interface/registry.h"
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/resfile.h"
@@ -229,4 +230,18 @@ TEST_F(Startup, HostLoopHooksAndHelpContexts) {
   EXPECT_EQ(ZUprocessdllidle(), 0);
   EXPECT_EQ(ZUgethelpcontext(0), 0);
   EXPECT_EQ(ZUgethelpcontext(0x7FFF0001u), 0);
+}
+
+TEST_F(Startup, HelpContextsAreZeroExtendedFromTheMap) {
+  ASSERT_NE(g_mapHelpContexts, nullptr);
+  const HWND dialog = 0x00123450u, page = 0x00123460u;
+  g_mapHelpContexts->SetAt(dialog, 301);
+  g_mapHelpContexts->SetAt(page, 0xFFFF);
+  EXPECT_EQ(ZUgethelpcontext(dialog), 301);
+  EXPECT_EQ(ZUgethelpcontext(page), 65535);  // not -1
+  g_mapHelpContexts->RemoveKey(dialog);
+  EXPECT_EQ(ZUgethelpcontext(dialog), 0);
+  // Shut-down deletes the map; a new start-up begins with an empty one.
+  ASSERT_TRUE(Restart());
+  EXPECT_EQ(ZUgethelpcontext(page), 0);
 }
