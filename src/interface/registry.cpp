@@ -1,0 +1,250 @@
+// The object registry and object life: ZUcreate, ZUdestroy, ZUreset.
+#include "interface/registry.h"
+
+#include <zodorodu.h>
+
+#include <cstring>
+#include <map>
+#include <memory>
+#include <new>
+#include <unordered_map>
+
+#include "chartbase/RBaseEnt.h"
+#include "charts/Graph.h"
+#include "charts/PGraph.h"
+#include "charts/PieChart.h"
+#include "charts/SGraph.h"
+#include "graph3d/SGraph3D.h"
+#include "interface/chartapp.h"
+#include "interface/objects.h"
+#include "interface/persistence.h"
+#include "interface/report.h"
+
+namespace zu::registry {
+
+namespace {
+
+constexpr int32_t kLastWindowless = 31999;
+constexpr int32_t kOverflowHandle = 32000;
+
+// Handle -> object. Ordered, so that the first free windowless number is found by walking
+// the low end of the map.
+std::map<int32_t, RBaseEnt*>& Objects() {
+  static std::map<int32_t, RBaseEnt*> objects;
+  return objects;
+}
+
+// Frames pinning an object, and objects destroyed while pinned.
+struct Life {
+  int depth = 0;
+  bool doomed = false;
+};
+std::unordered_map<const RBaseEnt*, Life>& Lives() {
+  static std::unordered_map<const RBaseEnt*, Life> lives;
+  return lives;
+}
+
+bool IsTypeCode(int32_t n) { return n == 300 || n == 302 || n == 304 || n == 308 || n == 312; }
+
+void Register(int32_t h, RBaseEnt* object) { Objects()[h] = object; }
+
+void Unregister(int32_t h) { Objects().erase(h); }
+
+// Ends an object that no frame uses any more: its window first, then the object.
+void Finish(RBaseEnt* object) {
+  Lives().erase(object);
+  zu::objects::DestroyObjectWindow(*object);
+  delete object;
+}
+
+// Copies the library's locale values into a new object.
+void CopyLocale(RBaseEnt& o) {
+  // The list separator keeps at most two characters, then one blank.
+  char list[3] = {0, 0, 0};
+  std::strncpy(list, g_szIntlList, 2);
+  std::snprintf(o.m_szListSep, sizeof o.m_szListSep, "%s ", list);
+  std::snprintf(o.m_szTimeSep, sizeof o.m_szTimeSep, "%s", g_szIntlTime);
+  std::snprintf(o.m_szDateSep, sizeof o.m_szDateSep, "%s", g_szIntlDate);
+  std::snprintf(o.m_szDecimalSep, sizeof o.m_szDecimalSep, "%s", g_szIntlDecimal);
+  std::snprintf(o.m_szAM, sizeof o.m_szAM, "%s", g_szIntl1159);
+  std::snprintf(o.m_szPM, sizeof o.m_szPM, "%s", g_szIntl2359);
+  std::snprintf(o.m_szShortDate, sizeof o.m_szShortDate, "%s", g_szIntlShortDate);
+  std::snprintf(o.m_szLongDate, sizeof o.m_szLongDate, "%s", g_szIntlLongDate);
+  o.m_nTimeLeadingZero = g_nIntlTLZero;
+  o.m_nTimeFormat = g_nIntlTime;
+  o.m_nDateOrder = g_nIntlDate;
+}
+
+}  // namespace
+
+RBaseEnt* Find(int32_t hObject) {
+  auto& objects = Objects();
+  auto it = objects.find(hObject);
+  return it == objects.end() ? nullptr : it->second;
+}
+
+RBaseEnt* Lookup(int32_t hObject) {
+  RBaseEnt* object = Find(hObject);
+  if (!object) zu::report::Debug(ZUDBG_INVALIDHANDLE);
+  return object;
+}
+
+int32_t HandleOf(const RBaseEnt* object) {
+  if (!object) return 0;
+  for (const auto& [h, o] : Objects())
+    if (o == object) return h;
+  return 0;
+}
+
+std::size_t Count() { return Objects().size(); }
+
+Busy::Busy(RBaseEnt* object) : object_(object) {
+  if (object_) ++Lives()[object_].depth;
+}
+
+Busy::~Busy() {
+  if (!object_) return;
+  auto it = Lives().find(object_);
+  if (it == Lives().end()) return;
+  if (--it->second.depth <= 0) {
+    const bool doomed = it->second.doomed;
+    Lives().erase(it);
+    if (doomed) Finish(object_);
+  }
+}
+
+bool Busy::Alive() const {
+  if (!object_) return false;
+  auto it = Lives().find(object_);
+  return it == Lives().end() || !it->second.doomed;
+}
+
+bool IsBusy(const RBaseEnt* object) {
+  auto it = Lives().find(object);
+  return it != Lives().end() && it->second.depth > 0;
+}
+
+// Ends an object that is no longer registered: at once when no frame uses it, else when the
+// last one lets go.
+static void Retire(RBaseEnt* object) {
+  auto it = Lives().find(object);
+  if (it != Lives().end() && it->second.depth > 0) {
+    it->second.doomed = true;
+    return;
+  }
+  Finish(object);
+}
+
+std::size_t DestroyAll() {
+  std::size_t n = 0;
+  while (!Objects().empty()) {
+    auto it = Objects().begin();
+    RBaseEnt* object = it->second;
+    Unregister(it->first);
+    Retire(object);
+    ++n;
+  }
+  return n;
+}
+
+int32_t NextWindowlessHandle() {
+  const auto& objects = Objects();
+  // The type codes are never handed out as numbers: a handle equal to a type code would
+  // make ZUcreate(type) take that object over instead of building a new one.
+  for (int32_t h = 1; h <= kLastWindowless; ++h)
+    if (!IsTypeCode(h) && objects.find(h) == objects.end()) return h;
+  if (objects.find(kOverflowHandle) == objects.end()) return kOverflowHandle;
+  return 0;
+}
+
+}  // namespace zu::registry
+
+using zu::registry::Find;
+using zu::registry::Lookup;
+
+ZU_API int32_t ZUcreate(int32_t nObjectType, uint32_t dwStyle, const RECT* lpRect,
+                        HWND hWndParent, int32_t nID) {
+  if (!zu::app::LibraryReady()) return 0;
+  try {
+    if (!lpRect || nID == 0) {
+      zu::report::Debug(ZUDBG_CREATEARGS);
+      return 0;
+    }
+    std::unique_ptr<RBaseEnt> fresh;
+    RBaseEnt* object = nullptr;
+    int32_t takenFrom = 0;  // the old handle of an object taken over
+    if (RBaseEnt* existing = Find(nObjectType)) {
+      // An object that already has a window keeps it: nothing to give it.
+      if (zu::objects::HasWindow(*existing)) {
+        zu::report::Debug(ZUDBG_CREATEOBJECTTYPE);
+        return 0;
+      }
+      takenFrom = nObjectType;
+      zu::registry::Unregister(takenFrom);
+      object = existing;
+    } else {
+      fresh = zu::objects::NewObject(nObjectType);
+      if (!fresh) {
+        zu::report::Debug(ZUDBG_CREATEOBJECTTYPE);
+        return 0;
+      }
+      if (!fresh->InitDefaults()) return 0;
+      object = fresh.get();
+    }
+
+    int32_t handle = 0;
+    if (hWndParent) {
+      handle = static_cast<int32_t>(zu::objects::CreateObjectWindow(*object, dwStyle, *lpRect,
+                                                                    hWndParent, nID));
+    } else {
+      handle = zu::registry::NextWindowlessHandle();
+      if (!handle) zu::report::Debug(ZUDBG_CREATEERROR);
+    }
+    if (!handle) {
+      // A taken-over object goes back under its old handle; a new one is deleted.
+      if (takenFrom) zu::registry::Register(takenFrom, object);
+      return 0;
+    }
+    zu::registry::Register(handle, object);
+    fresh.release();
+    zu::registry::CopyLocale(*object);
+    return handle;
+  } catch (...) {
+    zu::report::Debug(ZUDBG_MEMORYEXCEPTION);
+    return 0;
+  }
+}
+
+ZU_API int32_t ZUdestroy(int32_t hObject) {
+  if (!zu::app::LibraryReady()) return 0;
+  try {
+    RBaseEnt* object = Lookup(hObject);
+    if (!object) return 0;
+    // Unregistered first, so that nothing reached during destruction finds it.
+    zu::registry::Unregister(hObject);
+    zu::registry::Retire(object);
+    return 1;
+  } catch (...) {
+    return 0;
+  }
+}
+
+ZU_API int32_t ZUreset(int32_t hObject) {
+  if (!zu::app::LibraryReady()) return 0;
+  try {
+    const int32_t type = ZUnget(hObject, ZUP_nOBJECTTYPE);
+    RBaseEnt* object = Find(hObject);
+    if (!object || !zu::objects::IsObjectType(type)) {
+      zu::report::Debug(ZUDBG_CREATEOBJECTTYPE);
+      return 0;
+    }
+    zu::registry::Busy busy(object);
+    // The defaults come from a fresh object of the type that is never registered, so no
+    // host object can be taken for it.
+    const int loaded = zu::persist::ResetToDefaults(*object);
+    if (busy.Alive()) object->Reinitialize();
+    return loaded ? 1 : 0;
+  } catch (...) {
+    return 0;
+  }
+}

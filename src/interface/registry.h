@@ -1,0 +1,56 @@
+// The object registry: the handle a host names an object by, mapped to the chart object.
+//
+// Windowless objects are numbered 1 .. 32000; windowed objects are registered under their
+// window handle, which the window layer never hands out in that range. The registry owns
+// its objects. An object in use by a library frame (a notification, a dialog, a print job)
+// is pinned with Busy: destroying it meanwhile only unregisters it, and it is deleted when
+// the last frame lets go.
+#pragma once
+
+#include <zodorodu_types.h>
+
+#include <cstddef>
+#include <cstdint>
+
+class RBaseEnt;
+
+namespace zu::registry {
+
+// The object of a handle, or null; sends no message.
+RBaseEnt* Find(int32_t hObject);
+
+// The object of a handle; an unregistered handle sends debug message 50009 and gives null.
+RBaseEnt* Lookup(int32_t hObject);
+
+// The handle an object is registered under, or 0.
+int32_t HandleOf(const RBaseEnt* object);
+
+// Number of registered objects.
+std::size_t Count();
+
+// Keeps an object from being deleted while a library frame uses it. A null object is allowed
+// and pins nothing.
+class Busy {
+ public:
+  explicit Busy(RBaseEnt* object);
+  ~Busy();
+  Busy(const Busy&) = delete;
+  Busy& operator=(const Busy&) = delete;
+  // False once the object was destroyed by a host call made while it was pinned: the frame
+  // must then leave the object alone.
+  bool Alive() const;
+
+ private:
+  RBaseEnt* object_;
+};
+
+// True while a frame pins the object.
+bool IsBusy(const RBaseEnt* object);
+
+// Deletes every registered object (library shut-down); answers how many there were.
+std::size_t DestroyAll();
+
+// The windowless number the next windowless object would get, or 0 when none is free.
+int32_t NextWindowlessHandle();
+
+}  // namespace zu::registry

@@ -1,0 +1,259 @@
+// Integer properties: every id on every type, the special setters and reads, refusals.
+#include <cmath>
+#include <map>
+
+#include "chartbase/RBaseEnt.h"
+#include "engine/BaseGrph.h"
+#include "interface/catalogue.h"
+#include "interface/registry.h"
+#include "props_fixture.h"
+
+using namespace zu::props;
+using IntProps = PropsTest;
+
+namespace {
+
+// Ids whose setter does more than store, or whose value the library works out.
+bool PlainSettable(const IntRow& r) {
+  return !(r.flags & (kReadOnly | kSpecial)) && r.id != ZUP_nDEBUGOUTPUT;
+}
+
+int32_t DistinctValue(int32_t id) { return id * 7 + 3; }
+
+}  // namespace
+
+// Every integer id on a new object of every type: accepted ids read without a message and
+// keep what is set, each in a member of its own; refused ids answer 0 (with 50012, silently
+// on an SGraph3D).
+TEST_F(IntProps, EveryIdOnEveryType) {
+  for (int32_t t : kObjectTypes) {
+    const int32_t h = Make(t);
+    Sent();
+    for (std::size_t i = 0; i < kIntRowCount; ++i) {
+      const IntRow& r = kIntRows[i];
+      const bool accepted = (r.types & TypeBit(t)) != 0;
+      const int32_t before = ZUnget(h, r.id);
+      if (!accepted) {
+        EXPECT_EQ(before, 0) << r.name << " on " << t;
+        EXPECT_EQ(ZUnset(h, r.id, 5), 0) << r.name << " on " << t;
+        if (t == ZUOT_SGRAPH3D)
+          EXPECT_TRUE(SentNothing()) << r.name;
+        else
+          EXPECT_EQ(Sent().size(), 2u) << r.name << " on " << t;
+        continue;
+      }
+      EXPECT_TRUE(SentNothing()) << r.name << " on " << t;
+      if (r.flags & kReadOnly) {
+        EXPECT_EQ(ZUnset(h, r.id, before + 1), 0) << r.name;
+        EXPECT_TRUE(SentOnly(kUnknownProperty)) << r.name;
+        EXPECT_EQ(ZUnget(h, r.id), before) << r.name;
+      } else if (PlainSettable(r)) {
+        EXPECT_EQ(ZUnset(h, r.id, DistinctValue(r.id)), 1) << r.name;
+      }
+    }
+    // Read back after everything was set: no two ids share a member.
+    for (std::size_t i = 0; i < kIntRowCount; ++i) {
+      const IntRow& r = kIntRows[i];
+      if ((r.types & TypeBit(t)) && PlainSettable(r))
+        EXPECT_EQ(ZUnget(h, r.id), DistinctValue(r.id)) << r.name << " on " << t;
+    }
+    EXPECT_TRUE(SentNothing());
+  }
+}
+
+TEST_F(IntProps, PerAxisIdsAddressTheCurrentAxis) {
+  const int32_t h = Make(ZUOT_GRAPH);
+  for (std::size_t i = 0; i < kIntRowCount; ++i) {
+    const IntRow& r = kIntRows[i];
+    if (!(r.flags & kPerAxis) || !(r.types & kGraph) || (r.flags & kSpecial)) continue;
+    ZUnset(h, ZUP_nCURRENTAXIS, 0);
+    const int32_t axis0 = ZUnget(h, r.id);
+    ZUnset(h, ZUP_nCURRENTAXIS, 2);
+    ASSERT_EQ(ZUnset(h, r.id, axis0 + 11), 1) << r.name;
+    EXPECT_EQ(ZUnget(h, r.id), axis0 + 11) << r.name;
+    ZUnset(h, ZUP_nCURRENTAXIS, 0);
+    EXPECT_EQ(ZUnget(h, r.id), axis0) << r.name;
+  }
+}
+
+TEST_F(IntProps, ClampedSetters) {
+  const int32_t g = Make(ZUOT_GRAPH);
+  const int32_t p = Make(ZUOT_PGRAPH);
+  struct Case {
+    int32_t id, set, stored;
+  } cases[] = {
+      {ZUP_nSUBSETS, 0, 1},           {ZUP_nPOINTS, -5, 1},
+      {ZUP_nSUBSETS, 3, 3},           {ZUP_nCURRENTAXIS, 7, 5},
+      {ZUP_nCURRENTAXIS, -2, 0},      {ZUP_nSCROLLINGSUBSETS, -1, 0},
+      {ZUP_nCUSTOMSCROLLINGSUBSETS, 4, 4},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ZUnset(g, c.id, c.set), 1);
+    EXPECT_EQ(ZUnget(g, c.id), c.stored) << c.id << " " << c.set;
+  }
+  for (int32_t mode : {7, -1, 3}) {
+    ZUnset(p, ZUP_nPGRAPHMODE, mode);
+    EXPECT_EQ(ZUnget(p, ZUP_nPGRAPHMODE), 1) << mode;
+  }
+  ZUnset(p, ZUP_nPGRAPHMODE, 2);
+  EXPECT_EQ(ZUnget(p, ZUP_nPGRAPHMODE), 2);
+}
+
+TEST_F(IntProps, PrecisionIsCappedAtTheMaximum) {
+  const int32_t h = Make(ZUOT_SGRAPH);
+  ZUnset(h, ZUP_nMAXPRECISION, 3);
+  for (int32_t id : {ZUP_nPRECISION, ZUP_nCUSTOMPRECISION}) {
+    ZUnset(h, id, 5);
+    EXPECT_EQ(ZUnget(h, id), 3);
+    ZUnset(h, id, -1);  // no lower bound
+    EXPECT_EQ(ZUnget(h, id), -1);
+  }
+}
+
+TEST_F(IntProps, PointsToGraphAboveThePointCountBecomesZero) {
+  const int32_t h = Make(ZUOT_GRAPH);
+  ZUnset(h, ZUP_nPOINTS, 12);
+  for (int32_t id : {ZUP_nPOINTSTOGRAPH, ZUP_nCUSTOMPOINTSTOGRAPH}) {
+    ZUnset(h, id, 13);
+    EXPECT_EQ(ZUnget(h, id), 0);
+    ZUnset(h, id, 12);
+    EXPECT_EQ(ZUnget(h, id), 12);
+    ZUnset(h, id, -3);
+    EXPECT_EQ(ZUnget(h, id), 0);
+  }
+}
+
+TEST_F(IntProps, StackedMethodsOnAGraphWithoutStackedData) {
+  const int32_t g = Make(ZUOT_GRAPH);
+  const int32_t s = Make(ZUOT_SGRAPH);
+  ZUnset(g, ZUP_nNOSTACKEDDATA, 1);
+  for (int32_t id : {ZUP_nPLOTTINGMETHOD, ZUP_nCUSTOMPLOTTINGMETHOD}) {
+    for (int32_t m = ZUGPM_AREASTACKED; m <= ZUGPM_BARSTACKEDPERCENT; ++m) {
+      ZUnset(g, id, m);
+      EXPECT_EQ(ZUnget(g, id), ZUGPM_LINE) << m;
+    }
+    ZUnset(g, id, ZUGPM_HORZBARSTACKED);
+    EXPECT_EQ(ZUnget(g, id), ZUGPM_HORZBARSTACKED);
+    ZUnset(s, id, ZUGPM_BARSTACKED);
+    EXPECT_EQ(ZUnget(s, id), ZUGPM_BARSTACKED);
+  }
+  ZUnset(g, ZUP_nNOSTACKEDDATA, 0);
+  ZUnset(g, ZUP_nPLOTTINGMETHOD, ZUGPM_BARSTACKED);
+  EXPECT_EQ(ZUnget(g, ZUP_nPLOTTINGMETHOD), ZUGPM_BARSTACKED);
+}
+
+TEST_F(IntProps, BestFitDisplayKeepsOutOfRangeValuesOut) {
+  const int32_t h = Make(ZUOT_GRAPH);
+  RBaseEnt* o = zu::registry::Find(h);
+  ZUnset(h, ZUP_nBESTFITDISPLAY, 2);
+  o->m_bDirty = 0;
+  EXPECT_EQ(ZUnset(h, ZUP_nBESTFITDISPLAY, 5), 1);
+  EXPECT_EQ(ZUnget(h, ZUP_nBESTFITDISPLAY), 2);
+  EXPECT_EQ(o->m_bDirty, 1);
+}
+
+TEST_F(IntProps, ClampMarginIsHeldInTwoFloats) {
+  const int32_t h = Make(ZUOT_GRAPH);
+  auto* g = static_cast<BaseGrph*>(zu::registry::Find(h));
+  struct Case {
+    int32_t set;
+    float low, high;
+    int32_t read;
+  } cases[] = {
+      {-5, 10.0f, 4990.0f, 0},
+      {100, -90.0f, 5090.0f, 100},
+      {2147483647, -1999999990.0f, 2000004992.0f, 2000000002},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(ZUnset(h, ZUP_nCLAMPMARGIN, c.set), 1);
+    EXPECT_EQ(g->m_fClampLow, c.low);
+    EXPECT_EQ(g->m_fClampHigh, c.high);
+    EXPECT_EQ(ZUnget(h, ZUP_nCLAMPMARGIN), c.read);
+  }
+  // A loaded huge or non-finite pair reads saturated, never undefined.
+  g->m_fClampHigh = INFINITY;
+  EXPECT_EQ(ZUnget(h, ZUP_nCLAMPMARGIN), 2147483647);
+  g->m_fClampHigh = NAN;
+  EXPECT_EQ(ZUnget(h, ZUP_nCLAMPMARGIN), 0);
+}
+
+TEST_F(IntProps, ContourFactorIsADouble) {
+  const int32_t h = Make(ZUOT_SGRAPH3D);
+  ASSERT_EQ(ZUnset(h, ZUP_nCONTOURFACTOR, -42), 1);
+  EXPECT_EQ(ZUnget(h, ZUP_nCONTOURFACTOR), -42);
+}
+
+TEST_F(IntProps, ChangeFlagExceptForTheHostFlags) {
+  const int32_t h = Make(ZUOT_PIECHART);
+  RBaseEnt* o = zu::registry::Find(h);
+  for (int32_t id : {ZUP_nCUSTOMIZED, ZUP_nIMAGECHANGED, ZUP_nNOTIFYWINDOW}) {
+    o->m_bDirty = 0;
+    EXPECT_EQ(ZUnset(h, id, 0), 1);
+    EXPECT_EQ(o->m_bDirty, 0) << id;
+  }
+  o->m_bDirty = 0;
+  ZUnset(h, ZUP_nALLOWEXPORT, 0);
+  EXPECT_EQ(o->m_bDirty, 1);
+  o->m_bDirty = 0;
+  ZUnget(h, ZUP_nALLOWEXPORT);
+  EXPECT_EQ(o->m_bDirty, 0);
+}
+
+TEST_F(IntProps, PageSwitchesWithoutAPage) {
+  const int32_t pie = Make(ZUOT_PIECHART);
+  const int32_t graph = Make(ZUOT_GRAPH);
+  const int32_t sgraph = Make(ZUOT_SGRAPH);
+  RBaseEnt* o = zu::registry::Find(pie);
+  o->m_bDirty = 0;
+  EXPECT_EQ(ZUnset(pie, ZUP_nSHOWSUBSETSPAGE, 0), 1);
+  EXPECT_EQ(o->m_bDirty, 1);
+  EXPECT_EQ(ZUnset(sgraph, ZUP_nSHOWPOINTSPAGE, 0), 1);
+  // Each type's first page is its own member.
+  ZUnset(pie, ZUP_nSHOWGENERALPAGE, 0);
+  EXPECT_EQ(ZUnget(pie, ZUP_nSHOWGENERALPAGE), 0);
+  EXPECT_EQ(ZUnget(graph, ZUP_nSHOWGENERALPAGE), ZUnget(sgraph, ZUP_nSHOWGENERALPAGE));
+}
+
+TEST_F(IntProps, DebugSwitchActsOnTheLibrary) {
+  const int32_t a = Make(ZUOT_GRAPH);
+  const int32_t b = Make(ZUOT_SGRAPH3D);
+  ZUnset(a, ZUP_nDEBUGOUTPUT, 0);
+  EXPECT_EQ(ZUnget(b, ZUP_nDEBUGOUTPUT), 0);
+  EXPECT_EQ(ZUnget(a, 3001), -1);  // silent while switched off
+  EXPECT_TRUE(SentNothing());
+  ZUnset(b, ZUP_nDEBUGOUTPUT, 1);
+  EXPECT_EQ(ZUnget(a, ZUP_nDEBUGOUTPUT), 1);
+}
+
+TEST_F(IntProps, RefusalsAndTheirMessages) {
+  const int32_t g = Make(ZUOT_GRAPH);
+  const int32_t pie = Make(ZUOT_PIECHART);
+  const int32_t s3 = Make(ZUOT_SGRAPH3D);
+  Sent();
+  EXPECT_EQ(ZUnset(g, ZUP_rectPAGELOCATION, 5), 0);  // a vector id in the common range
+  EXPECT_TRUE(SentOnly(kUnknownProperty));
+  EXPECT_EQ(ZUnset(g, ZUP_nOBJECTTYPE, ZUOT_PIECHART), 0);
+  EXPECT_TRUE(SentOnly(kUnknownProperty));
+  EXPECT_EQ(ZUnget(g, ZUP_nOBJECTTYPE), ZUOT_GRAPH);
+  EXPECT_EQ(ZUnget(g, ZUP_naMULTIAXESSUBSETS), -1);
+  EXPECT_TRUE(SentOnly(kUnknownProperty));
+  EXPECT_EQ(ZUnget(s3, ZUP_nCURRENTAXIS), 0);
+  EXPECT_TRUE(SentNothing());
+  EXPECT_EQ(ZUnget(pie, ZUP_nCURRENTAXIS), 0);
+  EXPECT_TRUE(SentOnly(kUnknownProperty));
+  EXPECT_EQ(ZUnset(s3, ZUP_nCLAMPMARGIN, 5), 0);  // kept out of the 3D list
+  EXPECT_TRUE(SentNothing());
+  EXPECT_EQ(ZUValidateProperty(999, 2500), 1);
+  EXPECT_EQ(ZUValidateProperty(ZUOT_GRAPH, -1), 0);
+  EXPECT_TRUE(SentOnly(kUnknownProperty));
+  EXPECT_EQ(ZUValidateProperty(ZUOT_PIECHART, ZUP_rectGRAPHAREA), 1);
+}
+
+TEST_F(IntProps, UnregisteredHandles) {
+  for (int32_t h : {0, -1, 5, 32000, 0x10000, INT32_MIN}) {
+    EXPECT_EQ(ZUnset(h, ZUP_nSUBSETS, 3), 0);
+    EXPECT_TRUE(SentOnly(kInvalidHandle));
+    EXPECT_EQ(ZUnget(h, ZUP_nSUBSETS), -1);
+    EXPECT_TRUE(SentOnly(kInvalidHandle));
+  }
+}
