@@ -62,6 +62,15 @@ TEST(FrameworkArray, SetAtGrowInsertRemove) {
   EXPECT_EQ(t.GetSize(), 4);
 }
 
+#ifndef NDEBUG
+TEST(FrameworkArrayDeathTest, UnguardedAccessAssertsInDebugBuilds) {
+  CDWordArray a;
+  a.SetSize(2);
+  EXPECT_DEATH(a.GetAt(2), "");
+  EXPECT_DEATH(a.ElementAt(-1), "");
+}
+#endif
+
 TEST(FrameworkArray, DWordArrayStoresA16BitCount) {
   CDWordArray a;
   a.Add(RGB(1, 2, 3));

@@ -189,6 +189,24 @@ TEST(LabelArray, LoadsLongAndWideStrings) {
   EXPECT_TRUE(a.GetPrefix().IsEmpty());
 }
 
+TEST(LabelArray, MoreThan65535LabelsStoreACountThatMatchesTheStrings) {
+  CLabelArray a;
+  a.SetSize(70000);
+  a.SetAt(65534, "last kept");
+  a.SetAt(65535, "dropped");
+  a.SetCountOverride(7);
+  a.SetPrefix("P");
+  Bytes b = Store([&](CArchive& ar) { a.Serialize(ar); });
+  Loader l(b, 3000);
+  CLabelArray c;
+  c.Serialize(l.ar);
+  EXPECT_EQ(c.GetSize(), 65535);
+  EXPECT_EQ(c.GetAt(65534), "last kept");
+  EXPECT_EQ(c.GetCountOverride(), 7);  // the items behind the strings are still found
+  EXPECT_EQ(c.GetPrefix(), "P");
+  EXPECT_TRUE(l.AtEnd());
+}
+
 TEST(LabelArray, TruncatedStreamRaisesEndOfFile) {
   for (const char* hex : {"0300 01\"A\"", "FFFF", "0100 01\"A\" 0400", "0000 00000000"}) {
     SCOPED_TRACE(hex);
