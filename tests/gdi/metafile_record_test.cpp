@@ -302,3 +302,144 @@ TEST(MetafileRecord, DamagedRecordsPlayWithoutHarm) {
 }
 
 }  // namespace
+
+namespace {
+
+// Clipping, saved states, blits and opaque text: drawn straight and through a metafile.
+void DrawStateScene(HDC dc, HDC source) {
+  SetMapMode(dc, MM_ANISOTROPIC);
+  SetWindowOrgEx(dc, 0, 0, nullptr);
+  SetWindowExtEx(dc, 400, 300, nullptr);
+  HBRUSH grey = CreateSolidBrush(RGB(200, 200, 200));
+  RECT all{0, 0, 400, 300};
+  FillRect(dc, &all, grey);
+  DeleteObject(grey);
+  SaveDC(dc);
+  IntersectClipRect(dc, 20, 20, 200, 150);
+  ExcludeClipRect(dc, 60, 60, 80, 80);
+  DeleteObject(SelectObject(dc, CreateSolidBrush(RGB(0, 90, 0))));
+  Ellipse(dc, 0, 0, 260, 200);  // cut by the clip
+  RestoreDC(dc, -1);
+  // Blit from a memory DC through its own mapping (logical 200 × 100 on 20 × 10 pixels).
+  StretchBlt(dc, 220, 20, 160, 80, source, 0, 0, 200, 100, SRCCOPY);
+  // Device-independent bits: a 4 × 2 picture, bottom-up.
+  BITMAPINFO bi{};
+  bi.bmiHeader.biSize = 40;
+  bi.bmiHeader.biWidth = 4;
+  bi.bmiHeader.biHeight = 2;
+  bi.bmiHeader.biPlanes = 1;
+  bi.bmiHeader.biBitCount = 24;
+  const uint8_t bits[2][12] = {{0, 0, 255, 0, 255, 0, 255, 0, 0, 0, 0, 0},
+                               {255, 255, 255, 0, 0, 0, 0, 255, 255, 255, 0, 255}};
+  StretchDIBits(dc, 220, 120, 160, 60, 0, 0, 4, 2, bits, &bi, DIB_RGB_COLORS, SRCCOPY);
+  // Opaque and clipped text with its own spacing, at the current position.
+  DeleteObject(SelectObject(dc, CreateFont(-24, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0,
+                                           FF_ROMAN, "Times New Roman")));
+  SetBkColor(dc, RGB(255, 255, 255));
+  SetBkMode(dc, OPAQUE);
+  RECT box{20, 200, 180, 240};
+  const INT dx[5] = {30, 30, 30, 30, 30};
+  ExtTextOut(dc, 24, 204, ETO_OPAQUE | ETO_CLIPPED, &box, "Chart", 5, dx);
+  SetTextAlign(dc, TA_UPDATECP);
+  MoveToEx(dc, 200, 210, nullptr);
+  TextOut(dc, 0, 0, "one ", 4);
+  TextOut(dc, 0, 0, "two", 3);  // after "one "
+  SetTextAlign(dc, TA_LEFT | TA_TOP);
+  // Drawn twice with R2_NOT: nothing remains.
+  SetROP2(dc, R2_NOT);
+  const POINT band[5] = {{10, 260}, {390, 260}, {390, 290}, {10, 290}, {10, 260}};
+  for (int i = 0; i < 2; ++i) {
+    Polyline(dc, band, 5);
+    Rectangle(dc, 300, 250, 380, 280);
+  }
+  SetROP2(dc, R2_COPYPEN);
+  SelectObject(dc, GetStockObject(WHITE_BRUSH));
+  SelectObject(dc, GetStockObject(SYSTEM_FONT));
+}
+
+struct Source {
+  Bitmap32 bmp{20, 10};
+  Source() {
+    HBRUSH red = CreateSolidBrush(RGB(220, 0, 0));
+    RECT left{0, 0, 10, 10};
+    FillRect(bmp.dc, &left, red);
+    DeleteObject(red);
+    SetPixel(bmp.dc, 15, 5, RGB(0, 0, 255));
+    SetMapMode(bmp.dc, MM_ANISOTROPIC);
+    SetWindowExtEx(bmp.dc, 200, 100, nullptr);
+    SetViewportExtEx(bmp.dc, 20, 10, nullptr);
+  }
+};
+
+TEST(MetafileRecord, ClipsSavedStatesBlitsAndTextPlayLikeDirectDrawing) {
+  struct Size {
+    int w, h;
+  } sizes[] = {{400, 300}, {200, 150}, {523, 311}};
+  for (const Size& s : sizes) {
+    Source src;
+    Bitmap32 direct(s.w, s.h), played(s.w, s.h);
+    SetMapMode(direct.dc, MM_ANISOTROPIC);
+    SetViewportExtEx(direct.dc, s.w, s.h, nullptr);
+    DrawStateScene(direct.dc, src.bmp.dc);
+    HDC mdc = CreateMetaFile(nullptr);
+    DrawStateScene(mdc, src.bmp.dc);
+    HMETAFILE mf = CloseMetaFile(mdc);
+    ASSERT_NE(mf, 0u);
+    ASSERT_TRUE(played.Play(mf));
+    const auto a = direct.Pixels(), b = played.Pixels();
+    const std::size_t diff = zu::test::CountDiffering(a, b);
+    if (diff) {
+      zu::test::WritePpm(zu::test::TmpPath("metafile_state_direct.ppm"), a, s.w, s.h);
+      zu::test::WritePpm(zu::test::TmpPath("metafile_state_played.ppm"), b, s.w, s.h);
+    }
+    EXPECT_EQ(diff, 0u) << s.w << "x" << s.h;
+    const auto fs = FunctionsOf(mf);
+    EXPECT_EQ(Count(fs, m::META_DIBSTRETCHBLT), 1);
+    EXPECT_EQ(Count(fs, m::META_STRETCHDIB), 1);
+    EXPECT_EQ(Count(fs, m::META_PATBLT), 1);  // the FillRect
+    DeleteMetaFile(mf);
+  }
+}
+
+TEST(MetafileRecord, NotDrawnTwiceThroughAMetafileRestoresTheBitmap) {
+  HDC mdc = CreateMetaFile(nullptr);
+  SetROP2(mdc, R2_NOT);
+  for (int i = 0; i < 2; ++i) {
+    MoveToEx(mdc, 3, 3, nullptr);
+    LineTo(mdc, 60, 41);
+    const POINT tri[3] = {{5, 40}, {30, 2}, {58, 30}};
+    Polygon(mdc, tri, 3);
+    Rectangle(mdc, 10, 10, 50, 35);
+  }
+  HMETAFILE mf = CloseMetaFile(mdc);
+  Bitmap32 bmp(64, 48);
+  for (int y = 0; y < 48; ++y)
+    for (int x = 0; x < 64; ++x) SetPixel(bmp.dc, x, y, RGB(x * 4, y * 5, (x * y) & 255));
+  const auto before = bmp.Pixels();
+  ASSERT_TRUE(PlayMetaFile(bmp.dc, mf));
+  EXPECT_EQ(zu::test::CountDiffering(before, bmp.Pixels()), 0u);
+  DeleteMetaFile(mf);
+}
+
+TEST(MetafileRecord, DiskMetafileIsWrittenWhenClosed) {
+  const std::string path = zu::test::TmpPath("metafile_disk.wmf");
+  std::remove(path.c_str());
+  HDC mdc = CreateMetaFile(path.c_str());
+  ASSERT_NE(mdc, 0u);
+  Rectangle(mdc, 0, 0, 10, 10);
+  EXPECT_TRUE(zu::test::ReadAll(path).empty());  // nothing before the close
+  HMETAFILE mf = CloseMetaFile(mdc);
+  ASSERT_NE(mf, 0u);
+  const auto file = zu::test::ReadAll(path);
+  EXPECT_EQ(file, BitsOf(mf));
+  ASSERT_GE(file.size(), 18u);
+  EXPECT_EQ(file[0], m::kDiskMetafile);
+  DeleteMetaFile(mf);
+  // A file that cannot be written makes the close fail.
+  HDC bad = CreateMetaFile("/nonexistent-dir/x.wmf");
+  ASSERT_NE(bad, 0u);
+  LineTo(bad, 1, 1);
+  EXPECT_EQ(CloseMetaFile(bad), 0u);
+}
+
+}  // namespace
