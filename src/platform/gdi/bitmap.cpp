@@ -55,14 +55,15 @@ const std::vector<uint32_t>& DefaultTable(int bpp) {
     for (auto& e : c) t.push_back(0xFF000000u | (e[0] << 16) | (e[1] << 8) | e[2]);
     return t;
   }();
+  // 8 bits: a 6×6×6 colour cube and 40 greys between its own, every entry distinct.
   static const std::vector<uint32_t> t256 = [] {
-    std::vector<uint32_t> t = vga;
+    std::vector<uint32_t> t;
     for (int r = 0; r < 6; ++r)
       for (int g = 0; g < 6; ++g)
         for (int b = 0; b < 6; ++b)
           t.push_back(0xFF000000u | ((r * 51) << 16) | ((g * 51) << 8) | (b * 51));
-    for (int i = 0; t.size() < 256; ++i) {
-      unsigned v = 8 + i * 10;
+    for (unsigned i = 0; i < 40; ++i) {
+      unsigned v = 8 + i * 6;
       t.push_back(0xFF000000u | (v << 16) | (v << 8) | v);
     }
     return t;
