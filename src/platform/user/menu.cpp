@@ -43,7 +43,7 @@ MenuItem* FindItem(HMENU h, UINT position, UINT flags, HMENU* owner = nullptr, i
 
 bool MakeItem(UINT flags, UINT_PTR id, LPCSTR item, MenuItem* out) {
   MenuItem it;
-  it.flags = flags & ~(MF_BYPOSITION | MF_CHANGE | MF_APPEND | MF_DELETE | MF_REMOVE | MF_HILITE);
+  it.flags = flags & ~MF_BYPOSITION;  // MF_APPEND and friends share bits with item flags
   it.id = id;
   if (flags & MF_POPUP) {
     if (!M(static_cast<HMENU>(id))) return false;
@@ -100,8 +100,11 @@ void PaintMenu(HWND hwnd, Tracking& t) {
   HBRUSH hot = CreateSolidBrush(RGB(0, 120, 215));
   FillRect(dc, &client, face);
   SetBkMode(dc, TRANSPARENT);
-  for (size_t i = 0; m && i < m->items.size(); ++i) {
-    MenuItem& it = m->items[i];
+  for (size_t i = 0;; ++i) {
+    // The owner's drawing may change the menu: look it up again for every item.
+    m = M(t.menu);
+    if (!m || i >= m->items.size()) break;
+    const MenuItem it = m->items[i];
     UINT state = 0;
     if (static_cast<int>(i) == t.hot) state |= ODS_SELECTED;
     if (it.flags & MF_GRAYED) state |= ODS_GRAYED;
@@ -111,7 +114,7 @@ void PaintMenu(HWND hwnd, Tracking& t) {
       DRAWITEMSTRUCT dis{ODT_MENU, 0, static_cast<UINT>(it.id), ODA_DRAWENTIRE, state, static_cast<HWND>(t.menu),
                          dc, it.rc, it.data};
       Send(t.owner, WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&dis));
-      if (!W(hwnd)) return;
+      if (!W(hwnd)) break;  // the owner closed the menu while drawing
       continue;
     }
     if (it.flags & MF_SEPARATOR) {
@@ -134,7 +137,8 @@ void PaintMenu(HWND hwnd, Tracking& t) {
   }
   DeleteObject(face);
   DeleteObject(hot);
-  ::EndPaint(hwnd, &ps);
+  if (W(hwnd)) ::EndPaint(hwnd, &ps);
+  else ::ReleaseDC(hwnd, dc);
 }
 
 int ItemAt(const Menu& m, POINT pt) {
