@@ -117,7 +117,8 @@ void RBaseEnt::ReleaseHandles() {
     }
     *block = 0;
   }
-  m_pTextExport = m_pTextExport2 = nullptr;
+  m_pTextExport = nullptr;
+  m_pTextExportOffsets = nullptr;
 }
 
 void RBaseEnt::DrawCursor(HDC, int) {}

@@ -420,15 +420,17 @@ class RBaseEnt : public CWnd {
   int m_bPartialUpdate = 0;
   NCUIntArray* m_pPartialPoints = nullptr;
 
-  // Text export pool: two movable blocks with their locked pointers, sizes and fill counts.
+  // Text export pool (exists only during one export): the texts, each with its zero byte,
+  // and the start offset of each text, in two movable blocks kept locked.
   HGLOBAL m_hTextExport = 0;
   HGLOBAL m_hTextExport2 = 0;
   char* m_pTextExport = nullptr;
-  char* m_pTextExport2 = nullptr;
-  DWORD m_dwTextExportSize = 0;
-  DWORD m_dwTextExportSize2 = 0;
-  DWORD m_dwTextExportUsed = 0;
-  DWORD m_dwTextExportUsed2 = 0;
+  int32_t* m_pTextExportOffsets = nullptr;
+  int m_nTextExportUsed = 0;
+  int m_nTextExportCount = 0;
+  int m_nTextExportBlockSize = 0;
+  int m_nTextExportOffsetsSize = 0;
+  int m_nTextExportTotal = 0;
 
   // ---- Locale copies (filled by ZUcreate) and the work buffer ----
   char m_szListSep[8] = {};  // list separator followed by a blank

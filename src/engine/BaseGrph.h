@@ -394,6 +394,135 @@ class BaseGrph : public RBaseEnt {
   int m_bCursorScroll = 0;
   GraphLocation m_glLastLocation = {};
 
+  // Zoom of the top X axis and the scroll and cursor state of navigation.
+  double m_dTXAxisZoomMin = 0.0;
+  double m_dTXAxisZoomMax = 100.0;
+  int m_bZoomScrollY = 0;
+  int m_bScrollForwarding = 0;
+  int m_nRandomSubsetCount = 0;
+  int m_bCursorShown = 0;
+  int m_nCursorPixelX = 0;
+  int m_nCursorPixelY = 0;
+  int m_nCursorLineLeft = 0;
+  int m_nCursorLineRight = 0;
+  int m_nCursorLineTop = 0;
+  int m_nCursorLineBottom = 0;
+  int m_nCursorNotifiedSubset = 0;
+  int m_nCursorNotifiedPoint = 0;
+  double m_dCursorX = 0.0;
+  double m_dCursorY = 0.0;
+
+  // Scaling: data ranges, final ranges, spans and the logarithmic choices.
+  int m_bXAxisInUse = 0;
+  int m_bTXAxisInUse = 0;
+  int m_bXAxisLog = 0;
+  int m_bTXAxisLog = 0;
+  int m_bYAxisLog[6] = {};
+  int m_bRYAxisLog[6] = {};
+  double m_dYAxisDataMin[6] = {1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
+  double m_dYAxisDataMax[6] = {100.0, 100.0, 100.0, 100.0, 100.0, 100.0};
+  double m_dYAxisRangeMin[6] = {1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
+  double m_dYAxisRangeMax[6] = {100.0, 100.0, 100.0, 100.0, 100.0, 100.0};
+  double m_dRYAxisRangeMin[6] = {1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
+  double m_dRYAxisRangeMax[6] = {100.0, 100.0, 100.0, 100.0, 100.0, 100.0};
+  double m_dXAxisRangeMin = 1.0;
+  double m_dXAxisRangeMax = 100.0;
+  double m_dTXAxisRangeMin = 1.0;
+  double m_dTXAxisRangeMax = 100.0;
+  double m_dXAxisSpan = 0.0;
+  double m_dTXAxisSpan = 0.0;
+  double m_dYAxisSpan[6] = {};
+  double m_dRYAxisSpan[6] = {};
+  double m_dStackedMin = 1.0;
+  double m_dStackedMax = 100.0;
+  int m_bStackedNegative = 0;
+  double m_dXHalfStep = 0.0;  // SGraph only
+  double m_dAutoBarWidth = 0.0;  // SGraph: automatic bar width in X units
+  double m_dBubbleZMin = 1.0;    // range of the third data while bubbles are allowed
+  double m_dBubbleZMax = 100.0;
+  double m_dZAxisMajorStep = 1.0;  // contour scale step in hundredths of a Z unit
+  int m_bUpperBandShown = 0;
+  int m_bLowerBandShown = 0;
+  int m_nViewAxisNormalSubsets[6] = {};
+
+  // Date/time X axis and the histogram.
+  double m_dDateXAxisViewMin = 1.0;
+  double m_dDateXAxisViewEnd = 100.0;
+  double m_dDateXAxisEnd = 0.0;
+  double m_dDayFractionSkipped = 0.0;
+  int m_nDayStartHour = 0;
+  int m_nDayStartMinute = 0;
+  int m_nDayEndHour = 0;
+  int m_nDayEndMinute = 0;
+  int m_nHistogramBins = 0;
+  double m_dHistogramBinWidth = 0.0;
+  double m_dHistogramStart = 0.0;
+  double m_dHistogramEnd = 0.0;
+  int m_nHistogramMaxCount = 0;
+
+  // Layout: axis lengths, tick, label and title extents, label decimals and formats.
+  int m_nXAxisLength = 100;
+  int m_nYAxisLength[6] = {100, 100, 100, 100, 100, 100};
+  int m_nXTickLength = 0;
+  int m_nXLabelHeight = 0;
+  int m_nXTitleHeight = 0;
+  int m_nTXTickLength = 0;
+  int m_nTXLabelHeight = 0;
+  int m_nTXTitleHeight = 0;
+  int m_nYTickLength = 0;
+  int m_nYLabelWidth = 0;
+  int m_nYTitleWidth = 0;
+  int m_nRYTickLength = 0;
+  int m_nRYLabelWidth = 0;
+  int m_nRYTitleWidth = 0;
+  int m_nYLabelWidths[6] = {};
+  int m_nRYLabelWidths[6] = {};
+  int m_nXLabelDecimals = 0;
+  int m_nTXLabelDecimals = 0;
+  int m_nYLabelDecimals[6] = {};
+  int m_nRYLabelDecimals[6] = {};
+  int m_nBandLabelDecimals = 0;
+  int m_nXMaskDecimals = 0;
+  int m_nTXMaskDecimals = 0;
+  int m_nYMaskDecimals[6] = {};
+  int m_nRYMaskDecimals[6] = {};
+  int m_nXPrefixLength = 0;
+  int m_nXSuffixLength = 0;
+  int m_nXSeparatorCount = 0;
+  int m_nTXPrefixLength = 0;
+  int m_nTXSuffixLength = 0;
+  int m_nTXSeparatorCount = 0;
+  int m_nYPrefixLength[6] = {};
+  int m_nYSuffixLength[6] = {};
+  int m_nYSeparatorCount[6] = {};
+  int m_nRYPrefixLength[6] = {};
+  int m_nRYSuffixLength[6] = {};
+  int m_nRYSeparatorCount[6] = {};
+  CString m_szXLabelFormat;
+  CString m_szTXLabelFormat;
+  CString m_szYLabelFormat[6];
+  CString m_szRYLabelFormat[6];
+  CString m_szBandLabelFormat;
+  double m_dBandTickMajor100 = 1.0;
+  double m_dBandTickMinor100 = 1.0;
+  double m_dBandSpan = 0.0;
+  float m_fXFirstTickOffset = 1.0f;
+  float m_fYFirstTickOffset[6] = {1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
+  int m_nTableSubsets = 0;
+
+  // Legend layout.
+  int m_nLegendRow1 = 0;
+  int m_nLegendRow2 = 0;
+  int m_nLegendCol1 = 0;
+  int m_nLegendCol2 = 0;
+  int m_nLegendHeight = 0;
+  int m_nLegendWidth = 0;
+  int m_nLegendEntryWidth = 0;
+
+  // The locale copies under the names the cursor prompt uses.
+  int& m_nIntlDate = m_nDateOrder;
+  int& m_nIntlTLZero = m_nTimeLeadingZero;
+
   // PGraph geometry kept in the engine.
   CRect m_rectPolar;
   int m_nDegreeLabelWidth = 0;
