@@ -1,0 +1,47 @@
+// ChartStream: the PieChart part, after the common part.
+#include "charts/PieChart.h"
+
+#include "chartbase/RBaseEnt_stream.h"
+
+using namespace zu::stream;
+
+void PieChart::SerializeObject(CArchive& a, BOOL partial) {
+  RBaseEnt::SerializeObject(a, partial);
+  const bool loading = a.IsLoading();
+  if (loading && StreamVersion(a) == kEarlierVersion) return;
+
+  Dword(a, m_nGroupPercent);
+  Dword(a, m_nCustomGroupPercent);
+  Dword(a, m_nDataLabelType);
+  Dword(a, m_nCustomDataLabelType);
+  Dword(a, m_nCustomSliceMode);
+  Array(a, m_naSlicesToChart);
+  Array(a, m_naSlicesToExplode);
+  Dword(a, m_nSliceHotSpots);
+  Dword(a, m_nKeepMemoryBitmap);
+  Dword(a, m_nCursor);
+  Dword(a, m_hZoomCursor);
+  Dword(a, m_hNoZoomCursor);
+  Dword(a, m_hHotSpotCursor);
+  if (loading && StreamVersion(a) < kVersion) return;
+
+  Dword(a, m_nCustomizeHostValues);
+  Dword(a, m_nNoHelp);
+  Text(a, m_szHelpFile, kHelpFileLimit);
+  Dword(a, m_nCharSet);
+  Dword(a, m_nAllowJpegExport);
+  Dword(a, m_nShowGeneralPage);
+  Dword(a, m_nShowPlotPage);
+  Dword(a, m_nShowSubsetsPage);
+  Dword(a, m_nShowPointsPage);
+  Dword(a, m_nShowFontPage);
+  Dword(a, m_nShowColorPage);
+  Dword(a, m_nShowPieGeneralPage);
+  Dword(a, m_nShowSlicesPage);
+  Dword(a, m_nShow3DGeneralPage);
+  Dword(a, m_nShow3DMorePage);
+  Dword(a, m_nShowStylePage);
+  Dword(a, m_nShowAxisPage);
+  Dword(a, m_nMaxPrecision);
+  Palettes(a, m_crColorPagePalette, m_crStylePagePalette);
+}

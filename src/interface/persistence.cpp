@@ -1,0 +1,206 @@
+// ZUstore, ZUload and their partial forms: an object's ChartStream in a global-memory block.
+#include "interface/persistence.h"
+
+#include <zodorodu.h>
+#include <zodorodu_host.h>
+
+#include <cstdint>
+#include <cstring>
+#include <new>
+
+#include "chartbase/RBaseEnt.h"
+#include "chartbase/RBaseEnt_stream.h"
+#include "charts/PieChart.h"
+#include "engine/BaseGrph.h"
+#include "interface/objects.h"
+#include "interface/persistence_glue.h"
+#include "platform/afx/afx.h"
+
+BOOL g_bPartialStore = 0;
+
+namespace zu::persist {
+
+namespace {
+
+constexpr UINT kGrowBy = 1024;
+constexpr DWORD kMaxStoreLengthIn = 65536;
+// A loaded subset and point count whose product exceeds this would make the next
+// reinitialization size the data to an absurd number of cells.
+constexpr int64_t kMaxCells = int64_t{1} << 26;
+
+enum : int { kGraph = 300, kPieChart = 302, kSGraph = 304, kPGraph = 308, kSGraph3D = 312 };
+
+// Keeps only the entries of a list that are below limit, in their order.
+template <class List>
+void KeepBelow(List& list, int limit) {
+  int n = static_cast<int>(list.GetSize());
+  int out = 0;
+  for (int i = 0; i < n; ++i) {
+    UINT v = list.GetAt(i);
+    if (limit > 0 && v < static_cast<UINT>(limit)) list.SetAt(out++, v);
+  }
+  if (out != n) list.SetSize(out);
+}
+
+int Clamp(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
+
+// A loaded stream is refused when its sizes are absurd; positions and lists that index the
+// data are brought into range, since they come from outside.
+bool SizesAcceptable(const RBaseEnt& o) {
+  if (o.m_nSubsets < 0 || o.m_nPoints < 0) return false;
+  return int64_t{o.m_nSubsets} * int64_t{o.m_nPoints} <= kMaxCells;
+}
+
+void BringIntoRange(RBaseEnt& o) {
+  const int s = o.m_nSubsets, p = o.m_nPoints;
+  o.m_nCursorSubset = Clamp(o.m_nCursorSubset, 0, s > 0 ? s - 1 : 0);
+  o.m_nCursorPoint = Clamp(o.m_nCursorPoint, 0, p > 0 ? p - 1 : 0);
+  o.m_nCursorSubset2 = Clamp(o.m_nCursorSubset2, 0, s > 0 ? s - 1 : 0);
+  o.m_nCursorPoint2 = Clamp(o.m_nCursorPoint2, 0, p > 0 ? p - 1 : 0);
+  KeepBelow(o.m_naSubsetsToLegend, s);
+  switch (o.m_nObjectType) {
+    case kGraph:
+    case kSGraph:
+    case kPGraph: {
+      auto& g = static_cast<BaseGrph&>(o);
+      KeepBelow(g.m_naRandomSubsetsToGraph, s);
+      KeepBelow(g.m_naCustomRandomSubsetsToGraph, s);
+      KeepBelow(g.m_naRandomPointsToGraph, p);
+      KeepBelow(g.m_naCustomRandomPointsToGraph, p);
+      KeepBelow(g.m_naPageSubsets, s);
+      break;
+    }
+    case kPieChart: {
+      auto& pie = static_cast<PieChart&>(o);
+      KeepBelow(pie.m_naSlicesToChart, p);
+      KeepBelow(pie.m_naSlicesToExplode, p);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+// Runs the object's serializer over the bytes; false when the framework raised.
+bool ReadInto(RBaseEnt& o, const BYTE* data, size_t size, BOOL partial, DWORD* version) {
+  try {
+    ReadStream(o, data, size, partial, version);
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<RBaseEnt> NewObject(int type) { return zu::objects::NewObject(type); }
+
+std::vector<BYTE> StoreBytes(RBaseEnt& object, BOOL partial) { return WriteStream(object, partial); }
+
+LoadResult LoadBytes(RBaseEnt& object, const BYTE* data, size_t size, BOOL partial) {
+  try {
+    // Prove on a scratch object that the whole stream reads: the road through the items
+    // depends only on the bytes, the type and the partial flag, never on prior state.
+    std::unique_ptr<RBaseEnt> scratch = NewObject(object.m_nObjectType);
+    if (!scratch) return LoadResult::kRefused;
+    DWORD version = 0;
+    if (!ReadInto(*scratch, data, size, partial, &version)) return LoadResult::kRefused;
+    if (version == zu::stream::kEarlierVersion) return LoadResult::kEarlier;
+    if (!SizesAcceptable(*scratch)) return LoadResult::kRefused;
+    scratch.reset();
+    if (!ReadInto(object, data, size, partial, &version)) return LoadResult::kRefused;
+    BringIntoRange(object);
+    return LoadResult::kLoaded;
+  } catch (...) {
+    return LoadResult::kRefused;
+  }
+}
+
+int ResetToDefaults(RBaseEnt& target) {
+  try {
+    std::unique_ptr<RBaseEnt> fresh = NewObject(target.m_nObjectType);
+    if (!fresh || !fresh->InitDefaults()) return 0;
+    std::vector<BYTE> bytes = StoreBytes(*fresh, FALSE);
+    fresh.reset();
+    return LoadBytes(target, bytes.data(), bytes.size(), FALSE) == LoadResult::kLoaded ? 1 : 0;
+  } catch (...) {
+    return 0;
+  }
+}
+
+}  // namespace zu::persist
+
+using namespace zu::persist;
+
+ZU_API int32_t ZUstore(int32_t hObject, HGLOBAL* lphGlobal, DWORD* lpdwSize) {
+  try {
+    if (!lpdwSize || !lphGlobal || *lpdwSize >= kMaxStoreLengthIn) {
+      DebugMessage(kDbgInvalidStoreArgument);
+      return 0;
+    }
+    RBaseEnt* object = FindObject(hObject);
+    if (!object) {
+      DebugMessage(kDbgInvalidHandle);
+      return 0;
+    }
+    *lphGlobal = 0;
+    std::vector<BYTE> bytes = StoreBytes(*object, g_bPartialStore);
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes.size());
+    if (!block) return 0;
+    void* p = GlobalLock(block);
+    if (!p) {
+      GlobalFree(block);
+      return 0;
+    }
+    if (!bytes.empty()) std::memcpy(p, bytes.data(), bytes.size());
+    GlobalUnlock(block);
+    *lpdwSize = static_cast<DWORD>(bytes.size());
+    *lphGlobal = block;
+    return 1;
+  } catch (...) {
+    return 0;
+  }
+}
+
+ZU_API int32_t ZUload(int32_t hObject, HGLOBAL* lphGlobal) {
+  try {
+    if (!lphGlobal || !*lphGlobal) {
+      DebugMessage(kDbgInvalidLoadArgument);
+      return 0;
+    }
+    RBaseEnt* object = FindObject(hObject);
+    if (!object) {
+      DebugMessage(kDbgInvalidHandle);
+      return 0;
+    }
+    // The block comes from the host: a stale or foreign handle is refused, never locked.
+    HGLOBAL block = *lphGlobal;
+    size_t size = GlobalSize(block);
+    const BYTE* p = size ? static_cast<const BYTE*>(GlobalLock(block)) : nullptr;
+    if (!p) {
+      DebugMessage(kDbgInvalidLoadArgument);
+      return 0;
+    }
+    LoadResult r = LoadBytes(*object, p, size, g_bPartialStore);
+    GlobalUnlock(block);
+    if (r == LoadResult::kRefused) DebugMessage(kDbgObjectDataInvalid);
+    // A block of the earlier release loads nothing, so it is not a successful load either.
+    return r == LoadResult::kLoaded ? 1 : 0;
+  } catch (...) {
+    return 0;
+  }
+}
+
+ZU_API int32_t ZUstorepartial(int32_t hObject, HGLOBAL* lphGlobal, DWORD* lpdwSize) {
+  g_bPartialStore = 1;
+  int32_t r = ZUstore(hObject, lphGlobal, lpdwSize);
+  g_bPartialStore = 0;
+  return r;
+}
+
+ZU_API int32_t ZUloadpartial(int32_t hObject, HGLOBAL* lphGlobal) {
+  g_bPartialStore = 1;
+  int32_t r = ZUload(hObject, lphGlobal);
+  g_bPartialStore = 0;
+  return r;
+}

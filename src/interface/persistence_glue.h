@@ -1,0 +1,34 @@
+// What persistence needs of the rest of the library: the registry, debug messages, object
+// life and image rebuilding, and the archive over a memory file.
+#pragma once
+
+#include <zodorodu_types.h>
+
+#include <cstddef>
+#include <vector>
+
+class RBaseEnt;
+
+namespace zu::persist {
+
+inline constexpr UINT kDbgInvalidHandle = 50009;
+inline constexpr UINT kDbgInvalidLoadArgument = 50016;
+inline constexpr UINT kDbgInvalidStoreArgument = 50017;
+inline constexpr UINT kDbgObjectDataInvalid = 50021;
+
+RBaseEnt* FindObject(int32_t hObject);
+void DebugMessage(UINT id);
+
+// Writes the object's whole stream through a storing archive over a memory file.
+std::vector<BYTE> WriteStream(RBaseEnt& object, BOOL partial);
+// Reads a stream through a loading archive over exactly these bytes; raises the framework's
+// exceptions. *version receives the stream version the archive recorded.
+void ReadStream(RBaseEnt& object, const BYTE* data, size_t size, BOOL partial, DWORD* version);
+
+// ZUreinitialize and ZUresetimage(h, 0, 0) after a file was loaded.
+void RebuildAfterLoad(int32_t hObject);
+// A visible child window object of the type, or 0.
+int32_t CreateChartWindow(int32_t type, const RECT* rect, HWND parent, int32_t nID);
+void DestroyObject(int32_t hObject);
+
+}  // namespace zu::persist
