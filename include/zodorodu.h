@@ -835,6 +835,28 @@ ZU_API int32_t ZUgetpiechart(int32_t hObject, void *lpRecord);
 
 /* ---- persistence ---- */
 
+/* An object's whole state as a ChartStream in a movable global-memory block. *lpdwSize must
+ * be below 65536 on entry (set it to 0); it receives the stream length. The block belongs to
+ * the host, which frees it with GlobalFree. 1, or 0. */
+ZU_API int32_t ZUstore(int32_t hObject, HGLOBAL *lphGlobal, DWORD *lpdwSize);
+/* Loads a block made by ZUstore. A block that cannot be read whole (truncated, malformed,
+ * absurd counts) is refused and the object keeps its state; a block of the earlier release
+ * loads nothing; both answer 0. The object is not reinitialized: call ZUreinitialize. */
+ZU_API int32_t ZUload(int32_t hObject, HGLOBAL *lphGlobal);
+/* The same without the data, the labels and the annotation and other bulk arrays. A partial
+ * block does not say that it is partial: read it with ZUloadpartial. */
+ZU_API int32_t ZUstorepartial(int32_t hObject, HGLOBAL *lphGlobal, DWORD *lpdwSize);
+ZU_API int32_t ZUloadpartial(int32_t hObject, HGLOBAL *lphGlobal);
+/* Object files: a 44-byte header (3, 0, type, stream length, 32 zero bytes) and the stream.
+ * ZUsavetofile answers 0 and leaves no file under the name when any write fails.
+ * ZUloadfromfile wants a file of the object's own type; a file that does not load leaves
+ * the object unchanged and answers 0. ZUcreatefromfile makes a visible child window object
+ * of the stored type, or answers 0 (and makes nothing) when the file does not load. */
+ZU_API int32_t ZUsavetofile(int32_t hObject, const char *lpszFilename);
+ZU_API int32_t ZUloadfromfile(int32_t hObject, const char *lpszFilename);
+ZU_API int32_t ZUcreatefromfile(const char *lpszFilename, HWND hWndParent, const RECT *lpRect,
+                                int32_t nID);
+
 /* ---- output, printing and launchers ---- */
 
 /* ---- serial dates ---- */
