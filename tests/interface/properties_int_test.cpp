@@ -13,9 +13,14 @@ using IntProps = PropsTest;
 
 namespace {
 
-// Ids whose setter does more than store, or whose value the library works out.
-bool PlainSettable(const IntRow& r) {
-  return !(r.flags & (kReadOnly | kSpecial)) && r.id != ZUP_nDEBUGOUTPUT;
+// Ids whose setter does more than store.
+bool PlainSettable(const IntRow& r) { return !(r.flags & (kReadOnly | kSpecial)); }
+
+// The SGraph and PGraph ids that name the member of another id (the later id of each pair
+// reads and writes the earlier one's member).
+bool SharesAMember(int32_t id) {
+  return id == ZUP_nSGDATAMARKERSTYLE || id == ZUP_nSGNOPOINTSELECTION ||
+         id == ZUP_nSGPOINTLABELORIENTATION;
 }
 
 int32_t DistinctValue(int32_t id) { return id * 7 + 3; }
@@ -47,18 +52,37 @@ TEST_F(IntProps, EveryIdOnEveryType) {
         EXPECT_EQ(ZUnset(h, r.id, before + 1), 0) << r.name;
         EXPECT_TRUE(SentOnly(kUnknownProperty)) << r.name;
         EXPECT_EQ(ZUnget(h, r.id), before) << r.name;
-      } else if (PlainSettable(r)) {
+      } else if (PlainSettable(r) && !SharesAMember(r.id)) {
         EXPECT_EQ(ZUnset(h, r.id, DistinctValue(r.id)), 1) << r.name;
       }
     }
     // Read back after everything was set: no two ids share a member.
     for (std::size_t i = 0; i < kIntRowCount; ++i) {
       const IntRow& r = kIntRows[i];
-      if ((r.types & TypeBit(t)) && PlainSettable(r))
+      if ((r.types & TypeBit(t)) && PlainSettable(r) && !SharesAMember(r.id))
         EXPECT_EQ(ZUnget(h, r.id), DistinctValue(r.id)) << r.name << " on " << t;
     }
     EXPECT_TRUE(SentNothing());
   }
+}
+
+TEST_F(IntProps, SGraphIdsOfSharedMembers) {
+  const int32_t s = Make(ZUOT_SGRAPH);
+  const int32_t p = Make(ZUOT_PGRAPH);
+  struct Pair {
+    int32_t alias, original;
+  } pairs[] = {{ZUP_nSGDATAMARKERSTYLE, ZUP_nDATAMARKERSTYLE},
+               {ZUP_nSGNOPOINTSELECTION, ZUP_nNOPOINTSELECTION},
+               {ZUP_nSGPOINTLABELORIENTATION, ZUP_nPOINTLABELORIENTATION}};
+  for (const Pair& pr : pairs) {
+    ASSERT_EQ(ZUnset(p, pr.alias, 41), 1);
+    EXPECT_EQ(ZUnget(p, pr.original), 41) << pr.alias;
+    ASSERT_EQ(ZUnset(s, pr.alias, 42), 1);
+    EXPECT_EQ(ZUnget(s, pr.alias), 42);
+  }
+  Sent();
+  EXPECT_EQ(ZUnset(s, ZUP_nNOPOINTSELECTION, 1), 0);  // a Graph and PGraph id
+  EXPECT_TRUE(SentOnly(kUnknownProperty));
 }
 
 TEST_F(IntProps, PerAxisIdsAddressTheCurrentAxis) {
@@ -256,4 +280,118 @@ TEST_F(IntProps, UnregisteredHandles) {
     EXPECT_EQ(ZUnget(h, ZUP_nSUBSETS), -1);
     EXPECT_TRUE(SentOnly(kInvalidHandle));
   }
+}
+
+// Defaults of the common and graph-engine settings, read through the accessors.
+TEST_F(IntProps, DefaultsOfNewGraphObjects) {
+  struct Default {
+    int32_t id, value;
+  } defaults[] = {
+    {ZUP_nSUBSETS, 1},
+    {ZUP_nPOINTS, 4},
+    {ZUP_nDATAORDER, 1},
+    {ZUP_nMONOWITHSYMBOLS, 0},
+    {ZUP_nMAXPRECISION, 3},
+    {ZUP_nSUBSETSCROLLPOS, 1},
+    {ZUP_nUSECUSTOMSETTINGS, 0},
+    {ZUP_nCUSTOMIZEHOSTVALUES, 0},
+    {ZUP_nANNOTATIONSINFRONT, 1},
+    {ZUP_nGRAPHANNOTATIONTEXTSIZE, 50},
+    {ZUP_nLINEANNOTATIONSTACKLIMIT, 20},
+    {ZUP_nUSERINTERACTION, 1},
+    {ZUP_nALLOWJPEGEXPORT, 0},
+    {ZUP_nALLOWTABLE, 1},
+    {ZUP_nCURSOR, 1},
+    {ZUP_nCURSORPROMPTSTYLE, 2},
+    {ZUP_nCURSORPAGESTEP, 20},
+    {ZUP_nAUTOREFRESH, 1},
+    {ZUP_nFOCUSRECT, 1},
+    {ZUP_nCHARSET, 0},
+    {ZUP_nNOTIFYWINDOW, 0},
+    {ZUP_nPRINTORIENTATION, 1},
+    {ZUP_nDIALOGFLAG, 1},
+    {ZUP_nRESERVED2638, 1},
+    {ZUP_nPLOTTINGMETHOD, 0},
+    {ZUP_nCUSTOMPLOTTINGMETHOD, 0},
+    {ZUP_nCOMPARISONPLOTTINGMETHOD, 0},
+    {ZUP_nCUSTOMCOMPARISONPLOTTINGMETHOD, 0},
+    {ZUP_nCOMPARISONSUBSETS, 0},
+    {ZUP_nRYAXISCOMPARISONSUBSETS, 0},
+    {ZUP_nHIGHLOWSTYLE, 0},
+    {ZUP_nPLOTFROMZERO, 1},
+    {ZUP_nSHOWRYAXIS, 0},
+    {ZUP_nYAXISSCALETYPE, 1},
+    {ZUP_nRYAXISSCALETYPE, 1},
+    {ZUP_nYAXISSCALEPOWER, 0},
+    {ZUP_nRYAXISSCALEPOWER, 0},
+    {ZUP_nYAXISPRESETPOWER, 0},
+    {ZUP_nRYAXISPRESETPOWER, 0},
+    {ZUP_nYAXISRANGECONTROL, 0},
+    {ZUP_nRYAXISRANGECONTROL, 0},
+    {ZUP_nYAXISMANUALTICKS, 0},
+    {ZUP_nRYAXISMANUALTICKS, 0},
+    {ZUP_nYAXISTICKLABELS, 0},
+    {ZUP_nRYAXISTICKLABELS, 0},
+    {ZUP_nYAXISINVERT, 0},
+    {ZUP_nRYAXISINVERT, 0},
+    {ZUP_nYAXISCOLOR, 1},
+    {ZUP_nRYAXISCOLOR, 1},
+    {ZUP_nYAXISGRID, 0},
+    {ZUP_nRYAXISGRID, 0},
+    {ZUP_nYAXISWHOLENUMBERS, 0},
+    {ZUP_nRYAXISWHOLENUMBERS, 0},
+    {ZUP_nSHOWTXAXIS, 0},
+    {ZUP_nTXAXISLAYOUT, 0},
+    {ZUP_nTXAXISCOMPARISONSUBSETS, 0},
+    {ZUP_nXTICKEVERYPOINT, 1},
+    {ZUP_nXAXISTICKOPTION, 0},
+    {ZUP_nXLABELSVERTICAL, 0},
+    {ZUP_nALLOWPLOTCUSTOMIZATION, 1},
+    {ZUP_nALLOWLINE, 1},
+    {ZUP_nALLOWBAR, 1},
+    {ZUP_nALLOWPOINT, 1},
+    {ZUP_nALLOWBESTFITLINE, 1},
+    {ZUP_nALLOWBESTFITLINEII, 1},
+    {ZUP_nALLOWBESTFITCURVE, 1},
+    {ZUP_nALLOWBESTFITCURVEII, 1},
+    {ZUP_nALLOWSPLINE, 1},
+    {ZUP_nALLOWPOINTSPLUSSPLINE, 1},
+    {ZUP_nALLOWPOINTSPLUSLINE, 1},
+    {ZUP_nALLOWAREA, 1},
+    {ZUP_nALLOWSTICK, 1},
+    {ZUP_nALLOWHISTOGRAM, 1},
+    {ZUP_nALLOWDATALABELS, 1},
+    {ZUP_nALLOWSTEP, 0},
+    {ZUP_nALLOWRIBBON, 0},
+    {ZUP_nALLOWHORZBAR, 0},
+    {ZUP_nALLOWHORZBARSTACKED, 0},
+    {ZUP_nALLOWBUBBLE, 0},
+    {ZUP_nALLOWCONTOURLINES, 0},
+    {ZUP_nALLOWCONTOURCOLORS, 0},
+    {ZUP_nAUTOSCALEDATA, 1},
+    {ZUP_nAUTOSCALEPADDING, 5},
+    {ZUP_nCURSORDATALIMIT, 6000},
+    {ZUP_nDATAHOTSPOTLIMIT, 32000},
+    {ZUP_nLINEANNOTATIONTEXTSIZE, 50},
+    {ZUP_nAXISANNOTATIONTEXTSIZE, 50},
+    {ZUP_nPOINTSCROLLPOS, 1},
+    {ZUP_nNOSTACKEDDATA, 1},
+    {ZUP_nPOINTLABELTARGET, 10},
+    {ZUP_nPOINTLABELTHRESHOLD, 25},
+    {ZUP_nDATAPOINTSIZE, 1},
+    {ZUP_nBUBBLESIZE, 1},
+    {ZUP_nSPLINEOPTION, 1},
+    {ZUP_nPLOTLINEOPTION, 8},
+    {ZUP_nMAXPOINTSTOGRAPH, 100},
+    {ZUP_nAPPENDTOEND, 1},
+  };
+  // Each setting is read from a Graph, or from an SGraph for the ids a Graph refuses.
+  const int32_t graph = Make(ZUOT_GRAPH);
+  const int32_t sgraph = Make(ZUOT_SGRAPH);
+  for (const Default& d : defaults) {
+    const IntRow* r = FindIntRow(d.id);
+    const int32_t h = (r->types & kGraph) ? graph : sgraph;
+    EXPECT_EQ(ZUnget(h, d.id), d.value) << r->name;
+  }
+  EXPECT_TRUE(SentNothing());
 }

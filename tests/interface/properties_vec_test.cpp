@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "chartbase/RBaseEnt.h"
+#include "containers/CPolygonArray.h"
+#include "graph3d/SGraph3D.h"
 #include "interface/catalogue.h"
 #include "interface/registry.h"
 #include "props_fixture.h"
@@ -311,9 +313,12 @@ TEST_F(VecProps, PresizingOfLargeDataSets) {
   ZUnset(h, ZUP_nPOINTS, 25);  // 1000 cells
   EXPECT_EQ(ZUvget(h, ZUP_faYDATA, nullptr), 4000);
   EXPECT_EQ(ZUvget(h, ZUP_faXDATA, nullptr), 4000);
-  // Counts whose product leaves the int range size nothing.
+  // Counts whose product leaves the int range size nothing (the record stores counts raw).
+  ZUGLOBALPROPS g;
+  ZUgetglobal(h, &g);
+  g.nSUBSETS = 100000;
+  ZUsetglobal(h, &g);
   ZUnset(h, ZUP_nPOINTS, 100000);
-  ZUnset(h, ZUP_nSUBSETS, 100000);
   EXPECT_EQ(ZUvget(h, ZUP_faYDATA, nullptr), 4000);
 }
 
@@ -347,4 +352,35 @@ TEST_F(VecProps, UnregisteredHandlesAndUnknownIds) {
   EXPECT_TRUE(SentOnly(kUnknownProperty));
   EXPECT_EQ(ZUvget(h, ZUP_faAPPENDYDATA, &f), -1);  // set only
   EXPECT_TRUE(SentOnly(kUnknownProperty));
+}
+
+TEST_F(VecProps, HostPolygonsOfAnSGraph3D) {
+  const int32_t h = Make(ZUOT_SGRAPH3D);
+  POLYGONDATA polys[3] = {};
+  for (int i = 0; i < 3; ++i) {
+    polys[i].nVertices = 3;
+    polys[i].crColor = static_cast<COLORREF>(0x10 * (i + 1));
+  }
+  ASSERT_EQ(ZUvset(h, ZUP_structaPOLYGONDATA, polys, 3), 1);
+  auto* s = static_cast<SGraph3D*>(zu::registry::Find(h));
+  ASSERT_EQ(s->m_pSurfacePolygons->GetSize(), 3);
+  EXPECT_EQ(s->m_pSurfacePolygons->GetDefaultColor(), 0x006400u);
+  EXPECT_EQ(std::memcmp(s->m_pSurfacePolygons->GetData(), polys, sizeof polys), 0);
+  EXPECT_EQ(ZUvset(h, ZUP_structaPOLYGONDATA, polys, 0), 1);
+  EXPECT_EQ(s->m_pSurfacePolygons->GetSize(), 0);
+  // A count whose bytes do not fit an int is refused before anything is allocated.
+  EXPECT_EQ(ZUvset(h, ZUP_structaPOLYGONDATA, polys, INT32_MAX / 64 + 1), 0);
+  EXPECT_EQ(s->m_pSurfacePolygons->GetSize(), 0);
+  EXPECT_EQ(ZUvget(h, ZUP_structaPOLYGONDATA, nullptr), -1);  // set only
+}
+
+TEST_F(VecProps, AppendedPointLabelsKeepStepWithTheData) {
+  const int32_t h = Make(ZUOT_GRAPH);
+  ZUnset(h, ZUP_nPOINTS, 3);
+  ZUnset(h, ZUP_nAPPENDTOEND, 1);
+  ZUvset(h, ZUP_szPOINTLABELS, "a\tb\tc", 3);
+  ASSERT_EQ(ZUvset(h, ZUP_szaAPPENDPOINTLABELS, "d", 1), 1);
+  char buf[32] = {};
+  ZUvget(h, ZUP_szPOINTLABELS, buf);
+  EXPECT_EQ(std::string(buf), "b\tc\td\t");
 }

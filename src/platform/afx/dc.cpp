@@ -4,7 +4,6 @@
 #include <memory>
 #include <unordered_map>
 
-#include "platform/afx/wnd.h"
 #include "platform/gdi/metafile.h"
 
 BOOL CResourceException::GetErrorMessage(LPSTR lpszError, UINT nMaxError) const {
@@ -38,8 +37,6 @@ void Prune(std::unordered_map<HANDLE, std::unique_ptr<T>>& map) {
   }
 }
 
-
-HWND HwndOf(CWnd* wnd) { return wnd ? wnd->m_hWnd : 0; }
 
 }  // namespace
 
@@ -382,22 +379,7 @@ int CDC::ExcludeClipRect(int l, int t, int r, int b) { return ::ExcludeClipRect(
 int CDC::SelectClipRgn(CRgn* rgn) { return ::SelectClipRgn(m_hDC, rgn ? static_cast<HRGN>(rgn->m_hObject) : 0); }
 int CDC::GetClipBox(LPRECT rc) const { return ::GetClipBox(m_hDC, rc); }
 
-// ---- window, paint and metafile DCs ----
-
-CPaintDC::CPaintDC(CWnd* wnd) : m_hWnd(HwndOf(wnd)) {
-  if (!Attach(::BeginPaint(m_hWnd, &m_ps))) AfxThrowResourceException();
-}
-
-CPaintDC::~CPaintDC() {
-  ::EndPaint(m_hWnd, &m_ps);
-  Detach();  // EndPaint released the DC
-}
-
-CClientDC::CClientDC(CWnd* wnd) : m_hWnd(HwndOf(wnd)) {
-  if (!Attach(::GetDC(m_hWnd))) AfxThrowResourceException();
-}
-
-CClientDC::~CClientDC() { ::ReleaseDC(m_hWnd, Detach()); }
+// ---- metafile DCs ----
 
 CMetaFileDC::~CMetaFileDC() {
   if (m_hDC) {
