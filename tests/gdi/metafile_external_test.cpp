@@ -40,7 +40,7 @@ struct Image {
 
 // Any picture ImageMagick reads, as 8-bit RGB pixels over white.
 bool Load(const std::string& path, Image* out) {
-  const std::string ppm = TmpPath("external_load.ppm");
+  const std::string ppm = path + ".ppm";  // one per input: tests run side by side
   int status = 0;
   RunTool("convert '" + path + "' -background white -flatten -depth 8 ppm:'" + ppm + "'", &status);
   if (status != 0) return false;
@@ -94,12 +94,12 @@ Image Shifted(const Image& img, int dx, int dy) {
   return out;
 }
 
-// Our playback at the size the other renderer chose.
-Image Ours(HMETAFILE mf, int w, int h) {
+// Our playback at the size the other renderer chose, also written out for a look.
+Image Ours(HMETAFILE mf, int w, int h, const std::string& path) {
   zu::test::Bitmap32 bmp(w, h);
   bmp.Play(mf);
   Image img{w, h, bmp.Pixels()};
-  zu::test::WritePpm(TmpPath("external_ours.ppm"), img.px, w, h);
+  zu::test::WritePpm(path, img.px, w, h);
   return img;
 }
 
@@ -109,7 +109,8 @@ class MetafileExternal : public ::testing::Test {
     mf_ = zu::test::RecordScene();
     ASSERT_NE(mf_, 0u);
     // 4 × 4 inches: 10160 hundredths of a millimetre.
-    path_ = TmpPath("external_scene.wmf");
+    path_ = TmpPath(std::string("external_") +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".wmf");
     ASSERT_TRUE(zu::gdi::WritePlaceableMetaFile(path_.c_str(), mf_, 10160, 10160));
   }
   void TearDown() override { DeleteMetaFile(mf_); }
@@ -118,11 +119,12 @@ class MetafileExternal : public ::testing::Test {
     ASSERT_TRUE(Load(rendered, &theirs)) << who << " output unreadable: " << rendered;
     ASSERT_GT(theirs.w, 50);
     ASSERT_EQ(theirs.w, theirs.h) << who << " kept the square bounding box";
-    const Image ours = Ours(mf_, theirs.w, theirs.h);
+    const std::string oursPath = rendered + ".ours.ppm";
+    const Image ours = Ours(mf_, theirs.w, theirs.h, oursPath);
     const double d = DifferingBlocks(ours, theirs);
     std::printf("%s: %dx%d, %.2f%% of blocks differ\n", who, theirs.w, theirs.h, 100 * d);
     EXPECT_LE(d, tolerance) << who << ": compare " << rendered << " with "
-                                      << TmpPath("external_ours.ppm");
+                                      << oursPath;
     // The comparison has teeth: a blank picture and a moved one are further off.
     Image blank{theirs.w, theirs.h, std::vector<uint32_t>(theirs.px.size(), 0xFFFFFF)};
     const double blankDiff = DifferingBlocks(blank, theirs);

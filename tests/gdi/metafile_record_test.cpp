@@ -443,3 +443,29 @@ TEST(MetafileRecord, DiskMetafileIsWrittenWhenClosed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MetafileRecord, FillRectLeavesADeletedButSelectedBrushInUse) {
+  HDC mdc = CreateMetaFile(nullptr);
+  HBRUSH blue = CreateSolidBrush(RGB(0, 0, 255));
+  SelectObject(mdc, blue);
+  DeleteObject(blue);  // selected: kept until deselected
+  HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+  RECT top{0, 0, 20, 5};
+  FillRect(mdc, &top, red);
+  DeleteObject(red);
+  SelectObject(mdc, GetStockObject(NULL_PEN));
+  Rectangle(mdc, 0, 10, 21, 21);  // still blue
+  SelectObject(mdc, GetStockObject(WHITE_BRUSH));
+  HMETAFILE mf = CloseMetaFile(mdc);
+  Bitmap32 bmp(20, 20);
+  ASSERT_TRUE(PlayMetaFile(bmp.dc, mf));
+  const auto px = bmp.Pixels();
+  EXPECT_EQ(px[2 * 20 + 5], 0xFF0000u);
+  EXPECT_EQ(px[15 * 20 + 5], 0x0000FFu);
+  EXPECT_EQ(px[7 * 20 + 5], 0xFFFFFFu);
+  DeleteMetaFile(mf);
+}
+
+}  // namespace

@@ -496,11 +496,17 @@ BOOL WmfRecorder::PatBlt(int x, int y, int w, int h, DWORD rop) {
 
 BOOL WmfRecorder::FillRect(const RECT* rc, HBRUSH brush) {
   if (!rc || ::GetObjectType(brush) != OBJ_BRUSH) return FALSE;
-  HGDIOBJ previous = selected_[kBrush];
-  SelectObject(brush);
+  // The DC's brush is unchanged by FillRect: the brush is selected for the PatBlt only, and
+  // what was there is selected back. The selection bookkeeping stays as it is, so that a
+  // brush deleted while selected is not deleted under the DC here.
+  const int slot = SlotFor(brush, OBJ_BRUSH);
+  HGDIOBJ previous = selected_[kBrush] ? selected_[kBrush] : ::GetStockObject(WHITE_BRUSH);
+  const int back = SlotFor(previous, OBJ_BRUSH);
+  if (slot < 0 || back < 0) return FALSE;
+  writer_.Record(m::META_SELECTOBJECT, Params().W(static_cast<uint16_t>(slot)));
   PatBlt(rc->left, rc->top, rc->right - rc->left, rc->bottom - rc->top, PATCOPY);
-  // The DC's brush is unchanged by FillRect: select back what was there.
-  SelectObject(previous ? previous : ::GetStockObject(WHITE_BRUSH));
+  writer_.Record(m::META_SELECTOBJECT, Params().W(static_cast<uint16_t>(back)));
+  if (!selected_[kBrush]) selected_[kBrush] = previous;
   return TRUE;
 }
 
