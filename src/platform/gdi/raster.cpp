@@ -113,14 +113,20 @@ void CosmeticLine(Canvas& cv, POINT a, POINT b, LineStyle& ls) {
   } else {
     i1 = 0;
   }
+  // Minor-axis position at step i: floor((2·i·minor + major) / (2·major)), kept
+  // incrementally as a quotient and remainder.
+  const bool xMajor = adx >= ady;
+  const long long major = xMajor ? adx : ady, minor = xMajor ? ady : adx;
+  const long long den = 2 * major;
+  long long num = 2 * i0 * minor + major;
+  long long q = num / den, rem = num % den;
   for (long long i = i0; i < i1; ++i) {
-    long long x, y;
-    if (adx >= ady) {
-      x = x0 + sx * i;
-      y = y0 + sy * ((2 * i * ady + adx) / (2 * adx));
-    } else {
-      y = y0 + sy * i;
-      x = x0 + sx * ((2 * i * adx + ady) / (2 * ady));
+    long long x = xMajor ? x0 + sx * i : x0 + sx * q;
+    long long y = xMajor ? y0 + sy * q : y0 + sy * i;
+    rem += 2 * minor;
+    if (rem >= den) {
+      rem -= den;
+      ++q;
     }
     if (y < bd.top || y >= bd.bottom || x < bd.left || x >= bd.right) continue;
     bool on = total == 0 || PatternOn(pat, total, static_cast<int>((ls.phase + i) % total));
