@@ -469,3 +469,36 @@ TEST(MetafileRecord, FillRectLeavesADeletedButSelectedBrushInUse) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MetafileRecord, ObjectsOfSavedStatesOutliveTheirDeletion) {
+  HDC mdc = CreateMetaFile(nullptr);
+  SelectObject(mdc, GetStockObject(NULL_PEN));
+  HBRUSH blue = CreateSolidBrush(RGB(0, 0, 255));
+  SelectObject(mdc, blue);
+  DeleteObject(blue);
+  const int state = SaveDC(mdc);
+  SelectObject(mdc, GetStockObject(BLACK_BRUSH));  // blue is still in the saved state
+  Rectangle(mdc, 0, 0, 21, 6);
+  RestoreDC(mdc, state);
+  Rectangle(mdc, 0, 10, 21, 21);  // blue again
+  SelectObject(mdc, GetStockObject(WHITE_BRUSH));
+  HMETAFILE mf = CloseMetaFile(mdc);
+  // The blue brush's deletion comes after the last rectangle.
+  const auto recs = RecordsOf(mf);
+  std::size_t lastRect = 0, firstDelete = 0;
+  for (std::size_t i = 0; i < recs.size(); ++i) {
+    if (recs[i].function == m::META_RECTANGLE) lastRect = i;
+    if (recs[i].function == m::META_DELETEOBJECT && !firstDelete) firstDelete = i;
+  }
+  EXPECT_GT(firstDelete, lastRect);
+  Bitmap32 bmp(20, 20);
+  ASSERT_TRUE(PlayMetaFile(bmp.dc, mf));
+  const auto px = bmp.Pixels();
+  EXPECT_EQ(px[2 * 20 + 5], 0x000000u);
+  EXPECT_EQ(px[15 * 20 + 5], 0x0000FFu);
+  DeleteMetaFile(mf);
+}
+
+}  // namespace

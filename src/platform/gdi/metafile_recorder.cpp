@@ -201,8 +201,21 @@ void WmfRecorder::ScaleWindowExt(int xNum, int xDenom, int yNum, int yDenom) {
 void WmfRecorder::ScaleViewportExt(int xNum, int xDenom, int yNum, int yDenom) {
   writer_.Record(m::META_SCALEVIEWPORTEXT, Params().S(yDenom).S(yNum).S(xDenom).S(xNum));
 }
-void WmfRecorder::SaveDC() { writer_.Record(m::META_SAVEDC); }
-void WmfRecorder::RestoreDC(int saved) { writer_.Record(m::META_RESTOREDC, Params().S(saved)); }
+void WmfRecorder::SaveDC() {
+  writer_.Record(m::META_SAVEDC);
+  saved_.push_back(selected_);
+}
+
+void WmfRecorder::RestoreDC(int saved) {
+  writer_.Record(m::META_RESTOREDC, Params().S(saved));
+  // Negative: relative to the newest state; positive: the state of that number.
+  const long long n = static_cast<long long>(saved_.size());
+  const long long index = saved < 0 ? n + saved : static_cast<long long>(saved) - 1;
+  if (saved == 0 || index < 0 || index >= n) return;
+  selected_ = saved_[static_cast<std::size_t>(index)];
+  saved_.resize(static_cast<std::size_t>(index));
+  FlushPendingDeletes();
+}
 void WmfRecorder::Rect4(WORD function, int l, int t, int r, int b) {
   writer_.Record(function, Params().S(b).S(r).S(t).S(l));
 }
@@ -338,17 +351,35 @@ void WmfRecorder::SelectObject(HGDIOBJ obj) {
   writer_.Record(m::META_SELECTOBJECT, Params().W(static_cast<uint16_t>(slot)));
   const HGDIOBJ previous = selected_[kind];
   selected_[kind] = obj;
-  // An object deleted while it was selected goes now that nothing uses it.
-  if (previous && previous != obj && pendingDelete_.erase(previous)) RecordDelete(previous);
+  // An object deleted while it was selected goes once nothing uses it.
+  if (previous && previous != obj && pendingDelete_.count(previous)) FlushPendingDeletes();
+}
+
+bool WmfRecorder::InUse(HGDIOBJ obj) const {
+  for (HGDIOBJ s : selected_)
+    if (s == obj) return true;
+  for (const auto& state : saved_)
+    for (HGDIOBJ s : state)
+      if (s == obj) return true;
+  return false;
+}
+
+void WmfRecorder::FlushPendingDeletes() {
+  std::vector<HGDIOBJ> done;
+  for (HGDIOBJ h : pendingDelete_)
+    if (!InUse(h)) done.push_back(h);
+  std::sort(done.begin(), done.end());
+  for (HGDIOBJ h : done) {
+    pendingDelete_.erase(h);
+    RecordDelete(h);
+  }
 }
 
 void WmfRecorder::ObjectDeleted(HGDIOBJ obj) {
   if (!slots_.count(obj)) return;
-  for (HGDIOBJ s : selected_) {
-    if (s == obj) {
-      pendingDelete_.insert(obj);
-      return;
-    }
+  if (InUse(obj)) {
+    pendingDelete_.insert(obj);
+    return;
   }
   RecordDelete(obj);
 }

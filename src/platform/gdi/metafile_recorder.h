@@ -3,6 +3,7 @@
 
 #include <zodorodu_types.h>
 
+#include <array>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -86,8 +87,14 @@ class WmfRecorder : public MetaSink {
   std::string file_;
   wmf::Writer writer_;
   std::unordered_map<HGDIOBJ, int> slots_;
-  std::unordered_set<HGDIOBJ> pendingDelete_;  // deleted while selected
-  HGDIOBJ selected_[kKinds] = {};
+  // Whether the DC uses the object now or in one of its saved states.
+  bool InUse(HGDIOBJ obj) const;
+  // Records the deletion of objects deleted while in use that nothing uses any more.
+  void FlushPendingDeletes();
+
+  std::unordered_set<HGDIOBJ> pendingDelete_;  // deleted while in use
+  std::array<HGDIOBJ, kKinds> selected_ = {};
+  std::vector<std::array<HGDIOBJ, kKinds>> saved_;  // selections of the saved states
   POINT cur_{0, 0};       // the DC's current position, in logical units
   POINT recorded_{0, 0};  // the position the recorded stream leaves
 };
