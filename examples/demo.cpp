@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
 
   // Data through a windowless chart object: 2 subsets of 5 points in, read back.
   RECT rect{0, 0, 400, 300};
-  int32_t chart = ZUcreate(ZUOT_GRAPH, 0, &rect, 0, 0);
+  int32_t chart = ZUcreate(ZUOT_GRAPH, 0, &rect, 0, 1);
   if (chart) {
     const float data[10] = {1.5f, 2.5f, 3.5f, 4.5f, 5.5f, 10, 20, 30, 40, 50};
     ZUnset(chart, ZUP_nSUBSETS, 2);

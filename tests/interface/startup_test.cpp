@@ -62,7 +62,7 @@ TEST_F(Startup, LocaleValuesComeFromTheProfileCutToTheirSizes) {
       "sDecimal=,\n"
       "s1159=vorm.\n"
       "s2359=nachmittags\n"   // 11 characters for a field of 10 bytes
-      "sShortDate=dd.MM.yyyy HH:mm:ss abcd\n"  // 25 characters
+      "sShortDate=dd.MM.yyyy HH:mm:ss abcde\n"  // 25 characters
       "sLongDate=dddd, d. MMMM yyyy\n"
       "iTLZero=1\n"
       "iTime=1\n"
@@ -74,7 +74,7 @@ TEST_F(Startup, LocaleValuesComeFromTheProfileCutToTheirSizes) {
   EXPECT_STREQ(g_szIntlDecimal, ",");
   EXPECT_STREQ(g_szIntl1159, "vorm.");
   EXPECT_STREQ(g_szIntl2359, "nachmitta");
-  EXPECT_STREQ(g_szIntlShortDate, "dd.MM.yyyy HH:mm:s");
+  EXPECT_STREQ(g_szIntlShortDate, "dd.MM.yyyy HH:mm:ss");  // the first 19
   EXPECT_EQ(std::string(g_szIntlShortDate).size(), 19u);
   EXPECT_STREQ(g_szIntlLongDate, "dddd, d. MMMM yyyy");
   EXPECT_EQ(g_nIntlTLZero, 1);
@@ -176,8 +176,8 @@ TEST_F(Startup, AClassThatCannotBeRegisteredFailsStartUp) {
 
 TEST_F(Startup, ShutDownDeletesObjectsLeftRegisteredWithOneMessage) {
   RECT r{0, 0, 100, 100};
-  int32_t a = ZUcreate(ZUOT_GRAPH, 0, &r, 0, 0);
-  int32_t b = ZUcreate(ZUOT_PIECHART, 0, &r, 0, 0);
+  int32_t a = ZUcreate(ZUOT_GRAPH, 0, &r, 0, 1);
+  int32_t b = ZUcreate(ZUOT_PIECHART, 0, &r, 0, 2);
   ASSERT_NE(a, 0);
   ASSERT_NE(b, 0);
   ASSERT_EQ(zu::registry::Count(), 2u);
