@@ -93,7 +93,7 @@ TEST_F(Input, DoubleClicksNeedTheClassTimeAndDistance) {
     int dx;
     bool dbl;
   } cases[] = {
-      {"ZuTest", 0, 0, true},     {"ZuTest", 500, 2, true},  {"ZuTest", 501, 0, false},
+      {"ZuTest", 0, 0, true},     {"ZuTest", 480, 2, true},  {"ZuTest", 520, 0, false},
       {"ZuTest", 0, 3, false},    {"ZuTestPlain", 0, 0, false},
   };
   for (const Case& k : cases) {

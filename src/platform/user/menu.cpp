@@ -214,7 +214,7 @@ void EnsureMenuClass() {
 
 }  // namespace
 
-HMENU TrackedMenu() { return g_tracking.empty() ? 0 : g_tracking.back().menu; }
+HMENU TrackedMenu() { return S().trackedMenu; }
 
 void MenuWindowDestroyed(HWND h) {
   for (auto& t : g_tracking)

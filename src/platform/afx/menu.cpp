@@ -1,0 +1,118 @@
+// CMenu: the framework's menu object over a menu handle.
+#include "platform/afx/menu.h"
+
+#include <memory>
+#include <unordered_map>
+
+#include "platform/afx/wnd.h"
+
+namespace {
+
+struct MenuMaps {
+  std::unordered_map<HMENU, CMenu*> permanent;
+  std::unordered_map<HMENU, std::unique_ptr<CMenu>> temporary;
+};
+
+MenuMaps& Maps() {
+  static MenuMaps* maps = new MenuMaps;
+  return *maps;
+}
+
+}  // namespace
+
+IMPLEMENT_DYNAMIC(CMenu, CObject)
+
+CMenu::~CMenu() {
+  if (m_hMenu && !m_bTemporary) DestroyMenu();
+}
+
+CMenu* CMenu::FromHandlePermanent(HMENU hMenu) {
+  auto& p = Maps().permanent;
+  auto it = p.find(hMenu);
+  return it == p.end() ? nullptr : it->second;
+}
+
+CMenu* CMenu::FromHandle(HMENU hMenu) {
+  if (!hMenu) return nullptr;
+  if (CMenu* m = FromHandlePermanent(hMenu)) return m;
+  auto& t = Maps().temporary;
+  auto it = t.find(hMenu);
+  if (it != t.end()) return it->second.get();
+  if (!::IsMenu(hMenu)) return nullptr;
+  auto m = std::make_unique<CMenu>();
+  m->m_hMenu = hMenu;
+  m->m_bTemporary = true;
+  CMenu* raw = m.get();
+  t.emplace(hMenu, std::move(m));
+  return raw;
+}
+
+void CMenu::DeleteTempMap() {
+  auto& t = Maps().temporary;
+  for (auto& [h, m] : t) m->m_hMenu = 0;
+  t.clear();
+}
+
+BOOL CMenu::Attach(HMENU hMenu) {
+  if (!hMenu || m_hMenu || !::IsMenu(hMenu) || FromHandlePermanent(hMenu)) return FALSE;
+  m_hMenu = hMenu;
+  Maps().permanent[hMenu] = this;
+  return TRUE;
+}
+
+HMENU CMenu::Detach() {
+  HMENU h = m_hMenu;
+  if (h) {
+    auto& p = Maps().permanent;
+    auto it = p.find(h);
+    if (it != p.end() && it->second == this) p.erase(it);
+  }
+  m_hMenu = 0;
+  return h;
+}
+
+BOOL CMenu::CreateMenu() {
+  if (m_hMenu) return FALSE;
+  return Attach(::CreateMenu());
+}
+
+BOOL CMenu::CreatePopupMenu() {
+  if (m_hMenu) return FALSE;
+  return Attach(::CreatePopupMenu());
+}
+
+BOOL CMenu::DestroyMenu() {
+  if (!m_hMenu) return FALSE;
+  return ::DestroyMenu(Detach());
+}
+
+BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, LPCSTR lpszNewItem) {
+  return ::AppendMenu(m_hMenu, nFlags, nIDNewItem, lpszNewItem);
+}
+BOOL CMenu::InsertMenu(UINT nPosition, UINT nFlags, UINT_PTR nIDNewItem, LPCSTR lpszNewItem) {
+  return ::InsertMenu(m_hMenu, nPosition, nFlags, nIDNewItem, lpszNewItem);
+}
+BOOL CMenu::ModifyMenu(UINT nPosition, UINT nFlags, UINT_PTR nIDNewItem, LPCSTR lpszNewItem) {
+  return ::ModifyMenu(m_hMenu, nPosition, nFlags, nIDNewItem, lpszNewItem);
+}
+BOOL CMenu::DeleteMenu(UINT nPosition, UINT nFlags) { return ::DeleteMenu(m_hMenu, nPosition, nFlags); }
+BOOL CMenu::RemoveMenu(UINT nPosition, UINT nFlags) { return ::RemoveMenu(m_hMenu, nPosition, nFlags); }
+UINT CMenu::CheckMenuItem(UINT nIDCheckItem, UINT nCheck) {
+  return static_cast<UINT>(::CheckMenuItem(m_hMenu, nIDCheckItem, nCheck));
+}
+UINT CMenu::EnableMenuItem(UINT nIDEnableItem, UINT nEnable) {
+  return static_cast<UINT>(::EnableMenuItem(m_hMenu, nIDEnableItem, nEnable));
+}
+UINT CMenu::GetMenuItemCount() const { return static_cast<UINT>(::GetMenuItemCount(m_hMenu)); }
+UINT CMenu::GetMenuItemID(int nPos) const { return ::GetMenuItemID(m_hMenu, nPos); }
+UINT CMenu::GetMenuState(UINT nID, UINT nFlags) const { return ::GetMenuState(m_hMenu, nID, nFlags); }
+int CMenu::GetMenuString(UINT nIDItem, LPSTR lpString, int nMaxCount, UINT nFlags) const {
+  return ::GetMenuString(m_hMenu, nIDItem, lpString, nMaxCount, nFlags);
+}
+CMenu* CMenu::GetSubMenu(int nPos) const { return FromHandle(::GetSubMenu(m_hMenu, nPos)); }
+BOOL CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd, LPCRECT lpRect) {
+  return ::TrackPopupMenu(m_hMenu, nFlags, x, y, 0, pWnd ? pWnd->m_hWnd : 0, lpRect);
+}
+
+void CMenu::DrawItem(LPDRAWITEMSTRUCT) {}
+void CMenu::MeasureItem(LPMEASUREITEMSTRUCT) {}
