@@ -8,6 +8,7 @@
 // and value in effect (InUse), which ReinitializeCustoms resolves.
 #pragma once
 
+#include <zodorodu.h>
 #include <zodorodu_types.h>
 
 #include <cstdint>
@@ -25,7 +26,6 @@
 
 class CMetaFileDC;
 class CDC;
-struct ZUDateTime;
 
 // The point-information popup menu (a menu whose items the chart fills when it opens).
 class CPointInfoMenu {
