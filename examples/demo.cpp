@@ -81,17 +81,6 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  // Debug output: silent until switched on, then every message reaches the host's callback.
-  DebugLog log;
-  HostSetDebugCallback(CatchDebug, &log);
-  ZUDebugOutput(ZUDBG_INVALIDHANDLE);  // switched off: nothing
-  ZUnset(0, ZUP_nDEBUGOUTPUT, 1);     // acts on the library, whatever the handle
-  ZUDebugOutput(ZUDBG_INVALIDHANDLE);
-  ZUnget(12345, ZUP_nOBJECTTYPE);     // an unregistered handle reports itself
-  ZUnset(0, ZUP_nDEBUGOUTPUT, 0);
-  HostSetDebugCallback(nullptr, nullptr);
-  std::printf("\ndebug messages caught (%d):\n%s", log.count, log.text.c_str());
-
   // Data through a windowless chart object: 2 subsets of 5 points in, read back.
   RECT rect{0, 0, 400, 300};
   int32_t chart = ZUcreate(ZUOT_GRAPH, 0, &rect, 0, 1);
@@ -109,10 +98,22 @@ int main(int argc, char** argv) {
     } else {
       std::printf("\nchart %d: Y data read back as %d bytes (want %zu)\n", chart, bytes, sizeof back);
     }
-    ZUdestroy(chart);
   } else {
     std::printf("\nno chart object could be made\n");
   }
+
+  // Debug output: silent until switched on, then every message reaches the host's callback.
+  DebugLog log;
+  HostSetDebugCallback(CatchDebug, &log);
+  ZUDebugOutput(ZUDBG_INVALIDHANDLE);  // switched off: nothing
+  ZUnset(chart, ZUP_nDEBUGOUTPUT, 1);  // acts on the library as a whole
+  ZUDebugOutput(ZUDBG_INVALIDHANDLE);
+  ZUnget(12345, ZUP_nOBJECTTYPE);     // an unregistered handle reports itself
+  ZUnset(chart, ZUP_nDEBUGOUTPUT, 0);
+  HostSetDebugCallback(nullptr, nullptr);
+  std::printf("\ndebug messages caught (%d):\n%s", log.count, log.text.c_str());
+
+  if (chart) ZUdestroy(chart);
 
   // Global memory: a host-owned block, as the library hands out stored charts.
   HGLOBAL block = GlobalAlloc(GHND, 64);
