@@ -378,3 +378,47 @@ TEST(Pixels, SetPixelAndPatBlt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Brushes, PatternsTravelAsPackedDibs) {
+  // Monochrome and colour patterns come back out of their packed DIB painting the same.
+  WORD rows[8];
+  for (int y = 0; y < 8; ++y) rows[y] = static_cast<WORD>(0x55 << (y & 1));
+  HBITMAP mono = CreateBitmap(8, 8, 1, 1, rows);
+  HDC screen = zu::gdi::CreateScreenDC();
+  HBITMAP colour = CreateCompatibleBitmap(screen, 4, 2);
+  HDC mdc = CreateCompatibleDC(screen);
+  HGDIOBJ old = SelectObject(mdc, colour);
+  for (int x = 0; x < 4; ++x) {
+    SetPixel(mdc, x, 0, RGB(x * 60, 10, 200));
+    SetPixel(mdc, x, 1, RGB(5, x * 60, 90));
+  }
+  SelectObject(mdc, old);
+  for (HBITMAP src : {mono, colour}) {
+    HBRUSH original = CreatePatternBrush(src);
+    std::vector<uint8_t> dib = zu::gdi::BrushPatternDib(original);
+    ASSERT_FALSE(dib.empty());
+    HBRUSH copy = CreateDIBPatternBrushPt(dib.data(), DIB_RGB_COLORS);
+    ASSERT_NE(copy, 0u);
+    PixelCanvas a, b;
+    for (PixelCanvas* c : {&a, &b}) {
+      SetTextColor(c->dc, RGB(200, 30, 30));
+      SetBkColor(c->dc, RGB(30, 30, 200));
+    }
+    RECT rc{0, 0, 20, 20};
+    FillRect(a.dc, &rc, original);
+    FillRect(b.dc, &rc, copy);
+    EXPECT_EQ(a.Pixels(), b.Pixels());
+    DeleteObject(original);
+    DeleteObject(copy);
+  }
+  EXPECT_TRUE(zu::gdi::BrushPatternDib(static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH))).empty());
+  EXPECT_EQ(CreateDIBPatternBrushPt(nullptr, DIB_RGB_COLORS), 0u);
+  DeleteObject(mono);
+  DeleteObject(colour);
+  DeleteDC(mdc);
+  DeleteDC(screen);
+}
+
+}  // namespace

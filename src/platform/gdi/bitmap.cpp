@@ -135,6 +135,10 @@ bool Describe(const BITMAPINFO* info, DibDesc& d) {
     case 1: case 4: case 8: case 16: case 24: case 32: break;
     default: return false;
   }
+  if (d.compression == BI_RLE8 || d.compression == BI_RLE4) {
+    ZU_NOT_BUILT("run-length encoded DIBs");
+    return false;
+  }
   if (d.compression != BI_RGB && !(d.compression == BI_BITFIELDS && (d.bpp == 16 || d.bpp == 32)))
     return false;
   if (d.bpp <= 8) {
@@ -592,4 +596,69 @@ int StretchDIBits(HDC hdc, int x, int y, int w, int h, int xs, int ys, int ws, i
     BOOL ok = Blit(*dc, d0, d1, &s, xs, top, xs + ws, top + hs, rop);
     return ok ? hs : 0;
   });
+}
+
+HBRUSH CreateDIBPatternBrushPt(const void* packedDib, UINT usage) {
+  return Guard<HBRUSH>(0, [&]() -> HBRUSH {
+    if (!packedDib) return 0;
+    const auto* info = static_cast<const BITMAPINFO*>(packedDib);
+    DibDesc d;
+    if (!Describe(info, d)) return 0;
+    ReadTable(d, usage == DIB_PAL_COLORS ? DIB_RGB_COLORS : usage, nullptr);
+    const uint8_t* bits = d.colors + static_cast<size_t>(d.tableEntries) * (d.core ? 3 : 4);
+    bool mono = d.bpp == 1 && d.table.size() == 2 && (d.table[0] & 0xFFFFFF) == 0 &&
+                (d.table[1] & 0xFFFFFF) == 0xFFFFFF;
+    auto bm = std::make_shared<Bitmap>(d.width, d.height, mono ? 1 : 32);
+    DibToBitmap(*bm, d, bits, 0, static_cast<UINT>(d.height));
+    auto o = std::make_shared<GdiObject>();
+    o->type = OBJ_BRUSH;
+    o->brush = LOGBRUSH{BS_DIBPATTERNPT, static_cast<COLORREF>(usage), reinterpret_cast<UINT_PTR>(packedDib)};
+    o->pattern = bm;
+    return Objects().Add(o);
+  });
+}
+
+std::vector<uint8_t> zu::gdi::BrushPatternDib(HBRUSH brush) {
+  try {
+    GdiObject* o = Objects().Get(brush);
+    if (!o || o->type != OBJ_BRUSH || !o->pattern) return {};
+    const Bitmap& bm = *o->pattern;
+    int bpp = bm.bpp == 1 ? 1 : 24;
+    size_t stride = ((static_cast<size_t>(bm.width) * bpp + 31) / 32) * 4;
+    size_t table = bpp == 1 ? 8 : 0;
+    std::vector<uint8_t> out(sizeof(BITMAPINFOHEADER) + table + stride * bm.height, 0);
+    BITMAPINFOHEADER h{};
+    h.biSize = sizeof h;
+    h.biWidth = bm.width;
+    h.biHeight = bm.height;
+    h.biPlanes = 1;
+    h.biBitCount = static_cast<WORD>(bpp);
+    h.biCompression = BI_RGB;
+    h.biSizeImage = static_cast<DWORD>(stride * bm.height);
+    std::memcpy(out.data(), &h, sizeof h);
+    uint8_t* p = out.data() + sizeof h;
+    if (bpp == 1) {
+      const uint8_t white[4] = {255, 255, 255, 0};
+      std::memcpy(p + 4, white, 4);  // entry 0 stays black
+    }
+    p += table;
+    cairo_surface_flush(bm.surface);
+    for (int y = 0; y < bm.height; ++y) {
+      const uint32_t* row = bm.Row(bm.height - 1 - y);  // bottom-up
+      uint8_t* line = p + static_cast<size_t>(y) * stride;
+      for (int x = 0; x < bm.width; ++x) {
+        uint32_t px = row[x];
+        if (bpp == 1) {
+          if (px & 0xFFFFFF) line[x >> 3] |= static_cast<uint8_t>(0x80 >> (x & 7));
+        } else {
+          line[x * 3] = px & 0xFF;
+          line[x * 3 + 1] = (px >> 8) & 0xFF;
+          line[x * 3 + 2] = (px >> 16) & 0xFF;
+        }
+      }
+    }
+    return out;
+  } catch (...) {
+    return {};
+  }
 }

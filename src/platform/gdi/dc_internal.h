@@ -7,7 +7,9 @@
 
 #include <cairo.h>
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/metasink.h"
@@ -59,6 +61,11 @@ HDC CreateScreenDC();
 // place on its surface) and all drawing stays inside visible (device coordinates before the
 // shift; null = the whole surface). Reset by nothing but another call.
 BOOL SetDeviceFrame(HDC hdc, POINT origin, const RECT* visible);
+
+// A pattern brush's own pattern as a packed DIB (BITMAPINFOHEADER, colour table, bits):
+// 1 bit per pixel with a black-and-white table for monochrome patterns, else 24 bits.
+// Empty for any other brush.
+std::vector<uint8_t> BrushPatternDib(HBRUSH brush);
 
 // Printer DCs: CreateDC with a driver or device other than "DISPLAY" asks this factory.
 using PrinterDCFactory = HDC (*)(LPCSTR driver, LPCSTR device, LPCSTR port, const void* devMode,

@@ -500,6 +500,9 @@ ZU_API HBRUSH CreateSolidBrush(COLORREF color);
 ZU_API HBRUSH CreateHatchBrush(int hatch, COLORREF color);
 ZU_API HBRUSH CreatePatternBrush(HBITMAP bitmap);
 ZU_API HBRUSH CreateBrushIndirect(const LOGBRUSH* lb);
+// From a packed DIB (header, colour table, bits). A 1-bit DIB whose colours are black and
+// white makes a monochrome pattern, which takes the DC's text and background colours.
+ZU_API HBRUSH CreateDIBPatternBrushPt(const void* packedDib, UINT usage);
 ZU_API HFONT CreateFont(int height, int width, int escapement, int orientation, int weight,
                         DWORD italic, DWORD underline, DWORD strikeOut, DWORD charSet,
                         DWORD outPrecision, DWORD clipPrecision, DWORD quality,

@@ -204,8 +204,10 @@ HBRUSH CreateBrushIndirect(const LOGBRUSH* lb) {
     case BS_HATCHED: return CreateHatchBrush(static_cast<int>(lb->lbHatch), lb->lbColor);
     case BS_PATTERN:
     case BS_PATTERN8X8: return CreatePatternBrush(static_cast<HBITMAP>(lb->lbHatch));
+    case BS_DIBPATTERNPT:
+      return CreateDIBPatternBrushPt(reinterpret_cast<const void*>(lb->lbHatch), lb->lbColor);
     default:
-      ZU_NOT_BUILT("brush styles other than solid, hollow, hatched and pattern");
+      ZU_NOT_BUILT("brush styles other than solid, hollow, hatched, pattern and DIB pattern");
       return 0;
   }
 }

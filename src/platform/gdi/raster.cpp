@@ -299,7 +299,8 @@ bool BrushPaint::At(int x, int y, uint32_t& out) const {
       out = bk;
       return true;
     }
-    case BS_PATTERN: {
+    case BS_PATTERN:
+    case BS_DIBPATTERNPT: {
       if (!pattern) return false;
       int w = std::max(pattern->width, 1), h = std::max(pattern->height, 1);
       int bx = ((x - orgX) % w + w) % w, by = ((y - orgY) % h + h) % h;
