@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <random>
+#include <sys/stat.h>
 
 #include "files_tools.h"
 #include "metafile_scene.h"
@@ -427,7 +428,9 @@ TEST(MetafileRecord, DiskMetafileIsWrittenWhenClosed) {
   HDC mdc = CreateMetaFile(path.c_str());
   ASSERT_NE(mdc, 0u);
   Rectangle(mdc, 0, 0, 10, 10);
-  EXPECT_TRUE(zu::test::ReadAll(path).empty());  // nothing before the close
+  struct stat st{};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);  // made at once,
+  EXPECT_EQ(st.st_size, 0);                 // written at the close
   HMETAFILE mf = CloseMetaFile(mdc);
   ASSERT_NE(mf, 0u);
   const auto file = zu::test::ReadAll(path);
@@ -435,11 +438,8 @@ TEST(MetafileRecord, DiskMetafileIsWrittenWhenClosed) {
   ASSERT_GE(file.size(), 18u);
   EXPECT_EQ(file[0], m::kDiskMetafile);
   DeleteMetaFile(mf);
-  // A file that cannot be written makes the close fail.
-  HDC bad = CreateMetaFile("/nonexistent-dir/x.wmf");
-  ASSERT_NE(bad, 0u);
-  LineTo(bad, 1, 1);
-  EXPECT_EQ(CloseMetaFile(bad), 0u);
+  // A file that cannot be made: no metafile DC.
+  EXPECT_EQ(CreateMetaFile("/nonexistent-dir/x.wmf"), 0u);
 }
 
 }  // namespace

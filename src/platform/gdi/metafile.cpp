@@ -431,6 +431,11 @@ using namespace zu::gdi;
 
 HDC CreateMetaFile(LPCSTR file) {
   try {
+    if (file) {
+      // As on Windows, the file is made (or emptied) now; the stream is written at the close.
+      CheckedFile f(file);
+      if (!f.ok() || !f.Commit()) return 0;
+    }
     return CreateSinkDC(std::make_unique<WmfRecorder>(file ? std::string(file) : std::string()));
   } catch (...) {
     return 0;
