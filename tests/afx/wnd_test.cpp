@@ -260,6 +260,41 @@ TEST_F(Framework, OwnerDrawnMenuItemsReachTheMenuObject) {
   EXPECT_FALSE(IsMenu(subHandle));
 }
 
+// As a chart window answers: only while the current message is WM_GETDLGCODE with a record.
+class CDlgCodeWnd : public CWnd {
+ protected:
+  afx_msg UINT OnGetDlgCode() {
+    UINT code = CWnd::OnGetDlgCode();
+    const MSG* cur = GetCurrentMessage();
+    if (cur->message != WM_GETDLGCODE || !cur->lParam) return code;
+    auto* m = reinterpret_cast<const MSG*>(cur->lParam);
+    if (m->message == WM_KEYDOWN && m->wParam == VK_PRIOR) code |= DLGC_WANTALLKEYS;
+    if (m->message == WM_CHAR && (m->wParam == 'x' || m->wParam == 'X')) code |= DLGC_WANTCHARS;
+    return code;
+  }
+  DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CDlgCodeWnd, CWnd)
+  ON_WM_GETDLGCODE()
+END_MESSAGE_MAP()
+
+TEST_F(Framework, DlgCodeSeesTheMessageRecord) {
+  CDlgCodeWnd w;
+  ASSERT_TRUE(w.Create("ZuAfxTest", "", WS_VISIBLE, RECT{0, 0, 50, 50}, CWnd::FromHandle(top), 1));
+  struct Case {
+    UINT msg;
+    WPARAM key;
+    UINT want;
+  } cases[] = {{WM_KEYDOWN, VK_PRIOR, DLGC_WANTALLKEYS}, {WM_KEYDOWN, VK_TAB, 0}, {WM_CHAR, 'X', DLGC_WANTCHARS},
+               {WM_CHAR, 'x', DLGC_WANTCHARS},       {WM_CHAR, 'y', 0}};
+  for (const Case& c : cases) {
+    MSG m{w.m_hWnd, c.msg, c.key, 0, 0, {}};
+    EXPECT_EQ(zu::user::QueryDlgCode(w.m_hWnd, &m), c.want) << c.msg << " " << c.key;
+  }
+  EXPECT_EQ(w.SendMessage(WM_GETDLGCODE), 0);  // no record: the default answer
+  EXPECT_EQ(zu::user::QueryDlgCode(0x7FFFFFF1u, nullptr), 0u);
+}
+
 class CKeyEater : public CWnd {
  public:
   UINT eat = 0;

@@ -142,6 +142,19 @@ TEST_F(PopupMenus, KeyboardSkipsSeparatorsAndChooses) {
   EXPECT_EQ(TrackPopupMenu(menu, TPM_RETURNCMD, 0, 0, 0, owner, nullptr), 0);
 }
 
+void StrokeHook(HWND, UINT, void*) {
+  HostKeyStroke(VK_DOWN);
+  HostKeyStroke(VK_RETURN);
+}
+
+TEST_F(PopupMenus, KeyStrokesGoToTheOpenMenu) {
+  SetFocus(owner);
+  HostSetModalHook(StrokeHook, nullptr);
+  log.clear();
+  EXPECT_EQ(TrackPopupMenu(menu, TPM_RETURNCMD, 0, 0, 0, owner, nullptr), 301);
+  EXPECT_EQ(Count(owner, WM_KEYDOWN), 0);
+}
+
 HWND g_owner;
 void ClickOutsideHook(HWND, UINT, void*) { HostClick(g_owner, 0, 5, 5); }
 

@@ -76,6 +76,17 @@ TEST_F(MessageBoxes, EscapeAndAHookThatDoesNothing) {
   EXPECT_EQ(MessageBox(owner, "t", "c", MB_RETRYCANCEL), IDCANCEL);
 }
 
+void EnterHook(HWND, UINT, void*) { HostKeyStroke(VK_RETURN); }
+
+TEST_F(MessageBoxes, KeysGoToTheBoxAndFocusComesBack) {
+  HWND owner = Top();
+  SetFocus(owner);
+  HostSetModalHook(EnterHook, nullptr);
+  EXPECT_EQ(MessageBox(owner, "t", "c", MB_RETRYCANCEL), IDRETRY);  // the default button
+  EXPECT_EQ(MessageBox(owner, "t", "c", MB_RETRYCANCEL | MB_DEFBUTTON2), IDCANCEL);
+  EXPECT_EQ(GetFocus(), owner);
+}
+
 struct Help {
   HWND hwnd;
   std::string file;

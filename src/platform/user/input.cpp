@@ -216,6 +216,13 @@ R Guarded(const char* fn, R fail, F f) {
 }
 }  // namespace
 
+namespace zu::user {
+UINT QueryDlgCode(HWND hwnd, const MSG* msg) {
+  if (!W(hwnd)) return 0;
+  return static_cast<UINT>(Send(hwnd, WM_GETDLGCODE, msg ? msg->wParam : 0, reinterpret_cast<LPARAM>(msg)));
+}
+}  // namespace zu::user
+
 HWND SetFocus(HWND hwnd) {
   return Guarded<HWND>("SetFocus", 0, [&]() -> HWND {
     State& s = S();
@@ -393,6 +400,8 @@ BOOL HostKey(UINT virtKey, BOOL down) {
     if (virtKey == VK_LMENU || virtKey == VK_RMENU) SetKey(VK_MENU, down != 0);
     HWND target = GetFocus();
     if (!target) target = GetActiveWindow();
+    // An open popup menu has the keyboard to itself.
+    if (S().trackedMenu && HostGetModalWindow()) target = HostGetModalWindow();
     if (!target || InputBlocked(target)) return FALSE;
     bool alt = (S().keys[VK_MENU] & 0x80) != 0 && virtKey != VK_MENU;
     UINT msg = down ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt ? WM_SYSKEYUP : WM_KEYUP);

@@ -171,12 +171,14 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
                        kButtonWidth, kButtonHeight, box, static_cast<HMENU>(id), 0, nullptr);
       x += kButtonWidth + 8;
     }
+    HWND hadFocus = ::GetFocus();
     ::ShowWindow(box, SW_SHOW);
+    ::SetFocus(box);  // keys go to the box while it is up
     INT_PTR answer = RunModalLoop(box, HOST_MODAL_MESSAGEBOX, fallback);
     g_boxes.erase(std::remove_if(g_boxes.begin(), g_boxes.end(), [&](const Box& b) { return b.hwnd == box; }),
                   g_boxes.end());
     ::DestroyWindow(box);
-    if (owner && W(owner)) ::SetFocus(owner);
+    if (hadFocus && W(hadFocus)) ::SetFocus(hadFocus);
     return static_cast<int>(answer);
   } catch (...) {
     Debug("MessageBox: unexpected exception\n");

@@ -39,6 +39,10 @@ bool InModalLoop(HWND modal);
 // owner-drawn item of a WM_MEASUREITEM in it.
 HMENU TrackedMenu();
 
+// Asks a window what input it wants, as the dialog manager does: WM_GETDLGCODE with the
+// message record in lParam (and its key in wParam); 0 for a bad window.
+UINT QueryDlgCode(HWND hwnd, const MSG* msg);
+
 // The surface that holds a window's client area (null for a bad handle). Borrowed.
 cairo_surface_t* WindowSurface(HWND hwnd);
 
