@@ -5,8 +5,12 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include <zodorodu_host.h>
 
 #include "chartbase/RBaseEnt.h"
+#include "resources/resources.h"
 
 namespace {
 
@@ -380,6 +384,80 @@ TEST(RBaseEntDestruction, FreesCachesLeftByAnInterruptedDrawingPass) {
   o->m_pBrushCache = new BrushCacheEntry[kGdiCacheSlots]();
   o.reset();
   SUCCEED();
+}
+
+}  // namespace
+
+namespace {
+
+// An RBaseEnt with a child window of a plain class, so that the windowed road of the
+// reinitialization runs.
+class WindowedRBaseEnt : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WNDCLASS wc{};
+    wc.lpfnWndProc = DefWindowProc;
+    wc.lpszClassName = "ZuChartBaseTest";
+    RegisterClass(&wc);
+    parent = CreateWindowEx(0, "ZuChartBaseTest", "host", WS_VISIBLE, 0, 0, 400, 300, 0, 0, 0, nullptr);
+    ASSERT_TRUE(parent);
+    o = std::make_unique<RBaseEnt>();
+    ASSERT_TRUE(o->InitDefaults());
+    ASSERT_TRUE(o->Create("ZuChartBaseTest", "", WS_CHILD | WS_VISIBLE, RECT{0, 0, 200, 100},
+                          CWnd::FromHandle(parent), 7));
+  }
+  void TearDown() override {
+    o.reset();
+    DestroyWindow(parent);
+    CWnd::DeleteTempMap();
+  }
+  static std::vector<UINT> Commands(HMENU menu) {
+    std::vector<UINT> ids;
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) ids.push_back(GetMenuItemID(menu, i));
+    return ids;
+  }
+  static std::string Text(HMENU menu, UINT id) {
+    char buffer[64] = {};
+    GetMenuString(menu, id, buffer, sizeof buffer, MF_BYCOMMAND);
+    return buffer;
+  }
+  HWND parent = 0;
+  std::unique_ptr<RBaseEnt> o;
+};
+
+TEST_F(WindowedRBaseEnt, BuildsTheFourCommonSubmenus) {
+  ASSERT_TRUE(o->Reinitialize());
+  EXPECT_EQ(Commands(o->m_hViewingStyleMenu), (std::vector<UINT>{52999, 53000, 53001}));
+  EXPECT_EQ(Commands(o->m_hFontSizeMenu), (std::vector<UINT>{53002, 53003, 53004}));
+  EXPECT_EQ(Commands(o->m_hPrecisionMenu), (std::vector<UINT>{53098, 53099, 53100, 53101}));
+  EXPECT_EQ(Commands(o->m_hDataShadowsMenu), (std::vector<UINT>{53095, 53096, 53097}));
+  EXPECT_EQ(Text(o->m_hDataShadowsMenu, 53095), "None");
+  EXPECT_EQ(Text(o->m_hDataShadowsMenu, 53096), "Shadow");
+  EXPECT_EQ(Text(o->m_hDataShadowsMenu, 53097), "3D");
+  EXPECT_EQ(Text(o->m_hViewingStyleMenu, 53000), zu::resources::Text(61990));
+  EXPECT_EQ(Text(o->m_hPrecisionMenu, 53098), zu::resources::Text(62161));
+}
+
+TEST_F(WindowedRBaseEnt, PrecisionSubmenuOffersDecimalsUpToTheMaximum) {
+  struct Case { int maxPrecision; int entries; };
+  for (Case c : {Case{5, 6}, Case{2, 3}, Case{0, 3}, Case{-4, 3}, Case{7, 8}, Case{12, 8}}) {
+    o->m_nMaxPrecision = c.maxPrecision;
+    HMENU previous = o->m_hPrecisionMenu;
+    ASSERT_TRUE(o->Reinitialize());
+    if (previous) DestroyMenu(previous);  // what the chart type does with the old popup menu
+    EXPECT_EQ(GetMenuItemCount(o->m_hPrecisionMenu), c.entries) << c.maxPrecision;
+    EXPECT_EQ(GetMenuItemID(o->m_hPrecisionMenu, c.entries - 1), 53098u + c.entries - 1) << c.maxPrecision;
+  }
+}
+
+TEST_F(WindowedRBaseEnt, DestructionDestroysTheMenusItHolds) {
+  ASSERT_TRUE(o->Reinitialize());
+  o->m_hPopupMenu = CreatePopupMenu();
+  const HMENU menus[] = {o->m_hPopupMenu, o->m_hViewingStyleMenu, o->m_hFontSizeMenu,
+                         o->m_hPrecisionMenu, o->m_hDataShadowsMenu};
+  for (HMENU m : menus) ASSERT_GE(GetMenuItemCount(m), 0);
+  o.reset();
+  for (HMENU m : menus) EXPECT_EQ(GetMenuItemCount(m), -1);
 }
 
 }  // namespace
