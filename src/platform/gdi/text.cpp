@@ -253,7 +253,25 @@ std::shared_ptr<FontFace> LoadFace(const std::string& file, int index, const std
   return f;
 }
 
+std::shared_ptr<FontFace> Match(const LOGFONTA& lf);
+
+// Faces by what selects them, so that the many fonts a chart makes match once.
 std::shared_ptr<FontFace> Resolve(const LOGFONTA& lf) {
+  using Key = std::tuple<std::string, int, int, int>;
+  static std::map<Key, std::shared_ptr<FontFace>> cache;
+  std::string face(lf.lfFaceName, strnlen(lf.lfFaceName, LF_FACESIZE));
+  Key key{face, lf.lfWeight, lf.lfItalic ? 1 : 0, lf.lfPitchAndFamily};
+  {
+    std::lock_guard<std::mutex> lock(g_fontMutex);
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+  }
+  auto f = Match(lf);
+  std::lock_guard<std::mutex> lock(g_fontMutex);
+  if (f) cache.emplace(key, f);
+  return f;
+}
+
+std::shared_ptr<FontFace> Match(const LOGFONTA& lf) {
   std::lock_guard<std::mutex> lock(g_fontMutex);
   Library();
   std::string asked(lf.lfFaceName, strnlen(lf.lfFaceName, LF_FACESIZE));
