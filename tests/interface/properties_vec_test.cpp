@@ -384,3 +384,85 @@ TEST_F(VecProps, AppendedPointLabelsKeepStepWithTheData) {
   ZUvget(h, ZUP_szPOINTLABELS, buf);
   EXPECT_EQ(std::string(buf), "b\tc\td\t");
 }
+
+namespace {
+
+// A value of a vector id's kind that no other id is given: three elements for lists, one for
+// scalars and records, two labels for label lists.
+std::vector<unsigned char> ValueFor(const VecRow& r, int32_t& items) {
+  std::vector<unsigned char> bytes;
+  auto put = [&](const void* p, std::size_t n) {
+    const auto* b = static_cast<const unsigned char*>(p);
+    bytes.insert(bytes.end(), b, b + n);
+  };
+  items = 3;
+  for (int k = 0; k < 3; ++k) {
+    const int32_t n = r.id * 10 + k;
+    switch (r.kind) {
+      case VecKind::FloatList: { const float v = static_cast<float>(n); put(&v, 4); break; }
+      case VecKind::DoubleList: { const double v = n; put(&v, 8); break; }
+      case VecKind::IntList:
+      case VecKind::ColorList: put(&n, 4); break;
+      default: break;
+    }
+  }
+  switch (r.kind) {
+    case VecKind::LabelList: {
+      const std::string t = "L" + std::to_string(r.id) + "\tM" + std::to_string(r.id) + "\t";
+      put(t.data(), t.size());
+      items = 2;
+      break;
+    }
+    case VecKind::Float: { const float v = static_cast<float>(r.id) + 0.5f; put(&v, 4); items = 0; break; }
+    case VecKind::Double: { const double v = r.id + 0.25; put(&v, 8); items = 0; break; }
+    case VecKind::Rect:
+    case VecKind::HotSpot: {
+      const int32_t n = r.kind == VecKind::Rect ? 4 : 7;
+      for (int32_t k = 0; k < n; ++k) { const int32_t v = r.id + k; put(&v, 4); }
+      items = 0;
+      break;
+    }
+    default: break;
+  }
+  return bytes;
+}
+
+bool RoundTrips(const VecRow& r) {
+  return (r.access == VecAccess::All || r.access == VecAccess::V) && !(r.flags & kAppend) &&
+         r.kind != VecKind::Polygons;
+}
+
+}  // namespace
+
+// Every vector id that can be set and read whole, on every type that accepts it: what is set
+// comes back, and each id keeps its own member.
+TEST_F(VecProps, EveryVectorIdRoundTripsInItsOwnMember) {
+  for (int32_t t : kObjectTypes) {
+    const int32_t h = Make(t);
+    ZUnset(h, ZUP_nSUBSETS, 2);
+    ZUnset(h, ZUP_nPOINTS, 2);  // label ids read whole show these counts
+    for (std::size_t i = 0; i < kVecRowCount; ++i) {
+      const VecRow& r = kVecRows[i];
+      if (!(r.types & TypeBit(t)) || !RoundTrips(r)) continue;
+      int32_t items = 0;
+      const auto value = ValueFor(r, items);
+      const std::string text(value.begin(), value.end());  // label lists: zero-terminated
+      const void* data = r.kind == VecKind::LabelList ? static_cast<const void*>(text.c_str()) : value.data();
+      EXPECT_EQ(ZUvset(h, r.id, data, items), 1) << r.name << " on " << t;
+    }
+    for (std::size_t i = 0; i < kVecRowCount; ++i) {
+      const VecRow& r = kVecRows[i];
+      if (!(r.types & TypeBit(t)) || !RoundTrips(r)) continue;
+      int32_t items = 0;
+      const auto value = ValueFor(r, items);
+      const int32_t size = ZUvget(h, r.id, nullptr);
+      ASSERT_EQ(size, static_cast<int32_t>(value.size())) << r.name << " on " << t;
+      std::vector<unsigned char> back(value.size());
+      EXPECT_EQ(ZUvget(h, r.id, back.data()), 0);
+      // The two rectangles kept in layout units come back in pixels (none without a window).
+      if (r.id == ZUP_rectGRAPHAREA || r.id == ZUP_rectAXISAREA) continue;
+      EXPECT_EQ(back, value) << r.name << " on " << t;
+    }
+    EXPECT_TRUE(SentNothing());
+  }
+}
