@@ -245,3 +245,46 @@ TEST_F(Startup, HelpContextsAreZeroExtendedFromTheMap) {
   ASSERT_TRUE(Restart());
   EXPECT_EQ(ZUgethelpcontext(page), 0);
 }
+
+namespace {
+
+// A framework window that keeps key-down messages from being dispatched.
+class KeyEater : public CWnd {
+ public:
+  BOOL PreTranslateMessage(MSG* pMsg) override {
+    ++seen;
+    return pMsg->message == WM_KEYDOWN;
+  }
+  int seen = 0;
+};
+
+}  // namespace
+
+TEST_F(Startup, FilteredMessagesGoToTheFrameworkWindowsFromTargetToTop) {
+  HINSTANCE instance = zu::kernel::LibraryModule();
+  KeyEater eater;
+  ASSERT_TRUE(eater.CreateEx(0, "ZUGraphClass", "", WS_POPUP, 0, 0, 100, 100, 0, 0));
+  WNDCLASS plain{};
+  plain.lpfnWndProc = DefWindowProc;
+  plain.hInstance = instance;
+  plain.lpszClassName = "StartupPlainChild";
+  ASSERT_TRUE(RegisterClass(&plain));
+  HWND child = CreateWindowEx(0, "StartupPlainChild", "", WS_CHILD, 0, 0, 10, 10, eater.m_hWnd, 1, instance, nullptr);
+  ASSERT_NE(child, 0u);
+
+  // A message for the plain child reaches the framework parent, which eats key-downs only.
+  MSG key{child, WM_KEYDOWN, 'A', 0, 0, {0, 0}};
+  MSG chr{child, WM_CHAR, 'a', 0, 0, {0, 0}};
+  EXPECT_EQ(ZUfilterdllmsg(&key), 1);
+  EXPECT_EQ(ZUfilterdllmsg(&chr), 0);
+  EXPECT_EQ(eater.seen, 2);
+  // Messages for no window or a window that is gone are left to the host.
+  MSG none{0, WM_KEYDOWN, 'A', 0, 0, {0, 0}};
+  EXPECT_EQ(ZUfilterdllmsg(&none), 0);
+  DestroyWindow(child);
+  EXPECT_EQ(ZUfilterdllmsg(&key), 0);
+  EXPECT_EQ(eater.seen, 2);
+
+  eater.DestroyWindow();
+  UnregisterClass("StartupPlainChild", instance);
+}
