@@ -138,6 +138,28 @@ TEST_F(Window, WindowPosChangingMayChangeTheSize) {
   EXPECT_EQ(Count(h, WM_MOVE), 1);
 }
 
+TEST_F(Window, PersonResizeKeepsTheTrackingLimits) {
+  HWND top = Top();
+  HWND h = Child(top, 7, 0, 0, 100, 100);
+  handler = [](HWND, UINT m, WPARAM, LPARAM lp) -> std::optional<LRESULT> {
+    if (m == WM_GETMINMAXINFO) reinterpret_cast<MINMAXINFO*>(lp)->ptMinTrackSize = {50, 50};
+    return std::nullopt;
+  };
+  log.clear();
+  ASSERT_TRUE(HostResize(h, 10, 200));
+  RECT rc;
+  GetWindowRect(h, &rc);
+  EXPECT_EQ(rc.right - rc.left, 50);
+  EXPECT_EQ(rc.bottom - rc.top, 200);
+  EXPECT_EQ(Msgs(h, {WM_GETMINMAXINFO, WM_WINDOWPOSCHANGING, WM_SIZE, WM_PAINT}),
+            (std::vector<UINT>{WM_GETMINMAXINFO, WM_WINDOWPOSCHANGING, WM_SIZE, WM_PAINT}));
+  // A program's own MoveWindow of a child is not a person's tracking.
+  MoveWindow(h, 0, 0, 10, 10, TRUE);
+  GetWindowRect(h, &rc);
+  EXPECT_EQ(rc.right - rc.left, 10);
+  EXPECT_FALSE(HostResize(h, -1, 5));
+}
+
 TEST_F(Window, MoveWindowRepaintsOnlyWhenAsked) {
   HWND top = Top();
   HWND h = Child(top, 1);
