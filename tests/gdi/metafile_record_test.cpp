@@ -307,7 +307,7 @@ TEST(MetafileRecord, DamagedRecordsPlayWithoutHarm) {
 namespace {
 
 // Clipping, saved states, blits and opaque text: drawn straight and through a metafile.
-void DrawStateScene(HDC dc, HDC source) {
+void DrawStateScene(HDC dc, HDC source, bool shift) {
   SetMapMode(dc, MM_ANISOTROPIC);
   SetWindowOrgEx(dc, 0, 0, nullptr);
   SetWindowExtEx(dc, 400, 300, nullptr);
@@ -321,6 +321,8 @@ void DrawStateScene(HDC dc, HDC source) {
   DeleteObject(SelectObject(dc, CreateSolidBrush(RGB(0, 90, 0))));
   Ellipse(dc, 0, 0, 260, 200);  // cut by the clip
   RestoreDC(dc, -1);
+  // A five-word record moves the bitmaps that follow off four-byte alignment in the stream.
+  if (shift) SetTextColor(dc, RGB(0, 0, 0));
   // Blit from a memory DC through its own mapping (logical 200 × 100 on 20 × 10 pixels).
   StretchBlt(dc, 220, 20, 160, 80, source, 0, 0, 200, 100, SRCCOPY);
   // Device-independent bits: a 4 × 2 picture, bottom-up.
@@ -375,15 +377,16 @@ struct Source {
 TEST(MetafileRecord, ClipsSavedStatesBlitsAndTextPlayLikeDirectDrawing) {
   struct Size {
     int w, h;
-  } sizes[] = {{400, 300}, {200, 150}, {523, 311}};
+    bool shift;
+  } sizes[] = {{400, 300, false}, {400, 300, true}, {200, 150, false}, {523, 311, true}};
   for (const Size& s : sizes) {
     Source src;
     Bitmap32 direct(s.w, s.h), played(s.w, s.h);
     SetMapMode(direct.dc, MM_ANISOTROPIC);
     SetViewportExtEx(direct.dc, s.w, s.h, nullptr);
-    DrawStateScene(direct.dc, src.bmp.dc);
+    DrawStateScene(direct.dc, src.bmp.dc, s.shift);
     HDC mdc = CreateMetaFile(nullptr);
-    DrawStateScene(mdc, src.bmp.dc);
+    DrawStateScene(mdc, src.bmp.dc, s.shift);
     HMETAFILE mf = CloseMetaFile(mdc);
     ASSERT_NE(mf, 0u);
     ASSERT_TRUE(played.Play(mf));

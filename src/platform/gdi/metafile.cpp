@@ -154,17 +154,17 @@ HRGN Player::Region(const m::RecordView& r) {
 void Player::Dib(const m::RecordView& r, std::size_t word, int x, int y, int w, int h, int xs,
                  int ys, int ws, int hs, DWORD rop, UINT usage) {
   if (r.paramBytes < word * 2) return;
-  const uint8_t* dib = r.params + word * 2;
-  const std::size_t size = r.paramBytes - word * 2;
+  // Records keep 2-byte alignment only: the DIB is copied before its header is read as such.
+  const std::vector<uint8_t> dib(r.params + word * 2, r.params + r.paramBytes);
   DibLayout l;
-  if (!ReadDibLayout(dib, size, &l) || l.core()) return;
+  if (!ReadDibLayout(dib.data(), dib.size(), &l) || l.core()) return;
   if (usage == DIB_PAL_COLORS) {
     ZU_NOT_BUILT("palette-indexed DIBs in metafiles");
     return;
   }
   // StretchDIBits counts the source y from the bottom row of a bottom-up DIB.
-  ::StretchDIBits(hdc_, x, y, w, h, xs, ys, ws, hs, dib + l.headerBytes + l.paletteBytes,
-                  reinterpret_cast<const BITMAPINFO*>(dib), usage, rop);
+  ::StretchDIBits(hdc_, x, y, w, h, xs, ys, ws, hs, dib.data() + l.headerBytes + l.paletteBytes,
+                  reinterpret_cast<const BITMAPINFO*>(dib.data()), usage, rop);
 }
 
 void Player::Play(const m::RecordView& r) {
@@ -232,9 +232,15 @@ void Player::Play(const m::RecordView& r) {
       Add(o);
       break;
     }
-    case m::META_DIBCREATEPATTERNBRUSH:
-      Add(r.Has(2) ? PatternBrush(r.params + 4, r.paramBytes - 4) : 0);
+    case m::META_DIBCREATEPATTERNBRUSH: {
+      HGDIOBJ o = 0;
+      if (r.Has(2)) {
+        const std::vector<uint8_t> dib(r.params + 4, r.params + r.paramBytes);  // aligned copy
+        o = PatternBrush(dib.data(), dib.size());
+      }
+      Add(o);
       break;
+    }
     case m::META_CREATEFONTINDIRECT: {
       HGDIOBJ o = 0;
       if (r.Has(9)) {
