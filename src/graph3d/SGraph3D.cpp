@@ -2,7 +2,10 @@
 #include "graph3d/SGraph3D.h"
 
 #include <cmath>
+#include <cstdint>
 #include <new>
+
+#include "chartbase/valuetext.h"
 
 IMPLEMENT_SERIAL(SGraph3D, RBaseEnt, 1)
 
@@ -86,4 +89,56 @@ BOOL SGraph3D::InitDefaults() {
   } catch (const std::bad_alloc&) {
     return FALSE;
   }
+}
+
+void SGraph3D::FindLongestValueText() {
+  m_nWidestValueWidth = 0;
+  m_fWidestValue = 0;
+  const long long subsets = m_nSubsets < 0 ? 0 : m_nSubsets;
+  const long long points = m_nPoints < 0 ? 0 : m_nPoints;
+  if (subsets == 0 || points == 0) return;
+  const bool pointMajor = m_nDataOrder == 0;
+  const int size = m_nDoubleXData ? m_daXData.GetSize() : m_faXData.GetSize();
+  auto read = [this](int c) {
+    return static_cast<double>(m_nDoubleXData ? static_cast<float>(m_daXData.GetAt(c)) : m_faXData.GetAt(c));
+  };
+  // Cells are visited subset by subset; visit = s x points + p orders them. Only the stored
+  // cells are read one by one: every other cell reads as 0, so only the first of them visited
+  // can win, which keeps the search short whatever the counts.
+  int bestWidth = 0;
+  long long bestVisit = -1;
+  int32_t bestCell = 0;
+  auto offer = [&](int width, long long visit, long long cell) {
+    if (width > bestWidth || (width == bestWidth && width > 0 && visit < bestVisit)) {
+      bestWidth = width;
+      bestVisit = visit;
+      bestCell = static_cast<int32_t>(cell);
+    }
+  };
+  const long long cells = subsets * points;
+  const long long stored = cells < size ? cells : size;
+  for (long long c = 0; c < stored; ++c) {
+    const long long s = pointMajor ? c % subsets : c / points;
+    const long long p = pointMajor ? c / subsets : c % points;
+    offer(zu::chartbase::ValueTextLength(read(static_cast<int>(c))), s * points + p, c);
+  }
+  if (cells > stored) {
+    // The first visited cell at or beyond the stored ones.
+    for (long long s = 0; s < subsets; ++s) {
+      long long p = 0;
+      if (pointMajor) {
+        const long long need = stored - s;  // p x subsets + s >= stored
+        p = need <= 0 ? 0 : (need + subsets - 1) / subsets;
+      } else {
+        const long long need = stored - s * points;  // s x points + p >= stored
+        p = need <= 0 ? 0 : need;
+      }
+      if (p < points) {
+        offer(zu::chartbase::ValueTextLength(0.0), s * points + p, pointMajor ? p * subsets + s : s * points + p);
+        break;
+      }
+    }
+  }
+  m_nWidestValueWidth = bestWidth;
+  m_fWidestValue = bestCell;
 }

@@ -14,6 +14,7 @@ class SGraph3D : public RBaseEnt {
   ~SGraph3D() override;
 
   BOOL InitDefaults() override;
+  void FindLongestValueText() override;
   void SerializeObject(CArchive& ar, BOOL partial) override;
 
   // m_vLightDirection = (from - to) / |from - to|, the length taken as 1e-7 when it is 0.

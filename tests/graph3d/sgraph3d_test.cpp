@@ -1,9 +1,12 @@
 // SGraph3D: the fields of a new object, its polygon buffers and the sample surface.
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "graph3d/SGraph3D.h"
 
@@ -135,6 +138,68 @@ TEST(SGraph3DInitDefaults, SampleSurfaceOfTenByTenCellsAndAxisTitles) {
   // The common defaults come first.
   EXPECT_EQ(std::string(g.m_szMainTitle), "Main Title");
   EXPECT_EQ(g.m_craSubsetColors.GetSize(), 16);
+}
+
+// The search as written plainly: every cell visited subset by subset, a cell beyond the data
+// reading as 0, the first of equal lengths winning.
+void PlainSearch(const SGraph3D& g, int& width, int& cell) {
+  width = 0;
+  cell = 0;
+  for (int s = 0; s < g.m_nSubsets; ++s) {
+    for (int p = 0; p < g.m_nPoints; ++p) {
+      const int c = g.m_nDataOrder == 0 ? p * g.m_nSubsets + s : s * g.m_nPoints + p;
+      const double v = g.m_nDoubleXData ? static_cast<float>(g.m_daXData.GetAt(c)) : g.m_faXData.GetAt(c);
+      char text[128];
+      int n = std::snprintf(text, sizeof text, "%.3f", v);
+      if (n > 39) n = -1;
+      if (n > width) {
+        width = n;
+        cell = c;
+      }
+    }
+  }
+}
+
+TEST(SGraph3DLongestValue, AgreesWithThePlainSearchInBothDataOrders) {
+  const std::vector<float> pool = {1, -2.5f, 1000, 3.25f, -77777, 12, FLT_MAX, 0.5f, 99999, -1};
+  unsigned seed = 12345;
+  auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 8; };
+  for (int round = 0; round < 200; ++round) {
+    SGraph3D g;
+    g.m_nSubsets = 1 + static_cast<int>(next() % 5);
+    g.m_nPoints = 1 + static_cast<int>(next() % 5);
+    g.m_nDataOrder = static_cast<int>(next() % 2);
+    g.m_nDoubleXData = static_cast<int>(next() % 2);
+    const int stored = static_cast<int>(next() % (g.m_nSubsets * g.m_nPoints + 3));
+    for (int i = 0; i < stored; ++i) {
+      const float v = pool[next() % pool.size()];
+      g.m_faXData.Add(v);
+      g.m_daXData.Add(static_cast<double>(v) * 10.0);
+    }
+    int width, cell;
+    PlainSearch(g, width, cell);
+    g.FindLongestValueText();
+    EXPECT_EQ(g.m_nWidestValueWidth, width) << "round " << round << " seed " << seed;
+    EXPECT_EQ(g.m_fWidestValue, cell) << "round " << round << " seed " << seed;
+  }
+}
+
+TEST(SGraph3DLongestValue, HugeCountsWithLittleDataFinishAtOnce) {
+  SGraph3D g;
+  g.m_faXData.Add(-1.5f);
+  g.m_nSubsets = 100000;
+  g.m_nPoints = 100000;
+  for (int order : {0, 1}) {
+    g.m_nDataOrder = order;
+    g.FindLongestValueText();
+    EXPECT_EQ(g.m_nWidestValueWidth, 6) << order;  // "-1.500"
+    EXPECT_EQ(g.m_fWidestValue, 0) << order;
+  }
+  g.m_faXData.SetAt(0, FLT_MAX);  // too long: the first zero cell wins
+  g.m_nDataOrder = 0;
+  g.FindLongestValueText();
+  EXPECT_EQ(g.m_nWidestValueWidth, 5);
+  EXPECT_EQ(g.m_fWidestValue, 100000);  // subset 0, point 1
 }
 
 TEST(SGraph3DDestruction, FreesBothPolygonBuffers) {
