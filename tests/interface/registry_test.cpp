@@ -1,7 +1,10 @@
 // Object life: windowless handles, argument refusals, takeover, reset, deferred deletion.
 #include <vector>
 
+#include <string>
+
 #include "chartbase/RBaseEnt.h"
+#include "interface/chartapp.h"
 #include "interface/registry.h"
 #include "props_fixture.h"
 
@@ -124,4 +127,21 @@ TEST_F(ObjectLife, NestedFramesDeleteOnTheLastRelease) {
   EXPECT_FALSE(outer->Alive());
   outer.reset();
   EXPECT_FALSE(zu::registry::IsBusy(o));
+}
+
+TEST_F(ObjectLife, NewObjectsCarryTheLocaleValues) {
+  const int32_t h = Make(ZUOT_PGRAPH);
+  RBaseEnt* o = zu::registry::Find(h);
+  // The list separator keeps at most two characters and gains one blank.
+  EXPECT_EQ(std::string(o->m_szListSep), std::string(g_szIntlList).substr(0, 2) + " ");
+  EXPECT_STREQ(o->m_szDecimalSep, g_szIntlDecimal);
+  EXPECT_STREQ(o->m_szTimeSep, g_szIntlTime);
+  EXPECT_STREQ(o->m_szDateSep, g_szIntlDate);
+  EXPECT_STREQ(o->m_szAM, g_szIntl1159);
+  EXPECT_STREQ(o->m_szPM, g_szIntl2359);
+  EXPECT_STREQ(o->m_szShortDate, g_szIntlShortDate);
+  EXPECT_STREQ(o->m_szLongDate, g_szIntlLongDate);
+  EXPECT_EQ(o->m_nTimeLeadingZero, g_nIntlTLZero);
+  EXPECT_EQ(o->m_nTimeFormat, g_nIntlTime);
+  EXPECT_EQ(o->m_nDateOrder, g_nIntlDate);
 }
