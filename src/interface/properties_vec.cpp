@@ -387,8 +387,9 @@ ZU_API int32_t ZUvset(int32_t hObject, int32_t nProperty, const void* lpData, in
       } else {
         void* member = VecMember(*o, nProperty);
         if (row->kind == VecKind::LabelList) {
+          // A negative count leaves the labels as they are, as it leaves the other lists.
           static_cast<CLabelArray*>(member)->SetTabbed(lpData ? static_cast<const char*>(lpData) : "",
-                                                       nItems < 0 ? 0 : nItems);
+                                                       nItems);
         } else if (IsList(row->kind)) {
           WithList(row->kind, member, [&](auto& list, auto element) {
             using T = decltype(element);

@@ -104,6 +104,10 @@ TEST_F(VecProps, LabelListsAsTabbedText) {
   std::string buf(static_cast<std::size_t>(n) + 1, '#');
   ZUvget(h, ZUP_szaMULTISUBTITLES, buf.data());
   EXPECT_EQ(buf, "one\ttwo\t#");
+  EXPECT_EQ(ZUvset(h, ZUP_szaMULTISUBTITLES, "x", -1), 1);  // a negative count changes nothing
+  EXPECT_EQ(ZUvget(h, ZUP_szaMULTISUBTITLES, nullptr), 8);
+  EXPECT_EQ(ZUvset(h, ZUP_szaMULTISUBTITLES, nullptr, 0), 1);  // empties
+  EXPECT_EQ(ZUvget(h, ZUP_szaMULTISUBTITLES, nullptr), 0);
 }
 
 TEST_F(VecProps, CellsAtTheEdgesOfTheData) {
