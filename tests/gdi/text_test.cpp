@@ -343,3 +343,38 @@ TEST(Enumeration, FacesReportWindowsCharsetNumbers) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FontMetrics, HugeSizesStopAtALimitInsteadOfExhaustingMemory) {
+  PixelCanvas cv(64, 48);
+  Selected s(cv.dc, Font(2000000000, 2000000000, 450));
+  TEXTMETRIC tm{};
+  EXPECT_TRUE(GetTextMetrics(cv.dc, &tm));
+  EXPECT_GT(tm.tmHeight, 0);
+  EXPECT_LE(tm.tmHeight, 2048);
+  EXPECT_TRUE(TextOut(cv.dc, 0, 0, "W", 1));
+}
+
+TEST(TextOut, WindowFrameShiftsAndLimitsDrawing) {
+  // A window DC on a shared surface: its origin at (20, 10), showing 30 × 20 pixels.
+  PixelCanvas surface(80, 60);
+  HDC win = zu::gdi::CreateSurfaceDC(zu::gdi::GetDCSurface(surface.dc), zu::gdi::ReferenceCaps());
+  ASSERT_NE(win, 0u);
+  RECT visible{20, 10, 50, 30};
+  ASSERT_TRUE(zu::gdi::SetDeviceFrame(win, POINT{20, 10}, &visible));
+  SelectObject(win, GetStockObject(BLACK_BRUSH));
+  Rectangle(win, 0, 0, 100, 100);
+  RECT ink = surface.InkBox();
+  EXPECT_EQ(ink.left, 20);
+  EXPECT_EQ(ink.top, 10);
+  EXPECT_EQ(ink.right, 50);
+  EXPECT_EQ(ink.bottom, 30);
+  RECT box{};
+  GetClipBox(win, &box);
+  EXPECT_EQ(box.right, 30);
+  EXPECT_EQ(box.bottom, 20);
+  DeleteDC(win);
+}
+
+}  // namespace

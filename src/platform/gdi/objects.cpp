@@ -466,8 +466,16 @@ int ClipKind(const DC& dc) {
 
 // The clip of a DC without one: everything the device shows.
 Region DeviceArea(const DC& dc) {
-  if (cairo_surface_t* s = dc.Raster())
-    return Region::FromRect(0, 0, cairo_image_surface_get_width(s), cairo_image_surface_get_height(s));
+  if (cairo_surface_t* s = dc.Raster()) {
+    // What the device frame lets through, in the DC's own device coordinates.
+    Region r = Region::FromRect(0, 0, cairo_image_surface_get_width(s), cairo_image_surface_get_height(s));
+    if (dc.frameVisible) {
+      const RECT& v = *dc.frameVisible;
+      r = Region::Combine(r, Region::FromRect(v.left, v.top, v.right, v.bottom), Region::Op::And);
+    }
+    r.Offset(-dc.frameOrigin.x, -dc.frameOrigin.y);
+    return r;
+  }
   return Region::FromRect(0, 0, dc.caps.horzRes, dc.caps.vertRes);
 }
 

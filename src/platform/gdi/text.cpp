@@ -402,7 +402,7 @@ bool LayoutFor(const DC& dc, TextLayout& tl) {
     devH = 16;  // the default: the system font's cell
     tl.yppem = devH * f.upem / cellUnits;
   } else {
-    devH = std::max(1, DeviceLengthY(st, static_cast<int>(std::labs(h))));
+    devH = std::clamp(DeviceLengthY(st, static_cast<int>(std::labs(h))), 1, 2048);
     tl.yppem = h > 0 ? devH * f.upem / cellUnits : devH;
   }
   double naturalAvg = f.avgWidth * tl.yppem / f.upem;
@@ -411,9 +411,11 @@ bool LayoutFor(const DC& dc, TextLayout& tl) {
     int devW = std::max(1, DeviceLengthX(st, static_cast<int>(std::labs(tl.lf.lfWidth))));
     tl.xppem = tl.yppem * devW / naturalAvg;
   }
-  // Whole device pixels, as GDI realizes fonts.
-  tl.yppem = std::max(1.0, std::round(tl.yppem * 64) / 64);
-  tl.xppem = std::max(1.0, std::round(tl.xppem * 64) / 64);
+  // Sizes in 1/64 pixel; beyond kMaxPpem no glyph could be shown whole, and rendering one
+  // would take unbounded memory, so the size stops there.
+  constexpr double kMaxPpem = 2048;
+  tl.yppem = std::clamp(std::round(tl.yppem * 64) / 64, 1.0, kMaxPpem);
+  tl.xppem = std::clamp(std::round(tl.xppem * 64) / 64, 1.0, kMaxPpem);
   if (h > 0) {
     tl.height = devH;
     tl.ascent = static_cast<int>(std::lround(f.winAscent * tl.yppem / f.upem));
