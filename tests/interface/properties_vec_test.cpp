@@ -326,6 +326,20 @@ TEST_F(VecProps, PresizingOfLargeDataSets) {
   EXPECT_EQ(ZUvget(h, ZUP_faYDATA, nullptr), 4000);
 }
 
+// A PieChart has no double-data flags: they are refused as graph ids, and its float lists
+// are sized.
+TEST_F(VecProps, PresizingOfAPieChartUsesTheFloatLists) {
+  const int32_t h = Make(ZUOT_PIECHART);
+  ZUnset(h, ZUP_nPOINTS, 4);
+  Sent();
+  ZUnset(h, ZUP_nSUBSETS, 250);
+  const auto sent = Sent();
+  EXPECT_EQ(sent.size(), 2u);
+  for (const auto& s : sent) EXPECT_EQ(s, std::string(kUnknownProperty) + "\n");
+  EXPECT_EQ(ZUvget(h, ZUP_faYDATA, nullptr), 4000);
+  EXPECT_EQ(ZUvget(h, ZUP_faXDATA, nullptr), 4000);
+}
+
 TEST_F(VecProps, RectanglesOfAWindowlessObjectAreEmpty) {
   const int32_t h = Make(ZUOT_PIECHART);
   RECT r{1, 2, 3, 4};
