@@ -284,6 +284,25 @@ TEST_F(Window, BadHandlesAreRefused) {
   EXPECT_FALSE(GetClientRect(Top(), nullptr));
 }
 
+TEST_F(Window, ExtremeGeometryIsBounded) {
+  const int big = 0x7FFFFFFF, small = -0x7FFFFFFF - 1;
+  HWND top = CreateWindowEx(0, "ZuTest", "", WS_VISIBLE, big, small, big, big, 0, 0, 0, nullptr);
+  ASSERT_TRUE(top);
+  RECT rc;
+  GetWindowRect(top, &rc);
+  EXPECT_GT(rc.right, rc.left);
+  EXPECT_LE(rc.right - rc.left, 4096);
+  HWND c = Child(top, 1);
+  EXPECT_TRUE(MoveWindow(c, small, big, big, -5, TRUE));
+  GetClientRect(c, &rc);
+  EXPECT_EQ(rc.bottom, 0);
+  EXPECT_TRUE(HostDrag(top, 0, small, small, big, big, 3));
+  EXPECT_TRUE(HostClick(c, 2, big, small));
+  POINT p{big, small};
+  ClientToScreen(c, &p);  // stays defined: no overflow
+  HostPumpMessages();
+}
+
 TEST(Rects, SetOperations) {
   struct Case {
     RECT a, b, inter;

@@ -91,6 +91,7 @@ bool DismissMenuFor(HWND target, UINT msg) {
 // Sends a mouse message as the system would: to the capture window while there is one,
 // else to the window under the point; with WM_SETCURSOR first.
 bool DeliverMouse(HWND hwnd, UINT msg, POINT client) {
+  client = POINT{ClampCoord(client.x), ClampCoord(client.y)};
   POINT screen = client;
   ::ClientToScreen(hwnd, &screen);
   S().cursorPos = screen;
@@ -379,8 +380,8 @@ BOOL HostDrag(HWND hwnd, int button, int x0, int y0, int x1, int y1, int steps) 
     ::ClientToScreen(hwnd, &origin);
     if (!HostMouseButton(hwnd, button, TRUE, x0, y0)) return FALSE;
     for (int i = 1; i <= steps; ++i) {
-      int x = x0 + static_cast<int>(static_cast<long long>(x1 - x0) * i / steps);
-      int y = y0 + static_cast<int>(static_cast<long long>(y1 - y0) * i / steps);
+      int x = static_cast<int>(x0 + (static_cast<long long>(x1) - x0) * i / steps);
+      int y = static_cast<int>(y0 + (static_cast<long long>(y1) - y0) * i / steps);
       // Coordinates stay relative to where the drag started, even if hwnd goes away.
       if (!W(hwnd)) return TRUE;
       HostMouseMove(hwnd, x, y);

@@ -139,7 +139,18 @@ State& S();
 Window* W(HWND h);                 // null for a bad or dead handle
 std::shared_ptr<Window> Share(HWND h);
 
-// Geometry.
+// Geometry. Positions and sizes from outside are kept in these bounds, so that no sum of
+// coordinates overflows and no surface becomes absurd.
+constexpr int kMaxCoord = 1 << 24;
+constexpr int kMaxSize = 4096;
+inline int ClampCoord(int v) { return v < -kMaxCoord ? -kMaxCoord : v > kMaxCoord ? kMaxCoord : v; }
+inline int ClampSize(int v) { return v < 0 ? 0 : v > kMaxSize ? kMaxSize : v; }
+// a + b, kept inside the int range.
+inline LONG AddSat(LONG a, LONG b) {
+  long long r = static_cast<long long>(a) + b;
+  return r > 0x7FFFFFFF ? 0x7FFFFFFF : r < -0x7FFFFFFF - 1 ? -0x7FFFFFFF - 1 : static_cast<LONG>(r);
+}
+
 RECT ClientRectInWindow(const Window& w);  // client area in window coordinates
 RECT ScrollBarRect(const Window& w, int bar);  // in window coordinates; empty when hidden
 bool BarVisible(const Window& w, int bar);

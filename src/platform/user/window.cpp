@@ -162,8 +162,10 @@ BOOL PlaceWindow(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT flags
     Send(hwnd, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&wp));
     if (!(w = W(hwnd))) return FALSE;
   }
-  if (wp.cx < 0) wp.cx = 0;
-  if (wp.cy < 0) wp.cy = 0;
+  wp.x = ClampCoord(wp.x);
+  wp.y = ClampCoord(wp.y);
+  wp.cx = ClampSize(wp.cx);
+  wp.cy = ClampSize(wp.cy);
   RECT oldClient = ClientRectInWindow(*w);
   RECT oldRect = w->rect;
   if (!(wp.flags & SWP_NOMOVE)) OffsetRect(&w->rect, wp.x - w->rect.left, wp.y - w->rect.top);
@@ -317,18 +319,18 @@ BOOL PtInRect(const RECT* rc, POINT pt) {
 }
 BOOL OffsetRect(LPRECT rc, int dx, int dy) {
   if (!rc) return FALSE;
-  rc->left += dx;
-  rc->right += dx;
-  rc->top += dy;
-  rc->bottom += dy;
+  rc->left = AddSat(rc->left, dx);
+  rc->right = AddSat(rc->right, dx);
+  rc->top = AddSat(rc->top, dy);
+  rc->bottom = AddSat(rc->bottom, dy);
   return TRUE;
 }
 BOOL InflateRect(LPRECT rc, int dx, int dy) {
   if (!rc) return FALSE;
-  rc->left -= dx;
-  rc->right += dx;
-  rc->top -= dy;
-  rc->bottom += dy;
+  rc->left = AddSat(rc->left, dx == (-0x7FFFFFFF - 1) ? 0x7FFFFFFF : -dx);
+  rc->right = AddSat(rc->right, dx);
+  rc->top = AddSat(rc->top, dy == (-0x7FFFFFFF - 1) ? 0x7FFFFFFF : -dy);
+  rc->bottom = AddSat(rc->bottom, dy);
   return TRUE;
 }
 BOOL IntersectRect(LPRECT dst, const RECT* a, const RECT* b) {
@@ -474,7 +476,11 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
       width = child ? 0 : 640;
       height = child ? 0 : 480;
     }
-    w->rect = {x, y, x + std::max(width, 0), y + std::max(height, 0)};
+    x = ClampCoord(x);
+    y = ClampCoord(y);
+    width = ClampSize(width);
+    height = ClampSize(height);
+    w->rect = {x, y, x + width, y + height};
     HWND h = S().windows.Add(w);
     w->hwnd = h;
     if (child) W(parent)->children.insert(W(parent)->children.begin(), h);
@@ -618,8 +624,8 @@ BOOL ClientToScreen(HWND hwnd, LPPOINT pt) {
   Window* w = W(hwnd);
   if (!w || !pt) return FALSE;
   POINT o = ClientOrigin(*w);
-  pt->x += o.x;
-  pt->y += o.y;
+  pt->x = AddSat(pt->x, o.x);
+  pt->y = AddSat(pt->y, o.y);
   return TRUE;
 }
 
@@ -627,8 +633,8 @@ BOOL ScreenToClient(HWND hwnd, LPPOINT pt) {
   Window* w = W(hwnd);
   if (!w || !pt) return FALSE;
   POINT o = ClientOrigin(*w);
-  pt->x -= o.x;
-  pt->y -= o.y;
+  pt->x = AddSat(pt->x, -o.x);
+  pt->y = AddSat(pt->y, -o.y);
   return TRUE;
 }
 
@@ -638,8 +644,8 @@ int MapWindowPoints(HWND from, HWND to, LPPOINT pts, UINT count) {
   if (from) a = ClientOrigin(*W(from));
   if (to) b = ClientOrigin(*W(to));
   for (UINT i = 0; i < count; ++i) {
-    pts[i].x += a.x - b.x;
-    pts[i].y += a.y - b.y;
+    pts[i].x = AddSat(pts[i].x, a.x - b.x);
+    pts[i].y = AddSat(pts[i].y, a.y - b.y);
   }
   return MAKELONG(a.x - b.x, a.y - b.y);
 }
