@@ -76,11 +76,33 @@ CString CLabelArray::GetLabel(int nIndex) const {
   return m_szScratch;
 }
 
+// The tabbed forms are limited to INT_MAX bytes, the largest length they can announce: they
+// end with the last whole label that fits, so that GetTabbedLength always matches what
+// GetTabbed writes.
 int CLabelArray::GetTabbedLength() const {
-  int n = m_nCountOverride != 0 ? m_nCountOverride : GetSize();
+  const int64_t n = m_nCountOverride != 0 ? m_nCountOverride : GetSize();
   int64_t total = 0;
-  for (int i = 0; i < n; ++i) total += GetLabel(i).GetLength() + 1;
-  return total > INT_MAX ? INT_MAX : static_cast<int>(total);
+  const int64_t own = n < GetSize() ? n : GetSize();
+  for (int64_t i = 0; i < own; ++i) {
+    const int64_t next = total + m_pData[i].GetLength() + 1;
+    if (next > INT_MAX) return static_cast<int>(total);
+    total = next;
+  }
+  // Default labels are summed by the number of digits of their numbers (i + 1), so that a
+  // large count costs no more than a few steps.
+  int64_t first = own + 1;  // the first number behind the stored labels
+  int64_t pow = 1;
+  for (int digits = 1; digits <= 10 && first <= n; ++digits, pow *= 10) {
+    const int64_t hi = pow * 10 - 1;  // the largest number with this many digits
+    if (hi < first) continue;
+    const int64_t last = hi < n ? hi : n;
+    const int64_t each = CutPrefix(m_szPrefix, kDefaultLabelBuffer - 1 - digits) + digits + 1;
+    const int64_t fit = (INT_MAX - total) / each;
+    if (last - first + 1 > fit) return static_cast<int>(total + fit * each);
+    total += (last - first + 1) * each;
+    first = last + 1;
+  }
+  return static_cast<int>(total);
 }
 
 void CLabelArray::GetTabbed(LPSTR pBuffer) const {
@@ -91,11 +113,14 @@ void CLabelArray::GetTabbed(LPSTR pBuffer) const {
 void CLabelArray::GetTabbedRange(LPSTR pBuffer, int nStart, int nCount) const {
   if (!pBuffer || nCount <= 0) return;
   char* out = pBuffer;
+  int64_t written = 0;
   for (int64_t i = nStart; i < int64_t{nStart} + nCount; ++i) {
     CString label = i > INT_MAX ? m_szEmpty : GetLabel(static_cast<int>(i));
+    if (written + label.GetLength() + 1 > INT_MAX) return;
     std::memcpy(out, label.GetString(), static_cast<size_t>(label.GetLength()));
     out += label.GetLength();
     *out++ = '\t';
+    written += label.GetLength() + 1;
   }
 }
 

@@ -29,7 +29,8 @@ class CLabelArray : public CStringArray {
   const CString& GetPrefix() const { return m_szPrefix; }
   void SetPrefix(LPCSTR pszPrefix) { m_szPrefix = pszPrefix; }
 
-  // Bytes that GetTabbed writes: label length + 1 summed over its labels.
+  // Bytes that GetTabbed writes: label length + 1 summed over its labels. Both forms stop
+  // at the last whole label within INT_MAX bytes.
   int GetTabbedLength() const;
   // Each label followed by a tab, for the count override (when nonzero) or the size; no
   // terminating zero. The buffer must hold GetTabbedLength() bytes.

@@ -2,6 +2,8 @@
 // CTrimString.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -60,6 +62,44 @@ TEST_F(SubsetLabels, CountOverrideAddsDefaultLabelsToTheTabbedText) {
   std::string range(30, '#');
   a.GetTabbedRange(range.data(), 1, 2);
   EXPECT_EQ(range.substr(0, 12), "B\tSubset 3\t#");
+}
+
+TEST(LabelArray, TabbedLengthMatchesTheTabbedText) {
+  // Counts that cross digit boundaries, with short and overlong prefixes.
+  struct Case { const char* prefix; int stored; int count; };
+  const Case cases[] = {{"", 0, 9}, {"P", 3, 10}, {"Point ", 2, 1234}, {"", 5, 3},
+                        {"", 0, 0}, {nullptr, 1, 101}};
+  for (const Case& c : cases) {
+    CLabelArray a;
+    std::string longPrefix(130, 'q');
+    a.SetPrefix(c.prefix ? c.prefix : longPrefix.c_str());
+    for (int i = 0; i < c.stored; ++i) a.Add(std::string(static_cast<size_t>(i), 'x').c_str());
+    a.SetCountOverride(c.count);
+    std::string text = Tabbed(a);
+    size_t end = text.find_last_not_of('#');
+    size_t written = end == std::string::npos ? 0 : end + 1;
+    EXPECT_EQ(static_cast<size_t>(a.GetTabbedLength()), written) << c.count;
+  }
+}
+
+TEST(LabelArray, HugeCountOverrideAnswersQuickly) {
+  CLabelArray a;
+  a.SetPrefix("Subset ");
+  a.SetCountOverride(2000000000);
+  // Far beyond INT_MAX bytes: the length stops at the last whole label that fits.
+  const int capped = a.GetTabbedLength();
+  EXPECT_LE(capped, INT_MAX);
+  EXPECT_GT(capped, INT_MAX - 20);  // no label is longer than 18 bytes here
+  EXPECT_EQ((static_cast<int64_t>(capped) - 9 * 9 - 90 * 10 - 900 * 11 - 9000 * 12 - 90000 * 13 -
+             900000 * 14 - 9000000 * 15 - 90000000 * 16) % 17,
+            0);  // only whole 17-byte labels ("Subset " and 9 digits, a tab) after the 8-digit ones
+  a.SetCountOverride(100000);
+  int64_t want = 0;
+  for (int64_t d = 1, lo = 1; d <= 6; ++d, lo *= 10) {
+    int64_t hi = d == 6 ? 100000 : lo * 10 - 1;
+    want += (hi - lo + 1) * (7 + d + 1);
+  }
+  EXPECT_EQ(a.GetTabbedLength(), want);
 }
 
 TEST(LabelArray, DefaultLabelWithoutPrefixAndWithAnOverlongOne) {
