@@ -1045,7 +1045,8 @@ ZU_API BOOL HostTypeText(LPCSTR text);
 ZU_API BOOL HostScrollBar(HWND hwnd, int bar, int action, int pos);
 /* Resizes the window (outer size) as a person dragging its frame would. */
 ZU_API BOOL HostResize(HWND hwnd, int width, int height);
-/* Processes every message, paint and due timer; answers how many were dispatched. */
+/* Processes every message, paint and due timer as a host's loop would (the library's
+ * pre-translation, TranslateMessage, DispatchMessage); answers how many were taken. */
 ZU_API int HostPumpMessages(void);
 
 /* The clock behind GetTickCount, timers and double clicks: a monotonic clock plus an offset

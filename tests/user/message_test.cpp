@@ -34,6 +34,20 @@ TEST_F(Messages, PostedMessagesComeInOrderAndFilters) {
   EXPECT_FALSE(PeekMessage(&m, 0, WM_USER, WM_USER + 10, PM_REMOVE));
 }
 
+bool EatUser(MSG* m) { return m->message == WM_USER; }
+
+TEST_F(Messages, TheHostLoopAppliesThePreTranslation) {
+  HWND h = Top();
+  HostPumpMessages();
+  zu::user::SetMessageFilter(EatUser);
+  PostMessage(h, WM_USER, 0, 0);
+  PostMessage(h, WM_USER + 1, 0, 0);
+  log.clear();
+  EXPECT_EQ(HostPumpMessages(), 2);
+  zu::user::SetMessageFilter(nullptr);
+  EXPECT_EQ(Msgs(h, {WM_USER, WM_USER + 1}), std::vector<UINT>{WM_USER + 1});
+}
+
 TEST_F(Messages, InvalidationGivesExactlyOnePaint) {
   HWND h = Top();
   HostPumpMessages();

@@ -125,6 +125,12 @@ void KillTimersOf(HWND h) {
   t.erase(std::remove_if(t.begin(), t.end(), [&](const Timer& x) { return x.hwnd == h; }), t.end());
 }
 
+namespace {
+MessageFilter g_filter = nullptr;
+}
+
+void SetMessageFilter(MessageFilter filter) { g_filter = filter; }
+
 void DispatchAll(int limit, int* count) {
   MSG m;
   while (*count < limit && NextMessage(&m, 0, 0, 0, true)) {
@@ -133,9 +139,10 @@ void DispatchAll(int limit, int* count) {
       S().quitCode = static_cast<int>(m.wParam);
       return;
     }
+    ++*count;
+    if (g_filter && g_filter(&m)) continue;
     ::TranslateMessage(&m);
     ::DispatchMessage(&m);
-    ++*count;
   }
 }
 

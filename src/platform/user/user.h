@@ -22,6 +22,12 @@ DWORD Now();
 using CreationHook = void (*)(HWND hwnd, void* data);
 void SetCreationHook(CreationHook hook, void* data);
 
+// The pre-translation a host's loop applies to each message (ZUfilterdllmsg): HostPumpMessages
+// and the Host* input calls give every message to it first and skip the ones it handled.
+// Null removes it.
+using MessageFilter = bool (*)(MSG* msg);
+void SetMessageFilter(MessageFilter filter);
+
 // A modal loop on window `modal`: runs the modal hook (see HostSetModalHook), then
 // dispatches messages until EndModalLoop(modal, …) is called, the window is destroyed,
 // WM_QUIT arrives (it is posted again) or nothing is left to wait for; the last three answer

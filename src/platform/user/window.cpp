@@ -273,6 +273,7 @@ void ResetForTests() {
   S().modalHook = nullptr;
   S().helpHook = nullptr;
   S().creationHook = nullptr;
+  SetMessageFilter(nullptr);
   S().lastDownMsg = 0;
   S().cursor = 0;
 }
