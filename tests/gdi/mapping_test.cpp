@@ -173,6 +173,17 @@ TEST(DeviceContexts, BadHandlesGetFailureResults) {
     EXPECT_FALSE(DeleteDC(bad));
     POINT p{1, 1};
     EXPECT_FALSE(LPtoDP(bad, &p, 1));
+    SIZE sz{};
+    TEXTMETRIC tm{};
+    EXPECT_FALSE(GetTextExtentPoint32(bad, "a", 1, &sz));
+    EXPECT_FALSE(GetTextMetrics(bad, &tm));
+    EXPECT_FALSE(TextOut(bad, 0, 0, "a", 1));
+    EXPECT_EQ(GetPixel(bad, 0, 0), CLR_INVALID);
+    EXPECT_EQ(IntersectClipRect(bad, 0, 0, 1, 1), ERROR);
+    EXPECT_FALSE(BitBlt(bad, 0, 0, 1, 1, bad, 0, 0, SRCCOPY));
+    EXPECT_EQ(CreateCompatibleBitmap(bad, 1, 1), 0u);
+    RECT rc{0, 0, 1, 1};
+    EXPECT_EQ(FillRect(bad, &rc, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH))), 0);
   }
   HDC ok = CreateCompatibleDC(0);
   EXPECT_FALSE(LPtoDP(ok, nullptr, 3));

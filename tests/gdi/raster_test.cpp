@@ -422,3 +422,52 @@ TEST(Brushes, PatternsTravelAsPackedDibs) {
 }
 
 }  // namespace
+
+namespace {
+
+int Area(HRGN r) {
+  int n = 0;
+  RECT box{};
+  GetRgnBox(r, &box);
+  for (int y = box.top; y < box.bottom; ++y)
+    for (int x = box.left; x < box.right; ++x) n += PtInRegion(r, x, y) ? 1 : 0;
+  return n;
+}
+
+TEST(Regions, CombineTable) {
+  // Two 10 × 10 squares overlapping in a 5 × 5 corner.
+  struct Case {
+    int mode, kind, area;
+  } cases[] = {{RGN_AND, SIMPLEREGION, 25}, {RGN_OR, COMPLEXREGION, 175}, {RGN_XOR, COMPLEXREGION, 150},
+               {RGN_DIFF, COMPLEXREGION, 75}, {RGN_COPY, SIMPLEREGION, 100}};
+  HRGN a = CreateRectRgn(0, 0, 10, 10), b = CreateRectRgn(5, 5, 15, 15);
+  for (const auto& c : cases) {
+    HRGN d = CreateRectRgn(0, 0, 0, 0);
+    EXPECT_EQ(CombineRgn(d, a, b, c.mode), c.kind) << c.mode;
+    EXPECT_EQ(Area(d), c.area) << c.mode;
+    DeleteObject(d);
+  }
+  HRGN far = CreateRectRgn(100, 100, 110, 110), none = CreateRectRgn(0, 0, 0, 0);
+  EXPECT_EQ(CombineRgn(none, a, far, RGN_AND), NULLREGION);
+  EXPECT_EQ(CombineRgn(none, a, far, 9), ERROR);
+  EXPECT_EQ(CombineRgn(none, a, 0, RGN_OR), ERROR);
+  EXPECT_EQ(OffsetRgn(far, -95, -95), SIMPLEREGION);
+  EXPECT_TRUE(EqualRgn(far, b));
+  EXPECT_FALSE(PtInRegion(a, 10, 5));  // right edge excluded
+  EXPECT_TRUE(PtInRegion(a, 9, 9));
+  RECT probe{9, 9, 20, 20};
+  EXPECT_TRUE(RectInRegion(a, &probe));
+  HRGN ell = CreateEllipticRgn(0, 0, 20, 10);
+  RECT box{};
+  EXPECT_EQ(GetRgnBox(ell, &box), COMPLEXREGION);
+  EXPECT_EQ(box.left, 0);
+  EXPECT_EQ(box.right, 20);
+  EXPECT_FALSE(PtInRegion(ell, 0, 0));
+  POINT tri[] = {{0, 0}, {10, 0}, {0, 10}};
+  HRGN t = CreatePolygonRgn(tri, 3, ALTERNATE);
+  EXPECT_NEAR(Area(t), 50, 6);
+  EXPECT_EQ(CreatePolygonRgn(tri, 1, ALTERNATE), 0u);
+  for (HRGN r : {a, b, far, none, ell, t}) DeleteObject(r);
+}
+
+}  // namespace
