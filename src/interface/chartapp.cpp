@@ -122,8 +122,13 @@ const char* const kChartWindowClasses[4] = {"ZUGraphClass", "ZUSGraphClass", "ZU
 CChartApp::CChartApp(LPCSTR lpszAppName) : CWinApp(lpszAppName) {}
 
 BOOL CChartApp::InitInstance() {
-  // 1. Clean state. The registry is made here, so that it outlives shut-down at exit.
+  // 1. Clean state. Shut-down at exit deletes the objects the host left, and with them their
+  // windows, GDI objects and metafiles: the tables behind those are made now, so that they
+  // outlive that shut-down (statics end in the reverse order of their making).
   zu::registry::Count();
+  zu::registry::IsBusy(nullptr);
+  DeleteObject(0);
+  DeleteMetaFile(0);
   g_mapHelpContexts = nullptr;
   g_bDebugOutput = 0;
   g_bPartialStore = 0;

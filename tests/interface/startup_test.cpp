@@ -288,3 +288,31 @@ TEST_F(Startup, FilteredMessagesGoToTheFrameworkWindowsFromTargetToTop) {
   eater.DestroyWindow();
   UnregisterClass("StartupPlainChild", instance);
 }
+
+namespace {
+
+// A chart window inside a host window and a windowless chart, none destroyed by the host,
+// then the end of the process with debug output on and going to stderr.
+[[noreturn]] void LeaveObjectsAndExit() {
+  WNDCLASS host{};
+  host.lpfnWndProc = DefWindowProc;
+  host.hInstance = zu::kernel::LibraryModule();
+  host.lpszClassName = "StartupExitHost";
+  RegisterClass(&host);
+  HWND parent = CreateWindowEx(0, "StartupExitHost", "", WS_POPUP, 0, 0, 300, 200, 0, 0, host.hInstance, nullptr);
+  RECT r{0, 0, 200, 100};
+  int32_t windowed = ZUcreate(ZUOT_GRAPH, 0, &r, parent, 7);
+  int32_t windowless = ZUcreate(ZUOT_SGRAPH, 0, &r, 0, 8);
+  HostSetDebugCallback(nullptr, nullptr);
+  ::setenv("ZU_DEBUG_STDERR", "1", 1);
+  g_bDebugOutput = 1;
+  std::exit(windowed && windowless && parent ? 0 : 3);
+}
+
+}  // namespace
+
+TEST(StartupAtExit, ObjectsLeftAtProcessEndAreDeletedWhileThePlatformStillStands) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(LeaveObjectsAndExit(), testing::ExitedWithCode(0),
+              "ZODORODU\\.DLL Objects not destoyed\\.  Deleting\\.");
+}
