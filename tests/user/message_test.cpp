@@ -91,6 +91,17 @@ TEST_F(Messages, BeginPaintReportsTheInvalidArea) {
   EXPECT_TRUE(EqualRect(&seen, &r));
 }
 
+TEST_F(Messages, ShowingAWindowPaintsItsChildrenToo) {
+  HWND top = Top(400, 300, 0);  // hidden
+  HWND c = Child(top, 1);
+  HostPumpMessages();
+  EXPECT_EQ(Count(c, WM_PAINT), 0);
+  ShowWindow(top, SW_SHOW);
+  HostPumpMessages();
+  EXPECT_EQ(Count(top, WM_PAINT), 1);
+  EXPECT_EQ(Count(c, WM_PAINT), 1);
+}
+
 TEST_F(Messages, UpdateWindowPaintsAtOnceOnlyWhenInvalid) {
   HWND h = Top();
   HostPumpMessages();

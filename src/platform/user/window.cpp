@@ -204,7 +204,20 @@ BOOL PlaceWindow(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT flags
   bool moved = oldRect.left != w->rect.left || oldRect.top != w->rect.top ||
                oldClient.left != newClient.left || oldClient.top != newClient.top;
   if (sized || (wp.flags & SWP_FRAMECHANGED)) ResizeSurface(*w);
-  if ((sized || shown) && !(wp.flags & SWP_NOREDRAW)) InvalidateAll(*w, true);
+  if (shown && !(wp.flags & SWP_NOREDRAW)) {
+    // What was hidden shows now, children included.
+    std::vector<HWND> stack{hwnd};
+    while (!stack.empty()) {
+      HWND h = stack.back();
+      stack.pop_back();
+      if (Window* x = W(h)) {
+        InvalidateAll(*x, true);
+        stack.insert(stack.end(), x->children.begin(), x->children.end());
+      }
+    }
+  } else if (sized && !(wp.flags & SWP_NOREDRAW)) {
+    InvalidateAll(*w, true);
+  }
   if (hidden && S().focus && (S().focus == hwnd || IsChild(hwnd, S().focus))) ::SetFocus(0);
   WINDOWPOS done = wp;
   done.flags &= ~(SWP_NOMOVE | SWP_NOSIZE);  // what really changed, frame changes included
