@@ -436,3 +436,20 @@ TEST_F(PrintTest, DeviceCapabilitiesListPapersAndBins) {
 }
 
 }  // namespace
+
+namespace {
+
+// A printer DC the program never deletes is let go of at exit without harm.
+void ExitWithAJobOpen() {
+  HDC dc = CreateDC("zupdf", nullptr, nullptr, nullptr);
+  DOCINFOA di{sizeof di, "Left open", nullptr, nullptr, 0};
+  StartDoc(dc, &di);
+  StartPage(dc);
+  std::exit(dc ? 0 : 3);
+}
+
+TEST(PrintExit, ADCLeftOpenAtExitIsHarmless) {
+  EXPECT_EXIT(ExitWithAJobOpen(), ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace

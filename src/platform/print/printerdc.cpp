@@ -39,9 +39,11 @@ struct Job {
   std::string output;
 };
 
+// Never destroyed: a printer DC still alive at exit lets go of its job while the DC table
+// is torn down, which may be after this function's statics would have gone.
 std::unordered_map<HDC, Job*>& Jobs() {
-  static std::unordered_map<HDC, Job*> jobs;
-  return jobs;
+  static auto* jobs = new std::unordered_map<HDC, Job*>();
+  return *jobs;
 }
 
 Job* FindJob(HDC hdc) {
