@@ -40,7 +40,9 @@ TEST(RuntimeClass, RecordsNameSizeSchemaAndFactory) {
     EXPECT_EQ(c.rc->m_wSchema, c.schema);
     std::unique_ptr<CObject> o(c.rc->CreateObject());
     EXPECT_EQ(o != nullptr, c.factory);
-    if (o) EXPECT_EQ(o->GetRuntimeClass(), c.rc);
+    if (o) {
+      EXPECT_EQ(o->GetRuntimeClass(), c.rc);
+    }
   }
 }
 
