@@ -443,7 +443,9 @@ class BaseGrph : public RBaseEnt {
   double m_dZAxisMajorStep = 1.0;  // contour scale step in hundredths of a Z unit
   int m_bUpperBandShown = 0;
   int m_bLowerBandShown = 0;
-  int m_nViewAxisNormalSubsets[6] = {};
+  int m_nViewAxisNormalSubsets[6] = {};   // per view axis: graphed subsets drawn normally
+  int m_nAxisComparisonCount[6] = {};     // per view axis: comparison and right-axis subsets
+  int m_nDataHotSpotsAllowed = 0;         // this image records data hot spots
 
   // Date/time X axis and the histogram.
   double m_dDateXAxisViewMin = 1.0;
