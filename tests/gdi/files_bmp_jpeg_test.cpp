@@ -210,6 +210,8 @@ TEST(FilesJpeg, BaselineColourWithOneComment) {
   int status = 0;
   const std::string ppm = RunTool("djpeg -pnm '" + path + "' | head -c 2; djpeg -pnm '" + path + "' | sed -n 2p", &status);
   EXPECT_EQ(ppm, "P6120 80\n");
+  if (zu::test::HaveTool("rdjpgcom"))
+    EXPECT_EQ(RunTool("rdjpgcom '" + path + "'"), std::string(zu::gdi::kJpegComment) + "\n");
   if (zu::test::HaveTool("identify")) {
     EXPECT_EQ(RunTool("identify -format '%m %w %h %[colorspace] %Q' '" + path + "'"), "JPEG 120 80 sRGB 75");
     // The comment as libjpeg's reader sees it.
