@@ -136,6 +136,7 @@ BOOL CChartApp::InitInstance() {
   m_hInstance = zu::kernel::LibraryModule();
 
   // 2. The resource library replaces the built-in resources whole when it loads.
+  zu::resources::InstallBuiltins();
   g_hResourceLib = LoadLibrary("rovura32.dll");
   if (g_hResourceLib) zu::resources::SetResourceModule(g_hResourceLib);
 

@@ -4,7 +4,6 @@
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/resfile.h"
 
-#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -17,9 +16,10 @@ const char kBuiltin[] =
 #include "resources/cursors.rc"
     ;
 
-std::atomic<HINSTANCE> g_resourceModule{0};
+}  // namespace
 
-// Enters the built-in set into the library module once.
+namespace zu::resources {
+
 void InstallBuiltins() {
   static std::once_flag once;
   std::call_once(once, [] {
@@ -34,16 +34,9 @@ void InstallBuiltins() {
   });
 }
 
-}  // namespace
+HINSTANCE ResourceModule() { return zu::kernel::ResourceModule(); }
 
-namespace zu::resources {
-
-HINSTANCE ResourceModule() {
-  HINSTANCE m = g_resourceModule.load();
-  return m ? m : zu::kernel::LibraryModule();
-}
-
-void SetResourceModule(HINSTANCE module) { g_resourceModule.store(module); }
+void SetResourceModule(HINSTANCE module) { zu::kernel::SetResourceModule(module); }
 
 bool FindText(UINT id, std::string* out) {
   InstallBuiltins();
@@ -69,7 +62,7 @@ ZU_EXTERN_C int LoadString(HINSTANCE hInstance, UINT uID, LPSTR lpBuffer, int cc
   if (!lpBuffer || cchBufferMax <= 0) return 0;
   lpBuffer[0] = '\0';
   try {
-    InstallBuiltins();
+    zu::resources::InstallBuiltins();
     auto set = zu::kernel::ModuleResources(hInstance);
     if (!set) {
       SetLastError(ERROR_INVALID_HANDLE);

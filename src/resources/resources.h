@@ -14,7 +14,12 @@ ZU_EXTERN_C int LoadString(HINSTANCE hInstance, UINT uID, LPSTR lpBuffer, int cc
 
 namespace zu::resources {
 
-// The module resources are taken from: the library's own unless a bundle was set.
+// Enters the built-in resources into the library's module (once; start-up calls it, and
+// every lookup here makes sure of it).
+void InstallBuiltins();
+
+// The module resources are taken from: the library's own unless a bundle was set
+// (zu::kernel::ResourceModule, for the platform layer).
 HINSTANCE ResourceModule();
 // Makes a module (from LoadLibrary) the resource module; 0 returns to the library's own.
 void SetResourceModule(HINSTANCE module);

@@ -179,3 +179,12 @@ TEST(ResourceText, FaultyCursorsAreRefused) {
     EXPECT_FALSE(ParseResources(text, &set, nullptr));
   }
 }
+
+TEST(Modules, TheResourceModuleIsTheLibraryUnlessABundleIsSet) {
+  HMODULE self = GetModuleHandle(nullptr);
+  EXPECT_EQ(zu::kernel::ResourceModule(), self);
+  zu::kernel::SetResourceModule(0x12345678u);
+  EXPECT_EQ(zu::kernel::ResourceModule(), 0x12345678u);
+  zu::kernel::SetResourceModule(0);
+  EXPECT_EQ(zu::kernel::ResourceModule(), self);
+}

@@ -3,6 +3,7 @@
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/resfile.h"
 
+#include <atomic>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -88,6 +89,17 @@ bool SetModuleResources(HMODULE module, std::shared_ptr<const ResourceSet> resou
   m->resources = std::move(resources);
   return true;
 }
+
+namespace {
+std::atomic<HMODULE> g_resourceModule{0};
+}
+
+HMODULE ResourceModule() {
+  HMODULE m = g_resourceModule.load();
+  return m ? m : LibraryModule();
+}
+
+void SetResourceModule(HMODULE module) { g_resourceModule.store(module); }
 
 }  // namespace zu::kernel
 

@@ -55,4 +55,10 @@ std::shared_ptr<const ResourceSet> ModuleResources(HMODULE module);
 // Gives a module its resource set; the library's built-in resources arrive this way.
 bool SetModuleResources(HMODULE module, std::shared_ptr<const ResourceSet> resources);
 
+// The module resources (texts, cursors, templates) are taken from, the framework's resource
+// handle: the library itself unless a resource bundle was made the resource module. Setting 0
+// returns to the library.
+HMODULE ResourceModule();
+void SetResourceModule(HMODULE module);
+
 }  // namespace zu::kernel
