@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "platform/afx/afx.h"
 
@@ -65,16 +69,35 @@ TEST(String, TrimForms) {
   EXPECT_EQ(e.TrimRight(), "");
 }
 
+// Makes a German locale available to this process (compiled into the test directory when
+// the system has none installed); false when no such locale can be had.
+bool UseCommaLocale() {
+  if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) return true;
+  const char* dir = std::getenv("ZU_TEST_TMP");
+  std::string base = std::string(dir && *dir ? dir : "/tmp") + "/locales";
+  std::string cmd = "mkdir -p '" + base + "' && localedef -i de_DE -f UTF-8 '" + base +
+                    "/de_DE.UTF-8' >/dev/null 2>&1";
+  if (std::system(cmd.c_str()) != 0 && std::system(("test -d '" + base + "/de_DE.UTF-8'").c_str()) != 0)
+    return false;
+  setenv("LOCPATH", base.c_str(), 1);
+  return std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+}
+
 TEST(String, FormatIgnoresTheProcessLocale) {
-  // A locale with a decimal comma must not change the formatted number.
   const char* old = std::setlocale(LC_NUMERIC, nullptr);
   std::string saved = old ? old : "C";
-  bool switched = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") || std::setlocale(LC_NUMERIC, "fr_FR.UTF-8");
+  const bool switched = UseCommaLocale();
+  char probe[16];
+  std::snprintf(probe, sizeof probe, "%.1f", 1.5);
   CString s;
   s.Format("%.3f|%d|%s", 1.5, -42, "t");
   std::setlocale(LC_NUMERIC, saved.c_str());
   EXPECT_EQ(s, "1.500|-42|t");
-  if (!switched) GTEST_LOG_(INFO) << "no comma locale installed; checked in the C locale only";
+  if (switched) {
+    EXPECT_STREQ(probe, "1,5");  // the process locale really uses a decimal comma
+  } else {
+    GTEST_LOG_(INFO) << "no comma locale available; checked in the C locale only";
+  }
   CString big;
   big.Format("%0300d", 7);
   EXPECT_EQ(big.GetLength(), 300);
