@@ -720,15 +720,17 @@ ZU_API int32_t ZUszget(int32_t hObject, int32_t nProperty, char *lpszBuffer);
  * a refused id answers as well; -1 for an unregistered handle or an id without a vector case. */
 ZU_API int32_t ZUvset(int32_t hObject, int32_t nProperty, const void *lpData, int32_t nItems);
 ZU_API int32_t ZUvget(int32_t hObject, int32_t nProperty, void *lpData);
-/* Cells: nCell -1 on setting resizes the list to the value given. A label read by cell is
- * appended to the text already in the buffer. 1 or 0. */
+/* Cells: nCell -1 on setting resizes the list to the value given (a size that is no finite
+ * count in 0..INT_MAX is refused). A label read by cell is appended to the text already in
+ * the buffer. A negative subset or point never names a cell. A null buffer answers 0. 1 or 0. */
 ZU_API int32_t ZUvsetcell(int32_t hObject, int32_t nProperty, int32_t nCell, const void *lpValue);
 ZU_API int32_t ZUvgetcell(int32_t hObject, int32_t nProperty, int32_t nCell, void *lpValue);
 ZU_API int32_t ZUvsetcellEx(int32_t hObject, int32_t nProperty, int32_t nSubset, int32_t nPoint,
                             const void *lpValue);
 ZU_API int32_t ZUvgetcellEx(int32_t hObject, int32_t nProperty, int32_t nSubset, int32_t nPoint,
                             void *lpValue);
-/* Ranges of the cell lists: 1 or 0. lpFill, when lpData is null, is stored in every place. */
+/* Ranges of the cell lists: 1 or 0. lpFill, when lpData is null, is stored in every place.
+ * ZUvgetEx copies without a bound; a null buffer answers 0. */
 ZU_API int32_t ZUvsetEx(int32_t hObject, int32_t nProperty, int32_t nStart, int32_t nCount,
                         const void *lpData, const void *lpFill);
 ZU_API int32_t ZUvgetEx(int32_t hObject, int32_t nProperty, int32_t nStart, int32_t nCount,
