@@ -62,6 +62,11 @@ void CWinApp::DoWaitCursor(int nCode) {
 
 HCURSOR CWinApp::LoadStandardCursor(LPCSTR lpszCursorName) const { return ::LoadCursor(0, lpszCursorName); }
 
+void CWinApp::SetDialogBkColor(COLORREF clrCtlBk, COLORREF clrCtlText) {
+  m_crDlgBk = clrCtlBk;
+  m_crDlgText = clrCtlText;
+}
+
 CWaitCursor::CWaitCursor() { AfxGetApp()->BeginWaitCursor(); }
 CWaitCursor::~CWaitCursor() { AfxGetApp()->EndWaitCursor(); }
 void CWaitCursor::Restore() { AfxGetApp()->RestoreWaitCursor(); }

@@ -24,11 +24,18 @@ class CWinApp : public CCmdTarget {
 
   HCURSOR LoadStandardCursor(LPCSTR lpszCursorName) const;
 
+  // The background and text colours of the library's dialogs (their WM_CTLCOLOR answers).
+  void SetDialogBkColor(COLORREF clrCtlBk = RGB(192, 192, 192), COLORREF clrCtlText = RGB(0, 0, 0));
+  COLORREF GetDialogBkColor() const { return m_crDlgBk; }
+  COLORREF GetDialogTextColor() const { return m_crDlgText; }
+
   LPCSTR m_pszAppName = nullptr;
   HINSTANCE m_hInstance = 0;
   CWnd* m_pMainWnd = nullptr;
 
  protected:
+  COLORREF m_crDlgBk = RGB(240, 240, 240);
+  COLORREF m_crDlgText = RGB(0, 0, 0);
   int m_nWaitCursorCount = 0;
   HCURSOR m_hcurWaitCursorRestore = 0;
 };
