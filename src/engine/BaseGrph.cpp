@@ -86,6 +86,8 @@ BOOL BaseGrph::PartialResetImage(int, int) {
 
 BOOL BaseGrph::Reinitialize() {
   if (!RBaseEnt::Reinitialize()) return FALSE;
+  // Without X data the X axis counts points; nothing clears the flag again.
+  if (m_faXData.GetSize() == 0 && m_daXData.GetSize() == 0) m_bPointXAxis = 1;
   // not built yet: the graph engine's reinitialization of its settings and lists
   ZU_NOT_BUILT("BaseGrph::Reinitialize");
   return TRUE;

@@ -77,6 +77,23 @@ TEST(ChartTypes, SampleDataOfEachGraphType) {
   }
 }
 
+TEST(ChartTypes, ReinitializeCountsPointsWhenBothXDataListsAreEmpty) {
+  auto sgraph = NewObject<SGraph>();
+  ASSERT_TRUE(sgraph->Reinitialize());
+  EXPECT_EQ(sgraph->m_bPointXAxis, 0) << "float X data present";
+  sgraph->m_faXData.RemoveAll();
+  sgraph->m_daXData.Add(1.0);
+  ASSERT_TRUE(sgraph->Reinitialize());
+  EXPECT_EQ(sgraph->m_bPointXAxis, 0) << "double X data present";
+  sgraph->m_daXData.RemoveAll();
+  ASSERT_TRUE(sgraph->Reinitialize());
+  EXPECT_EQ(sgraph->m_bPointXAxis, 1);
+  // Nothing clears it again.
+  sgraph->m_faXData.Add(5.0f);
+  ASSERT_TRUE(sgraph->Reinitialize());
+  EXPECT_EQ(sgraph->m_bPointXAxis, 1);
+}
+
 TEST(ChartTypes, PGraphChangesTheEngineDefaultsItsMenuAndZoomNeed) {
   PGraph p;
   struct Case { const char* name; int value; int expected; };
