@@ -453,3 +453,35 @@ TEST(PrintExit, ADCLeftOpenAtExitIsHarmless) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Meddler {
+  static inline int what = 0;  // 1: delete the DC, 2: abort the document
+  static BOOL Proc(HDC hdc, int) {
+    if (what == 1) DeleteDC(hdc);
+    if (what == 2) AbortDoc(hdc);
+    return FALSE;
+  }
+};
+
+// The abort procedure runs the message loop, where anything may happen to the job.
+TEST(PrintAbort, AProcedureThatEndsTheJobItselfIsSurvived) {
+  for (int what : {1, 2}) {
+    Meddler::what = what;
+    HDC dc = CreateDC("zupdf", nullptr, nullptr, nullptr);
+    ASSERT_NE(dc, 0u);
+    SetAbortProc(dc, &Meddler::Proc);
+    const std::string out = Tmp("print_meddler.pdf");
+    std::remove(out.c_str());
+    DOCINFOA di{sizeof di, "Meddler", out.c_str(), nullptr, 0};
+    ASSERT_GT(StartDoc(dc, &di), 0);
+    ASSERT_GT(StartPage(dc), 0);
+    EXPECT_EQ(EndPage(dc), SP_APPABORT) << what;
+    EXPECT_LE(EndDoc(dc), 0);
+    EXPECT_FALSE(Exists(out));
+    if (what != 1) EXPECT_TRUE(DeleteDC(dc));
+  }
+}
+
+}  // namespace

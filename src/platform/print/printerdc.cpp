@@ -224,12 +224,16 @@ int EndPage(HDC hdc) {
     Job* job = FindJob(hdc);
     if (!job || job->state != Job::kInPage) return SP_ERROR;
     // The spooler asks the application whether to go on while it takes the page.
-    if (job->abort && !job->abort(hdc, 0)) {
-      Discard(job);
-      return SP_APPABORT;
+    if (job->abort) {
+      const BOOL goOn = job->abort(hdc, 0);
+      // The procedure runs the message loop: the job may have been ended, or the DC deleted.
+      if (FindJob(hdc) != job) return SP_APPABORT;
+      if (!goOn) {
+        if (job->state == Job::kInPage) Discard(job);
+        return SP_APPABORT;
+      }
+      if (job->state != Job::kInPage) return SP_APPABORT;
     }
-    // The procedure may have ended the job itself (AbortDoc from its message loop).
-    if (FindJob(hdc) != job || job->state != Job::kInPage) return SP_APPABORT;
     if (!zu::gdi::FlushSurfaceDC(hdc, 72.0 / job->printer.dpiX, 72.0 / job->printer.dpiY))
       return SP_ERROR;
     cairo_surface_show_page(job->pdf);
