@@ -1029,7 +1029,8 @@ ZU_API HWND HostGetModalWindow(void);
  * them (to the capture window while there is one; keys to the focus window) through the
  * queue, and the queue is processed before these calls return. button: 0 left, 1 right,
  * 2 middle. A click is a button down and up; two clicks within the double-click time and
- * distance on a CS_DBLCLKS class make a double click. */
+ * distance on a CS_DBLCLKS class make a double click. A press on a window's scroll bar
+ * works that bar (arrows, shaft, thumb drag) instead of reaching the window as a click. */
 ZU_API BOOL HostMouseMove(HWND hwnd, int x, int y);
 ZU_API BOOL HostMouseButton(HWND hwnd, int button, BOOL down, int x, int y);
 ZU_API BOOL HostClick(HWND hwnd, int button, int x, int y);

@@ -107,6 +107,37 @@ TEST_F(ScrollBars, ClicksSendOneStepThenEnd) {
   EXPECT_FALSE(HostScrollBar(h, SB_HORZ, SB_TOP, 0));       // not something a click gives
 }
 
+TEST_F(ScrollBars, MouseOnTheBarScrollsInsteadOfClicking) {
+  HWND h = Top(200, 300, WS_VISIBLE | WS_VSCROLL);  // client 183 wide: the bar is x 183..199
+  SetScrollRange(h, SB_VERT, 0, 100, FALSE);
+  struct Case {
+    int y, code;
+  } cases[] = {{5, SB_LINEUP}, {295, SB_LINEDOWN}, {200, SB_PAGEDOWN}};
+  for (const Case& c : cases) {
+    log.clear();
+    HostAdvanceClock(1000);  // no double clicks
+    ASSERT_TRUE(HostClick(h, 0, 190, c.y));
+    auto msgs = Of(WM_VSCROLL);
+    ASSERT_EQ(msgs.size(), 2u) << c.y;
+    EXPECT_EQ(LOWORD(msgs[0].wp), c.code);
+    EXPECT_EQ(LOWORD(msgs[1].wp), SB_ENDSCROLL);
+    EXPECT_EQ(Count(h, WM_LBUTTONDOWN), 0);
+  }
+  SetScrollPos(h, SB_VERT, 50, TRUE);
+  log.clear();
+  HostAdvanceClock(1000);
+  ASSERT_TRUE(HostDrag(h, 0, 190, 150, 190, 40, 3));  // take the thumb in the middle, pull it up
+  auto msgs = Of(WM_VSCROLL);
+  ASSERT_EQ(msgs.size(), 5u);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(LOWORD(msgs[i].wp), SB_THUMBTRACK);
+  EXPECT_EQ(LOWORD(msgs[3].wp), SB_THUMBPOSITION);
+  EXPECT_LT(HIWORD(msgs[3].wp), 50);
+  EXPECT_EQ(HIWORD(msgs[3].wp), HIWORD(msgs[2].wp));
+  EXPECT_EQ(LOWORD(msgs[4].wp), SB_ENDSCROLL);
+  EXPECT_EQ(Count(h, WM_MOUSEMOVE), 0);
+  EXPECT_EQ(Count(h, WM_LBUTTONUP), 0);
+}
+
 TEST_F(ScrollBars, CaptureShowsTheBar) {
   HWND h = Top(100, 100, WS_VISIBLE | WS_VSCROLL);
   HostPumpMessages();

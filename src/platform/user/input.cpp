@@ -96,15 +96,19 @@ bool DeliverMouse(HWND hwnd, UINT msg, POINT client) {
   ::ClientToScreen(hwnd, &screen);
   S().cursorPos = screen;
   HWND target = S().capture;
-  if (!target || !W(target)) {
-    target = ChildAt(hwnd, client);
-  }
+  bool captured = target && W(target);
+  if (!captured) target = ChildAt(hwnd, client);
   if (DismissMenuFor(target, msg)) {
     int n = 0;
     DispatchAll(100000, &n);
     return true;
   }
   if (InputBlocked(target)) return false;
+  if (NonClientMouse(target, msg, screen, captured)) {
+    int n = 0;
+    DispatchAll(100000, &n);
+    return true;
+  }
   POINT pt = screen;
   ::ScreenToClient(target, &pt);
   // Double clicks: same button, same window, within the time and the distance.

@@ -78,7 +78,89 @@ void SendScroll(HWND hwnd, int bar, int code, int pos) {
   Send(hwnd, bar == SB_HORZ ? WM_HSCROLL : WM_VSCROLL, MAKEWPARAM(code, pos & 0xFFFF), 0);
 }
 
+// A person's press on a bar, until the button comes up.
+struct Press {
+  HWND hwnd = 0;
+  int bar = 0;
+  bool thumb = false;
+  int grab = 0;  // where on the thumb it was taken
+};
+Press g_press;
+
+int Along(const Window& w, int bar, POINT screen) {
+  RECT rc = ScrollBarRect(w, bar);
+  RECT wr;
+  ::GetWindowRect(w.hwnd, &wr);
+  return bar == SB_VERT ? screen.y - wr.top - rc.top : screen.x - wr.left - rc.left;
+}
+
+int PosAt(const Window& w, int bar, int thumbStart) {
+  Track t = Geometry(w, bar);
+  const ScrollBar& b = w.bars[bar];
+  int room = t.length - 2 * t.arrow - t.thumbLen;
+  if (room <= 0) return b.pos;
+  long long span = static_cast<long long>(MaxPos(b)) - b.min;
+  long long p = b.min + (static_cast<long long>(thumbStart) - t.arrow) * span / room;
+  return Clamp(b, static_cast<int>(std::clamp<long long>(p, b.min, MaxPos(b))));
+}
+
 }  // namespace
+
+bool NonClientMouse(HWND target, UINT msg, POINT screen, bool captured) {
+  Window* w = W(target);
+  if (g_press.hwnd) {
+    Window* pw = W(g_press.hwnd);
+    HWND h = g_press.hwnd;
+    if (!pw) {
+      g_press = {};
+      return true;
+    }
+    if (msg == WM_MOUSEMOVE && g_press.thumb) {
+      int p = PosAt(*pw, g_press.bar, Along(*pw, g_press.bar, screen) - g_press.grab);
+      pw->bars[g_press.bar].trackPos = p;
+      SendScroll(h, g_press.bar, SB_THUMBTRACK, p);
+    } else if (msg == WM_LBUTTONUP) {
+      Press done = g_press;
+      g_press = {};
+      if (done.thumb) {
+        int p = pw->bars[done.bar].trackPos;
+        SendScroll(h, done.bar, SB_THUMBPOSITION, p);
+        if ((pw = W(h))) pw->bars[done.bar].tracking = false;
+      }
+      if (W(h)) SendScroll(h, done.bar, SB_ENDSCROLL, 0);
+    }
+    return true;  // the bar has the mouse until the button is released
+  }
+  if (!w || captured) return false;  // the capture window gets everything as client input
+  RECT wr;
+  ::GetWindowRect(target, &wr);
+  POINT in{screen.x - wr.left, screen.y - wr.top};
+  RECT client = ClientRectInWindow(*w);
+  if (PtInRect(&client, in) || !PtInRect(&wr, screen)) return false;
+  if (msg != WM_LBUTTONDOWN && msg != WM_LBUTTONDBLCLK) return true;  // nothing else here acts
+  for (int bar = SB_HORZ; bar <= SB_VERT; ++bar) {
+    RECT rc = ScrollBarRect(*w, bar);
+    if (!PtInRect(&rc, in) || !Scrollable(w->bars[bar]) || !IsWindowEnabled(target)) continue;
+    Track t = Geometry(*w, bar);
+    int a = Along(*w, bar, screen);
+    int code;
+    if (a < t.arrow) code = SB_LINEUP;
+    else if (a >= t.length - t.arrow) code = SB_LINEDOWN;
+    else if (t.thumbLen && a < t.thumbPos) code = SB_PAGEUP;
+    else if (t.thumbLen && a >= t.thumbPos + t.thumbLen) code = SB_PAGEDOWN;
+    else if (t.thumbLen) code = SB_THUMBTRACK;
+    else return true;
+    g_press = Press{target, bar, code == SB_THUMBTRACK, a - t.thumbPos};
+    if (code == SB_THUMBTRACK) {
+      w->bars[bar].tracking = true;
+      w->bars[bar].trackPos = w->bars[bar].pos;
+    } else {
+      SendScroll(target, bar, code, 0);
+    }
+    return true;
+  }
+  return true;
+}
 
 void DrawNonClient(cairo_t* cr, const Window& w) {
   int ww = w.rect.right - w.rect.left, wh = w.rect.bottom - w.rect.top;

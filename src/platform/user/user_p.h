@@ -174,6 +174,9 @@ BOOL PersonResize(HWND hwnd, int width, int height);
 void ForgetWindowInput(HWND h);  // focus, capture, active on destruction
 void MenuWindowDestroyed(HWND h);
 
+// A person's mouse on the non-client parts (the scroll bars); true when it was theirs.
+bool NonClientMouse(HWND target, UINT msg, POINT screen, bool captured);
+
 // Drawing of the non-client parts (scroll bars, border) onto a window's capture image.
 void DrawNonClient(cairo_t* cr, const Window& w);
 
