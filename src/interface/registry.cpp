@@ -165,6 +165,7 @@ using zu::registry::Lookup;
 ZU_API int32_t ZUcreate(int32_t nObjectType, uint32_t dwStyle, const RECT* lpRect,
                         HWND hWndParent, int32_t nID) {
   if (!zu::app::LibraryReady()) return 0;
+  RBaseEnt* takenOver = nullptr;  // an object taken out of the registry, until it is back in
   try {
     if (!lpRect || nID == 0) {
       zu::report::Debug(ZUDBG_CREATEARGS);
@@ -172,15 +173,14 @@ ZU_API int32_t ZUcreate(int32_t nObjectType, uint32_t dwStyle, const RECT* lpRec
     }
     std::unique_ptr<RBaseEnt> fresh;
     RBaseEnt* object = nullptr;
-    int32_t takenFrom = 0;  // the old handle of an object taken over
     if (RBaseEnt* existing = Find(nObjectType)) {
       // An object that already has a window keeps it: nothing to give it.
       if (zu::objects::HasWindow(*existing)) {
         zu::report::Debug(ZUDBG_CREATEOBJECTTYPE);
         return 0;
       }
-      takenFrom = nObjectType;
-      zu::registry::Unregister(takenFrom);
+      zu::registry::Unregister(nObjectType);
+      takenOver = existing;
       object = existing;
     } else {
       fresh = zu::objects::NewObject(nObjectType);
@@ -202,15 +202,21 @@ ZU_API int32_t ZUcreate(int32_t nObjectType, uint32_t dwStyle, const RECT* lpRec
     }
     if (!handle) {
       // A taken-over object goes back under its old handle; a new one is deleted.
-      if (takenFrom) zu::registry::Register(takenFrom, object);
+      if (takenOver) zu::registry::Register(nObjectType, takenOver);
       return 0;
     }
     zu::registry::Register(handle, object);
+    takenOver = nullptr;
     fresh.release();
     zu::registry::CopyLocale(*object);
     return handle;
   } catch (...) {
-    zu::report::Debug(ZUDBG_MEMORYEXCEPTION);
+    // Out of memory while building or registering: the registry is as it was.
+    try {
+      if (takenOver) zu::registry::Register(nObjectType, takenOver);
+    } catch (...) {
+    }
+    zu::report::Debug(ZUDBG_CREATEERROR);
     return 0;
   }
 }
