@@ -471,3 +471,29 @@ TEST(Regions, CombineTable) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Clipping, ClipSetBeforeTheBitmapHoldsAfterAndExcludeCutsHoles) {
+  HDC screen = zu::gdi::CreateScreenDC();
+  HDC dc = CreateCompatibleDC(screen);
+  IntersectClipRect(dc, 2, 2, 30, 30);  // nothing of it shows on the one-pixel bitmap yet
+  HBITMAP bm = CreateCompatibleBitmap(screen, 40, 40);
+  HGDIOBJ old = SelectObject(dc, bm);
+  RECT all{0, 0, 40, 40};
+  PatBlt(dc, 0, 0, 40, 40, WHITENESS);  // clipped too
+  EXPECT_EQ(GetPixel(dc, 1, 1), CLR_INVALID);  // outside the clip
+  EXPECT_EQ(GetPixel(dc, 29, 29), RGB(255, 255, 255));
+  EXPECT_EQ(ExcludeClipRect(dc, 10, 10, 20, 20), COMPLEXREGION);
+  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  EXPECT_EQ(GetPixel(dc, 5, 5), RGB(0, 0, 0));
+  EXPECT_EQ(GetPixel(dc, 15, 15), CLR_INVALID);
+  SelectClipRgn(dc, 0);
+  EXPECT_EQ(GetPixel(dc, 15, 15), RGB(255, 255, 255));
+  SelectObject(dc, old);
+  DeleteObject(bm);
+  DeleteDC(dc);
+  DeleteDC(screen);
+}
+
+}  // namespace

@@ -459,9 +459,19 @@ Region LogicalRect(const DCState& st, int l, int t, int r, int b) {
   return Region::FromRect(a.x, a.y, c.x, c.y);
 }
 
+Region DeviceArea(const DC& dc);
+
+// What a DC can draw on, as a region kind.
 int ClipKind(const DC& dc) {
   if (!dc.st.clip) return SIMPLEREGION;
-  return dc.st.clip->Kind();
+  return Region::Combine(*dc.st.clip, DeviceArea(dc), Region::Op::And).Kind();
+}
+
+// Without a clip region, clip operations start from everything: the device's own bounds
+// are applied when drawing, so a clip set before a bitmap is selected still holds after.
+Region Unclipped() {
+  constexpr int kFar = 1 << 30;
+  return Region::FromRect(-kFar, -kFar, kFar, kFar);
 }
 
 // The clip of a DC without one: everything the device shows.
@@ -499,7 +509,7 @@ int ExtSelectClipRgn(HDC hdc, HRGN rgn, int mode) {
       dc->st.clip = o->region;  // a copy: the region may be deleted at once
       return ClipKind(*dc);
     }
-    Region cur = dc->st.clip ? *dc->st.clip : DeviceArea(*dc);
+    Region cur = dc->st.clip ? *dc->st.clip : Unclipped();
     Region::Op op;
     switch (mode) {
       case RGN_AND: op = Region::Op::And; break;
@@ -518,7 +528,7 @@ int IntersectClipRect(HDC hdc, int l, int t, int r, int b) {
     DC* dc = GetDCPtr(hdc);
     if (!dc) return ERROR;
     if (dc->sink) dc->sink->IntersectClipRect(l, t, r, b);
-    Region cur = dc->st.clip ? *dc->st.clip : DeviceArea(*dc);
+    Region cur = dc->st.clip ? *dc->st.clip : Unclipped();
     dc->st.clip = Region::Combine(cur, LogicalRect(dc->st, l, t, r, b), Region::Op::And);
     return ClipKind(*dc);
   });
@@ -529,7 +539,7 @@ int ExcludeClipRect(HDC hdc, int l, int t, int r, int b) {
     DC* dc = GetDCPtr(hdc);
     if (!dc) return ERROR;
     if (dc->sink) dc->sink->ExcludeClipRect(l, t, r, b);
-    Region cur = dc->st.clip ? *dc->st.clip : DeviceArea(*dc);
+    Region cur = dc->st.clip ? *dc->st.clip : Unclipped();
     dc->st.clip = Region::Combine(cur, LogicalRect(dc->st, l, t, r, b), Region::Op::Diff);
     return ClipKind(*dc);
   });
