@@ -221,6 +221,12 @@ TEST_F(Startup, AMissingResourceLibraryIsNoFailure) {
   EXPECT_EQ(g_hResourceLib, 0u);
 }
 
+TEST_F(Startup, TheApplicationObjectIsTheFrameworksOwn) {
+  EXPECT_EQ(AfxGetApp(), static_cast<CWinApp*>(&theApp));
+  EXPECT_STREQ(theApp.m_pszAppName, "voreva32.dll");
+  EXPECT_EQ(theApp.m_hInstance, zu::kernel::LibraryModule());
+}
+
 TEST_F(Startup, HostLoopHooksAndHelpContexts) {
   EXPECT_EQ(ZUfilterdllmsg(nullptr), 0);
   MSG msg{};
