@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <vector>
 
 namespace {
@@ -14,13 +15,17 @@ constexpr int kDefaultLabelBuffer = 128;
 std::vector<CString> Split(LPCSTR pszText) {
   std::vector<CString> tokens;
   if (!pszText) return tokens;
-  const char* p = pszText;
-  while (*p) {
-    while (*p == '\t') ++p;
-    if (!*p) break;
-    const char* start = p;
-    while (*p && *p != '\t') ++p;
-    tokens.emplace_back(start, static_cast<int>(p - start));
+  try {
+    const char* p = pszText;
+    while (*p) {
+      while (*p == '\t') ++p;
+      if (!*p) break;
+      const char* start = p;
+      while (*p && *p != '\t') ++p;
+      tokens.emplace_back(start, static_cast<int>(p - start));
+    }
+  } catch (const std::bad_alloc&) {
+    AfxThrowMemoryException();
   }
   return tokens;
 }
@@ -161,7 +166,11 @@ void CLabelArray::ShiftInTabbed(LPCSTR pszText, int nNew, BOOL bAtEnd, int nPoin
     if (nPoints > old) {
       // Grown elements keep the text they showed before: their default labels.
       std::vector<CString> defaults;
-      defaults.reserve(static_cast<size_t>(nPoints - old));
+      try {
+        defaults.reserve(static_cast<size_t>(nPoints - old));
+      } catch (const std::bad_alloc&) {
+        AfxThrowMemoryException();
+      }
       for (int i = old; i < nPoints; ++i) defaults.push_back(GetLabel(i));
       SetSize(nPoints);
       for (int i = old; i < nPoints; ++i) m_pData[i] = std::move(defaults[static_cast<size_t>(i - old)]);

@@ -38,6 +38,15 @@ locale_t CLocale() {
 
 }  // namespace
 
+CString::CString(const CString& s) {
+  Guard([&] { m_str = s.m_str; });
+}
+
+CString& CString::operator=(const CString& s) {
+  if (this != &s) Guard([&] { m_str = s.m_str; });
+  return *this;
+}
+
 CString::CString(LPCSTR psz) {
   if (psz) Guard([&] { m_str.assign(psz); });
 }

@@ -1,6 +1,7 @@
 // CString: the framework's byte string. Lengths and positions count bytes; a string may
 // hold any byte except that its LPCSTR form ends at the first zero byte. Formatting runs
-// in the C locale whatever the process locale is.
+// in the C locale whatever the process locale is. Every operation that allocates raises
+// CMemoryException when memory runs out.
 #pragma once
 
 #include <zodorodu_types.h>
@@ -11,12 +12,12 @@
 class CString {
  public:
   CString() = default;
-  CString(const CString&) = default;
+  CString(const CString& s);
   CString(CString&&) noexcept = default;
   CString(LPCSTR psz);  // null gives the empty string
   CString(LPCSTR pch, int nLength);
   explicit CString(char ch, int nRepeat = 1);
-  CString& operator=(const CString&) = default;
+  CString& operator=(const CString& s);
   CString& operator=(CString&&) noexcept = default;
   CString& operator=(LPCSTR psz);
   CString& operator=(char ch);
