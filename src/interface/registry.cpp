@@ -29,9 +29,11 @@ constexpr int32_t kOverflowHandle = 32000;
 
 // Handle -> object. Ordered, so that the first free windowless number is found by walking
 // the low end of the map.
+// Never destroyed: shut-down deletes the objects left over from the library's unload
+// destructor, which may run after static destructors.
 std::map<int32_t, RBaseEnt*>& Objects() {
-  static std::map<int32_t, RBaseEnt*> objects;
-  return objects;
+  static auto* objects = new std::map<int32_t, RBaseEnt*>;
+  return *objects;
 }
 
 // Frames pinning an object, and objects destroyed while pinned.
@@ -40,8 +42,8 @@ struct Life {
   bool doomed = false;
 };
 std::unordered_map<const RBaseEnt*, Life>& Lives() {
-  static std::unordered_map<const RBaseEnt*, Life> lives;
-  return lives;
+  static auto* lives = new std::unordered_map<const RBaseEnt*, Life>;
+  return *lives;
 }
 
 bool IsTypeCode(int32_t n) { return n == 300 || n == 302 || n == 304 || n == 308 || n == 312; }
