@@ -505,3 +505,57 @@ TEST(MetafileRecord, ObjectsOfSavedStatesOutliveTheirDeletion) {
 }
 
 }  // namespace
+
+namespace {
+
+// Walks a stream as a player would and checks what every reader relies on: creations fill
+// the lowest free slot, selections and deletions name live slots, the header's sizes hold.
+void ExpectSoundStream(HMETAFILE mf, const char* what) {
+  const auto bits = BitsOf(mf);
+  m::Header h;
+  ASSERT_TRUE(m::ReadHeader(bits.data(), bits.size(), &h)) << what;
+  EXPECT_EQ(h.sizeWords * 2, bits.size()) << what;
+  std::vector<bool> live;
+  std::size_t maxRecord = 0, maxSlots = 0;
+  auto isCreation = [](WORD f) {
+    return f == m::META_CREATEPENINDIRECT || f == m::META_CREATEBRUSHINDIRECT ||
+           f == m::META_CREATEFONTINDIRECT || f == m::META_DIBCREATEPATTERNBRUSH ||
+           f == m::META_CREATEREGION || f == m::META_CREATEPALETTE;
+  };
+  m::ForEachRecord(bits.data(), bits.size(), [&](const m::RecordView& r) {
+    maxRecord = std::max(maxRecord, 3 + r.paramBytes / 2);
+    if (isCreation(r.function)) {
+      std::size_t slot = 0;
+      while (slot < live.size() && live[slot]) ++slot;
+      if (slot == live.size()) live.push_back(false);
+      live[slot] = true;
+      maxSlots = std::max(maxSlots, live.size());
+    } else if (r.function == m::META_SELECTOBJECT || r.function == m::META_SELECTCLIPREGION) {
+      EXPECT_TRUE(r.W(0) < live.size() && live[r.W(0)]) << what << ": select of an empty slot at " << r.offset;
+    } else if (r.function == m::META_DELETEOBJECT) {
+      EXPECT_TRUE(r.W(0) < live.size() && live[r.W(0)]) << what << ": delete of an empty slot at " << r.offset;
+      if (r.W(0) < live.size()) live[r.W(0)] = false;
+    }
+    return true;
+  });
+  EXPECT_EQ(h.maxRecord, maxRecord) << what;
+  EXPECT_EQ(h.objects, maxSlots) << what;
+}
+
+TEST(MetafileRecord, StreamsKeepTheirObjectTableAndHeaderSound) {
+  HMETAFILE scene = zu::test::RecordScene();
+  ExpectSoundStream(scene, "scene");
+  HDC outer = CreateMetaFile(nullptr);
+  PlayMetaFile(outer, scene);
+  PlayMetaFile(outer, scene);
+  HMETAFILE twice = CloseMetaFile(outer);
+  ExpectSoundStream(twice, "scene re-recorded twice");
+  Source src;
+  HDC mdc = CreateMetaFile(nullptr);
+  DrawStateScene(mdc, src.bmp.dc, true);
+  HMETAFILE state = CloseMetaFile(mdc);
+  ExpectSoundStream(state, "state scene");
+  for (HMETAFILE h : {scene, twice, state}) DeleteMetaFile(h);
+}
+
+}  // namespace
