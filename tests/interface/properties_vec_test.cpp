@@ -484,3 +484,20 @@ TEST_F(VecProps, EveryVectorIdRoundTripsInItsOwnMember) {
     EXPECT_TRUE(SentNothing());
   }
 }
+
+// Every label id keeps its own limit when a label is set by cell.
+TEST_F(VecProps, EveryLabelCellIsCutAtItsLimit) {
+  for (std::size_t i = 0; i < kVecRowCount; ++i) {
+    const VecRow& r = kVecRows[i];
+    if (r.kind != VecKind::LabelList || r.access != VecAccess::All) continue;
+    int32_t type = 0;
+    for (int32_t t : kObjectTypes)
+      if (!type && (r.types & TypeBit(t))) type = t;
+    const int32_t h = Make(type);
+    const std::string exact(static_cast<std::size_t>(r.labelLimit), 'q');
+    ASSERT_EQ(ZUvsetcell(h, r.id, 0, (exact + "rest").c_str()), 1) << r.name;
+    std::string out(512, '\0');
+    ASSERT_EQ(ZUvgetcell(h, r.id, 0, out.data()), 1) << r.name;
+    EXPECT_EQ(std::string(out.c_str()), exact) << r.name;
+  }
+}
