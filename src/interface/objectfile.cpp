@@ -96,8 +96,8 @@ ZU_API int32_t ZUsavetofile(int32_t hObject, const char* lpszFilename) {
     ChartFileHeader header{};
     header.wMark = 3;
     header.nType = object->m_nObjectType;
-    std::vector<BYTE> bytes = zu::persist::StoreBytes(*object, FALSE);
-    header.dwLength = static_cast<DWORD>(bytes.size());
+    zu::persist::StreamBytes bytes = zu::persist::StoreBytes(*object, FALSE);
+    header.dwLength = static_cast<DWORD>(bytes.size);
 
     // Written under a neighbouring name and renamed into place only when every byte is
     // out, so that a failed write leaves no half-written file under the name.
@@ -105,7 +105,7 @@ ZU_API int32_t ZUsavetofile(int32_t hObject, const char* lpszFilename) {
     OFSTRUCT of{};
     HFILE f = OpenFile(temp.c_str(), &of, OF_CREATE | OF_WRITE);
     if (f == HFILE_ERROR) return 0;
-    bool ok = WriteAll(f, &header, sizeof header) && WriteAll(f, bytes.data(), bytes.size());
+    bool ok = WriteAll(f, &header, sizeof header) && WriteAll(f, bytes.data.get(), bytes.size);
     if (_lclose(f) == HFILE_ERROR) ok = false;
     if (ok && std::rename(temp.c_str(), lpszFilename) != 0) ok = false;
     if (!ok) {

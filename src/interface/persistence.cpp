@@ -95,7 +95,7 @@ bool ReadInto(RBaseEnt& o, const BYTE* data, size_t size, BOOL partial, DWORD* v
 
 std::unique_ptr<RBaseEnt> NewObject(int type) { return zu::objects::NewObject(type); }
 
-std::vector<BYTE> StoreBytes(RBaseEnt& object, BOOL partial) { return WriteStream(object, partial); }
+StreamBytes StoreBytes(RBaseEnt& object, BOOL partial) { return WriteStream(object, partial); }
 
 LoadResult LoadBytes(RBaseEnt& object, const BYTE* data, size_t size, BOOL partial) {
   try {
@@ -120,9 +120,9 @@ int ResetToDefaults(RBaseEnt& target) {
   try {
     std::unique_ptr<RBaseEnt> fresh = NewObject(target.m_nObjectType);
     if (!fresh || !fresh->InitDefaults()) return 0;
-    std::vector<BYTE> bytes = StoreBytes(*fresh, FALSE);
+    StreamBytes bytes = StoreBytes(*fresh, FALSE);
     fresh.reset();
-    return LoadBytes(target, bytes.data(), bytes.size(), FALSE) == LoadResult::kLoaded ? 1 : 0;
+    return LoadBytes(target, bytes.data.get(), bytes.size, FALSE) == LoadResult::kLoaded ? 1 : 0;
   } catch (...) {
     return 0;
   }
@@ -144,17 +144,17 @@ ZU_API int32_t ZUstore(int32_t hObject, HGLOBAL* lphGlobal, DWORD* lpdwSize) {
       return 0;
     }
     *lphGlobal = 0;
-    std::vector<BYTE> bytes = StoreBytes(*object, g_bPartialStore);
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes.size());
+    StreamBytes bytes = StoreBytes(*object, g_bPartialStore);
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes.size);
     if (!block) return 0;
     void* p = GlobalLock(block);
     if (!p) {
       GlobalFree(block);
       return 0;
     }
-    if (!bytes.empty()) std::memcpy(p, bytes.data(), bytes.size());
+    if (bytes.size) std::memcpy(p, bytes.data.get(), bytes.size);
     GlobalUnlock(block);
-    *lpdwSize = static_cast<DWORD>(bytes.size());
+    *lpdwSize = static_cast<DWORD>(bytes.size);
     *lphGlobal = block;
     return 1;
   } catch (...) {

@@ -5,6 +5,7 @@
 #include <zodorodu_types.h>
 
 #include <cstddef>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -18,8 +19,14 @@ enum class LoadResult {
   kRefused,  // truncated, malformed or absurd: the object is as it was
 };
 
+// A stream in a block of its own (from malloc), handed on without copying.
+struct StreamBytes {
+  std::unique_ptr<BYTE, void (*)(void*)> data{nullptr, &std::free};
+  size_t size = 0;
+};
+
 // The object's stream. Raises the framework's exceptions (memory, archive).
-std::vector<BYTE> StoreBytes(RBaseEnt& object, BOOL partial);
+StreamBytes StoreBytes(RBaseEnt& object, BOOL partial);
 
 // Reads size bytes of a stream into the object. The bytes are first read into a scratch
 // object of the same type; the object itself is touched only when that succeeded. Loaded

@@ -44,13 +44,15 @@ void DestroyObject(int32_t hObject) { ZUdestroy(hObject); }
 
 namespace zu::persist {
 
-std::vector<BYTE> WriteStream(RBaseEnt& object, BOOL partial) {
+StreamBytes WriteStream(RBaseEnt& object, BOOL partial) {
   CMemFile file(1024);
   CArchive ar(&file, CArchive::store);
   object.SerializeObject(ar, partial);
   ar.Close();
-  const BYTE* p = file.GetData();
-  return std::vector<BYTE>(p, p + file.GetLength());
+  StreamBytes out;
+  out.size = static_cast<size_t>(file.GetLength());
+  out.data.reset(file.Detach());
+  return out;
 }
 
 void ReadStream(RBaseEnt& object, const BYTE* data, size_t size, BOOL partial, DWORD* version) {

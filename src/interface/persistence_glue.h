@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "interface/persistence.h"
+
 class RBaseEnt;
 
 namespace zu::persist {
@@ -20,7 +22,7 @@ RBaseEnt* FindObject(int32_t hObject);
 void DebugMessage(UINT id);
 
 // Writes the object's whole stream through a storing archive over a memory file.
-std::vector<BYTE> WriteStream(RBaseEnt& object, BOOL partial);
+StreamBytes WriteStream(RBaseEnt& object, BOOL partial);
 // Reads a stream through a loading archive over exactly these bytes; raises the framework's
 // exceptions. *version receives the stream version the archive recorded.
 void ReadStream(RBaseEnt& object, const BYTE* data, size_t size, BOOL partial, DWORD* version);

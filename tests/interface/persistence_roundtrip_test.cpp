@@ -177,12 +177,16 @@ TEST_P(RoundTrip, EveryChangedPropertyReadsBackAfterLoad) {
     EXPECT_EQ(ZUnget(b.h(), id), ZUnget(a.h(), id)) << "integer id " << id;
     ++carried;
   }
-  for (int32_t id : changed.strs)
-    if (!ExpectedNotCarriedText(type, id))
+  for (int32_t id : changed.strs) {
+    if (!ExpectedNotCarriedText(type, id)) {
       EXPECT_EQ(Str(b.h(), id), Str(a.h(), id)) << "text id " << id;
-  for (int32_t id : changed.vecs)
-    if (id != ZUP_naAUTOSTATSUBSETS)
+    }
+  }
+  for (int32_t id : changed.vecs) {
+    if (id != ZUP_naAUTOSTATSUBSETS) {
       EXPECT_TRUE(SameBytes(VecBytes(a.h(), id), VecBytes(b.h(), id))) << "list id " << id;
+    }
+  }
   EXPECT_GT(carried, 30);
 }
 
