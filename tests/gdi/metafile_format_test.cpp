@@ -7,6 +7,7 @@
 
 #include "platform/gdi/metafile.h"
 #include "platform/gdi/wmf_format.h"
+#include "metafile_scene.h"
 
 namespace wmf = zu::gdi::wmf;
 
@@ -195,6 +196,74 @@ TEST(MetafileFormat, PlaceableFileIsHeaderThenBits) {
   // A file that cannot be created is reported, not half-written.
   EXPECT_FALSE(wmf::WritePlaceableFile("/nonexistent-dir/x.wmf", wmf::PlaceableHeader{}, s.data(),
                                        s.size()));
+}
+
+}  // namespace
+
+namespace {
+
+// Records of a small drawing, byte for byte against streams written here from the format's
+// own layouts (parameters in the documented order: y before x, rectangles bottom first).
+TEST(MetafileFormat, RecordLayoutsByteForByte) {
+  HDC mdc = CreateMetaFile(nullptr);
+  SetMapMode(mdc, MM_ANISOTROPIC);
+  SetWindowOrgEx(mdc, 0, 0, nullptr);
+  SetWindowExtEx(mdc, 5000, 5000, nullptr);
+  HPEN pen = CreatePen(PS_DOT, 1, RGB(0x11, 0x22, 0x33));
+  SelectObject(mdc, pen);
+  DeleteObject(pen);
+  LOGBRUSH lb{BS_HATCHED, RGB(1, 2, 3), HS_CROSS};
+  HBRUSH brush = CreateBrushIndirect(&lb);
+  SelectObject(mdc, brush);
+  const POINT pts[2] = {{1, 2}, {-3, 4}};
+  Polyline(mdc, pts, 2);
+  Polygon(mdc, pts, 2);
+  Arc(mdc, 1, 2, 3, 4, 5, 6, 7, 8);
+  RoundRect(mdc, 10, 20, 30, 40, 5, 6);
+  SetPixel(mdc, 9, 8, RGB(7, 6, 5));
+  TextOut(mdc, 100, 200, "abc", 3);
+  RECT rc{1, 2, 3, 4};
+  const INT dx[2] = {11, 12};
+  ExtTextOut(mdc, 5, 6, ETO_CLIPPED, &rc, "hi", 2, dx);
+  SaveDC(mdc);
+  RestoreDC(mdc, -1);
+  ScaleViewportExtEx(mdc, 1, 2, 3, 4, nullptr);
+  SelectObject(mdc, GetStockObject(WHITE_BRUSH));
+  DeleteObject(brush);
+  HMETAFILE mf = CloseMetaFile(mdc);
+
+  wmf::Writer w;
+  w.Record(wmf::META_SETMAPMODE, wmf::Params().W(MM_ANISOTROPIC));
+  w.Record(wmf::META_SETWINDOWORG, wmf::Params().S(0).S(0));
+  w.Record(wmf::META_SETWINDOWEXT, wmf::Params().S(5000).S(5000));
+  w.TakeSlot();
+  w.Record(wmf::META_CREATEPENINDIRECT, wmf::Params().W(PS_DOT).S(1).S(0).D(0x332211));
+  w.Record(wmf::META_SELECTOBJECT, wmf::Params().W(0));
+  w.TakeSlot();
+  w.Record(wmf::META_CREATEBRUSHINDIRECT, wmf::Params().W(BS_HATCHED).D(0x030201).W(HS_CROSS));
+  w.Record(wmf::META_SELECTOBJECT, wmf::Params().W(1));
+  w.Record(wmf::META_POLYLINE, wmf::Params().W(2).S(1).S(2).S(-3).S(4));
+  w.Record(wmf::META_POLYGON, wmf::Params().W(2).S(1).S(2).S(-3).S(4));
+  w.Record(wmf::META_ARC, wmf::Params().S(8).S(7).S(6).S(5).S(4).S(3).S(2).S(1));
+  w.Record(wmf::META_ROUNDRECT, wmf::Params().S(6).S(5).S(40).S(30).S(20).S(10));
+  w.Record(wmf::META_SETPIXEL, wmf::Params().D(0x050607).S(8).S(9));
+  w.Record(wmf::META_TEXTOUT, wmf::Params().W(3).Bytes("abc", 3).S(200).S(100));
+  w.Record(wmf::META_EXTTEXTOUT,
+           wmf::Params().S(6).S(5).W(2).W(ETO_CLIPPED).S(1).S(2).S(3).S(4).Bytes("hi", 2).S(11).S(12));
+  w.Record(wmf::META_SAVEDC);
+  w.Record(wmf::META_RESTOREDC, wmf::Params().S(-1));
+  w.Record(wmf::META_SCALEVIEWPORTEXT, wmf::Params().S(4).S(3).S(2).S(1));
+  w.TakeSlot();
+  w.Record(wmf::META_CREATEBRUSHINDIRECT, wmf::Params().W(BS_SOLID).D(0xFFFFFF).W(0));
+  w.Record(wmf::META_SELECTOBJECT, wmf::Params().W(2));
+  w.Record(wmf::META_DELETEOBJECT, wmf::Params().W(1));
+  // At the close: the pen, deleted while selected, goes last.
+  w.Record(wmf::META_DELETEOBJECT, wmf::Params().W(0));
+
+  std::vector<uint8_t> got(GetMetaFileBitsEx(mf, 0, nullptr));
+  GetMetaFileBitsEx(mf, static_cast<UINT>(got.size()), got.data());
+  zu::test::ExpectSameRecords(got, w.Finish());
+  DeleteMetaFile(mf);
 }
 
 }  // namespace

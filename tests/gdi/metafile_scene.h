@@ -191,3 +191,50 @@ inline HMETAFILE RecordScene() {
 }
 
 }  // namespace zu::test
+
+namespace zu::test {
+
+inline std::string Hex(const uint8_t* p, std::size_t n) {
+  std::string s;
+  char b[4];
+  for (std::size_t i = 0; i < n; ++i) {
+    std::snprintf(b, sizeof b, "%02X ", p[i]);
+    s += b;
+  }
+  return s;
+}
+
+// Compares two streams record by record; a mismatch names the record's function and offset
+// and shows the bytes of both sides.
+inline void ExpectSameRecords(const std::vector<uint8_t>& got, const std::vector<uint8_t>& want) {
+  struct R {
+    std::size_t offset, size;
+    WORD function;
+  };
+  auto split = [](const std::vector<uint8_t>& s) {
+    std::vector<R> out;
+    zu::gdi::wmf::ForEachRecord(s.data(), s.size(), [&](const zu::gdi::wmf::RecordView& r) {
+      out.push_back({r.offset, 6 + r.paramBytes, r.function});
+      return true;
+    });
+    return out;
+  };
+  const auto a = split(got), b = split(want);
+  ASSERT_FALSE(b.empty()) << "the expected stream does not parse";
+  EXPECT_EQ(Hex(got.data(), std::min<std::size_t>(got.size(), 18)), Hex(want.data(), 18)) << "METAHEADER";
+  for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+    if (i >= a.size() || i >= b.size()) {
+      ADD_FAILURE() << "record " << i << ": " << (i >= a.size() ? "missing" : "extra") << " record";
+      return;
+    }
+    const std::string ha = Hex(got.data() + a[i].offset, a[i].size);
+    const std::string hb = Hex(want.data() + b[i].offset, b[i].size);
+    if (ha != hb) {
+      char head[80];
+      std::snprintf(head, sizeof head, "record %zu, function 0x%04X at offset %zu", i, b[i].function, b[i].offset);
+      ADD_FAILURE() << head << "\n  got:  " << ha << "\n  want: " << hb;
+    }
+  }
+}
+
+}  // namespace zu::test
