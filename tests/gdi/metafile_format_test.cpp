@@ -267,3 +267,32 @@ TEST(MetafileFormat, RecordLayoutsByteForByte) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MetafileFormat, FontRecordCarriesTheWholeLogfont) {
+  HDC mdc = CreateMetaFile(nullptr);
+  HFONT f = CreateFont(-24, 10, 900, 900, FW_BOLD, 1, 0, 0, GREEK_CHARSET, OUT_CHARACTER_PRECIS,
+                       CLIP_CHARACTER_PRECIS, PROOF_QUALITY, FF_ROMAN, "Times New Roman");
+  DeleteObject(SelectObject(mdc, f));
+  SelectObject(mdc, GetStockObject(SYSTEM_FONT));
+  HMETAFILE mf = CloseMetaFile(mdc);
+  std::vector<uint8_t> got(GetMetaFileBitsEx(mf, 0, nullptr));
+  GetMetaFileBitsEx(mf, static_cast<UINT>(got.size()), got.data());
+  DeleteMetaFile(mf);
+  bool seen = false;
+  wmf::ForEachRecord(got.data(), got.size(), [&](const wmf::RecordView& r) {
+    if (r.function != wmf::META_CREATEFONTINDIRECT || seen) return true;
+    seen = true;
+    char face[32] = "Times New Roman";
+    wmf::Params want;
+    want.S(-24).S(10).S(900).S(900).S(FW_BOLD);
+    want.B(1).B(0).B(0).B(GREEK_CHARSET).B(OUT_CHARACTER_PRECIS).B(CLIP_CHARACTER_PRECIS);
+    want.B(PROOF_QUALITY).B(FF_ROMAN).Bytes(face, 32);
+    EXPECT_EQ(zu::test::Hex(r.params, r.paramBytes), zu::test::Hex(want.bytes().data(), want.size()));
+    return true;
+  });
+  EXPECT_TRUE(seen);
+}
+
+}  // namespace
