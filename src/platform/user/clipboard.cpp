@@ -88,15 +88,6 @@ void ResetClipboard() {
 using namespace zu::user;
 
 namespace {
-template <class R, class F>
-R Guarded(const char* fn, R fail, F f) {
-  try {
-    return f();
-  } catch (...) {
-    Debug("%s: unexpected exception\n", fn);
-    return fail;
-  }
-}
 
 std::string Lower(LPCSTR s) {
   std::string out;

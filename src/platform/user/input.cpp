@@ -209,17 +209,6 @@ bool CharKey(unsigned char c, UINT* vk, bool* shift) {
 
 using namespace zu::user;
 
-namespace {
-template <class R, class F>
-R Guarded(const char* fn, R fail, F f) {
-  try {
-    return f();
-  } catch (...) {
-    Debug("%s: unexpected exception\n", fn);
-    return fail;
-  }
-}
-}  // namespace
 
 namespace zu::user {
 UINT QueryDlgCode(HWND hwnd, const MSG* msg) {

@@ -225,17 +225,6 @@ void MenuWindowDestroyed(HWND h) {
 
 using namespace zu::user;
 
-namespace {
-template <class R, class F>
-R Guarded(const char* fn, R fail, F f) {
-  try {
-    return f();
-  } catch (...) {
-    Debug("%s: unexpected exception\n", fn);
-    return fail;
-  }
-}
-}  // namespace
 
 HMENU CreateMenu(void) {
   return Guarded<HMENU>("CreateMenu", 0, [] { return S().menus.Emplace(); });

@@ -233,16 +233,6 @@ using namespace zu::user;
 
 namespace {
 
-template <class R, class F>
-R Guarded(const char* fn, R fail, F f) {
-  try {
-    return f();
-  } catch (...) {
-    Debug("%s: unexpected exception\n", fn);
-    return fail;
-  }
-}
-
 COLORREF SysColor(int index) {
   switch (index) {
     case 5: return RGB(255, 255, 255);   // COLOR_WINDOW

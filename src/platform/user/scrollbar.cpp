@@ -203,17 +203,6 @@ void DrawNonClient(cairo_t* cr, const Window& w) {
 
 using namespace zu::user;
 
-namespace {
-template <class R, class F>
-R Guarded(const char* fn, R fail, F f) {
-  try {
-    return f();
-  } catch (...) {
-    Debug("%s: unexpected exception\n", fn);
-    return fail;
-  }
-}
-}  // namespace
 
 int SetScrollInfo(HWND hwnd, int bar, LPCSCROLLINFO si, BOOL) {
   return Guarded<int>("SetScrollInfo", 0, [&]() -> int {

@@ -136,6 +136,17 @@ struct State {
 
 State& S();
 
+// Runs f at an exported boundary: whatever it throws ends as the failure answer.
+template <class R, class F>
+R Guarded(const char* fn, R fail, F f) {
+  try {
+    return f();
+  } catch (...) {
+    Debug("%s: unexpected exception\n", fn);
+    return fail;
+  }
+}
+
 Window* W(HWND h);                 // null for a bad or dead handle
 std::shared_ptr<Window> Share(HWND h);
 
