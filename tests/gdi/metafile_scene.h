@@ -1,4 +1,4 @@
-// Shared pieces of the metafile tests: a bitmap to play into, the records of a metafile,
+// Helpers of the metafile tests: a bitmap to play into, the records of a metafile,
 // and a test drawing that uses every primitive, pen style, brush kind and text alignment.
 #pragma once
 
