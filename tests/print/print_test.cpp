@@ -141,6 +141,10 @@ TEST_F(PrintTest, TechnologyIsTheDevicesSoThatNonRasterDevicesCanBeRefused) {
 
 TEST_F(PrintTest, BadPrintersAndSettingsAreRefused) {
   EXPECT_EQ(CreateDC(nullptr, "No Such Printer", nullptr, nullptr), 0u);
+  // Names are compared without regard to case.
+  HDC lower = CreateDC(nullptr, "test printer", nullptr, nullptr);
+  EXPECT_NE(lower, 0u);
+  DeleteDC(lower);
   EXPECT_EQ(CreateDC("nodriver", nullptr, nullptr, nullptr), 0u);
   DEVMODEA dm{};
   dm.dmSize = 10;  // not a DEVMODE

@@ -46,7 +46,7 @@ struct PrinterInfo {
 
 // The printers in the order they were defined (the built-in one first); a copy.
 std::vector<PrinterInfo> Printers();
-// The printer of that name (case as given), or false.
+// The printer of that name (compared without regard to case), or false.
 bool FindPrinter(const char* name, PrinterInfo* out);
 
 // The printer's current settings as a DEVMODE of specification version 0x400.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <strings.h>
 #include <memory>
 
 #include "platform/gdi/gdi_p.h"
@@ -134,8 +135,9 @@ std::vector<PrinterInfo> Printers() { return Registry(); }
 
 bool FindPrinter(const char* name, PrinterInfo* out) {
   if (!name) return false;
+  // Printer names are compared without regard to case, as the spooler does.
   for (const PrinterInfo& p : Registry()) {
-    if (p.name == name) {
+    if (strcasecmp(p.name.c_str(), name) == 0) {
       if (out) *out = p;
       return true;
     }
@@ -248,7 +250,7 @@ BOOL HostDefinePrinter(const HOSTPRINTER* printer) {
     p.orientation = printer->orientation ? printer->orientation : DMORIENT_PORTRAIT;
     auto& reg = Registry();
     for (PrinterInfo& q : reg) {
-      if (q.name == p.name) {
+      if (strcasecmp(q.name.c_str(), p.name.c_str()) == 0) {
         q = p;
         return TRUE;
       }
@@ -263,7 +265,8 @@ BOOL HostRemovePrinter(LPCSTR name) {
     if (!name) return FALSE;
     auto& reg = Registry();
     // The built-in printer stays.
-    auto it = std::find_if(reg.begin() + 1, reg.end(), [&](const PrinterInfo& p) { return p.name == name; });
+    auto it = std::find_if(reg.begin() + 1, reg.end(),
+                           [&](const PrinterInfo& p) { return strcasecmp(p.name.c_str(), name) == 0; });
     if (it == reg.end()) return FALSE;
     reg.erase(it);
     return TRUE;
