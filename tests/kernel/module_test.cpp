@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
@@ -30,8 +31,9 @@ TEST(ResourceText, StringsWithEscapesAndComments) {
 }
 
 TEST(ResourceText, FaultyTextsAreRefusedWholeWithTheirLine) {
+  using namespace std::string_view_literals;
   struct Case {
-    const char* text;
+    std::string_view text;
     const char* where;
   } cases[] = {
       {"50002 \"outside\"\n", "line 1"},
@@ -41,12 +43,13 @@ TEST(ResourceText, FaultyTextsAreRefusedWholeWithTheirLine) {
       {"[strings]\n\"no id\"\n", "line 2"},
       {"[strings]\n1 \"bad \\q escape\"\n", "line 2"},
       {"[strings]\n1 \"zero \\x00 byte\"\n", "line 2"},
+      {"[strings]\n1 \"raw \0 zero\"\n"sv, "line 2"},
       {"[strings]\n1 \"short \\x4\"\n", "line 2"},
       {"[strings]\n1 \"a\" junk\n", "line 2"},
       {"[dialogs]\n", "line 1"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
+    SCOPED_TRACE(std::string(c.text));
     ResourceSet set;
     set.strings[1] = "kept";
     std::string error;

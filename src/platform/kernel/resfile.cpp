@@ -35,6 +35,10 @@ bool ParseQuoted(std::string_view s, std::string* out, std::string_view* rest, s
       *rest = s.substr(i);
       return true;
     }
+    if (c == '\0') {
+      *why = "a text cannot hold a zero byte";
+      return false;
+    }
     if (c != '\\') {
       out->push_back(c);
       continue;
