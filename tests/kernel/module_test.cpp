@@ -107,6 +107,16 @@ TEST_F(Bundle, AMissingOrFaultyFileIsNoModule) {
   EXPECT_EQ(LoadLibrary("kernel32.dll"), 0u);
   EXPECT_EQ(LoadLibrary(""), 0u);
   EXPECT_EQ(LoadLibrary(nullptr), 0u);
+  for (const char* device : {"/dev/zero", "/dev/null", "/"}) {
+    ::setenv("ZU_RESOURCE_LIBRARY", device, 1);
+    EXPECT_EQ(LoadLibrary("rovura32.dll"), 0u) << device;
+  }
+  // A file far larger than any resource text is refused before it is read.
+  ::setenv("ZU_RESOURCE_LIBRARY", path_.c_str(), 1);
+  Write("[strings]\n");
+  ASSERT_EQ(::truncate(path_.c_str(), off_t{17} << 20), 0);
+  EXPECT_EQ(LoadLibrary("rovura32.dll"), 0u);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_BAD_FORMAT));
 
   ::setenv("ZU_RESOURCE_LIBRARY", path_.c_str(), 1);
   Write("[strings]\n1 \"unclosed\n");

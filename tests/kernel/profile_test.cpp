@@ -75,6 +75,15 @@ TEST_F(Profile, AMissingFileOrVariableGivesDefaults) {
   EXPECT_EQ(GetProfileInt("intl", "iTime", 7), 7u);
 }
 
+TEST_F(Profile, ADeviceOrAFolderIsNoProfile) {
+  for (const char* path : {"/dev/zero", "/dev/null", "/"}) {
+    SCOPED_TRACE(path);
+    ::setenv("ZU_PROFILE", path, 1);
+    EXPECT_EQ(Get("intl", "sList", ","), ",");
+    EXPECT_EQ(GetProfileInt("intl", "iDate", 4), 4u);
+  }
+}
+
 TEST_F(Profile, ALongValueIsCutToTheBuffer) {
   Write("[intl]\nsShortDate=abcdefghijklmnopqrstuvwxy\n");  // 25 characters
   DWORD n = 0;

@@ -11,8 +11,11 @@
 #include <mutex>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
+
+constexpr off_t kMaxBundleBytes = off_t{16} << 20;
 
 struct Module {
   std::string path;  // empty for the library itself
@@ -139,6 +142,17 @@ ZU_EXTERN_C HMODULE LoadLibrary(LPCSTR lpLibFileName) {
           return h;
         }
       }
+    }
+    // Only a regular file of sane size: a device or a huge file must not hang start-up.
+    struct stat st{};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+      SetLastError(ERROR_MOD_NOT_FOUND);
+      return 0;
+    }
+    if (st.st_size > kMaxBundleBytes) {
+      OutputDebugString(("zodorodu: resource file " + path + " not loaded: larger than 16 MiB\n").c_str());
+      SetLastError(ERROR_BAD_FORMAT);
+      return 0;
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) {

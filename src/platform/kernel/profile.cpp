@@ -5,7 +5,8 @@
 // Section and key names compare without regard to case; blanks around names and values
 // are dropped, and one pair of matching quotes around a value is removed. The first
 // occurrence of a section or key wins. The file is read at every call, so a change of the
-// file or of the variable takes effect at once; a missing file is an empty profile.
+// file or of the variable takes effect at once; a missing file, a file that is not a regular
+// file and a file above 4 MiB are an empty profile.
 #include "platform/kernel/kernel.h"
 
 #include <cctype>
@@ -13,9 +14,12 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
+
+constexpr off_t kMaxProfileBytes = off_t{4} << 20;
 
 struct Entry {
   std::string key;
@@ -46,6 +50,9 @@ std::vector<Section> ReadProfile() {
   std::vector<Section> sections;
   const char* path = std::getenv("ZU_PROFILE");
   if (!path || !*path) return sections;
+  // Only a regular file of sane size counts: a device or a huge file reads as no profile.
+  struct stat st{};
+  if (::stat(path, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxProfileBytes) return sections;
   std::ifstream in(path, std::ios::binary);
   if (!in) return sections;
   std::string line;
