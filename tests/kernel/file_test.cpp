@@ -85,6 +85,9 @@ TEST_F(Files, MissingFilesAndStaleHandlesFail) {
   EXPECT_EQ(OpenFile(missing.c_str(), &of, OF_EXIST), HFILE_ERROR);
   EXPECT_EQ(OpenFile(nullptr, &of, OF_READ), HFILE_ERROR);
   EXPECT_EQ(OpenFile(dir_.c_str(), &of, OF_READ), HFILE_ERROR);  // a folder is no file
+  std::string fifo = Path("pipe");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(OpenFile(fifo.c_str(), &of, OF_READ), HFILE_ERROR);  // nor is a pipe, and it does not block
   EXPECT_EQ(_lopen(missing.c_str(), OF_READ), HFILE_ERROR);
   EXPECT_FALSE(DeleteFile(missing.c_str()));
   EXPECT_FALSE(DeleteFile(dir_.c_str()));

@@ -188,13 +188,16 @@ ZU_EXTERN_C HFILE OpenFile(LPCSTR lpFileName, LPOFSTRUCT lpReOpenBuff, UINT uSty
     if ((flags & O_ACCMODE) == O_RDONLY) flags = (flags & ~O_ACCMODE) | O_RDWR;
     flags |= O_CREAT | O_TRUNC;
   }
-  int fd = ::open(lpFileName, flags, 0666);
+  // Opened without blocking, so that a named pipe cannot stall the caller; folders, pipes
+  // and sockets are no files here.
+  int fd = ::open(lpFileName, flags | O_NONBLOCK, 0666);
   if (fd < 0) return fail(errno);
   struct stat st{};
-  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode) || S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode)) {
     ::close(fd);
     return fail(EISDIR);
   }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   return Enter(fd);
 }
 
