@@ -479,3 +479,39 @@ TEST_F(IntProps, DefaultsOfANewSGraph3D) {
   for (const Default& d : defaults) EXPECT_EQ(ZUnget(h, d.id), d.value) << FindIntRow(d.id)->name;
   EXPECT_TRUE(SentNothing());
 }
+
+// The common settings start alike on every type; an SGraph3D's sample data set its own
+// counts (10 subsets of 10 points, checked with its defaults).
+TEST_F(IntProps, CommonDefaultsOnEveryType) {
+  struct Default {
+    int32_t id, value;
+  } defaults[] = {
+    {ZUP_nSUBSETS, 1},
+    {ZUP_nPOINTS, 4},
+    {ZUP_nDATAORDER, 1},
+    {ZUP_nMONOWITHSYMBOLS, 0},
+    {ZUP_nMAXPRECISION, 3},
+    {ZUP_nSUBSETSCROLLPOS, 1},
+    {ZUP_nUSECUSTOMSETTINGS, 0},
+    {ZUP_nCUSTOMIZEHOSTVALUES, 0},
+    {ZUP_nUSERINTERACTION, 1},
+    {ZUP_nALLOWJPEGEXPORT, 0},
+    {ZUP_nCURSOR, 1},
+    {ZUP_nCURSORPROMPTSTYLE, 2},
+    {ZUP_nAUTOREFRESH, 1},
+    {ZUP_nFOCUSRECT, 1},
+    {ZUP_nCHARSET, 0},
+    {ZUP_nNOTIFYWINDOW, 0},
+    {ZUP_nPRINTORIENTATION, 1},
+    {ZUP_nDIALOGFLAG, 1},
+    {ZUP_nRESERVED2638, 1},
+  };
+  for (int32_t t : kObjectTypes) {
+    const int32_t h = Make(t);
+    for (const Default& d : defaults) {
+      if (t == ZUOT_SGRAPH3D && (d.id == ZUP_nSUBSETS || d.id == ZUP_nPOINTS)) continue;
+      EXPECT_EQ(ZUnget(h, d.id), d.value) << FindIntRow(d.id)->name << " on " << t;
+    }
+  }
+  EXPECT_TRUE(SentNothing());
+}
