@@ -11,7 +11,9 @@
 
 /* Global memory. Blocks are 32-bit handles; a movable block is reached through GlobalLock
  * and may move while it is unlocked. Blocks the library hands out (ZUstore) belong to the
- * host, which frees them with GlobalFree. Stale or foreign handles are refused. */
+ * host, which frees them with GlobalFree. Stale or foreign handles are refused, and so are
+ * blocks above 1 GiB. A movable block of 0 bytes is a discarded block (GlobalLock answers
+ * null). Fixed blocks are handles too: reach them through GlobalLock. */
 #define GMEM_FIXED 0x0000
 #define GMEM_MOVEABLE 0x0002
 #define GMEM_NOCOMPACT 0x0010
