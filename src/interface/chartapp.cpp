@@ -1,6 +1,7 @@
 // Start-up and shut-down of the library, the host-loop hooks, help contexts and debug output.
 #include "interface/chartapp.h"
 
+#include "containers/CMapHWndToWord.h"
 #include "interface/registry.h"
 #include "platform/afx/wnd.h"
 #include "platform/gdi/gdi.h"
@@ -8,17 +9,12 @@
 #include "platform/kernel/resfile.h"
 #include "resources/resources.h"
 
-#if __has_include("containers/CMapHWndToWord.h")
-#include "containers/CMapHWndToWord.h"
-#define ZU_HAVE_HELP_MAP 1
-#else
-#define ZU_HAVE_HELP_MAP 0
-#endif
-
 #include <atomic>
 #include <cstdio>
 #include <mutex>
 #include <new>
+#include <set>
+#include <string>
 
 #ifndef CS_BYTEALIGNWINDOW
 #define CS_BYTEALIGNWINDOW 0x2000
@@ -29,18 +25,9 @@ namespace {
 // Says once per process, on stderr, that a step is not built yet.
 void NotBuilt(const char* what) {
   static std::mutex lock;
-  static bool said[8] = {};
-  static const char* whats[8] = {};
+  static auto* said = new std::set<std::string>;
   std::lock_guard<std::mutex> guard(lock);
-  for (int i = 0; i < 8; ++i) {
-    if (whats[i] == what && said[i]) return;
-    if (!whats[i]) {
-      whats[i] = what;
-      said[i] = true;
-      std::fprintf(stderr, "zodorodu: not built yet: %s\n", what);
-      return;
-    }
-  }
+  if (said->insert(what).second) std::fprintf(stderr, "zodorodu: not built yet: %s\n", what);
 }
 #define ZU_NOT_BUILT(what) NotBuilt(what)
 
@@ -54,9 +41,7 @@ enum class State { kNotStarted, kStarting, kRunning, kFailed, kStopped };
 std::atomic<State> g_state{State::kNotStarted};
 
 void DeleteHelpMap() {
-#if ZU_HAVE_HELP_MAP
   delete g_mapHelpContexts;
-#endif
   g_mapHelpContexts = nullptr;
 }
 
@@ -141,11 +126,7 @@ BOOL CChartApp::InitInstance() {
   if (g_hResourceLib) zu::resources::SetResourceModule(g_hResourceLib);
 
   // 3. The help-context map (node blocks of 10); an allocation failure leaves it empty.
-#if ZU_HAVE_HELP_MAP
   g_mapHelpContexts = new (std::nothrow) CMapHWndToWord(10);
-#else
-  ZU_NOT_BUILT("help-context map (CMapHWndToWord)");
-#endif
 
   // 4. Dialog colours: light grey with black text.
   SetDialogColours(*this);
@@ -273,14 +254,9 @@ ZU_API int32_t ZUprocessdllidle(void) {
 ZU_API int32_t ZUgethelpcontext(HWND hWnd) {
   try {
     if (!zu::app::LibraryReady() || !g_mapHelpContexts) return 0;
-#if ZU_HAVE_HELP_MAP
     WORD id = 0;
     if (!g_mapHelpContexts->Lookup(hWnd, id)) return 0;
     return static_cast<int32_t>(id);
-#else
-    (void)hWnd;
-    return 0;
-#endif
   } catch (...) {
     return 0;
   }
