@@ -497,3 +497,52 @@ TEST(Clipping, ClipSetBeforeTheBitmapHoldsAfterAndExcludeCutsHoles) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FarCoordinates, ClipInsteadOfWrapping) {
+  constexpr int kMin = INT32_MIN, kMax = INT32_MAX;
+  PixelCanvas cv;
+  SelectObject(cv.dc, GetStockObject(BLACK_BRUSH));
+  ASSERT_TRUE(Rectangle(cv.dc, kMin, kMin, kMax, kMax));
+  EXPECT_EQ(cv.Inked().size(), static_cast<size_t>(cv.w * cv.h));
+
+  PixelCanvas line;
+  MoveToEx(line.dc, kMin, 10, nullptr);
+  ASSERT_TRUE(LineTo(line.dc, kMax, 10));
+  RECT ink = line.InkBox();
+  EXPECT_EQ(ink.left, 0);
+  EXPECT_EQ(ink.right, line.w);
+  EXPECT_EQ(ink.bottom - ink.top, 1);
+
+  // Scaled far points keep their sign; offsets stop at the end of the range.
+  HDC dc = CreateCompatibleDC(0);
+  SetMapMode(dc, MM_ANISOTROPIC);
+  SetWindowExtEx(dc, 1, 1, nullptr);
+  SetViewportExtEx(dc, 1000, -1000, nullptr);
+  POINT p[2] = {{kMax, kMax}, {kMin, kMin}};
+  LPtoDP(dc, p, 2);
+  EXPECT_GT(p[0].x, 0);
+  EXPECT_LT(p[0].y, 0);
+  EXPECT_LT(p[1].x, 0);
+  EXPECT_GT(p[1].y, 0);
+  OffsetWindowOrgEx(dc, kMax, kMax, nullptr);
+  OffsetWindowOrgEx(dc, kMax, kMax, nullptr);
+  POINT org{};
+  GetWindowOrgEx(dc, &org);
+  EXPECT_EQ(org.x, kMax);
+  DeleteDC(dc);
+
+  PixelCanvas blit;
+  EXPECT_TRUE(StretchBlt(blit.dc, kMin, kMin, kMax, kMax, cv.dc, kMax, kMax, kMax, kMax, SRCCOPY));
+  EXPECT_TRUE(PatBlt(blit.dc, kMax, kMax, kMax, kMax, BLACKNESS));
+  RECT huge{kMin, kMin, kMax, kMax};
+  EXPECT_TRUE(InvertRect(blit.dc, &huge));
+  HPEN wide = CreatePen(PS_SOLID, kMax, RGB(0, 0, 0));
+  SelectObject(blit.dc, wide);
+  EXPECT_TRUE(Ellipse(blit.dc, -5, -5, 5, 5));
+  SelectObject(blit.dc, GetStockObject(BLACK_PEN));
+  DeleteObject(wide);
+}
+
+}  // namespace

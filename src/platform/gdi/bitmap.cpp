@@ -296,7 +296,7 @@ BOOL Blit(DC& dst, POINT d0, POINT d1, const Source* src, double s0x, double s0y
   cairo_surface_flush(ds);
   unsigned char* data = cairo_image_surface_get_data(ds);
   int stride = cairo_image_surface_get_stride(ds);
-  double dw = d1.x - d0.x, dh = d1.y - d0.y;
+  double dw = static_cast<double>(d1.x) - d0.x, dh = static_cast<double>(d1.y) - d0.y;
   for (const auto& band : clip.Bands())
     for (int y = band.y0; y < band.y1; ++y) {
       auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
@@ -325,7 +325,7 @@ BOOL Blit(DC& dst, POINT d0, POINT d1, const Source* src, double s0x, double s0y
   return TRUE;
 }
 
-POINT DevPt(const DC& dc, int x, int y) {
+POINT DevPt(const DC& dc, long long x, long long y) {
   POINT p = ToDevice(dc.st, x, y);
   return POINT{dc.SurfX(p.x), dc.SurfY(p.y)};
 }
@@ -553,7 +553,7 @@ BOOL StretchBlt(HDC hdst, int x, int y, int w, int h, HDC hsrc, int xs, int ys, 
     DC* src = needSrc ? GetDCPtr(hsrc) : nullptr;
     if (needSrc && (!src || src->sink)) return FALSE;
     if (dst->sink) return dst->sink->StretchBlt(x, y, w, h, hsrc, xs, ys, ws, hs, rop);
-    POINT d0 = DevPt(*dst, x, y), d1 = DevPt(*dst, x + w, y + h);
+    POINT d0 = DevPt(*dst, x, y), d1 = DevPt(*dst, 0ll + x + w, 0ll + y + h);
     if (!needSrc) return Blit(*dst, d0, d1, nullptr, 0, 0, 0, 0, rop);
     Source s;
     if (src->kind == OBJ_MEMDC) {
@@ -566,7 +566,7 @@ BOOL StretchBlt(HDC hdst, int x, int y, int w, int h, HDC hsrc, int xs, int ys, 
     }
     s.bk = ToPixel(src->st.bkColor);
     // The source rectangle goes through the source DC's own mapping.
-    POINT s0 = DevPt(*src, xs, ys), s1 = DevPt(*src, xs + ws, ys + hs);
+    POINT s0 = DevPt(*src, xs, ys), s1 = DevPt(*src, 0ll + xs + ws, 0ll + ys + hs);
     return Blit(*dst, d0, d1, &s, s0.x, s0.y, s1.x, s1.y, rop);
   });
 }
@@ -584,7 +584,7 @@ int StretchDIBits(HDC hdc, int x, int y, int w, int h, int xs, int ys, int ws, i
     DibDesc d;
     if (needSrc && (!bits || !Describe(info, d))) return 0;
     if (dc->sink) return dc->sink->StretchDIBits(x, y, w, h, xs, ys, ws, hs, bits, info, usage, rop);
-    POINT d0 = DevPt(*dc, x, y), d1 = DevPt(*dc, x + w, y + h);
+    POINT d0 = DevPt(*dc, x, y), d1 = DevPt(*dc, 0ll + x + w, 0ll + y + h);
     if (!needSrc) return Blit(*dc, d0, d1, nullptr, 0, 0, 0, 0, rop) ? hs : 0;
     ReadTable(d, usage, dc);
     auto bm = DibToNewBitmap(d, static_cast<const uint8_t*>(bits));

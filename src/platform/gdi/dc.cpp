@@ -1,4 +1,5 @@
 // Device contexts: creation, state, mapping, saving and restoring, device capabilities.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -66,34 +67,40 @@ const DeviceCaps& ReferenceCaps() {
 
 // ---- mapping ----
 
-int MulDivRound(long long a, long long b, long long c) {
+long long MulDivRound64(long long a, long long b, long long c) {
   if (c == 0) return 0;
+  // Operands are 32-bit values, so the product fits; floor(n / c + 1/2).
   long long n = a * b;
   if (c < 0) {
     n = -n;
     c = -c;
   }
-  // floor(n / c + 1/2)
   long long num = 2 * n + c, den = 2 * c;
   long long q = num / den;
-  if ((num % den != 0) && ((num < 0) != (den < 0))) --q;
-  if (q > INT32_MAX) return INT32_MAX;
-  if (q < INT32_MIN) return INT32_MIN;
-  return static_cast<int>(q);
+  if ((num % den != 0) && (num < 0)) --q;
+  return q;
 }
 
-POINT ToDevice(const DCState& st, int x, int y) {
-  return POINT{MulDivRound(static_cast<long long>(x) - st.winOrg.x, st.vpExt.cx, st.winExt.cx) +
-                   st.vpOrg.x,
-               MulDivRound(static_cast<long long>(y) - st.winOrg.y, st.vpExt.cy, st.winExt.cy) +
-                   st.vpOrg.y};
+int MulDivRound(long long a, long long b, long long c) {
+  return static_cast<int>(std::clamp<long long>(MulDivRound64(a, b, c), INT32_MIN, INT32_MAX));
 }
 
-POINT ToLogical(const DCState& st, int x, int y) {
-  return POINT{MulDivRound(static_cast<long long>(x) - st.vpOrg.x, st.winExt.cx, st.vpExt.cx) +
-                   st.winOrg.x,
-               MulDivRound(static_cast<long long>(y) - st.vpOrg.y, st.winExt.cy, st.vpExt.cy) +
-                   st.winOrg.y};
+namespace {
+
+LONG ClampDevice(long long v) { return static_cast<LONG>(std::clamp(v, -kDeviceLimit, kDeviceLimit)); }
+LONG ClampInt(long long v) { return static_cast<LONG>(std::clamp<long long>(v, INT32_MIN, INT32_MAX)); }
+long long Clamp32(long long v) { return std::clamp<long long>(v, INT32_MIN, INT32_MAX); }
+
+}  // namespace
+
+POINT ToDevice(const DCState& st, long long x, long long y) {
+  return POINT{ClampDevice(MulDivRound64(Clamp32(x - st.winOrg.x), st.vpExt.cx, st.winExt.cx) + st.vpOrg.x),
+               ClampDevice(MulDivRound64(Clamp32(y - st.winOrg.y), st.vpExt.cy, st.winExt.cy) + st.vpOrg.y)};
+}
+
+POINT ToLogical(const DCState& st, long long x, long long y) {
+  return POINT{ClampInt(MulDivRound64(Clamp32(x - st.vpOrg.x), st.winExt.cx, st.vpExt.cx) + st.winOrg.x),
+               ClampInt(MulDivRound64(Clamp32(y - st.vpOrg.y), st.winExt.cy, st.vpExt.cy) + st.winOrg.y)};
 }
 
 double ScaleX(const DCState& st) {
@@ -102,11 +109,11 @@ double ScaleX(const DCState& st) {
 double ScaleY(const DCState& st) {
   return std::fabs(static_cast<double>(st.vpExt.cy) / st.winExt.cy);
 }
-int DeviceLengthX(const DCState& st, int len) {
-  return std::abs(MulDivRound(len, st.vpExt.cx, st.winExt.cx));
+int DeviceLengthX(const DCState& st, long long len) {
+  return static_cast<int>(std::min<long long>(std::llabs(MulDivRound64(Clamp32(len), st.vpExt.cx, st.winExt.cx)), INT32_MAX));
 }
-int DeviceLengthY(const DCState& st, int len) {
-  return std::abs(MulDivRound(len, st.vpExt.cy, st.winExt.cy));
+int DeviceLengthY(const DCState& st, long long len) {
+  return static_cast<int>(std::min<long long>(std::llabs(MulDivRound64(Clamp32(len), st.vpExt.cy, st.winExt.cy)), INT32_MAX));
 }
 
 namespace {
@@ -528,8 +535,8 @@ BOOL OffsetWindowOrgEx(HDC hdc, int dx, int dy, LPPOINT old) {
     if (!dc) return FALSE;
     if (dc->sink) dc->sink->OffsetWindowOrg(dx, dy);
     if (old) *old = dc->st.winOrg;
-    dc->st.winOrg.x += dx;
-    dc->st.winOrg.y += dy;
+    dc->st.winOrg.x = ClampInt(0ll + dc->st.winOrg.x + dx);
+    dc->st.winOrg.y = ClampInt(0ll + dc->st.winOrg.y + dy);
     return TRUE;
   });
 }
@@ -540,8 +547,8 @@ BOOL OffsetViewportOrgEx(HDC hdc, int dx, int dy, LPPOINT old) {
     if (!dc) return FALSE;
     if (dc->sink) dc->sink->OffsetViewportOrg(dx, dy);
     if (old) *old = dc->st.vpOrg;
-    dc->st.vpOrg.x += dx;
-    dc->st.vpOrg.y += dy;
+    dc->st.vpOrg.x = ClampInt(0ll + dc->st.vpOrg.x + dx);
+    dc->st.vpOrg.y = ClampInt(0ll + dc->st.vpOrg.y + dy);
     return TRUE;
   });
 }
@@ -552,8 +559,8 @@ BOOL ScaleExt(DC* dc, SIZE& ext, int xNum, int xDenom, int yNum, int yDenom, LPS
   if (old) *old = ext;
   if (!Scalable(dc->st)) return TRUE;
   if (xDenom == 0 || yDenom == 0) return FALSE;
-  int x = static_cast<int>(static_cast<long long>(ext.cx) * xNum / xDenom);
-  int y = static_cast<int>(static_cast<long long>(ext.cy) * yNum / yDenom);
+  int x = ClampInt(static_cast<long long>(ext.cx) * xNum / xDenom);
+  int y = ClampInt(static_cast<long long>(ext.cy) * yNum / yDenom);
   if (x == 0 || y == 0) return FALSE;
   ext = SIZE{x, y};
   FixIsotropic(*dc);

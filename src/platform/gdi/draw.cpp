@@ -51,7 +51,7 @@ PenInfo PenOf(const DC& dc) {
   int w = pen->pen.lopnWidth.x;
   // Width 0 is one device pixel whatever the mapping; other widths follow the x scale and
   // never fall below one pixel.
-  p.width = w <= 0 ? 1 : std::max(1, static_cast<int>(std::lround(w * ScaleX(dc.st))));
+  p.width = w <= 0 ? 1 : static_cast<int>(std::clamp(std::round(w * ScaleX(dc.st)), 1.0, 65536.0));
   p.insideFrame = p.style == PS_INSIDEFRAME;
   if (p.width > 1 || p.style == PS_INSIDEFRAME) p.style = PS_SOLID;  // wide pens draw solid
   return p;
@@ -62,7 +62,7 @@ bool BrushNull(const DC& dc) {
   return !b || b->brush.lbStyle == BS_NULL;
 }
 
-POINT Dev(const DC& dc, int x, int y) {
+POINT Dev(const DC& dc, long long x, long long y) {
   POINT p = ToDevice(dc.st, x, y);
   return POINT{dc.SurfX(p.x), dc.SurfY(p.y)};
 }
@@ -145,7 +145,7 @@ std::vector<PointF> DevicePoints(const DC& dc, const POINT* pts, int n) {
 }
 
 // A device box from two logical corners, normalized.
-RECT DevBox(const DC& dc, int l, int t, int r, int b) {
+RECT DevBox(const DC& dc, long long l, long long t, long long r, long long b) {
   POINT a = Dev(dc, l, t), c = Dev(dc, r, b);
   return RECT{std::min(a.x, c.x), std::min(a.y, c.y), std::max(a.x, c.x), std::max(a.y, c.y)};
 }
@@ -447,7 +447,9 @@ void PatRect(DC& dc, RECT box, const GdiObject* brush, DWORD rop) {
   cairo_surface_mark_dirty(s);
 }
 
-RECT DevRectLogical(const DC& dc, int l, int t, int r, int b) { return DevBox(dc, l, t, r, b); }
+RECT DevRectLogical(const DC& dc, long long l, long long t, long long r, long long b) {
+  return DevBox(dc, l, t, r, b);
+}
 
 }  // namespace
 
@@ -484,7 +486,8 @@ int FrameRect(HDC hdc, const RECT* rc, HBRUSH brush) {
 
 BOOL InvertRect(HDC hdc, const RECT* rc) {
   if (!rc) return FALSE;
-  return PatBlt(hdc, rc->left, rc->top, rc->right - rc->left, rc->bottom - rc->top, DSTINVERT);
+  auto len = [](long long a, long long b) { return static_cast<int>(std::clamp<long long>(b - a, INT32_MIN, INT32_MAX)); };
+  return PatBlt(hdc, rc->left, rc->top, len(rc->left, rc->right), len(rc->top, rc->bottom), DSTINVERT);
 }
 
 BOOL PatBlt(HDC hdc, int x, int y, int w, int h, DWORD rop) {
@@ -495,7 +498,7 @@ BOOL PatBlt(HDC hdc, int x, int y, int w, int h, DWORD rop) {
     // A pattern operation never uses a source: its table is the same for both source values.
     if (((idx >> 2) & 0x33) != (idx & 0x33)) return FALSE;
     if (dc->sink) return dc->sink->PatBlt(x, y, w, h, rop);
-    PatRect(*dc, DevRectLogical(*dc, x, y, x + w, y + h), dc->st.brush.get(), rop);
+    PatRect(*dc, DevRectLogical(*dc, x, y, 0ll + x + w, 0ll + y + h), dc->st.brush.get(), rop);
     return dc->Raster() || !dc->infoOnly ? TRUE : FALSE;
   });
 }

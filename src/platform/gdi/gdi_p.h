@@ -110,15 +110,18 @@ DC* GetDCPtr(HDC hdc);
 // Every DC that has a sink (DeleteObject tells them).
 std::vector<DC*> SinkDCs();
 
-// Mapping, with Windows' rounding.
+// Mapping, with Windows' rounding. Device coordinates stay within ±kDeviceLimit, so that
+// sums and differences of them never overflow; nothing that far out can be seen.
+constexpr long long kDeviceLimit = 1ll << 29;
+long long MulDivRound64(long long a, long long b, long long c);
 int MulDivRound(long long a, long long b, long long c);
-POINT ToDevice(const DCState& st, int x, int y);
-POINT ToLogical(const DCState& st, int x, int y);
+POINT ToDevice(const DCState& st, long long x, long long y);
+POINT ToLogical(const DCState& st, long long x, long long y);
 // Lengths along x and y (absolute), as pen widths and font sizes are mapped.
 double ScaleX(const DCState& st);
 double ScaleY(const DCState& st);
-int DeviceLengthX(const DCState& st, int len);
-int DeviceLengthY(const DCState& st, int len);
+int DeviceLengthX(const DCState& st, long long len);
+int DeviceLengthY(const DCState& st, long long len);
 
 // Colours.
 inline uint32_t ToPixel(COLORREF c) {

@@ -139,14 +139,20 @@ bool Region::Intersects(const RECT& rc) const {
 }
 
 void Region::Offset(int dx, int dy) {
+  // Coordinates stay within ±2^30, so that offsets never overflow.
+  auto move = [](int v, int d) {
+    constexpr long long kLimit = 1ll << 30;
+    return static_cast<int>(std::clamp<long long>(0ll + v + d, -kLimit, kLimit));
+  };
   for (auto& b : bands_) {
-    b.y0 += dy;
-    b.y1 += dy;
+    b.y0 = move(b.y0, dy);
+    b.y1 = move(b.y1, dy);
     for (auto& s : b.spans) {
-      s.x0 += dx;
-      s.x1 += dx;
+      s.x0 = move(s.x0, dx);
+      s.x1 = move(s.x1, dx);
     }
   }
+  Normalize();
 }
 
 }  // namespace zu::gdi

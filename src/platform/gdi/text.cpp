@@ -481,8 +481,12 @@ int ExtraDevice(const DCState& st) {
   return st.charExtra < 0 ? -e : e;
 }
 
-int ToLogicalX(const DCState& st, int dev) { return std::abs(MulDivRound(dev, st.winExt.cx, st.vpExt.cx)); }
-int ToLogicalY(const DCState& st, int dev) { return std::abs(MulDivRound(dev, st.winExt.cy, st.vpExt.cy)); }
+int ToLogicalX(const DCState& st, int dev) {
+  return static_cast<int>(std::min<long long>(std::llabs(MulDivRound64(dev, st.winExt.cx, st.vpExt.cx)), INT32_MAX));
+}
+int ToLogicalY(const DCState& st, int dev) {
+  return static_cast<int>(std::min<long long>(std::llabs(MulDivRound64(dev, st.winExt.cy, st.vpExt.cy)), INT32_MAX));
+}
 
 template <class R, class F>
 R Guard(R fail, F&& f) {
@@ -604,8 +608,11 @@ void AdvanceCP(DC& dc, const TextLayout& tl, const Run& run) {
   int step = (align & TA_CENTER) == TA_CENTER ? 0 : (align & TA_CENTER) == TA_RIGHT ? -w : w;
   double c = std::cos(tl.angle), s = std::sin(tl.angle);
   int ySign = (dc.st.vpExt.cy < 0) != (dc.st.winExt.cy < 0) ? 1 : -1;
-  dc.st.cur.x += static_cast<LONG>(std::lround(step * c));
-  dc.st.cur.y += static_cast<LONG>(std::lround(step * s * ySign));
+  auto move = [](LONG v, double d) {
+    return static_cast<LONG>(std::clamp<double>(v + std::round(d), INT32_MIN, INT32_MAX));
+  };
+  dc.st.cur.x = move(dc.st.cur.x, step * c);
+  dc.st.cur.y = move(dc.st.cur.y, step * s * ySign);
 }
 
 BOOL TextOutImpl(DC& dc, int x, int y, UINT options, const RECT* rc, const char* text, int n,
