@@ -559,3 +559,46 @@ TEST(MetafileRecord, StreamsKeepTheirObjectTableAndHeaderSound) {
 }
 
 }  // namespace
+
+namespace {
+
+// The chart code lays text out on metafile DCs: their measures must be the reference
+// screen's, in logical units, whatever the font.
+TEST(MetafileRecord, TextMeasuresLikeTheReferenceScreen) {
+  struct Case {
+    int height, width, escapement, weight;
+    const char* face;
+  } cases[] = {{-24, 0, 0, FW_NORMAL, "Arial"},       {120, 0, 900, FW_BOLD, "Times New Roman"},
+               {80, 30, 2700, FW_NORMAL, "Arial"},     {60, 50, 3250, FW_HEAVY, "Courier New"},
+               {200, 0, 0, FW_NORMAL, "Times New Roman"}};
+  HDC screen = CreateDC("DISPLAY", nullptr, nullptr, nullptr);
+  HDC mdc = CreateMetaFile(nullptr);
+  for (HDC dc : {screen, mdc}) {
+    SetMapMode(dc, MM_ANISOTROPIC);
+    SetWindowExtEx(dc, 5000, 5000, nullptr);
+    SetViewportExtEx(dc, 500, 400, nullptr);
+  }
+  for (const Case& c : cases) {
+    SIZE a{}, b{};
+    TEXTMETRIC ta{}, tb{};
+    for (HDC dc : {screen, mdc}) {
+      HFONT f = CreateFont(c.height, c.width, c.escapement, c.escapement, c.weight, 0, 0, 0,
+                           ANSI_CHARSET, OUT_CHARACTER_PRECIS, CLIP_CHARACTER_PRECIS, PROOF_QUALITY,
+                           FF_ROMAN, c.face);
+      HGDIOBJ old = SelectObject(dc, f);
+      GetTextExtentPoint32(dc, "Percent of 100 XXX", 18, dc == screen ? &a : &b);
+      GetTextMetrics(dc, dc == screen ? &ta : &tb);
+      SelectObject(dc, old);
+      DeleteObject(f);
+    }
+    EXPECT_GT(a.cx, 0) << c.face << " " << c.height;
+    EXPECT_EQ(a.cx, b.cx) << c.face << " " << c.height << " " << c.escapement;
+    EXPECT_EQ(a.cy, b.cy) << c.face << " " << c.height << " " << c.escapement;
+    EXPECT_EQ(ta.tmHeight, tb.tmHeight) << c.face;
+    EXPECT_EQ(ta.tmAveCharWidth, tb.tmAveCharWidth) << c.face;
+  }
+  DeleteMetaFile(CloseMetaFile(mdc));
+  DeleteDC(screen);
+}
+
+}  // namespace
