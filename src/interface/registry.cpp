@@ -48,9 +48,16 @@ std::unordered_map<const RBaseEnt*, Life>& Lives() {
 
 bool IsTypeCode(int32_t n) { return n == 300 || n == 302 || n == 304 || n == 308 || n == 312; }
 
+// Every windowless number below this one is registered or a type code, so the search for a
+// free number starts here.
+int32_t g_firstMaybeFree = 1;
+
 void Register(int32_t h, RBaseEnt* object) { Objects()[h] = object; }
 
-void Unregister(int32_t h) { Objects().erase(h); }
+void Unregister(int32_t h) {
+  Objects().erase(h);
+  if (h >= 1 && h < g_firstMaybeFree) g_firstMaybeFree = h;
+}
 
 // Ends an object that no frame uses any more: its window first, then the object.
 void Finish(RBaseEnt* object) {
@@ -153,8 +160,13 @@ int32_t NextWindowlessHandle() {
   const auto& objects = Objects();
   // The type codes are never handed out as numbers: a handle equal to a type code would
   // make ZUcreate(type) take that object over instead of building a new one.
-  for (int32_t h = 1; h <= kLastWindowless; ++h)
-    if (!IsTypeCode(h) && objects.find(h) == objects.end()) return h;
+  for (int32_t h = g_firstMaybeFree; h <= kLastWindowless; ++h) {
+    if (!IsTypeCode(h) && objects.find(h) == objects.end()) {
+      g_firstMaybeFree = h;
+      return h;
+    }
+  }
+  g_firstMaybeFree = kLastWindowless + 1;
   if (objects.find(kOverflowHandle) == objects.end()) return kOverflowHandle;
   return 0;
 }

@@ -1,6 +1,7 @@
 // Object life: windowless handles, argument refusals, takeover, reset, deferred deletion.
 #include <vector>
 
+#include <algorithm>
 #include <string>
 
 #include "chartbase/RBaseEnt.h"
@@ -144,4 +145,23 @@ TEST_F(ObjectLife, NewObjectsCarryTheLocaleValues) {
   EXPECT_EQ(o->m_nTimeLeadingZero, g_nIntlTLZero);
   EXPECT_EQ(o->m_nTimeFormat, g_nIntlTime);
   EXPECT_EQ(o->m_nDateOrder, g_nIntlDate);
+}
+
+// The numbers run to 31,999, then 32,000; with all of them taken creation fails cleanly.
+TEST_F(ObjectLife, WhenEveryNumberIsTakenCreationFails) {
+  int32_t last = 0;
+  for (int i = 0; i < 31995; ++i) last = Make(ZUOT_PIECHART);
+  EXPECT_EQ(last, 32000);
+  const RECT r{0, 0, 10, 10};
+  Sent();
+  EXPECT_EQ(ZUcreate(ZUOT_GRAPH, 0, &r, 0, 1), 0);
+  EXPECT_TRUE(SentOnly("ZODORODU.DLL Error creating object."));
+  EXPECT_EQ(zu::registry::Count(), 31995u);
+  // A freed number is handed out again, the lowest first.
+  for (int32_t h : {17, 9}) {
+    ZUdestroy(h);
+    made_.erase(std::find(made_.begin(), made_.end(), h));
+  }
+  EXPECT_EQ(Make(ZUOT_GRAPH), 9);
+  EXPECT_EQ(Make(ZUOT_GRAPH), 17);
 }
