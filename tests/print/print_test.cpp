@@ -489,3 +489,41 @@ TEST(PrintAbort, AProcedureThatEndsTheJobItselfIsSurvived) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every printing call on handles that are not printers, or no longer: the failure result,
+// nothing else.
+TEST(PrintHandles, BrokenHandlesGetTheFailureResult) {
+  HDC screen = CreateDC("DISPLAY", nullptr, nullptr, nullptr);
+  HDC gone = CreateDC("zupdf", nullptr, nullptr, nullptr);
+  ASSERT_NE(gone, 0u);
+  DeleteDC(gone);
+  HANDLE closed = 0;
+  char name[] = "Zodorodu PDF";
+  ASSERT_TRUE(OpenPrinter(name, &closed, nullptr));
+  ClosePrinter(closed);
+  DOCINFOA di{sizeof di, "x", nullptr, nullptr, 0};
+  for (HDC dc : {HDC(0), screen, gone, HDC(0x7FFFFFFF)}) {
+    EXPECT_EQ(StartDoc(dc, &di), SP_ERROR);
+    EXPECT_EQ(StartPage(dc), SP_ERROR);
+    EXPECT_EQ(EndPage(dc), SP_ERROR);
+    EXPECT_EQ(EndDoc(dc), SP_ERROR);
+    EXPECT_EQ(AbortDoc(dc), SP_ERROR);
+    EXPECT_EQ(SetAbortProc(dc, nullptr), SP_ERROR);
+  }
+  BYTE buf[4096];
+  DWORD needed = 0;
+  for (HANDLE h : {HANDLE(0), closed, HANDLE(screen)}) {
+    EXPECT_FALSE(GetPrinter(h, 2, buf, sizeof buf, &needed));
+    EXPECT_FALSE(ClosePrinter(h));
+    EXPECT_EQ(DocumentProperties(0, h, nullptr, nullptr, nullptr, 0), -1);
+  }
+  EXPECT_EQ(DeviceCapabilities(nullptr, nullptr, DC_PAPERS, nullptr, nullptr), -1);
+  EXPECT_GE(HostGetPrintOutput(nullptr, 0), 0);
+  HostSetPrintDirectory(nullptr);
+  EXPECT_FALSE(HostRemovePrinter(nullptr));
+  DeleteDC(screen);
+}
+
+}  // namespace
