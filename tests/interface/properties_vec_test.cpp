@@ -317,6 +317,14 @@ TEST_F(VecProps, PresizingOfLargeDataSets) {
   ZUnset(h, ZUP_nPOINTS, 25);  // 1000 cells
   EXPECT_EQ(ZUvget(h, ZUP_faYDATA, nullptr), 4000);
   EXPECT_EQ(ZUvget(h, ZUP_faXDATA, nullptr), 4000);
+  // A full list keeps its values but the last, which is written as 0.
+  std::vector<float> ones(1000, 1.0f);
+  ZUvset(h, ZUP_faYDATA, ones.data(), 1000);
+  ZUnset(h, ZUP_nPOINTS, 25);
+  const auto y = Floats(h, ZUP_faYDATA);
+  ASSERT_EQ(y.size(), 1000u);
+  EXPECT_EQ(y[998], 1.0f);
+  EXPECT_EQ(y[999], 0.0f);
   // Counts whose product leaves the int range size nothing (the record stores counts raw).
   ZUGLOBALPROPS g;
   ZUgetglobal(h, &g);
