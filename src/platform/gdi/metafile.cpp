@@ -105,12 +105,16 @@ HBRUSH Player::PatternBrush(const uint8_t* dib, std::size_t size) {
   if (!ReadDibLayout(dib, size, &l)) return 0;
   const int w = l.width, h = l.rows();
   if (l.bitCount == 1) {
-    // A monochrome pattern: set bits are the background colour, clear bits the text colour.
+    // A monochrome pattern: set bits are the background colour, clear bits the text colour,
+    // whatever the colour table says (that is for readers without a DC).
     const std::size_t stride = ((std::size_t(w) + 15) / 16) * 2;
     std::vector<uint8_t> bits(stride * h, 0);
-    for (int y = 0; y < h; ++y)
+    const uint8_t* rows = dib + l.headerBytes + l.paletteBytes;
+    for (int y = 0; y < h; ++y) {
+      const uint8_t* row = rows + std::size_t(l.height > 0 ? h - 1 - y : y) * l.stride;
       for (int x = 0; x < w; ++x)
-        if (DibPixel(dib, l, x, y) & 0xFFFFFF) bits[y * stride + x / 8] |= uint8_t(0x80 >> (x % 8));
+        if (row[x / 8] & (0x80 >> (x % 8))) bits[y * stride + x / 8] |= uint8_t(0x80 >> (x % 8));
+    }
     HBITMAP bm = ::CreateBitmap(w, h, 1, 1, bits.data());
     if (!bm) return 0;
     HBRUSH br = ::CreatePatternBrush(bm);

@@ -119,8 +119,10 @@ std::vector<uint8_t> PackDib(const void* info, const void* bits, UINT usage) {
 }
 
 // The pattern of a pattern brush as a packed DIB: 1 bit per pixel for a monochrome pattern
-// (bit set = background colour at playback, clear = text colour), else 24 bits.
-std::vector<uint8_t> PatternDib(const Bitmap& bm) {
+// (bit set = background colour at playback, clear = text colour), else 24 bits. A player
+// takes the DC's colours at the time of drawing; the colour table holds the colours recorded
+// so far, for readers that take the table instead.
+std::vector<uint8_t> PatternDib(const Bitmap& bm, COLORREF text, COLORREF background) {
   const bool mono = bm.bpp == 1;
   const int bitCount = mono ? 1 : 24;
   const uint32_t stride = ((uint32_t(bm.width) * bitCount + 31) / 32) * 4;
@@ -134,8 +136,12 @@ std::vector<uint8_t> PatternDib(const Bitmap& bm) {
   h->biBitCount = static_cast<WORD>(bitCount);
   h->biSizeImage = stride * bm.height;
   if (mono) {
-    // Entry 0 black, entry 1 white.
-    dib[44] = dib[45] = dib[46] = 0xFF;
+    const COLORREF table[2] = {text, background};
+    for (int i = 0; i < 2; ++i) {
+      dib[40 + 4 * i] = static_cast<uint8_t>(table[i] >> 16);     // blue
+      dib[40 + 4 * i + 1] = static_cast<uint8_t>(table[i] >> 8);  // green
+      dib[40 + 4 * i + 2] = static_cast<uint8_t>(table[i]);       // red
+    }
   }
   for (int y = 0; y < bm.height; ++y) {
     uint8_t* row = dib.data() + 40 + palette + std::size_t(bm.height - 1 - y) * stride;
@@ -169,7 +175,10 @@ std::vector<uint8_t> WmfRecorder::Finish() {
 
 // ---- state ----
 
-void WmfRecorder::SetBkColor(COLORREF c) { writer_.Record(m::META_SETBKCOLOR, Params().D(c)); }
+void WmfRecorder::SetBkColor(COLORREF c) {
+  bkColor_ = c;
+  writer_.Record(m::META_SETBKCOLOR, Params().D(c));
+}
 void WmfRecorder::SetBkMode(int mode) { writer_.Record(m::META_SETBKMODE, Params().W(mode)); }
 void WmfRecorder::SetMapMode(int mode) { writer_.Record(m::META_SETMAPMODE, Params().W(mode)); }
 void WmfRecorder::SetROP2(int rop) { writer_.Record(m::META_SETROP2, Params().W(rop)); }
@@ -179,7 +188,10 @@ void WmfRecorder::SetPolyFillMode(int mode) {
 void WmfRecorder::SetStretchBltMode(int mode) {
   writer_.Record(m::META_SETSTRETCHBLTMODE, Params().W(mode));
 }
-void WmfRecorder::SetTextColor(COLORREF c) { writer_.Record(m::META_SETTEXTCOLOR, Params().D(c)); }
+void WmfRecorder::SetTextColor(COLORREF c) {
+  textColor_ = c;
+  writer_.Record(m::META_SETTEXTCOLOR, Params().D(c));
+}
 void WmfRecorder::SetTextAlign(UINT align) {
   writer_.Record(m::META_SETTEXTALIGN, Params().W(static_cast<uint16_t>(align)));
 }
@@ -272,7 +284,7 @@ bool WmfRecorder::RecordCreation(HGDIOBJ obj, DWORD type) {
         GdiObject* o = Objects().Get(obj);
         if (o && o->pattern) {
           RecordDib(m::META_DIBCREATEPATTERNBRUSH, Params().W(BS_PATTERN).W(DIB_RGB_COLORS),
-                    PatternDib(*o->pattern));
+                    PatternDib(*o->pattern, textColor_, bkColor_));
           return true;
         }
         ZU_NOT_BUILT("pattern brush without its pattern (recorded as a solid brush)");

@@ -95,6 +95,8 @@ class WmfRecorder : public MetaSink {
   std::unordered_set<HGDIOBJ> pendingDelete_;  // deleted while in use
   std::array<HGDIOBJ, kKinds> selected_ = {};
   std::vector<std::array<HGDIOBJ, kKinds>> saved_;  // selections of the saved states
+  COLORREF textColor_ = 0;         // as recorded so far (the DC's defaults before)
+  COLORREF bkColor_ = 0xFFFFFF;
   POINT cur_{0, 0};       // the DC's current position, in logical units
   POINT recorded_{0, 0};  // the position the recorded stream leaves
 };
