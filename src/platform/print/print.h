@@ -5,6 +5,7 @@
 #include <zodorodu_host.h>
 #include <zodorodu_types.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
