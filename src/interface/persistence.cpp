@@ -58,6 +58,7 @@ void BringIntoRange(RBaseEnt& o) {
   o.m_nCursorSubset2 = Clamp(o.m_nCursorSubset2, 0, s > 0 ? s - 1 : 0);
   o.m_nCursorPoint2 = Clamp(o.m_nCursorPoint2, 0, p > 0 ? p - 1 : 0);
   KeepBelow(o.m_naSubsetsToLegend, s);
+  ForgetForeignCursors(o);
   switch (o.m_nObjectType) {
     case kGraph:
     case kSGraph:

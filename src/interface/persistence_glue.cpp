@@ -40,6 +40,31 @@ int32_t CreateChartWindow(int32_t type, const RECT* rect, HWND parent, int32_t n
 
 void DestroyObject(int32_t hObject) { ZUdestroy(hObject); }
 
+namespace {
+
+// The window layer answers no question about a cursor handle directly; SetCursor takes
+// only a live one, and the current cursor is put back at once.
+bool IsLiveCursor(HCURSOR h) {
+  HCURSOR current = GetCursor();
+  if (h == current) return true;
+  SetCursor(h);
+  bool live = GetCursor() == h;
+  SetCursor(current);
+  return live;
+}
+
+void Forget(HCURSOR& h) {
+  if (h && !IsLiveCursor(h)) h = 0;
+}
+
+}  // namespace
+
+void ForgetForeignCursors(RBaseEnt& object) {
+  Forget(object.m_hZoomCursor);
+  Forget(object.m_hNoZoomCursor);
+  Forget(object.m_hHotSpotCursor);
+}
+
 }  // namespace zu::persist
 
 namespace zu::persist {

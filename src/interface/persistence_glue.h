@@ -27,6 +27,10 @@ StreamBytes WriteStream(RBaseEnt& object, BOOL partial);
 // exceptions. *version receives the stream version the archive recorded.
 void ReadStream(RBaseEnt& object, const BYTE* data, size_t size, BOOL partial, DWORD* version);
 
+// Loaded cursor handles name cursors of the process that stored them. One that names no
+// cursor of this process becomes 0, so that the object takes its built-in cursor again.
+void ForgetForeignCursors(RBaseEnt& object);
+
 // ZUreinitialize and ZUresetimage(h, 0, 0) after a file was loaded.
 void RebuildAfterLoad(int32_t hObject);
 // A visible child window object of the type, or 0.

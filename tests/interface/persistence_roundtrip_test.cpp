@@ -454,3 +454,26 @@ TEST(OldStreams, EveryVersionFrom3000ReadsLike3000) {
   EXPECT_EQ(Load(b.h(), c), 0);
   EXPECT_TRUE(SameBytes(before, Store(b.h())));
 }
+
+TEST(RoundTripCursors, OnlyCursorsOfThisProcessAreKept) {
+  // Cursor handles are stored as numbers; on loading, a number that names no cursor here
+  // falls back to 0 (the built-in cursor), while a live one is kept.
+  HCURSOR live = LoadCursor(0, IDC_ARROW);
+  ASSERT_NE(live, 0u);
+  HCURSOR shown = GetCursor();
+  for (int32_t type : {ZUOT_GRAPH, ZUOT_PGRAPH, ZUOT_PIECHART, ZUOT_SGRAPH3D}) {
+    SCOPED_TRACE(type);
+    Object a(type), b(type);
+    RBaseEnt* oa = Obj(a.h());
+    oa->m_hZoomCursor = 0x7FFF1234;
+    oa->m_hNoZoomCursor = live;
+    oa->m_hHotSpotCursor = 12;
+    ASSERT_EQ(Load(b.h(), Store(a.h())), 1);
+    RBaseEnt* ob = Obj(b.h());
+    EXPECT_EQ(ob->m_hZoomCursor, 0u);
+    EXPECT_EQ(ob->m_hNoZoomCursor, live);
+    EXPECT_EQ(ob->m_hHotSpotCursor, 0u);
+    // Looking at the handles leaves the cursor on the screen as it was.
+    EXPECT_EQ(GetCursor(), shown);
+  }
+}
