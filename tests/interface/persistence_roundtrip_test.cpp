@@ -131,13 +131,14 @@ TEST_P(RoundTrip, StoreOfALoadedObjectIsTheSameBlock) {
 // running object (customized, dialog, refresh, image-changed, notification settings), the
 // preset powers and zoom window, the statistics request, and the settings that the Parts
 // leave out of a type's part (a PGraph stops after engine item 401; the pie and 3D parts
-// name their own items). The cursor subset of a one-subset pie is brought into range.
+// name their own items). The cursor subset of a one-subset pie is brought into range, and
+// cursor handles that name no cursor of this process (the changed values) fall back to 0.
 struct NotCarried {
   int32_t type;
   std::vector<int32_t> ids;
 };
 
-const std::vector<int32_t> kRunningState = {2215, 2220, 2615, 2905, 2910, 2915};
+const std::vector<int32_t> kRunningState = {2215, 2220, 2615, 2905, 2910, 2915, 2918, 2919, 2920};
 
 bool ExpectedNotCarried(int32_t type, int32_t id) {
   for (int32_t r : kRunningState)
