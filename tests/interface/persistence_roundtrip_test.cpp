@@ -478,3 +478,101 @@ TEST(RoundTripCursors, OnlyCursorsOfThisProcessAreKept) {
     EXPECT_EQ(GetCursor(), shown);
   }
 }
+
+namespace {
+
+// The bytes with the 32-bit counts at the given offsets (ascending) cut to 16 bits.
+Bytes ShortCounts(const Bytes& s, size_t from, size_t to, std::vector<long> counts) {
+  Bytes out;
+  size_t at = from;
+  for (long c : counts) {
+    out.insert(out.end(), s.begin() + static_cast<long>(at), s.begin() + c + 2);
+    at = static_cast<size_t>(c) + 4;
+  }
+  out.insert(out.end(), s.begin() + static_cast<long>(at), s.begin() + static_cast<long>(to));
+  return out;
+}
+
+// Offset of the count in front of a one-element array holding the marker.
+template <class T>
+long CountBefore(const Bytes& s, T marker) {
+  Builder b;
+  b.dw(1).raw(&marker, sizeof marker);
+  return Find(s, b.get());
+}
+
+}  // namespace
+
+TEST(OldStreams, HeaderlessPGraphHoldsTheCommonPartTwice) {
+  // Written the way a release without the header wrote a PGraph: the common part twice,
+  // the engine items up to 401 and the polar items up to 17, with 16-bit counts for the
+  // float and double arrays. Marker values find each array and each boundary.
+  Object a(ZUOT_PGRAPH);
+  auto* g = static_cast<PGraph*>(Obj(a.h()));
+  ZUszset(a.h(), ZUP_szMAINTITLE, "Polar, headerless");
+  g->m_nPGraphMode = 1;
+  g->m_daGraphAnnotationX.Add(101.5);
+  g->m_daGraphAnnotationY.Add(102.5);
+  g->m_nReserved2638 = 0x5EED2638;
+  g->m_daVertLineAnnotation.Add(201.5);
+  g->m_daHorzLineAnnotation.Add(202.5);
+  g->m_daYAxisAnnotation.Add(203.5);
+  g->m_daXAxisAnnotation.Add(204.5);
+  g->m_faMultiAxesProportions.Add(205.5f);
+  g->m_faZoomAxisShares.Add(206.5f);
+  g->m_daXData.Add(207.5);
+  g->m_daYData.Add(208.5);
+  g->m_fZoomGrowth = 3.25f;
+  g->m_naOverlapMultiAxes.RemoveAll();
+  Bytes s = Store(a.h());
+
+  const long nx = g->m_faXData.GetSize(), ny = g->m_faYData.GetSize();
+  Builder endMark;
+  endMark.dw(0x5EED2638);
+  const long commonEnd = Find(s, endMark.get()) + 4;
+  float growth = 3.25f;
+  Builder growthMark;
+  growthMark.raw(&growth, 4);
+  const long polar = Find(s, growthMark.get()) - 28;
+  ASSERT_GT(commonEnd, 20);
+  ASSERT_GT(polar, commonEnd);
+  std::vector<long> common = {20, 24 + 4 * nx, 28 + 4 * nx + 4 * ny, CountBefore(s, 101.5),
+                              CountBefore(s, 102.5)};
+  std::vector<long> engine = {CountBefore(s, 201.5), CountBefore(s, 202.5), CountBefore(s, 203.5),
+                              CountBefore(s, 204.5), CountBefore(s, 205.5f), CountBefore(s, 206.5f),
+                              CountBefore(s, 207.5), CountBefore(s, 208.5)};
+  for (long c : common) ASSERT_GT(c, 0);
+  for (long c : engine) ASSERT_GT(c, commonEnd);
+  Bytes c0 = ShortCounts(s, 20, static_cast<size_t>(commonEnd), common);
+  Bytes e0 = ShortCounts(s, static_cast<size_t>(commonEnd), static_cast<size_t>(polar), engine);
+  // Polar items 1-17: five DWORDs, three floats, an empty list, eight DWORDs.
+  Bytes p0(s.begin() + polar, s.begin() + polar + 68);
+  Bytes v0 = c0;
+  v0.insert(v0.end(), c0.begin(), c0.end());
+  v0.insert(v0.end(), e0.begin(), e0.end());
+  v0.insert(v0.end(), p0.begin(), p0.end());
+
+  Object b(ZUOT_PGRAPH);
+  ZUnset(b.h(), ZUP_nMAXPRECISION, 3);
+  ASSERT_EQ(Load(b.h(), v0), 1);
+  auto* gb = static_cast<PGraph*>(Obj(b.h()));
+  EXPECT_EQ(Str(b.h(), ZUP_szMAINTITLE), "Polar, headerless");
+  EXPECT_EQ(gb->m_nPGraphMode, 1);
+  EXPECT_EQ(gb->m_fZoomGrowth, 3.25f);
+  ASSERT_EQ(gb->m_daYData.GetSize(), 1);
+  EXPECT_EQ(gb->m_daYData.GetAt(0), 208.5);
+  ASSERT_EQ(gb->m_faXData.GetSize(), nx);
+  // Polar items 18 on belong to version 3000: the loading object keeps its own.
+  EXPECT_EQ(ZUnget(b.h(), ZUP_nMAXPRECISION), 3);
+  // With the common part only once the same bytes do not read as a PGraph.
+  Bytes once = c0;
+  once.insert(once.end(), e0.begin(), e0.end());
+  once.insert(once.end(), p0.begin(), p0.end());
+  Object c(ZUOT_PGRAPH);
+  Bytes before = Store(c.h());
+  if (Load(c.h(), once) == 0) {
+    EXPECT_TRUE(SameBytes(before, Store(c.h())));
+  } else {
+    EXPECT_NE(static_cast<PGraph*>(Obj(c.h()))->m_nPGraphMode, 1);
+  }
+}
