@@ -1007,8 +1007,8 @@ ZU_API BOOL WinHelp(HWND hwnd, LPCSTR helpFile, UINT command, uintptr_t data);
 /* Automation. The modal hook runs whenever a modal loop starts, with the modal window and
  * its kind. It may drive the window with the messages a person's actions would produce
  * (SendMessage, PostMessage, the Host* input calls, timers), end it with HostEndModal, or
- * return and let the loop run. When the loop has nothing left to do (no message, no timer)
- * it ends with the default answer: a message box answers IDCANCEL (or its only button), a
+ * return and let the loop run. When the loop has nothing left to do (no message, no timer,
+ * or 5 seconds of the clock with nothing but timers) it ends with the default answer: a message box answers IDCANCEL (or its only button), a
  * popup menu is dismissed, a dialog answers IDCANCEL; nothing ever waits forever.
  * Message box: GetWindowText gives the caption, GetDlgItem(h, 0xFFFF) the text,
  * GetWindowLongPtr(h, GWLP_USERDATA) the MB_* type; WM_COMMAND with a button id answers.

@@ -268,6 +268,19 @@ TEST_F(Messages, TimersFireInsideModalLoops) {
   EXPECT_GE(Count(g_timerOwner, WM_TIMER), 1);
 }
 
+void BusyTimerHook(HWND, UINT, void*) {
+  // Only an unrelated repeating timer keeps the loop busy, and the clock runs on.
+  SetTimer(g_timerOwner, 3, 10, [](HWND, UINT, UINT_PTR, DWORD) { HostAdvanceClock(1000); });
+}
+
+TEST_F(Messages, AModalLoopKeptBusyOnlyByTimersEnds) {
+  g_timerOwner = Top();
+  HWND modal = CreateWindowEx(0, "ZuTest", "", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, g_timerOwner, 0, 0, nullptr);
+  HostSetModalHook(BusyTimerHook, nullptr);
+  EXPECT_EQ(zu::user::RunModalLoop(modal, HOST_MODAL_DIALOG, -4), -4);
+  KillTimer(g_timerOwner, 3);
+}
+
 void QuitHook(HWND, UINT, void*) { PostQuitMessage(9); }
 
 TEST_F(Messages, QuitEndsAModalLoopAndStaysForTheOuterLoop) {

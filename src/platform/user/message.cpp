@@ -14,7 +14,7 @@ namespace {
 
 constexpr size_t kMaxPosted = 10000;  // as Windows limits a thread's queue
 constexpr int kMaxSendDepth = 4000;   // runaway recursion ends here, not in a crash
-constexpr DWORD kModalIdleLimit = 30000;
+constexpr DWORD kModalIdleLimit = 5000;  // clock time with nothing but timers
 int g_sendDepth = 0;
 
 bool InRange(UINT msg, UINT lo, UINT hi) { return (lo == 0 && hi == 0) || (msg >= lo && msg <= hi); }
@@ -178,7 +178,12 @@ INT_PTR RunModalLoop(HWND modal, UINT kind, INT_PTR defaultResult, const std::fu
         ::PostQuitMessage(static_cast<int>(m.wParam));
         break;
       }
-      if (m.message != WM_TIMER) busySince = Now();
+      if (m.message != WM_TIMER) {
+        busySince = Now();
+      } else if (Now() - busySince > kModalIdleLimit) {
+        Debug("modal loop: nothing but timers for too long, it ends with its default answer\n");
+        break;
+      }
       if (filter && filter(&m)) continue;
       ::TranslateMessage(&m);
       ::DispatchMessage(&m);
