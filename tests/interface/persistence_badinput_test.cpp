@@ -136,6 +136,14 @@ TEST(BadStreams, LoadArgumentsAreChecked) {
   GlobalFree(block);
 }
 
+TEST(BadStreams, ARefusedBlockSaysSo) {
+  Object o(ZUOT_PIECHART);
+  DebugLog log(o.h());
+  Bytes whole = Store(o.h());
+  EXPECT_EQ(Load(o.h(), Bytes(whole.begin(), whole.begin() + 100)), 0);
+  EXPECT_TRUE(log.Has("Object data is invalid or missing."));
+}
+
 TEST(BadStreams, StoreArgumentsAreChecked) {
   Object o(ZUOT_GRAPH);
   DebugLog log(o.h());
