@@ -102,6 +102,19 @@ TEST_F(Messages, ShowingAWindowPaintsItsChildrenToo) {
   EXPECT_EQ(Count(c, WM_PAINT), 1);
 }
 
+TEST_F(Messages, APaintHandlerThatDoesNotValidateIsNotAskedForever) {
+  HWND h = Top();
+  handler = [](HWND, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (m == WM_PAINT) return 0;  // no BeginPaint
+    return std::nullopt;
+  };
+  log.clear();
+  InvalidateRect(h, nullptr, FALSE);
+  HostPumpMessages();
+  EXPECT_EQ(Count(h, WM_PAINT), 1);
+  EXPECT_FALSE(GetUpdateRect(h, nullptr, FALSE));
+}
+
 TEST_F(Messages, UpdateWindowPaintsAtOnceOnlyWhenInvalid) {
   HWND h = Top();
   HostPumpMessages();

@@ -323,7 +323,16 @@ LRESULT DispatchMessage(const MSG* msg) {
       return 0;
     }
     if (!msg->hwnd || !W(msg->hwnd)) return 0;
-    return Send(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+    if (msg->message != WM_PAINT) return Send(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+    unsigned before = W(msg->hwnd)->invalidations;
+    LRESULT r = Send(msg->hwnd, WM_PAINT, msg->wParam, msg->lParam);
+    // A paint handler that neither painted nor asked for more would be asked again forever.
+    Window* w = W(msg->hwnd);
+    if (w && w->hasUpdate && w->invalidations == before) {
+      Debug("WM_PAINT left the window invalid; it is validated\n");
+      ::ValidateRect(msg->hwnd, nullptr);
+    }
+    return r;
   });
 }
 
@@ -397,6 +406,7 @@ BOOL InvalidateRect(HWND hwnd, const RECT* rc, BOOL erase) {
     if (IsRectEmpty(&r)) return TRUE;
     if (w->hasUpdate) UnionRect(&w->update, &w->update, &r);
     else w->update = r;
+    ++w->invalidations;
     w->hasUpdate = true;
     if (erase) w->erase = true;
     return TRUE;

@@ -56,6 +56,7 @@ struct Window {
   bool hasUpdate = false;
   bool erase = false;
   RECT update{};  // bounding box of the invalid area, client coordinates
+  unsigned invalidations = 0;  // counts InvalidateRect calls that added to the area
   bool redraw = true;  // WM_SETREDRAW
   bool destroying = false;
   bool created = false;
