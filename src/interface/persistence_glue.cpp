@@ -10,28 +10,20 @@
 #include "platform/afx/afx.h"
 #include "platform/kernel/kernel.h"
 
-// The reinitialization and image exports live with the output functions; a build without
-// them still loads files, and says once that the rebuild is missing.
-ZU_EXTERN_C int32_t ZUreinitialize(int32_t hObject) __attribute__((weak));
-ZU_EXTERN_C int32_t ZUresetimage(int32_t hObject, int32_t cx, int32_t cy) __attribute__((weak));
-
 namespace zu::persist {
 
 RBaseEnt* FindObject(int32_t hObject) { return zu::registry::Find(hObject); }
 
 void DebugMessage(UINT id) { zu::report::Debug(id); }
 
+// What ZUreinitialize and ZUresetimage(h, 0, 0) run. The object stays pinned meanwhile,
+// since a notification sent from either may let the host destroy it.
 void RebuildAfterLoad(int32_t hObject) {
-  if (ZUreinitialize && ZUresetimage) {
-    ZUreinitialize(hObject);
-    ZUresetimage(hObject, 0, 0);
-    return;
-  }
-  static bool said = false;
-  if (!said) {
-    said = true;
-    OutputDebugString("ZODORODU.DLL ZU_NOT_BUILT(\"rebuild after loading a file\")\n");
-  }
+  RBaseEnt* object = zu::registry::Find(hObject);
+  if (!object) return;
+  zu::registry::Busy busy(object);
+  object->Reinitialize();
+  if (busy.Alive()) object->ResetImage(ZURI_TOTAL, 0, 0);
 }
 
 int32_t CreateChartWindow(int32_t type, const RECT* rect, HWND parent, int32_t nID) {
