@@ -12,6 +12,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "gdi/metafile_scene.h"
 #include "platform/gdi/gdi.h"
 #include "platform/kernel/kernel.h"
 #include "platform/print/print.h"
@@ -524,6 +525,57 @@ TEST(PrintHandles, BrokenHandlesGetTheFailureResult) {
   HostSetPrintDirectory(nullptr);
   EXPECT_FALSE(HostRemovePrinter(nullptr));
   DeleteDC(screen);
+}
+
+}  // namespace
+
+namespace {
+
+// A metafile played onto a printer page comes out as it plays onto a bitmap of the same
+// size: the printer is the screen at the printer's resolution.
+TEST_F(PrintTest, PlayedMetafileOnAPageMatchesTheBitmap) {
+  // pdftocairo keeps the page image's pixels (pdftoppm smooths images whatever they ask).
+  if (!Have("pdftocairo") || !Have("convert")) GTEST_SKIP() << "pdftocairo or convert is missing";
+  HMETAFILE mf = zu::test::RecordScene();
+  HDC dc = Open();  // 100 dpi
+  const std::string out = Tmp("print_scene.pdf");
+  DOCINFOA di{sizeof di, "Scene", out.c_str(), nullptr, 0};
+  ASSERT_GT(StartDoc(dc, &di), 0);
+  ASSERT_GT(StartPage(dc), 0);
+  SetMapMode(dc, MM_ANISOTROPIC);
+  // Hatches and patterns keep to the device's brush origin: a multiple of 8 keeps them in
+  // step with the bitmap's.
+  SetViewportOrgEx(dc, 48, 64, nullptr);
+  SetViewportExtEx(dc, 400, 300, nullptr);
+  ASSERT_TRUE(PlayMetaFile(dc, mf));
+  ASSERT_GT(EndPage(dc), 0);
+  ASSERT_GT(EndDoc(dc), 0);
+  DeleteDC(dc);
+
+  zu::test::Bitmap32 bmp(400, 300);
+  ASSERT_TRUE(bmp.Play(mf));
+  DeleteMetaFile(mf);
+  const auto want = bmp.Pixels();
+  // The page at its own resolution, cut to where the picture went.
+  const std::string png = Tmp("print_scene"), ppm = Tmp("print_scene.ppm");
+  RunTool("pdftocairo -png -r 100 -x 48 -y 64 -W 400 -H 300 -singlefile '" + out + "' '" + png + "'");
+  RunTool("convert '" + png + ".png' -depth 8 ppm:'" + ppm + "'");
+  FILE* f = std::fopen(ppm.c_str(), "rb");
+  ASSERT_NE(f, nullptr);
+  int w = 0, h = 0, maxv = 0;
+  ASSERT_EQ(std::fscanf(f, "P6 %d %d %d", &w, &h, &maxv), 3);
+  std::fgetc(f);
+  ASSERT_EQ(w, 400);
+  ASSERT_EQ(h, 300);
+  std::vector<unsigned char> rgb(std::size_t(w) * h * 3);
+  ASSERT_EQ(std::fread(rgb.data(), 1, rgb.size(), f), rgb.size());
+  std::fclose(f);
+  std::size_t differ = 0;
+  for (std::size_t i = 0; i < want.size(); ++i) {
+    const uint32_t got = (uint32_t(rgb[3 * i]) << 16) | (uint32_t(rgb[3 * i + 1]) << 8) | rgb[3 * i + 2];
+    differ += got != want[i];
+  }
+  EXPECT_EQ(differ, 0u) << "compare " << ppm << " with the bitmap playback";
 }
 
 }  // namespace
