@@ -134,6 +134,15 @@ TEST_F(PopupMenus, WithoutHookOrChoiceTheMenuIsDismissed) {
   EXPECT_FALSE(TrackPopupMenu(0x7FFFFFF7u, 0, 0, 0, 0, owner, nullptr));
 }
 
+TEST_F(PopupMenus, ItemsOfSubmenusCanBeChosen) {
+  HMENU sub = CreatePopupMenu();
+  AppendMenu(sub, MF_STRING, 501, "Deep");
+  AppendMenu(menu, MF_POPUP, static_cast<UINT_PTR>(sub), "More");
+  g_pick.sendId = 501;
+  HostSetModalHook(PickHook, nullptr);
+  EXPECT_EQ(TrackPopupMenu(menu, TPM_RETURNCMD, 0, 0, 0, owner, nullptr), 501);
+}
+
 TEST_F(PopupMenus, KeyboardSkipsSeparatorsAndChooses) {
   g_pick.keys = {VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN};  // One, (separator), Two (grayed), Three
   HostSetModalHook(PickHook, nullptr);

@@ -177,6 +177,9 @@ LRESULT CALLBACK_MenuProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
       if (wp == VK_ESCAPE) EndModalLoop(hwnd, 0);
       else if (wp == VK_DOWN) MoveHot(*t, +1);
       else if (wp == VK_UP) MoveHot(*t, -1);
+      else if (wp == VK_RIGHT && m && t->hot >= 0 && t->hot < static_cast<int>(m->items.size()) &&
+               (m->items[t->hot].flags & MF_POPUP))
+        ZU_NOT_BUILT("opening a submenu of a popup menu (its items are chosen by WM_COMMAND with their id)");
       else if (wp == VK_RETURN && m && t->hot >= 0 && t->hot < static_cast<int>(m->items.size()) &&
                Choosable(m->items[t->hot]))
         Choose(hwnd, m->items[t->hot].id);
