@@ -847,6 +847,9 @@ ZU_API LONG GetMessageTime(void);
 /* Painting */
 ZU_API BOOL InvalidateRect(HWND hwnd, const RECT *rc, BOOL erase);
 ZU_API BOOL ValidateRect(HWND hwnd, const RECT *rc);
+/* The invalid area is kept as one rectangle: a region adds its bounding box. */
+ZU_API BOOL InvalidateRgn(HWND hwnd, HRGN rgn, BOOL erase);
+ZU_API BOOL ValidateRgn(HWND hwnd, HRGN rgn);
 ZU_API BOOL GetUpdateRect(HWND hwnd, LPRECT rc, BOOL erase);
 ZU_API BOOL UpdateWindow(HWND hwnd);
 ZU_API HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT ps);

@@ -1,5 +1,7 @@
 #include "user_fixture.h"
 
+#include "platform/gdi/gdi.h"
+
 namespace {
 
 using Messages = UserTest;
@@ -113,6 +115,24 @@ TEST_F(Messages, APaintHandlerThatDoesNotValidateIsNotAskedForever) {
   HostPumpMessages();
   EXPECT_EQ(Count(h, WM_PAINT), 1);
   EXPECT_FALSE(GetUpdateRect(h, nullptr, FALSE));
+}
+
+TEST_F(Messages, RegionsInvalidateTheirBox) {
+  HWND h = Top(200, 100);
+  HostPumpMessages();
+  // The two-pixel frame along the client edge, as a focus change asks for.
+  HRGN outer = CreateRectRgn(0, 0, 183, 100), inner = CreateRectRgn(2, 2, 181, 98);
+  CombineRgn(outer, outer, inner, RGN_DIFF);
+  ASSERT_TRUE(InvalidateRgn(h, outer, FALSE));
+  RECT upd;
+  ASSERT_TRUE(GetUpdateRect(h, &upd, FALSE));
+  EXPECT_EQ(upd.right, 183);
+  EXPECT_EQ(upd.bottom, 100);
+  ASSERT_TRUE(ValidateRgn(h, outer));
+  EXPECT_FALSE(GetUpdateRect(h, nullptr, FALSE));
+  EXPECT_FALSE(InvalidateRgn(h, 0x7FFFFFF1u, FALSE));  // not a region
+  DeleteObject(outer);
+  DeleteObject(inner);
 }
 
 TEST_F(Messages, UpdateWindowPaintsAtOnceOnlyWhenInvalid) {

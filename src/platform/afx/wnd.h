@@ -123,6 +123,7 @@ struct AFX_MSGMAP {
 #define ON_WM_VSCROLL() ZU_SCROLL_ENTRY(WM_VSCROLL, OnVScroll)
 
 class CScrollBar;
+class CRgn;
 
 // The framework's command target: wait cursors and the message-map root.
 class CCmdTarget : public CObject {
@@ -196,6 +197,7 @@ class CWnd : public CCmdTarget {
   BOOL EnableWindow(BOOL bEnable = TRUE);
   void Invalidate(BOOL bErase = TRUE);
   void InvalidateRect(LPCRECT lpRect, BOOL bErase = TRUE);
+  void InvalidateRgn(CRgn* pRgn, BOOL bErase = TRUE);
   void ValidateRect(LPCRECT lpRect);
   void UpdateWindow();
   void SetRedraw(BOOL bRedraw = TRUE);

@@ -432,6 +432,20 @@ BOOL ValidateRect(HWND hwnd, const RECT* rc) {
   return TRUE;
 }
 
+BOOL InvalidateRgn(HWND hwnd, HRGN rgn, BOOL erase) {
+  if (!rgn) return ::InvalidateRect(hwnd, nullptr, erase);
+  RECT box;
+  if (GetRgnBox(rgn, &box) == 0) return FALSE;  // not a region
+  return IsRectEmpty(&box) ? (W(hwnd) ? TRUE : FALSE) : ::InvalidateRect(hwnd, &box, erase);
+}
+
+BOOL ValidateRgn(HWND hwnd, HRGN rgn) {
+  if (!rgn) return ::ValidateRect(hwnd, nullptr);
+  RECT box;
+  if (GetRgnBox(rgn, &box) == 0) return FALSE;
+  return ::ValidateRect(hwnd, &box);
+}
+
 BOOL GetUpdateRect(HWND hwnd, LPRECT rc, BOOL) {
   Window* w = W(hwnd);
   if (!w) return FALSE;
