@@ -100,3 +100,22 @@ TEST(ObjectFiles, ResetBringsBackTheDefaultsOfTheType) {
     EXPECT_TRUE(SameBytes(Store(fresh.h()), Store(o.h())));
   }
 }
+
+TEST(ObjectFiles, FileOfTheEarlierReleaseLoadsNothingButIsNoError) {
+  // As its own description has it, the file loader answers 1 for such a file; the stream
+  // loads nothing, so every setting stays.
+  Object a(ZUOT_GRAPH), b(ZUOT_GRAPH);
+  ZUszset(a.h(), ZUP_szMAINTITLE, "Earlier release");
+  ZUszset(b.h(), ZUP_szMAINTITLE, "Kept");
+  std::string path = TempPath("files_earlier.zuf");
+  ASSERT_EQ(ZUsavetofile(a.h(), path.c_str()), 1);
+  Bytes file;
+  ASSERT_TRUE(ReadFile(path, &file));
+  file[44 + 15] = 0xF4;
+  ASSERT_TRUE(WriteFile(path, file));
+  EXPECT_EQ(ZUloadfromfile(b.h(), path.c_str()), 1);
+  char title[256] = {};
+  ZUszget(b.h(), ZUP_szMAINTITLE, title);
+  EXPECT_STREQ(title, "Kept");
+  std::remove(path.c_str());
+}
