@@ -859,6 +859,23 @@ ZU_API HDC GetDC(HWND hwnd);
 ZU_API int ReleaseDC(HWND hwnd, HDC hdc);
 ZU_API HWND WindowFromDC(HDC hdc);
 
+/* Text in a rectangle, in the DC's font and colours. Answers the height drawn (measured
+ * with DT_CALCRECT, which also sets the rectangle's extent and draws nothing). */
+#define DT_TOP 0x00000000
+#define DT_LEFT 0x00000000
+#define DT_CENTER 0x00000001
+#define DT_RIGHT 0x00000002
+#define DT_VCENTER 0x00000004
+#define DT_BOTTOM 0x00000008
+#define DT_WORDBREAK 0x00000010
+#define DT_SINGLELINE 0x00000020
+#define DT_EXPANDTABS 0x00000040
+#define DT_NOCLIP 0x00000100
+#define DT_EXTERNALLEADING 0x00000200
+#define DT_CALCRECT 0x00000400
+#define DT_NOPREFIX 0x00000800
+ZU_API int DrawText(HDC hdc, LPCSTR text, int count, LPRECT rc, UINT format);
+
 /* Input: focus, capture, keys, cursors. GetKeyState reflects the keys injected so far. */
 ZU_API HWND SetFocus(HWND hwnd);
 ZU_API HWND GetFocus(void);
