@@ -807,6 +807,10 @@ ZU_API BOOL IsWindowVisible(HWND hwnd);
 ZU_API BOOL IsWindowEnabled(HWND hwnd);
 ZU_API BOOL EnableWindow(HWND hwnd, BOOL enable);
 ZU_API BOOL ShowWindow(HWND hwnd, int cmdShow);
+/* Moving and sizing send WM_WINDOWPOSCHANGING (which may change the place), then
+ * WM_WINDOWPOSCHANGED, WM_MOVE and WM_SIZE. WM_GETMINMAXINFO limits top-level windows,
+ * windows with a sizing frame and a person's resize (HostResize), not a program's move of a
+ * child. Positions stay within ±2^24 and sizes within 0..4096. */
 ZU_API BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint);
 ZU_API BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
 ZU_API BOOL GetWindowRect(HWND hwnd, LPRECT rc);
