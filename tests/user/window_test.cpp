@@ -96,6 +96,18 @@ TEST_F(Window, DestroyGoesToChildrenBeforeTheParentEnds) {
   EXPECT_EQ(GetFocus(), 0u);
 }
 
+TEST_F(Window, DestructionSurvivesAThrowingProcedure) {
+  HWND top = Top();
+  HWND c = Child(top, 1);
+  handler = [c](HWND h, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (h == c && (m == WM_DESTROY || m == WM_NCDESTROY)) throw 1;
+    return std::nullopt;
+  };
+  EXPECT_TRUE(DestroyWindow(top));
+  EXPECT_FALSE(IsWindow(c));
+  EXPECT_FALSE(IsWindow(top));
+}
+
 TEST_F(Window, OwnedWindowsGoWithTheirOwner) {
   HWND owner = Top();
   HWND owned = CreateWindowEx(0, "ZuTest", "", WS_POPUP, 0, 0, 50, 50, owner, 0, 0, nullptr);

@@ -227,13 +227,23 @@ BOOL PlaceWindow(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT flags
   return W(hwnd) ? TRUE : FALSE;
 }
 
+// Destruction goes on whatever a window procedure throws, so that no half-destroyed window
+// is left behind.
+void SendSafely(HWND hwnd, UINT msg) {
+  try {
+    Send(hwnd, msg, 0, 0);
+  } catch (...) {
+    Debug("DestroyWindow: exception in message 0x%04X\n", msg);
+  }
+}
+
 void DestroyTree(HWND hwnd) {
   auto keep = Share(hwnd);
   Window* w = W(hwnd);
   if (!w || w->destroying) return;
   w->destroying = true;
   ForgetWindowInput(hwnd);
-  Send(hwnd, WM_DESTROY, 0, 0);
+  SendSafely(hwnd, WM_DESTROY);
   // Owned windows and children go before the window itself gets WM_NCDESTROY.
   for (HWND h : S().windows.Handles()) {
     Window* o = W(h);
@@ -246,7 +256,7 @@ void DestroyTree(HWND hwnd) {
   KillTimersOf(hwnd);
   ClipboardOwnerDestroyed(hwnd);
   MenuWindowDestroyed(hwnd);
-  Send(hwnd, WM_NCDESTROY, 0, 0);
+  SendSafely(hwnd, WM_NCDESTROY);
   if (!(w = W(hwnd))) return;
   if (!IsTopLevel(*w)) {
     if (Window* p = W(w->parent)) {
