@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <cstring>
-#include <new>
 
 #include "chartbase/RBaseEnt.h"
 #include "chartbase/RBaseEnt_stream.h"
@@ -22,7 +21,6 @@ namespace zu::persist {
 
 namespace {
 
-constexpr UINT kGrowBy = 1024;
 constexpr DWORD kMaxStoreLengthIn = 65536;
 // A loaded subset and point count whose product exceeds this would make the next
 // reinitialization size the data to an absurd number of cells.
@@ -44,13 +42,14 @@ void KeepBelow(List& list, int limit) {
 
 int Clamp(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
 
-// A loaded stream is refused when its sizes are absurd; positions and lists that index the
-// data are brought into range, since they come from outside.
+// A loaded stream is refused when its sizes are absurd.
 bool SizesAcceptable(const RBaseEnt& o) {
   if (o.m_nSubsets < 0 || o.m_nPoints < 0) return false;
   return int64_t{o.m_nSubsets} * int64_t{o.m_nPoints} <= kMaxCells;
 }
 
+// Loaded positions and lists come from outside: positions are clamped into the data, list
+// entries that name no subset or point are dropped, foreign cursor handles forgotten.
 void BringIntoRange(RBaseEnt& o) {
   const int s = o.m_nSubsets, p = o.m_nPoints;
   o.m_nCursorSubset = Clamp(o.m_nCursorSubset, 0, s > 0 ? s - 1 : 0);
@@ -109,6 +108,7 @@ LoadResult LoadBytes(RBaseEnt& object, const BYTE* data, size_t size, BOOL parti
     if (version == zu::stream::kEarlierVersion) return LoadResult::kEarlier;
     if (!SizesAcceptable(*scratch)) return LoadResult::kRefused;
     scratch.reset();
+    // The bytes are proven; only running out of memory can stop this second read.
     if (!ReadInto(object, data, size, partial, &version)) return LoadResult::kRefused;
     BringIntoRange(object);
     return LoadResult::kLoaded;
