@@ -315,6 +315,52 @@ TEST_F(Window, ExtremeGeometryIsBounded) {
   HostPumpMessages();
 }
 
+TEST_F(Window, NullPointersAndDeadHandlesAreRefused) {
+  HWND h = Top();
+  HMENU m = CreatePopupMenu();
+  AppendMenu(m, MF_STRING, 1, "x");
+  HWND dead = Top();
+  DestroyWindow(dead);
+  HMENU deadMenu = CreatePopupMenu();
+  DestroyMenu(deadMenu);
+  EXPECT_FALSE(GetWindowRect(h, nullptr));
+  EXPECT_FALSE(ClientToScreen(h, nullptr));
+  EXPECT_EQ(GetClassName(h, nullptr, 10), 0);
+  EXPECT_FALSE(GetScrollInfo(h, SB_VERT, nullptr));
+  EXPECT_EQ(SetScrollInfo(h, SB_VERT, nullptr, TRUE), 0);
+  EXPECT_FALSE(GetScrollRange(h, SB_VERT, nullptr, nullptr));
+  EXPECT_EQ(GetMenuString(m, 1, nullptr, 0, MF_BYCOMMAND), 1);  // the length it needs
+  EXPECT_FALSE(RegisterClass(nullptr));
+  EXPECT_FALSE(GetClassInfo(0, "ZuTest", nullptr));
+  EXPECT_FALSE(PeekMessage(nullptr, 0, 0, 0, PM_REMOVE));
+  EXPECT_EQ(DispatchMessage(nullptr), 0);
+  EXPECT_FALSE(TranslateMessage(nullptr));
+  EXPECT_EQ(BeginPaint(h, nullptr), 0u);
+  EXPECT_FALSE(EndPaint(h, nullptr));
+  EXPECT_FALSE(GetCursorPos(nullptr));
+  EXPECT_EQ(MapWindowPoints(h, 0, nullptr, 3), 0);
+  EXPECT_FALSE(SetRect(nullptr, 0, 0, 1, 1));
+  for (HWND bad : {dead, static_cast<HWND>(m)}) {  // a menu handle is no window
+    EXPECT_FALSE(IsWindow(bad));
+    EXPECT_EQ(SetWindowLongPtr(bad, GWLP_USERDATA, 1), 0);
+    EXPECT_FALSE(SetWindowText(bad, "x"));
+    EXPECT_FALSE(OpenClipboard(bad));
+    EXPECT_EQ(SetFocus(bad), 0u);
+    EXPECT_EQ(SetCapture(bad), 0u);
+    EXPECT_FALSE(HostClick(bad, 0, 1, 1));
+    EXPECT_FALSE(HostScrollBar(bad, SB_VERT, SB_LINEDOWN, 0));
+    EXPECT_EQ(HostCaptureWindow(bad, nullptr, 0, nullptr, nullptr), 0);
+  }
+  for (HMENU bad : {deadMenu, static_cast<HMENU>(h)}) {  // a window handle is no menu
+    EXPECT_FALSE(IsMenu(bad));
+    EXPECT_EQ(GetMenuItemCount(bad), -1);
+    EXPECT_EQ(CheckMenuItem(bad, 1, MF_CHECKED), static_cast<DWORD>(-1));
+    EXPECT_FALSE(DeleteMenu(bad, 0, MF_BYPOSITION));
+    EXPECT_FALSE(TrackPopupMenu(bad, 0, 0, 0, 0, h, nullptr));
+  }
+  DestroyMenu(m);
+}
+
 TEST(Rects, SetOperations) {
   struct Case {
     RECT a, b, inter;
