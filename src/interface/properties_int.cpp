@@ -121,6 +121,11 @@ bool ReadInt(RBaseEnt& o, int32_t id, int32_t& value) {
   return true;
 }
 
+// Stores v into the id's member when the object's type keeps one.
+void Put(RBaseEnt& o, int32_t id, int32_t v) {
+  if (int32_t* p = IntMember(o, id)) *p = v;
+}
+
 // Stores an integer id as ZUnset does, without the change flag. Answers 1, 0 for a refused
 // cursor point, -1 for an id without an integer case.
 int StoreInt(RBaseEnt& o, int32_t id, int32_t v) {
@@ -129,19 +134,19 @@ int StoreInt(RBaseEnt& o, int32_t id, int32_t v) {
   switch (id) {
     case ZUP_nSUBSETS:
     case ZUP_nPOINTS:
-      *IntMember(o, id) = v < 1 ? 1 : v;
+      Put(o, id, v < 1 ? 1 : v);
       PresizeData(o);
       return 1;
     case ZUP_nPRECISION:
     case ZUP_nCUSTOMPRECISION: {
-      const int32_t maxPrecision = *IntMember(o, ZUP_nMAXPRECISION);
-      *IntMember(o, id) = v > maxPrecision ? maxPrecision : v;
+      const int32_t* maxPrecision = IntMember(o, ZUP_nMAXPRECISION);
+      Put(o, id, maxPrecision && v > *maxPrecision ? *maxPrecision : v);
       return 1;
     }
     case ZUP_nCURSORSUBSET: SetCursorSubset(o, v); return 1;
     case ZUP_nCURSORPOINT: return SetCursorPoint(o, v) ? 1 : 0;
     case ZUP_nDEBUGOUTPUT: g_bDebugOutput = v; return 1;
-    case ZUP_nCURRENTAXIS: *IntMember(o, id) = v < 0 ? 0 : (v > 5 ? 5 : v); return 1;
+    case ZUP_nCURRENTAXIS: Put(o, id, v < 0 ? 0 : (v > 5 ? 5 : v)); return 1;
     case ZUP_nCLAMPMARGIN: {
       BaseGrph* g = zu::objects::AsGraphEngine(o);
       if (!g) return 1;
@@ -151,22 +156,21 @@ int StoreInt(RBaseEnt& o, int32_t id, int32_t v) {
       return 1;
     }
     case ZUP_nSCROLLINGSUBSETS:
-    case ZUP_nCUSTOMSCROLLINGSUBSETS: *IntMember(o, id) = v < 0 ? 0 : v; return 1;
+    case ZUP_nCUSTOMSCROLLINGSUBSETS: Put(o, id, v < 0 ? 0 : v); return 1;
     case ZUP_nPLOTTINGMETHOD:
     case ZUP_nCUSTOMPLOTTINGMETHOD: {
-      int32_t* p = IntMember(o, id);
-      if (p) *p = PlottingMethodFor(o, v);
+      Put(o, id, PlottingMethodFor(o, v));
       return 1;
     }
     case ZUP_nBESTFITDISPLAY:
       // Out-of-range values keep the setting; the call still succeeds.
-      if (v >= 0 && v <= 3) *IntMember(o, id) = v;
+      if (v >= 0 && v <= 3) Put(o, id, v);
       return 1;
     case ZUP_nPOINTSTOGRAPH:
     case ZUP_nCUSTOMPOINTSTOGRAPH:
-      *IntMember(o, id) = (v < 0 || v > o.m_nPoints) ? 0 : v;
+      Put(o, id, (v < 0 || v > o.m_nPoints) ? 0 : v);
       return 1;
-    case ZUP_nPGRAPHMODE: *IntMember(o, id) = (v == 0 || v == 1 || v == 2) ? v : 1; return 1;
+    case ZUP_nPGRAPHMODE: Put(o, id, (v == 0 || v == 1 || v == 2) ? v : 1); return 1;
     case ZUP_nCONTOURFACTOR: {
       SGraph3D* s = zu::objects::As3D(o);
       if (s) s->m_dContourFactor = v;
@@ -175,7 +179,7 @@ int StoreInt(RBaseEnt& o, int32_t id, int32_t v) {
     default: break;
   }
   // A type without a member for the id (page switches) stores nothing and still succeeds.
-  if (int32_t* p = IntMember(o, id)) *p = v;
+  Put(o, id, v);
   return 1;
 }
 

@@ -515,3 +515,25 @@ TEST_F(IntProps, CommonDefaultsOnEveryType) {
   }
   EXPECT_TRUE(SentNothing());
 }
+
+// Every special setter runs on every type that accepts its id, with plain and extreme values.
+TEST_F(IntProps, SpecialSettersOnEveryType) {
+  for (int32_t t : kObjectTypes) {
+    const int32_t h = Make(t);
+    for (std::size_t i = 0; i < kIntRowCount; ++i) {
+      const IntRow& r = kIntRows[i];
+      if (!(r.flags & kSpecial) || !(r.types & TypeBit(t))) continue;
+      for (int32_t v : {3, 0, -7, INT32_MAX, INT32_MIN}) {
+        if ((r.id == ZUP_nSUBSETS || r.id == ZUP_nPOINTS) && v > 3) continue;  // no huge data
+        const int32_t answer = ZUnset(h, r.id, v);
+        if (r.id == ZUP_nCURSORPOINT)
+          EXPECT_TRUE(answer == 0 || answer == 1);
+        else
+          EXPECT_EQ(answer, 1) << r.name << " on " << t << " with " << v;
+        ZUnget(h, r.id);
+      }
+    }
+    ZUnset(h, ZUP_nDEBUGOUTPUT, 1);  // the fixture's switch, set back
+  }
+  Sent();
+}
