@@ -8,7 +8,8 @@
 // count, and such a block differs when the mean grey levels differ by more than 48 of 255.
 // At most 15% of the inked blocks may differ from ImageMagick's picture, and 32% from
 // wmf2gd's: libwmf's gd renderer draws no hatching, no round corners and no chord fill,
-// inverts monochrome pattern brushes and sets text larger. Each test also checks that the
+// leaves some ellipses and pies unfilled, inverts monochrome pattern brushes and sets text
+// larger. Each test also checks that the
 // comparison has teeth: a blank picture, and our own picture moved by 16 pixels, differ by
 // more than the tolerance.
 #include <gtest/gtest.h>
