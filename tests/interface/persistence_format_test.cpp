@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "chartbase/RBaseEnt.h"
+#include "engine/BaseGrph.h"
 #include "interface/registry.h"
 #include "persistence_util.h"
 
@@ -153,4 +154,22 @@ TEST(StreamFormat, PartialStreamIsTheWholeOneLessItsBulkItems) {
   Builder after;
   after.dw(1).dw(1);
   EXPECT_TRUE(SameBytes(after.get(), Bytes(part.begin() + 20, part.begin() + 28)));
+}
+
+TEST(StreamFormat, AxisRecordsGoInAxisOrder) {
+  // Axis k's record is the k-th after the 60-byte head: a label of the same length marks it.
+  Object o(ZUOT_GRAPH);
+  Bytes plain = Store(o.h());
+  long head = Find(plain, EngineHead(1));
+  ASSERT_GT(head, 0);
+  auto* g = static_cast<BaseGrph*>(zu::registry::Find(o.h()));
+  for (int axis = 0; axis < 6; ++axis) {
+    SCOPED_TRACE(axis);
+    g->m_szYAxisLabel[axis] = "Y Ax #";
+    Bytes b = Store(o.h());
+    long at = head + 60 + 216 * axis + 24;  // items 1-6 are six DWORDs
+    ASSERT_LE(static_cast<size_t>(at + 7), b.size());
+    EXPECT_TRUE(SameBytes(Builder().str("Y Ax #").get(), Bytes(b.begin() + at, b.begin() + at + 7)));
+    g->m_szYAxisLabel[axis] = "Y Axis";
+  }
 }

@@ -576,3 +576,33 @@ TEST(OldStreams, HeaderlessPGraphHoldsTheCommonPartTwice) {
     EXPECT_NE(static_cast<PGraph*>(Obj(c.h()))->m_nPGraphMode, 1);
   }
 }
+
+TEST(RoundTripGraph, PerAxisSettingsOfEveryAxisTravelInTheirOwnRecord) {
+  using namespace zu::props;
+  for (int32_t type : {ZUOT_GRAPH, ZUOT_SGRAPH}) {
+    SCOPED_TRACE(type);
+    Object a(type), b(type);
+    // Axis k gets values of its own (k * 10 + 1, + 2, ...), so that records stored in the
+    // wrong order or under the wrong axis read back wrong.
+    std::vector<std::pair<int, int32_t>> set;  // (axis, id)
+    for (int axis = 0; axis < 6; ++axis) {
+      ZUnset(a.h(), ZUP_nCURRENTAXIS, axis);
+      int n = 0;
+      for (size_t i = 0; i < kIntRowCount; ++i) {
+        const IntRow& r = kIntRows[i];
+        if (!(r.flags & kPerAxis) || (r.flags & kReadOnly) || !AcceptsProperty(type, r.id)) continue;
+        if (ExpectedNotCarried(type, r.id)) continue;
+        int32_t was = ZUnget(a.h(), r.id);
+        ZUnset(a.h(), r.id, axis * 10 + 1 + (n++ % 3));
+        if (ZUnget(a.h(), r.id) != was) set.emplace_back(axis, r.id);
+      }
+    }
+    ASSERT_GT(set.size(), 30u);
+    ASSERT_EQ(Load(b.h(), Store(a.h())), 1);
+    for (const auto& [axis, id] : set) {
+      ZUnset(a.h(), ZUP_nCURRENTAXIS, axis);
+      ZUnset(b.h(), ZUP_nCURRENTAXIS, axis);
+      EXPECT_EQ(ZUnget(b.h(), id), ZUnget(a.h(), id)) << "axis " << axis << ", id " << id;
+    }
+  }
+}
