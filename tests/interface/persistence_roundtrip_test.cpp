@@ -606,3 +606,26 @@ TEST(RoundTripGraph, PerAxisSettingsOfEveryAxisTravelInTheirOwnRecord) {
     }
   }
 }
+
+TEST(RoundTrip3D, LoadingResetsTheRotationStateAndPartialKeepsTheDoubleData) {
+  Object a(ZUOT_SGRAPH3D), b(ZUOT_SGRAPH3D);
+  auto* ga = static_cast<SGraph3D*>(Obj(a.h()));
+  auto* gb = static_cast<SGraph3D*>(Obj(b.h()));
+  ga->m_nRotationAngle = 45;
+  ga->m_daXData.Add(1.0);
+  gb->m_daXData.Add(7.0);
+  gb->m_daXData.Add(8.0);
+  gb->m_nAppliedRotation = 30;
+  gb->m_dRotationDegrees = 30.0;
+  gb->m_dRotationRadians = 0.5;
+  gb->m_nBuiltPolygonMode = 2;
+  ASSERT_EQ(Load(b.h(), Store(a.h(), true), true), 1);
+  EXPECT_EQ(gb->m_nRotationAngle, 45);
+  EXPECT_EQ(gb->m_nAppliedRotation, 0);
+  EXPECT_EQ(gb->m_dRotationDegrees, 0.0);
+  EXPECT_EQ(gb->m_dRotationRadians, 0.0);
+  EXPECT_EQ(gb->m_nBuiltPolygonMode, -1);
+  EXPECT_EQ(gb->m_daXData.GetSize(), 2);
+  ASSERT_EQ(Load(b.h(), Store(a.h())), 1);
+  EXPECT_EQ(gb->m_daXData.GetSize(), 1);
+}
