@@ -41,7 +41,7 @@ void SetStreamVersion(CArchive& ar, DWORD version);
 // to that position. Answers 2 for the current identifier (version in *version), 1 for the
 // earlier one and 0 for a stream without header.
 int ProbeHeader(CArchive& ar, DWORD* version);
-// Skips the 20 header bytes after a probe that found one.
+// Skips count bytes: the header, after a probe that found one.
 void SkipBytes(CArchive& ar, UINT count);
 
 // Cuts a text to at most limit bytes; a valid UTF-8 text is cut at a character boundary.
