@@ -513,9 +513,24 @@ BOOL FillRgn(HDC hdc, HRGN rgn, HBRUSH brush) {
       ZU_NOT_BUILT("FillRgn on a metafile DC");
       return FALSE;
     }
-    for (const auto& band : r->region.Bands())
-      for (const auto& sp : band.spans)
-        PatRect(*dc, DevRectLogical(*dc, sp.x0, band.y0, sp.x1, band.y1), b, PATCOPY);
+    if (!dc->Raster()) return dc->infoOnly ? FALSE : TRUE;
+    // One canvas for the whole region; only the bands and spans that meet the clip count.
+    Region clip = dc->ClipSurface();
+    RECT cb = clip.Box();
+    Canvas cv(cb);
+    if (cv.Empty()) return TRUE;
+    for (const auto& band : r->region.Bands()) {
+      RECT rows = DevRectLogical(*dc, 0, band.y0, 0, band.y1);
+      if (rows.bottom <= cb.top || rows.top >= cb.bottom) continue;
+      for (const auto& sp : band.spans) {
+        RECT d = DevRectLogical(*dc, sp.x0, band.y0, sp.x1, band.y1);
+        if (d.right <= cb.left || d.left >= cb.right) continue;
+        for (LONG y = std::max(d.top, cb.top); y < std::min(d.bottom, cb.bottom); ++y)
+          cv.FillSpan(y, std::max(d.left, cb.left), std::min(d.right, cb.right));
+      }
+    }
+    BrushPaint bp = BrushFor(*dc, b);
+    Composite(*dc, cv, bp, 0, 0, R2_COPYPEN);
     return TRUE;
   });
 }
@@ -526,7 +541,8 @@ HRGN CreatePolygonRgn(const POINT* pts, int n, int fillMode) {
     std::vector<PointF> poly;
     for (int i = 0; i < n; ++i) poly.push_back(PointF{double(pts[i].x), double(pts[i].y)});
     int first = 0;
-    auto rows = PolygonRows({poly}, fillMode == WINDING, INT32_MIN / 2, INT32_MAX / 2, first);
+    // Regions keep rows within ±2^15, enough for any device; rows are sampled exactly.
+    auto rows = PolygonRows({poly}, fillMode == WINDING, -(1 << 15), 1 << 15, first);
     HRGN h = CreateRectRgn(0, 0, 0, 0);
     if (GdiObject* o = Objects().Get(h)) o->region = Region::FromRows(first, rows);
     return h;
@@ -538,9 +554,9 @@ HRGN CreateEllipticRgn(int l, int t, int r, int b) {
     if (l > r) std::swap(l, r);
     if (t > b) std::swap(t, b);
     std::vector<PointF> poly;
-    ArcPoints(poly, (l + r) / 2.0, (t + b) / 2.0, (r - l) / 2.0, (b - t) / 2.0, 0, 2 * kPi);
+    ArcPoints(poly, (0.0 + l + r) / 2.0, (0.0 + t + b) / 2.0, (0.0 + r - l) / 2.0, (0.0 + b - t) / 2.0, 0, 2 * kPi);
     int first = 0;
-    auto rows = PolygonRows({poly}, false, t, b, first);
+    auto rows = PolygonRows({poly}, false, std::max(t, -(1 << 15)), std::min(b, 1 << 15), first);
     HRGN h = CreateRectRgn(0, 0, 0, 0);
     if (GdiObject* o = Objects().Get(h)) o->region = Region::FromRows(first, rows);
     return h;

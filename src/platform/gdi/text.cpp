@@ -468,16 +468,16 @@ Run Shape(TextLayout& tl, const char* text, int n, int extra, const INT* dx, con
   for (size_t i = 0; i < cps.size(); ++i) {
     unsigned long g = tl.Glyph(cps[i]);
     int a = tl.Advance(g) + extra;
-    if (dx && st && i < static_cast<size_t>(n)) a = DeviceLengthX(*st, dx[i]);
+    if (dx && st && i < static_cast<size_t>(n)) a = std::min(DeviceLengthX(*st, dx[i]), 1 << 20);
     r.glyphs.push_back(g);
     r.adv.push_back(a);
-    r.width += a;
+    r.width = static_cast<int>(std::clamp<long long>(0ll + r.width + a, -(1 << 30), 1 << 30));
   }
   return r;
 }
 
 int ExtraDevice(const DCState& st) {
-  int e = DeviceLengthX(st, std::abs(st.charExtra));
+  int e = std::min(DeviceLengthX(st, std::llabs(st.charExtra)), 1 << 20);
   return st.charExtra < 0 ? -e : e;
 }
 
