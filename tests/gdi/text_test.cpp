@@ -378,3 +378,39 @@ TEST(TextOut, WindowFrameShiftsAndLimitsDrawing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TextOut, FarSpacingAndAdvancesStayBounded) {
+  PixelCanvas cv(64, 48);
+  SetMapMode(cv.dc, MM_ANISOTROPIC);
+  SetWindowExtEx(cv.dc, 1, 1, nullptr);
+  SetViewportExtEx(cv.dc, 1000, 1000, nullptr);
+  Selected s(cv.dc, Font(-1));
+  SetTextCharacterExtra(cv.dc, INT32_MAX);
+  SIZE sz{};
+  EXPECT_TRUE(GetTextExtentPoint32(cv.dc, "abcdef", 6, &sz));
+  EXPECT_GE(sz.cx, 0);
+  const INT dx[3] = {INT32_MAX, INT32_MIN, INT32_MAX};
+  EXPECT_TRUE(ExtTextOut(cv.dc, 0, 0, 0, nullptr, "abc", 3, dx));
+  SetTextAlign(cv.dc, TA_UPDATECP);
+  MoveToEx(cv.dc, INT32_MAX - 1, 0, nullptr);
+  EXPECT_TRUE(TextOut(cv.dc, 0, 0, "abc", 3));
+  POINT cur{};
+  GetCurrentPositionEx(cv.dc, &cur);
+  EXPECT_EQ(cur.x, INT32_MAX);  // stops at the end of the range
+}
+
+TEST(Regions, FarShapesKeepTheirVisiblePart) {
+  HRGN ell = CreateEllipticRgn(INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX);
+  ASSERT_NE(ell, 0u);
+  EXPECT_TRUE(PtInRegion(ell, 0, 0));
+  POINT tri[] = {{-2000000000, -2000000000}, {2000000000, -2000000000}, {0, 2000000000}};
+  HRGN t = CreatePolygonRgn(tri, 3, WINDING);
+  EXPECT_TRUE(PtInRegion(t, 0, 0));
+  EXPECT_TRUE(PtInRegion(t, -900000000, 0));  // wider than any device, rows are exact
+  DeleteObject(ell);
+  DeleteObject(t);
+}
+
+}  // namespace

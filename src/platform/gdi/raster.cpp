@@ -231,14 +231,20 @@ std::vector<std::vector<Span>> PolygonRows(const std::vector<std::vector<PointF>
   if (ry0 >= ry1) return rows;
   firstRow = ry0;
   rows.resize(static_cast<size_t>(ry1 - ry0));
+  // Edges enter the active list in order of their top and leave after their bottom.
+  std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
+  size_t next = 0;
+  std::vector<const Edge*> active;
   std::vector<std::pair<double, int>> xs;
   for (int y = ry0; y < ry1; ++y) {
     double yc = y + 0.5;
+    while (next < edges.size() && edges[next].y0 <= yc) active.push_back(&edges[next++]);
+    active.erase(std::remove_if(active.begin(), active.end(), [&](const Edge* e) { return e->y1 <= yc; }),
+                 active.end());
     xs.clear();
-    for (const auto& e : edges) {
-      if (yc < e.y0 || yc >= e.y1) continue;
-      double x = e.x0 + (yc - e.y0) * (e.x1 - e.x0) / (e.y1 - e.y0);
-      xs.emplace_back(x, e.dir);
+    for (const Edge* e : active) {
+      double x = e->x0 + (yc - e->y0) * (e->x1 - e->x0) / (e->y1 - e->y0);
+      xs.emplace_back(x, e->dir);
     }
     if (xs.size() < 2) continue;
     std::sort(xs.begin(), xs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
