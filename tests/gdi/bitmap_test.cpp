@@ -169,3 +169,37 @@ TEST(Blit, StretchDIBitsReadsBottomUpAndTopDown) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Dib, PackedSizeChecksEveryPart) {
+  // 3 × 2 at 8 bits: 40-byte header, 256 colours, two rows of 4 bytes.
+  std::vector<uint8_t> dib(40 + 256 * 4 + 8, 0);
+  BITMAPINFOHEADER h{};
+  h.biSize = 40;
+  h.biWidth = 3;
+  h.biHeight = 2;
+  h.biPlanes = 1;
+  h.biBitCount = 8;
+  std::memcpy(dib.data(), &h, sizeof h);
+  size_t off = 0;
+  EXPECT_EQ(zu::gdi::PackedDibSize(dib.data(), dib.size(), DIB_RGB_COLORS, &off), dib.size());
+  EXPECT_EQ(off, 40u + 1024u);
+  EXPECT_EQ(zu::gdi::PackedDibSize(dib.data(), dib.size() - 1, DIB_RGB_COLORS), 0u);  // bits cut short
+  EXPECT_EQ(zu::gdi::PackedDibSize(dib.data(), dib.size(), DIB_PAL_COLORS), 40u + 512u + 8u);
+  h.biClrUsed = 2;  // a short colour table
+  std::memcpy(dib.data(), &h, sizeof h);
+  EXPECT_EQ(zu::gdi::PackedDibSize(dib.data(), dib.size(), DIB_RGB_COLORS, &off), 40u + 8u + 8u);
+  EXPECT_EQ(off, 48u);
+  h.biBitCount = 5;
+  std::memcpy(dib.data(), &h, sizeof h);
+  EXPECT_EQ(zu::gdi::PackedDibSize(dib.data(), dib.size(), DIB_RGB_COLORS), 0u);
+  EXPECT_EQ(zu::gdi::PackedDibSize(dib.data(), 3, DIB_RGB_COLORS), 0u);
+  EXPECT_EQ(zu::gdi::PackedDibSize(nullptr, 100, DIB_RGB_COLORS), 0u);
+  h.biBitCount = 8;
+  h.biWidth = 100000;  // wider than any bitmap
+  std::memcpy(dib.data(), &h, sizeof h);
+  EXPECT_EQ(zu::gdi::PackedDibSize(dib.data(), dib.size(), DIB_RGB_COLORS), 0u);
+}
+
+}  // namespace

@@ -662,3 +662,28 @@ std::vector<uint8_t> zu::gdi::BrushPatternDib(HBRUSH brush) {
     return {};
   }
 }
+
+size_t zu::gdi::PackedDibSize(const void* dib, size_t avail, UINT usage, size_t* bitsOffset) {
+  try {
+    if (!dib || avail < sizeof(DWORD)) return 0;
+    DWORD hsize;
+    std::memcpy(&hsize, dib, sizeof hsize);
+    if (hsize != sizeof(BITMAPCOREHEADER) && (hsize < sizeof(BITMAPINFOHEADER) || hsize > 1024)) return 0;
+    size_t need = hsize + 12;  // room for bit-field masks, checked below
+    if (avail < hsize) return 0;
+    // Describe reads the header and, for bit fields, the three masks after it.
+    std::vector<uint8_t> head(need, 0);
+    std::memcpy(head.data(), dib, std::min(avail, need));
+    DibDesc d;
+    if (!Describe(reinterpret_cast<const BITMAPINFO*>(head.data()), d)) return 0;
+    size_t colors = static_cast<size_t>(d.colors - head.data());
+    size_t entry = usage == DIB_PAL_COLORS ? 2 : d.core ? 3 : 4;
+    size_t bits = colors + static_cast<size_t>(d.tableEntries) * entry;
+    size_t total = bits + d.stride * d.height;
+    if (total > avail) return 0;
+    if (bitsOffset) *bitsOffset = bits;
+    return total;
+  } catch (...) {
+    return 0;
+  }
+}

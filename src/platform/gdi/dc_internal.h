@@ -67,6 +67,12 @@ BOOL SetDeviceFrame(HDC hdc, POINT origin, const RECT* visible);
 // Empty for any other brush.
 std::vector<uint8_t> BrushPatternDib(HBRUSH brush);
 
+// The bytes a packed DIB (header, colour table, bits) takes, when the first avail bytes at
+// dib hold all of it and describe a DIB this layer reads; else 0. bitsOffset, when given,
+// receives where the bits start. Readers of stored DIBs check with it before handing the
+// bits on.
+size_t PackedDibSize(const void* dib, size_t avail, UINT usage, size_t* bitsOffset = nullptr);
+
 // Printer DCs: CreateDC with a driver or device other than "DISPLAY" asks this factory.
 using PrinterDCFactory = HDC (*)(LPCSTR driver, LPCSTR device, LPCSTR port, const void* devMode,
                                  BOOL infoOnly);
