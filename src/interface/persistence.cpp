@@ -42,10 +42,13 @@ void KeepBelow(List& list, int limit) {
 
 int Clamp(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
 
-// A loaded stream is refused when its sizes are absurd.
+// A loaded stream is refused when its sizes are absurd. Either count alone sizes lists too
+// (a zero on the other side must not let it through), so each counts as at least 1.
 bool SizesAcceptable(const RBaseEnt& o) {
   if (o.m_nSubsets < 0 || o.m_nPoints < 0) return false;
-  return int64_t{o.m_nSubsets} * int64_t{o.m_nPoints} <= kMaxCells;
+  const int64_t s = o.m_nSubsets > 0 ? o.m_nSubsets : 1;
+  const int64_t p = o.m_nPoints > 0 ? o.m_nPoints : 1;
+  return s * p <= kMaxCells;
 }
 
 // Loaded positions and lists come from outside: positions are clamped into the data, list

@@ -103,7 +103,7 @@ TEST(BadStreams, AbsurdSubsetAndPointCountsAreRefused) {
   // Fresh pie: subsets at 152, points at 156 (after 4 X values).
   struct Case {
     int32_t subsets, points;
-  } cases[] = {{-1, 4}, {1, -5}, {100000, 100000}, {0x7FFFFFFF, 2}};
+  } cases[] = {{-1, 4}, {1, -5}, {100000, 100000}, {0x7FFFFFFF, 2}, {0, 1 << 29}, {1 << 29, 0}};
   for (const Case& c : cases) {
     Bytes b = whole;
     std::memcpy(&b[152], &c.subsets, 4);
