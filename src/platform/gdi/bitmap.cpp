@@ -123,8 +123,15 @@ bool Describe(const BITMAPINFO* info, DibDesc& d) {
     d.compression = h.biCompression;
     d.colors = base + size;
     if (h.biCompression == BI_BITFIELDS) {
-      std::memcpy(d.masks, base + size, 12);
-      if (size == sizeof(BITMAPINFOHEADER)) d.colors += 12;
+      // The masks follow a 40-byte header, and sit inside the longer headers at offset 40.
+      if (size == sizeof(BITMAPINFOHEADER)) {
+        std::memcpy(d.masks, base + size, 12);
+        d.colors += 12;
+      } else if (size >= sizeof(BITMAPINFOHEADER) + 12) {
+        std::memcpy(d.masks, base + sizeof(BITMAPINFOHEADER), 12);
+      } else {
+        return false;
+      }
     }
     d.tableEntries = static_cast<int>(h.biClrUsed);
   } else {
@@ -157,7 +164,8 @@ void ReadTable(DibDesc& d, UINT usage, const DC* dc) {
     if (usage == DIB_PAL_COLORS) {
       uint16_t idx;
       std::memcpy(&idx, d.colors + i * 2, 2);
-      const GdiObject* pal = dc ? dc->st.palette.get() : nullptr;
+      ObjectRef fallback = dc ? nullptr : Stock(DEFAULT_PALETTE);
+      const GdiObject* pal = dc ? dc->st.palette.get() : fallback.get();
       if (pal && idx < pal->palette.size()) {
         const auto& e = pal->palette[idx];
         d.table[i] = 0xFF000000u | (e.peRed << 16) | (e.peGreen << 8) | e.peBlue;
@@ -604,8 +612,9 @@ HBRUSH CreateDIBPatternBrushPt(const void* packedDib, UINT usage) {
     const auto* info = static_cast<const BITMAPINFO*>(packedDib);
     DibDesc d;
     if (!Describe(info, d)) return 0;
-    ReadTable(d, usage == DIB_PAL_COLORS ? DIB_RGB_COLORS : usage, nullptr);
-    const uint8_t* bits = d.colors + static_cast<size_t>(d.tableEntries) * (d.core ? 3 : 4);
+    ReadTable(d, usage, nullptr);
+    size_t entry = usage == DIB_PAL_COLORS ? 2 : d.core ? 3 : 4;
+    const uint8_t* bits = d.colors + static_cast<size_t>(d.tableEntries) * entry;
     bool mono = d.bpp == 1 && d.table.size() == 2 && (d.table[0] & 0xFFFFFF) == 0 &&
                 (d.table[1] & 0xFFFFFF) == 0xFFFFFF;
     auto bm = std::make_shared<Bitmap>(d.width, d.height, mono ? 1 : 32);
