@@ -203,3 +203,38 @@ TEST(Dib, PackedSizeChecksEveryPart) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Dib, BitFieldMasksFollowTheShortHeaderOnly) {
+  // 2 × 1 at 16 bits, 5-6-5: pure red then pure blue.
+  struct {
+    BITMAPINFOHEADER h;
+    DWORD masks[3];
+    uint16_t px[2];
+  } dib{};
+  dib.h.biSize = 40;
+  dib.h.biWidth = 2;
+  dib.h.biHeight = 1;
+  dib.h.biPlanes = 1;
+  dib.h.biBitCount = 16;
+  dib.h.biCompression = BI_BITFIELDS;
+  dib.masks[0] = 0xF800;
+  dib.masks[1] = 0x07E0;
+  dib.masks[2] = 0x001F;
+  dib.px[0] = 0xF800;
+  dib.px[1] = 0x001F;
+  size_t off = 0;
+  ASSERT_EQ(zu::gdi::PackedDibSize(&dib, sizeof dib, DIB_RGB_COLORS, &off), sizeof dib);
+  EXPECT_EQ(off, 52u);
+  PixelCanvas cv;
+  const auto* info = reinterpret_cast<const BITMAPINFO*>(&dib);
+  EXPECT_EQ(StretchDIBits(cv.dc, 0, 0, 2, 1, 0, 0, 2, 1, dib.px, info, DIB_RGB_COLORS, SRCCOPY), 1);
+  EXPECT_EQ(cv.At(0, 0), RGB(255, 0, 0));
+  EXPECT_EQ(cv.At(1, 0), RGB(0, 0, 255));
+  dib.h.biSize = 44;  // too short to hold the masks, and not followed by them
+  EXPECT_EQ(zu::gdi::PackedDibSize(&dib, sizeof dib, DIB_RGB_COLORS), 0u);
+  EXPECT_EQ(StretchDIBits(cv.dc, 0, 0, 2, 1, 0, 0, 2, 1, dib.px, info, DIB_RGB_COLORS, SRCCOPY), 0);
+}
+
+}  // namespace
