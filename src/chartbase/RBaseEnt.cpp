@@ -13,18 +13,6 @@
 
 IMPLEMENT_SERIAL(RBaseEnt, CWnd, 1)
 
-namespace zu::chartbase {
-
-void NotBuilt(const char* what) {
-  static std::set<std::string> said;
-  if (said.insert(what).second) {
-    std::string text = std::string("ZODORODU chart: not built: ") + what + "\n";
-    OutputDebugString(text.c_str());
-  }
-}
-
-}  // namespace zu::chartbase
-
 namespace {
 
 // The swatch colours of the Color and Style pages: the sixteen VGA colours.

@@ -81,10 +81,6 @@ struct TextExportOptions {
 namespace zu::chartbase {
 
 // Says once per text, on the debug output, that a path has not been built yet.
-void NotBuilt(const char* what);
-
 }  // namespace zu::chartbase
 
-#ifndef ZU_NOT_BUILT
-#define ZU_NOT_BUILT(what) ::zu::chartbase::NotBuilt(what)
-#endif
+#include "platform/kernel/notbuilt.h"

@@ -7,6 +7,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/resfile.h"
+#include "platform/user/user.h"
 #include "resources/resources.h"
 
 #include <atomic>
@@ -22,14 +23,6 @@
 
 namespace {
 
-// Says once per process, on stderr, that a step is not built yet.
-void NotBuilt(const char* what) {
-  static std::mutex lock;
-  static auto* said = new std::set<std::string>;
-  std::lock_guard<std::mutex> guard(lock);
-  if (said->insert(what).second) std::fprintf(stderr, "zodorodu: not built yet: %s\n", what);
-}
-#define ZU_NOT_BUILT(what) NotBuilt(what)
 
 constexpr UINT kChartClassStyle = CS_DBLCLKS | CS_BYTEALIGNWINDOW;
 static_assert(kChartClassStyle == 0x2008);
@@ -57,16 +50,6 @@ void ReadLocale() {
   g_nIntlTLZero = static_cast<int>(GetProfileInt("intl", "iTLZero", 0));
   g_nIntlTime = static_cast<int>(GetProfileInt("intl", "iTime", 0));
   g_nIntlDate = static_cast<int>(GetProfileInt("intl", "iDate", 0));
-}
-
-// The framework's dialog colours, where the framework offers them.
-template <class App>
-void SetDialogColours(App& app) {
-  if constexpr (requires { app.SetDialogBkColor(RGB(192, 192, 192), RGB(0, 0, 0)); }) {
-    app.SetDialogBkColor(RGB(192, 192, 192), RGB(0, 0, 0));
-  } else {
-    ZU_NOT_BUILT("dialog background colour (SetDialogBkColor)");
-  }
 }
 
 // Runs shut-down when the process ends or the library is unloaded. It is created by the
@@ -129,7 +112,7 @@ BOOL CChartApp::InitInstance() {
   g_mapHelpContexts = new (std::nothrow) CMapHWndToWord(10);
 
   // 4. Dialog colours: light grey with black text.
-  SetDialogColours(*this);
+  SetDialogBkColor(RGB(192, 192, 192), RGB(0, 0, 0));
 
   // 5. The screen must be a raster device; without a screen the test is skipped.
   if (HDC screen = GetDC(0)) {
@@ -157,10 +140,15 @@ BOOL CChartApp::InitInstance() {
 
   // 7. The locale values.
   ReadLocale();
+
+  // The layer's own message pumps (HostPumpMessages, injected input) pre-translate as a host
+  // loop that calls ZUfilterdllmsg does.
+  zu::user::SetMessageFilter([](MSG* msg) { return theApp.PreTranslateMessage(msg) != FALSE; });
   return TRUE;
 }
 
 int CChartApp::ExitInstance() {
+  zu::user::SetMessageFilter(nullptr);
   // 1. Objects the host left registered.
   if (zu::registry::Count() > 0) {
     ZuDebug(ZUDBG_OBJECTSNOTDESTROYED);

@@ -12,12 +12,10 @@
 #include "platform/kernel/handles.h"
 #include "platform/user/user.h"
 
-// One greppable marker for what is not built; says so once per place at run time.
-#define ZU_NOT_BUILT(what) ::zu::user::NotBuilt(what)
+#include "platform/kernel/notbuilt.h"
 
 namespace zu::user {
 
-void NotBuilt(const char* what);
 void Debug(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 
 struct WndClass {

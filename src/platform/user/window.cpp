@@ -38,11 +38,6 @@ Window::~Window() {
   if (surface) cairo_surface_destroy(surface);
 }
 
-void NotBuilt(const char* what) {
-  static std::set<std::string> said;
-  if (said.insert(what).second) Debug("not built: %s\n", what);
-}
-
 void Debug(const char* fmt, ...) {
   char buf[512];
   va_list ap;
