@@ -414,3 +414,25 @@ TEST(Regions, FarShapesKeepTheirVisiblePart) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Faces, ACharacterSetTheFaceCannotWriteFallsBackByLanguage) {
+  HDC dc = CreateCompatibleDC(0);
+  char name[LF_FACESIZE] = {};
+  {
+    Selected s(dc, Font(20, 0, 0, "Arial", FW_NORMAL, GREEK_CHARSET));
+    GetTextFace(dc, sizeof name, name);
+    EXPECT_STREQ(name, "Arial");  // the metric-compatible face has Greek
+  }
+  {
+    // Arabic is not in the Liberation faces; DejaVu Sans, which the setup installs, has it.
+    Selected s(dc, Font(20, 0, 0, "Arial", FW_NORMAL, ARABIC_CHARSET));
+    GetTextFace(dc, sizeof name, name);
+    EXPECT_STRNE(name, "Arial");
+    EXPECT_EQ(std::string(name).rfind("DejaVu", 0), 0u) << name;
+  }
+  DeleteDC(dc);
+}
+
+}  // namespace

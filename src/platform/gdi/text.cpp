@@ -257,10 +257,10 @@ std::shared_ptr<FontFace> Match(const LOGFONTA& lf);
 
 // Faces by what selects them, so that the many fonts a chart makes match once.
 std::shared_ptr<FontFace> Resolve(const LOGFONTA& lf) {
-  using Key = std::tuple<std::string, int, int, int>;
+  using Key = std::tuple<std::string, int, int, int, int>;
   static std::map<Key, std::shared_ptr<FontFace>> cache;
   std::string face(lf.lfFaceName, strnlen(lf.lfFaceName, LF_FACESIZE));
-  Key key{face, lf.lfWeight, lf.lfItalic ? 1 : 0, lf.lfPitchAndFamily};
+  Key key{face, lf.lfWeight, lf.lfItalic ? 1 : 0, lf.lfPitchAndFamily, lf.lfCharSet};
   {
     std::lock_guard<std::mutex> lock(g_fontMutex);
     if (auto it = cache.find(key); it != cache.end()) return it->second;
@@ -271,27 +271,78 @@ std::shared_ptr<FontFace> Resolve(const LOGFONTA& lf) {
   return f;
 }
 
+// The language a character set is written in, for faces that must cover it.
+const char* LangOf(int charSet) {
+  switch (charSet) {
+    case SHIFTJIS_CHARSET: return "ja";
+    case HANGEUL_CHARSET:
+    case JOHAB_CHARSET: return "ko";
+    case GB2312_CHARSET: return "zh-cn";
+    case CHINESEBIG5_CHARSET: return "zh-tw";
+    case GREEK_CHARSET: return "el";
+    case TURKISH_CHARSET: return "tr";
+    case VIETNAMESE_CHARSET: return "vi";
+    case HEBREW_CHARSET: return "he";
+    case ARABIC_CHARSET: return "ar";
+    case BALTIC_CHARSET: return "lt";
+    case RUSSIAN_CHARSET: return "ru";
+    case THAI_CHARSET: return "th";
+    case EASTEUROPE_CHARSET: return "pl";
+    default: return nullptr;
+  }
+}
+
+bool Covers(FcPattern* m, const char* lang) {
+  FcLangSet* ls = nullptr;
+  if (FcPatternGetLangSet(m, FC_LANG, 0, &ls) != FcResultMatch || !ls) return false;
+  return FcLangSetHasLang(ls, reinterpret_cast<const FcChar8*>(lang)) != FcLangDifferentLang;
+}
+
 std::shared_ptr<FontFace> Match(const LOGFONTA& lf) {
   std::lock_guard<std::mutex> lock(g_fontMutex);
   Library();
   std::string asked(lf.lfFaceName, strnlen(lf.lfFaceName, LF_FACESIZE));
-  FcPattern* p = FcPatternCreate();
-  const char* alias = asked.empty() ? nullptr : MetricAlias(asked);
-  if (alias) FcPatternAddString(p, FC_FAMILY, reinterpret_cast<const FcChar8*>(alias));
-  if (!asked.empty()) FcPatternAddString(p, FC_FAMILY, reinterpret_cast<const FcChar8*>(asked.c_str()));
-  auto [lib, generic] = Generic(lf.lfPitchAndFamily);
-  FcPatternAddString(p, FC_FAMILY, reinterpret_cast<const FcChar8*>(lib));
-  FcPatternAddString(p, FC_FAMILY, reinterpret_cast<const FcChar8*>(generic));
+  const char* lang = LangOf(lf.lfCharSet);
   int weight = lf.lfWeight > 0 ? std::clamp<int>(lf.lfWeight, 1, 1000) : FW_NORMAL;
-  FcPatternAddInteger(p, FC_WEIGHT, FcWeightFromOpenType(weight));
-  FcPatternAddInteger(p, FC_SLANT, lf.lfItalic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-  FcPatternAddBool(p, FC_SCALABLE, FcTrue);
-  FcConfigSubstitute(Config(), p, FcMatchPattern);
-  FcDefaultSubstitute(p);
-  FcResult res;
-  FcPattern* m = FcFontMatch(Config(), p, &res);
-  FcPatternDestroy(p);
+  auto [lib, generic] = Generic(lf.lfPitchAndFamily);
+  // By name first, then by family; when that face cannot write the character set, by the
+  // character set's language alone.
+  auto matchWith = [&](bool byName) -> FcPattern* {
+    FcPattern* p = FcPatternCreate();
+    if (byName) {
+      const char* alias = asked.empty() ? nullptr : MetricAlias(asked);
+      if (alias) FcPatternAddString(p, FC_FAMILY, reinterpret_cast<const FcChar8*>(alias));
+      if (!asked.empty()) FcPatternAddString(p, FC_FAMILY, reinterpret_cast<const FcChar8*>(asked.c_str()));
+      FcPatternAddString(p, FC_FAMILY, reinterpret_cast<const FcChar8*>(lib));
+    } else {
+      FcLangSet* ls = FcLangSetCreate();
+      FcLangSetAdd(ls, reinterpret_cast<const FcChar8*>(lang));
+      FcPatternAddLangSet(p, FC_LANG, ls);
+      FcLangSetDestroy(ls);
+    }
+    FcPatternAddString(p, FC_FAMILY, reinterpret_cast<const FcChar8*>(generic));
+    FcPatternAddInteger(p, FC_WEIGHT, FcWeightFromOpenType(weight));
+    FcPatternAddInteger(p, FC_SLANT, lf.lfItalic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcPatternAddBool(p, FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(Config(), p, FcMatchPattern);
+    FcDefaultSubstitute(p);
+    FcResult res;
+    FcPattern* m = FcFontMatch(Config(), p, &res);
+    FcPatternDestroy(p);
+    return m;
+  };
+  FcPattern* m = matchWith(true);
+  if (m && lang && !Covers(m, lang)) {
+    FcPattern* other = matchWith(false);
+    if (other && Covers(other, lang)) {
+      FcPatternDestroy(m);
+      m = other;
+    } else if (other) {
+      FcPatternDestroy(other);
+    }
+  }
   if (!m) return nullptr;
+  const char* alias = asked.empty() ? nullptr : MetricAlias(asked);
   FcChar8* file = nullptr;
   FcChar8* fam = nullptr;
   int index = 0, gotWeight = FC_WEIGHT_REGULAR, gotSlant = FC_SLANT_ROMAN;
