@@ -11,6 +11,7 @@
 
 #include "platform/afx/app.h"
 
+class CMapHWndToPtr;
 class CMapHWndToWord;
 
 class CChartApp : public CWinApp {
@@ -30,6 +31,8 @@ extern CChartApp theApp;
 
 // ---- library-wide state ----
 // Window -> 16-bit help context id; null until start-up and after shut-down.
+// The object registry: handle -> chart object (made at start-up with node blocks of 10).
+extern CMapHWndToPtr* g_mapObjects;
 extern CMapHWndToWord* g_mapHelpContexts;
 // The debug-output switch (property ZUP_nDEBUGOUTPUT acts on it).
 extern int g_bDebugOutput;

@@ -4,13 +4,13 @@
 #include <zodorodu.h>
 
 #include <cstring>
-#include <map>
 #include <memory>
 #include <new>
 #include <unordered_map>
 
 #include "chartbase/RBaseEnt.h"
 #include "charts/Graph.h"
+#include "containers/CMapHWndToPtr.h"
 #include "charts/PGraph.h"
 #include "charts/PieChart.h"
 #include "charts/SGraph.h"
@@ -20,6 +20,8 @@
 #include "interface/persistence.h"
 #include "interface/report.h"
 
+CMapHWndToPtr* g_mapObjects = nullptr;
+
 namespace zu::registry {
 
 namespace {
@@ -27,12 +29,10 @@ namespace {
 constexpr int32_t kLastWindowless = 31999;
 constexpr int32_t kOverflowHandle = 32000;
 
-// Handle -> object. Ordered, so that the first free windowless number is found by walking
-// the low end of the map.
-// Never destroyed: shut-down deletes the objects left over from the library's unload
-// destructor, which may run after static destructors.
-std::map<int32_t, RBaseEnt*>& Objects() {
-  static auto* objects = new std::map<int32_t, RBaseEnt*>;
+// The registry map. Never destroyed: shut-down deletes the objects left over from the
+// library's unload destructor, which may run after static destructors.
+CMapHWndToPtr& Objects() {
+  static CMapHWndToPtr* objects = g_mapObjects = new CMapHWndToPtr(10);
   return *objects;
 }
 
@@ -52,10 +52,10 @@ bool IsTypeCode(int32_t n) { return n == 300 || n == 302 || n == 304 || n == 308
 // free number starts here.
 int32_t g_firstMaybeFree = 1;
 
-void Register(int32_t h, RBaseEnt* object) { Objects()[h] = object; }
+void Register(int32_t h, RBaseEnt* object) { Objects().SetAt(static_cast<HWND>(h), object); }
 
 void Unregister(int32_t h) {
-  Objects().erase(h);
+  Objects().RemoveKey(static_cast<HWND>(h));
   if (h >= 1 && h < g_firstMaybeFree) g_firstMaybeFree = h;
 }
 
@@ -87,9 +87,8 @@ void CopyLocale(RBaseEnt& o) {
 }  // namespace
 
 RBaseEnt* Find(int32_t hObject) {
-  auto& objects = Objects();
-  auto it = objects.find(hObject);
-  return it == objects.end() ? nullptr : it->second;
+  RBaseEnt* object = nullptr;
+  return Objects().Lookup(static_cast<HWND>(hObject), object) ? object : nullptr;
 }
 
 RBaseEnt* Lookup(int32_t hObject) {
@@ -100,12 +99,17 @@ RBaseEnt* Lookup(int32_t hObject) {
 
 int32_t HandleOf(const RBaseEnt* object) {
   if (!object) return 0;
-  for (const auto& [h, o] : Objects())
-    if (o == object) return h;
+  const CMapHWndToPtr& objects = Objects();
+  for (POSITION pos = objects.GetStartPosition(); pos;) {
+    HWND h = 0;
+    RBaseEnt* o = nullptr;
+    objects.GetNextAssoc(pos, h, o);
+    if (o == object) return static_cast<int32_t>(h);
+  }
   return 0;
 }
 
-std::size_t Count() { return Objects().size(); }
+std::size_t Count() { return static_cast<std::size_t>(Objects().GetCount()); }
 
 Busy::Busy(RBaseEnt* object) : object_(object) {
   if (object_) ++Lives()[object_].depth;
@@ -146,10 +150,13 @@ static void Retire(RBaseEnt* object) {
 
 std::size_t DestroyAll() {
   std::size_t n = 0;
-  while (!Objects().empty()) {
-    auto it = Objects().begin();
-    RBaseEnt* object = it->second;
-    Unregister(it->first);
+  // In the map's own order, as shut-down walks it.
+  while (Objects().GetCount() > 0) {
+    POSITION pos = Objects().GetStartPosition();
+    HWND h = 0;
+    RBaseEnt* object = nullptr;
+    Objects().GetNextAssoc(pos, h, object);
+    Unregister(static_cast<int32_t>(h));
     Retire(object);
     ++n;
   }
@@ -157,17 +164,18 @@ std::size_t DestroyAll() {
 }
 
 int32_t NextWindowlessHandle() {
-  const auto& objects = Objects();
+  const CMapHWndToPtr& objects = Objects();
+  RBaseEnt* taken = nullptr;
   // The type codes are never handed out as numbers: a handle equal to a type code would
   // make ZUcreate(type) take that object over instead of building a new one.
   for (int32_t h = g_firstMaybeFree; h <= kLastWindowless; ++h) {
-    if (!IsTypeCode(h) && objects.find(h) == objects.end()) {
+    if (!IsTypeCode(h) && !objects.Lookup(static_cast<HWND>(h), taken)) {
       g_firstMaybeFree = h;
       return h;
     }
   }
   g_firstMaybeFree = kLastWindowless + 1;
-  if (objects.find(kOverflowHandle) == objects.end()) return kOverflowHandle;
+  if (!objects.Lookup(static_cast<HWND>(kOverflowHandle), taken)) return kOverflowHandle;
   return 0;
 }
 
