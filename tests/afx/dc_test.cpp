@@ -60,6 +60,14 @@ TEST(CDCWrappers, ObjectsDeleteTheirHandlesAndFailuresThrow) {
   LOGFONTA lf{};
   font.GetLogFont(&lf);
   EXPECT_EQ(lf.lfEscapement, 900);
+  CPalette stockPalette;
+  EXPECT_TRUE(stockPalette.CreateStockObject(DEFAULT_PALETTE));
+  CDC mem;
+  ASSERT_TRUE(mem.CreateCompatibleDC(nullptr));
+  CPalette* before = mem.SelectPalette(static_cast<CPalette*>(&stockPalette), FALSE);
+  ASSERT_NE(before, nullptr);
+  EXPECT_EQ(before->m_hObject, GetStockObject(DEFAULT_PALETTE));
+  EXPECT_EQ(mem.RealizePalette(), 0u);
   HGDIOBJ detached = font.Detach();
   EXPECT_EQ(font.m_hObject, 0u);
   EXPECT_TRUE(DeleteObject(detached));

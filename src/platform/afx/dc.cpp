@@ -149,6 +149,9 @@ BOOL CRgn::PtInRegion(int x, int y) const { return ::PtInRegion(static_cast<HRGN
 int CRgn::GetRgnBox(LPRECT rc) const { return ::GetRgnBox(static_cast<HRGN>(m_hObject), rc); }
 CRgn* CRgn::FromHandle(HRGN h) { return AfxTemporaryGdi<CRgn>(h); }
 
+BOOL CPalette::CreatePalette(const LOGPALETTE* lp) { return Attach(::CreatePalette(lp)); }
+CPalette* CPalette::FromHandle(HPALETTE h) { return AfxTemporaryGdi<CPalette>(h); }
+
 // ---- CDC ----
 
 CDC::~CDC() {
@@ -283,6 +286,10 @@ CGdiObject* CDC::SelectStockObject(int index) {
   HGDIOBJ stock = ::GetStockObject(index);
   if (!stock) return nullptr;
   return CGdiObject::FromHandle(::SelectObject(m_hDC, stock));
+}
+CPalette* CDC::SelectPalette(CPalette* pal, BOOL forceBackground) {
+  return CPalette::FromHandle(
+      ::SelectPalette(m_hDC, pal ? static_cast<HPALETTE>(pal->m_hObject) : 0, forceBackground));
 }
 UINT CDC::RealizePalette() { return ::RealizePalette(m_hDC); }
 

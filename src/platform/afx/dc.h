@@ -112,6 +112,13 @@ class CRgn : public CGdiObject {
   static CRgn* FromHandle(HRGN h);
 };
 
+class CPalette : public CGdiObject {
+ public:
+  operator HPALETTE() const { return static_cast<HPALETTE>(GetSafeHandle()); }
+  BOOL CreatePalette(const LOGPALETTE* lp);
+  static CPalette* FromHandle(HPALETTE h);
+};
+
 class CDC : public CObject {
  public:
   HDC m_hDC = 0;
@@ -168,6 +175,7 @@ class CDC : public CObject {
   int SelectObject(CRgn* rgn);
   HGDIOBJ SelectObject(HGDIOBJ obj);
   CGdiObject* SelectStockObject(int index);
+  CPalette* SelectPalette(CPalette* pal, BOOL forceBackground);
   UINT RealizePalette();
 
   // Attributes.
