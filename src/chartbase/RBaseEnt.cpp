@@ -8,6 +8,8 @@
 #include <set>
 #include <string>
 
+#include "containers/CMapHWndToWord.h"
+#include "interface/chartapp.h"
 #include "platform/kernel/kernel.h"
 #include "resources/resources.h"
 
@@ -165,9 +167,16 @@ BOOL RBaseEnt::Reinitialize() {
   m_bDirty = 0;
   m_bImageStale = 1;
   m_bNeedLayout = 1;
-  if (m_hWnd) {
-    // not built yet: entering the window in the library's help-context map
-    ZU_NOT_BUILT("help context of the chart window");
+  if (m_hWnd && g_mapHelpContexts) {
+    WORD context = 0;
+    switch (m_nObjectType) {
+      case 300: context = 10; break;
+      case 302: context = 220; break;
+      case 304:
+      case 308: context = 130; break;
+      default: break;  // the 3D graph has no help context
+    }
+    if (context) g_mapHelpContexts->SetAt(m_hWnd, context);
   }
   if (m_nPoints < 1) m_nPoints = 1;
   if (m_nSubsets < 1) m_nSubsets = 1;

@@ -123,3 +123,19 @@ TEST_F(Windowed, RectanglesAreGivenInClientPixels) {
   EXPECT_EQ(r.top, static_cast<LONG>(2500.0f / 5000.0f * static_cast<float>(client.bottom)));
   EXPECT_EQ(r.right, client.right);
 }
+
+TEST_F(Windowed, ChartWindowsEnterTheirHelpContextsAtReinitialize) {
+  const struct {
+    int32_t type;
+    int32_t context;
+  } cases[] = {{ZUOT_GRAPH, 10}, {ZUOT_PIECHART, 220}, {ZUOT_SGRAPH, 130}, {ZUOT_PGRAPH, 130},
+               {ZUOT_SGRAPH3D, 0}};
+  for (const auto& c : cases) {
+    const int32_t h = MakeWindowed(c.type);
+    ASSERT_NE(h, 0) << c.type;
+    RBaseEnt* o = zu::registry::Find(h);
+    ASSERT_NE(o, nullptr);
+    ASSERT_TRUE(o->Reinitialize());
+    EXPECT_EQ(ZUgethelpcontext(static_cast<HWND>(h)), c.context) << c.type;
+  }
+}
