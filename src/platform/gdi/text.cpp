@@ -304,7 +304,9 @@ std::shared_ptr<FontFace> Match(const LOGFONTA& lf) {
   std::string asked(lf.lfFaceName, strnlen(lf.lfFaceName, LF_FACESIZE));
   const char* lang = LangOf(lf.lfCharSet);
   int weight = lf.lfWeight > 0 ? std::clamp<int>(lf.lfWeight, 1, 1000) : FW_NORMAL;
-  auto [lib, generic] = Generic(lf.lfPitchAndFamily);
+  const auto families = Generic(lf.lfPitchAndFamily);
+  const char* lib = families.first;
+  const char* generic = families.second;
   // By name first, then by family; when that face cannot write the character set, by the
   // character set's language alone.
   auto matchWith = [&](bool byName) -> FcPattern* {
