@@ -238,3 +238,24 @@ TEST(Dib, BitFieldMasksFollowTheShortHeaderOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Blit, HalftoneAveragesWhenShrinkingOtherModesPick) {
+  // A 4 × 4 checkerboard of black and white shrunk to one pixel.
+  PixelCanvas src(4, 4);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) SetPixel(src.dc, x, y, (x + y) % 2 ? RGB(255, 255, 255) : RGB(0, 0, 0));
+  for (int mode : {COLORONCOLOR, HALFTONE}) {
+    PixelCanvas dst(2, 2);
+    SetStretchBltMode(dst.dc, mode);
+    ASSERT_TRUE(StretchBlt(dst.dc, 0, 0, 1, 1, src.dc, 0, 0, 4, 4, SRCCOPY));
+    COLORREF c = dst.At(0, 0);
+    if (mode == HALFTONE)
+      EXPECT_EQ(c, RGB(128, 128, 128));
+    else
+      EXPECT_TRUE(c == RGB(0, 0, 0) || c == RGB(255, 255, 255));
+  }
+}
+
+}  // namespace

@@ -305,6 +305,8 @@ BOOL Blit(DC& dst, POINT d0, POINT d1, const Source* src, double s0x, double s0y
   unsigned char* data = cairo_image_surface_get_data(ds);
   int stride = cairo_image_surface_get_stride(ds);
   double dw = static_cast<double>(d1.x) - d0.x, dh = static_cast<double>(d1.y) - d0.y;
+  const bool average = src && !src->mono && !dmono && dst.st.stretchMode == HALFTONE &&
+                       (std::fabs(s1x - s0x) > std::fabs(dw) || std::fabs(s1y - s0y) > std::fabs(dh));
   for (const auto& band : clip.Bands())
     for (int y = band.y0; y < band.y1; ++y) {
       auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
@@ -313,7 +315,27 @@ BOOL Blit(DC& dst, POINT d0, POINT d1, const Source* src, double s0x, double s0y
       for (const auto& sp : band.spans)
         for (int x = sp.x0; x < sp.x1; ++x) {
           uint32_t s = 0;
-          if (src) {
+          if (src && average) {
+            // HALFTONE when shrinking: the mean of the source pixels under this one.
+            double ax = s0x + (x - d0.x) / dw * (s1x - s0x), bx = s0x + (x + 1 - d0.x) / dw * (s1x - s0x);
+            double ay = s0y + (y - d0.y) / dh * (s1y - s0y), by = s0y + (y + 1 - d0.y) / dh * (s1y - s0y);
+            long x0 = std::max(0l, static_cast<long>(std::floor(std::min(ax, bx))));
+            long x1 = std::min<long>(sw, static_cast<long>(std::ceil(std::max(ax, bx))));
+            long y0 = std::max(0l, static_cast<long>(std::floor(std::min(ay, by))));
+            long y1 = std::min<long>(sh, static_cast<long>(std::ceil(std::max(ay, by))));
+            if (x0 >= x1 || y0 >= y1) continue;
+            long stepX = std::max(1l, (x1 - x0) / 16), stepY = std::max(1l, (y1 - y0) / 16);
+            unsigned long r = 0, g = 0, b = 0, n = 0;
+            for (long yy = y0; yy < y1; yy += stepY) {
+              const uint32_t* srow = reinterpret_cast<const uint32_t*>(sdata + yy * sstride);
+              for (long xx = x0; xx < x1; xx += stepX, ++n) {
+                r += (srow[xx] >> 16) & 0xFF;
+                g += (srow[xx] >> 8) & 0xFF;
+                b += srow[xx] & 0xFF;
+              }
+            }
+            s = 0xFF000000u | ((r + n / 2) / n << 16) | ((g + n / 2) / n << 8) | ((b + n / 2) / n);
+          } else if (src) {
             double fx = (x + 0.5 - d0.x) / dw;
             long sx = static_cast<long>(std::floor(s0x + fx * (s1x - s0x)));
             if (sx < 0 || sy < 0 || sx >= sw || sy >= sh) continue;
