@@ -16,9 +16,10 @@ void NotBuilt(const char* what) {
   if (said.insert(what).second) std::fprintf(stderr, "zodorodu: not built yet: %s\n", what);
 }
 
+// Never destroyed: objects of static lifetime elsewhere may still delete their DCs at exit.
 kernel::HandleTable<DC>& DCs() {
-  static kernel::HandleTable<DC> table;
-  return table;
+  static auto* table = new kernel::HandleTable<DC>;
+  return *table;
 }
 
 DC* GetDCPtr(HDC hdc) { return DCs().Get(hdc); }

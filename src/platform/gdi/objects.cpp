@@ -32,9 +32,10 @@ std::shared_ptr<Bitmap> Bitmap::Clone() const {
   return b;
 }
 
+// Never destroyed: objects of static lifetime elsewhere may still delete theirs at exit.
 kernel::HandleTable<GdiObject>& Objects() {
-  static kernel::HandleTable<GdiObject> table;
-  return table;
+  static auto* table = new kernel::HandleTable<GdiObject>;
+  return *table;
 }
 
 namespace {
