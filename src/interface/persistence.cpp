@@ -148,17 +148,26 @@ ZU_API int32_t ZUstore(int32_t hObject, HGLOBAL* lphGlobal, DWORD* lpdwSize) {
       return 0;
     }
     *lphGlobal = 0;
-    StreamBytes bytes = StoreBytes(*object, g_bPartialStore);
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes.size);
+    // The length first, then the stream straight into the host's block: a stream of tens
+    // of megabytes is written once, into memory allocated once.
+    const size_t length = StreamLength(*object, g_bPartialStore);
+    if (length == 0 || length > 0xFFFFFFFFu) return 0;
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, length);
     if (!block) return 0;
-    void* p = GlobalLock(block);
+    BYTE* p = static_cast<BYTE*>(GlobalLock(block));
     if (!p) {
       GlobalFree(block);
       return 0;
     }
-    if (bytes.size) std::memcpy(p, bytes.data.get(), bytes.size);
+    try {
+      WriteStreamInto(*object, g_bPartialStore, p, length);
+    } catch (...) {
+      GlobalUnlock(block);
+      GlobalFree(block);
+      return 0;
+    }
     GlobalUnlock(block);
-    *lpdwSize = static_cast<DWORD>(bytes.size);
+    *lpdwSize = static_cast<DWORD>(length);
     *lphGlobal = block;
     return 1;
   } catch (...) {

@@ -72,6 +72,44 @@ StreamBytes WriteStream(RBaseEnt& object, BOOL partial) {
   return out;
 }
 
+namespace {
+
+// A file that keeps nothing and only counts what is written to it.
+class CountingFile : public CFile {
+ public:
+  void Write(const void*, UINT nCount) override { m_nLength += nCount; }
+  ULONGLONG GetPosition() const override { return m_nLength; }
+  ULONGLONG GetLength() const override { return m_nLength; }
+  void Flush() override {}
+  void Close() override {}
+  void Abort() override {}
+
+ private:
+  ULONGLONG m_nLength = 0;
+};
+
+}  // namespace
+
+size_t StreamLength(RBaseEnt& object, BOOL partial) {
+  CountingFile file;
+  CArchive ar(&file, CArchive::store);
+  object.SerializeObject(ar, partial);
+  ar.Close();
+  return static_cast<size_t>(file.GetLength());
+}
+
+void WriteStreamInto(RBaseEnt& object, BOOL partial, BYTE* block, size_t length) {
+  if (length > 0xFFFFFFFFu) AfxThrowArchiveException(CArchiveException::genericException);
+  // A memory file over the block that cannot grow: a longer stream raises instead.
+  CMemFile file(block, static_cast<UINT>(length), 0);
+  CArchive ar(&file, CArchive::store);
+  object.SerializeObject(ar, partial);
+  ar.Close();
+  const bool exact = file.GetPosition() == length;
+  file.Detach();
+  if (!exact) AfxThrowArchiveException(CArchiveException::genericException);
+}
+
 void ReadStream(RBaseEnt& object, const BYTE* data, size_t size, BOOL partial, DWORD* version) {
   if (size > 0xFFFFFFFFu) AfxThrowArchiveException(CArchiveException::genericException);
   // The file only reads the bytes; with no growth it never writes or frees them.

@@ -23,6 +23,11 @@ void DebugMessage(UINT id);
 
 // Writes the object's whole stream through a storing archive over a memory file.
 StreamBytes WriteStream(RBaseEnt& object, BOOL partial);
+// The length of the object's stream, and the stream written into a block of exactly that
+// length (raises the framework's archive exception when the two disagree).
+size_t StreamLength(RBaseEnt& object, BOOL partial);
+void WriteStreamInto(RBaseEnt& object, BOOL partial, BYTE* block, size_t length);
+
 // Reads a stream through a loading archive over exactly these bytes; raises the framework's
 // exceptions. *version receives the stream version the archive recorded.
 void ReadStream(RBaseEnt& object, const BYTE* data, size_t size, BOOL partial, DWORD* version);
