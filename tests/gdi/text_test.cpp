@@ -436,3 +436,28 @@ TEST(Faces, ACharacterSetTheFaceCannotWriteFallsBackByLanguage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TextOut, RecordingDCsMoveTheCurrentPositionAsTheScreenDoes) {
+  HDC sink = zu::gdi::CreateSinkDC(std::make_unique<NullSink>());
+  HDC ref = CreateCompatibleDC(0);
+  for (HDC dc : {sink, ref}) {
+    SelectObject(dc, Font(18));
+    SetTextAlign(dc, TA_UPDATECP);
+    MoveToEx(dc, 7, 9, nullptr);
+    TextOut(dc, 0, 0, "Moves", 5);
+  }
+  POINT a{}, b{};
+  GetCurrentPositionEx(sink, &a);
+  GetCurrentPositionEx(ref, &b);
+  EXPECT_GT(a.x, 7);
+  EXPECT_EQ(a.x, b.x);
+  EXPECT_EQ(a.y, b.y);
+  for (HDC dc : {sink, ref}) {
+    DeleteObject(SelectObject(dc, GetStockObject(SYSTEM_FONT)));
+    DeleteDC(dc);
+  }
+}
+
+}  // namespace
