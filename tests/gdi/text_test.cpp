@@ -461,3 +461,23 @@ TEST(TextOut, RecordingDCsMoveTheCurrentPositionAsTheScreenDoes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TextOut, CharactersTheFaceLacksComeFromAFaceThatHasThem) {
+  // Arabic letters are not in Liberation Sans; DejaVu Sans, which the setup installs, has them.
+  const std::string arabic = "\xD8\xB3\xD9\x84\xD8\xA7\xD9\x85";  // UTF-8
+  PixelCanvas cv(120, 40);
+  Selected s(cv.dc, Font(24));
+  SIZE sz = Extent(cv.dc, arabic);
+  EXPECT_GT(sz.cx, 0);
+  SetBkMode(cv.dc, TRANSPARENT);
+  ASSERT_TRUE(TextOut(cv.dc, 5, 5, arabic.data(), static_cast<int>(arabic.size())));
+  RECT ink = cv.InkBox();
+  EXPECT_GT(ink.right - ink.left, 5);
+  // Not the face's empty boxes: each letter differs from the missing glyph's width.
+  SIZE box = Extent(cv.dc, "\xEE\x80\x80");  // a private-use character no face has
+  EXPECT_NE(sz.cx, box.cx * 4);
+}
+
+}  // namespace

@@ -419,15 +419,17 @@ struct TextLayout {
   int ascent = 0, descent = 0, height = 0, internalLeading = 0, externalLeading = 0;
   int aveWidth = 0, maxWidth = 0;
   LOGFONTA lf{};
+  cairo_antialias_t aa = CAIRO_ANTIALIAS_GRAY;
 
-  int Advance(unsigned long glyph) {
-    auto it = inst->advances.find(glyph);
-    if (it != inst->advances.end()) return it->second;
+  int Advance(unsigned long glyph) { return AdvanceIn(*inst, glyph); }
+  static int AdvanceIn(Instance& in, unsigned long glyph) {
+    auto it = in.advances.find(glyph);
+    if (it != in.advances.end()) return it->second;
     cairo_glyph_t g{glyph, 0, 0};
     cairo_text_extents_t ext;
-    cairo_scaled_font_glyph_extents(inst->upright, &g, 1, &ext);
+    cairo_scaled_font_glyph_extents(in.upright, &g, 1, &ext);
     int a = static_cast<int>(std::lround(ext.x_advance));
-    inst->advances.emplace(glyph, a);
+    in.advances.emplace(glyph, a);
     return a;
   }
   unsigned long Glyph(char32_t cp) const {
@@ -437,6 +439,64 @@ struct TextLayout {
 };
 
 namespace {
+
+// A face at the layout's device size and angle.
+std::shared_ptr<Instance> InstanceOf(const FontFace& f, const TextLayout& tl) {
+  InstanceKey key{f.cairo, std::lround(tl.xppem * 64), std::lround(tl.yppem * 64),
+                  static_cast<int>(tl.lf.lfEscapement % 3600), static_cast<int>(tl.aa)};
+  std::lock_guard<std::mutex> lock(g_fontMutex);
+  auto& cache = Instances();
+  auto it = cache.find(key);
+  if (it == cache.end()) {
+    if (cache.size() > 512) cache.clear();
+    auto inst = std::make_shared<Instance>();
+    inst->upright = MakeScaled(f.cairo, tl.xppem, tl.yppem, 0, tl.aa);
+    inst->turned = MakeScaled(f.cairo, tl.xppem, tl.yppem, tl.angle, tl.aa);
+    it = cache.emplace(key, inst).first;
+  }
+  return it->second;
+}
+
+// A face for a character the selected face lacks, of the same weight and slant; null when
+// no installed face has it.
+std::shared_ptr<FontFace> FallbackFor(char32_t cp, const LOGFONTA& lf) {
+  using Key = std::tuple<char32_t, int, int>;
+  static std::map<Key, std::shared_ptr<FontFace>> cache;
+  int weight = lf.lfWeight > 0 ? std::clamp<int>(lf.lfWeight, 1, 1000) : FW_NORMAL;
+  Key key{cp, weight, lf.lfItalic ? 1 : 0};
+  std::lock_guard<std::mutex> lock(g_fontMutex);
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  if (cache.size() > 4096) cache.clear();
+  std::shared_ptr<FontFace> out;
+  FcPattern* p = FcPatternCreate();
+  FcCharSet* cs = FcCharSetCreate();
+  FcCharSetAddChar(cs, cp);
+  FcPatternAddCharSet(p, FC_CHARSET, cs);
+  FcCharSetDestroy(cs);
+  FcPatternAddInteger(p, FC_WEIGHT, FcWeightFromOpenType(weight));
+  FcPatternAddInteger(p, FC_SLANT, lf.lfItalic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+  FcPatternAddBool(p, FC_SCALABLE, FcTrue);
+  FcConfigSubstitute(Config(), p, FcMatchPattern);
+  FcDefaultSubstitute(p);
+  FcResult res;
+  FcPattern* m = FcFontMatch(Config(), p, &res);
+  FcPatternDestroy(p);
+  if (m) {
+    FcChar8* file = nullptr;
+    FcChar8* fam = nullptr;
+    int index = 0;
+    FcPatternGetString(m, FC_FILE, 0, &file);
+    FcPatternGetString(m, FC_FAMILY, 0, &fam);
+    FcPatternGetInteger(m, FC_INDEX, 0, &index);
+    if (file) {
+      auto f = LoadFace(reinterpret_cast<const char*>(file), index, fam ? reinterpret_cast<const char*>(fam) : "");
+      if (f && FT_Get_Char_Index(f->ft, cp) != 0) out = f;
+    }
+    FcPatternDestroy(m);
+  }
+  cache.emplace(key, out);
+  return out;
+}
 
 // Builds the layout of the DC's selected font on the DC's device.
 bool LayoutFor(const DC& dc, TextLayout& tl) {
@@ -488,19 +548,8 @@ bool LayoutFor(const DC& dc, TextLayout& tl) {
   tl.angle = (tl.lf.lfEscapement % 3600) * 3.14159265358979323846 / 1800.0;
   cairo_antialias_t aa = tl.lf.lfQuality == NONANTIALIASED_QUALITY ? CAIRO_ANTIALIAS_NONE
                                                                   : CAIRO_ANTIALIAS_GRAY;
-  InstanceKey key{f.cairo, std::lround(tl.xppem * 64), std::lround(tl.yppem * 64),
-                  static_cast<int>(tl.lf.lfEscapement % 3600), static_cast<int>(aa)};
-  std::lock_guard<std::mutex> lock(g_fontMutex);
-  auto& cache = Instances();
-  auto it = cache.find(key);
-  if (it == cache.end()) {
-    if (cache.size() > 512) cache.clear();
-    auto inst = std::make_shared<Instance>();
-    inst->upright = MakeScaled(f.cairo, tl.xppem, tl.yppem, 0, aa);
-    inst->turned = MakeScaled(f.cairo, tl.xppem, tl.yppem, tl.angle, aa);
-    it = cache.emplace(key, inst).first;
-  }
-  tl.inst = it->second;
+  tl.aa = aa;
+  tl.inst = InstanceOf(f, tl);
   return true;
 }
 
@@ -512,6 +561,7 @@ int CharSetOf(const TextLayout& tl) {
 struct Run {
   std::vector<unsigned long> glyphs;
   std::vector<int> adv;
+  std::vector<std::shared_ptr<Instance>> font;  // null: the selected face
   int width = 0;
 };
 
@@ -520,7 +570,20 @@ Run Shape(TextLayout& tl, const char* text, int n, int extra, const INT* dx, con
   std::u32string cps = DecodeText(text, n, CharSetOf(tl));
   for (size_t i = 0; i < cps.size(); ++i) {
     unsigned long g = tl.Glyph(cps[i]);
-    int a = tl.Advance(g) + extra;
+    std::shared_ptr<Instance> other;
+    // A character the face lacks comes from a face that has it, as GDI's font linking does;
+    // controls and the unassigned stay the face's missing glyph.
+    if (g == 0 && cps[i] >= 0x20 && cps[i] != 0x7F) {
+      if (auto f = FallbackFor(cps[i], tl.lf)) {
+        {
+          std::lock_guard<std::mutex> lock(g_fontMutex);
+          g = FT_Get_Char_Index(f->ft, cps[i]);
+        }
+        if (g != 0) other = InstanceOf(*f, tl);
+      }
+    }
+    int a = (other ? TextLayout::AdvanceIn(*other, g) : tl.Advance(g)) + extra;
+    r.font.push_back(other);
     if (dx && st && i < static_cast<size_t>(n)) a = std::min(DeviceLengthX(*st, dx[i]), 1 << 20);
     r.glyphs.push_back(g);
     r.adv.push_back(a);
@@ -614,16 +677,23 @@ void DrawRun(DC& dc, TextLayout& tl, const Run& run, double rx, double ry, UINT 
     cairo_fill(cr);
     cairo_restore(cr);
   }
+  SetColor(cr, dc.st.textColor);
+  // Consecutive glyphs of one face go out together.
   std::vector<cairo_glyph_t> glyphs;
   double u = u0;
-  for (size_t i = 0; i < run.glyphs.size(); ++i) {
-    PointF p = at(u, vBase);
-    glyphs.push_back(cairo_glyph_t{run.glyphs[i], p.x, p.y});
-    u += run.adv[i];
+  for (size_t i = 0; i < run.glyphs.size();) {
+    const Instance* face = run.font[i] ? run.font[i].get() : tl.inst.get();
+    glyphs.clear();
+    size_t j = i;
+    for (; j < run.glyphs.size() && (run.font[j] ? run.font[j].get() : tl.inst.get()) == face; ++j) {
+      PointF p = at(u, vBase);
+      glyphs.push_back(cairo_glyph_t{run.glyphs[j], p.x, p.y});
+      u += run.adv[j];
+    }
+    cairo_set_scaled_font(cr, face->turned);
+    cairo_show_glyphs(cr, glyphs.data(), static_cast<int>(glyphs.size()));
+    i = j;
   }
-  SetColor(cr, dc.st.textColor);
-  cairo_set_scaled_font(cr, tl.inst->turned);
-  cairo_show_glyphs(cr, glyphs.data(), static_cast<int>(glyphs.size()));
   auto bar = [&](double pos, double thick) {
     // pos: font units above the baseline (negative below).
     double t = std::max(1.0, std::round(thick * tl.yppem / tl.face->upem));
