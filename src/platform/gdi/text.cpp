@@ -946,9 +946,10 @@ std::map<std::string, FamilyInfo> ListFamilies() {
   return out;
 }
 
-int Enumerate(HDC hdc, const std::string& only, int charset, FONTENUMPROCA proc, LPARAM lParam) {
+int Enumerate(HDC hdc, const std::map<std::string, FamilyInfo>& families, const std::string& only,
+              int charset, FONTENUMPROCA proc, LPARAM lParam) {
   int last = 1;
-  for (const auto& [family, info] : ListFamilies()) {
+  for (const auto& [family, info] : families) {
     if (!only.empty() && strcasecmp(only.c_str(), family.c_str()) != 0) continue;
     for (int cs : info.charsets) {
       if (charset != DEFAULT_CHARSET && cs != charset) continue;
@@ -988,16 +989,17 @@ int EnumFontFamiliesEx(HDC hdc, const LOGFONTA* lf, FONTENUMPROCA proc, LPARAM l
     if (!lf || !proc || (hdc && !GetDCPtr(hdc))) return 0;
     std::string face(lf->lfFaceName, strnlen(lf->lfFaceName, LF_FACESIZE));
     int charset = lf->lfCharSet;
+    const auto families = ListFamilies();
     if (face.empty() && charset == DEFAULT_CHARSET) {
       // Every face, and for each every character set it covers.
       int last = 1;
-      for (const auto& [family, info] : ListFamilies()) {
-        last = Enumerate(hdc, family, DEFAULT_CHARSET, proc, lParam);
+      for (const auto& entry : families) {
+        last = Enumerate(hdc, families, entry.first, DEFAULT_CHARSET, proc, lParam);
         if (!last) return 0;
       }
       return last;
     }
-    return Enumerate(hdc, face, charset, proc, lParam);
+    return Enumerate(hdc, families, face, charset, proc, lParam);
   });
 }
 
@@ -1010,12 +1012,9 @@ int EnumFontFamilies(HDC hdc, LPCSTR family, FONTENUMPROCA proc, LPARAM lParam) 
     return Guard<int>(0, [&]() -> int {
       if (!proc || (hdc && !GetDCPtr(hdc))) return 0;
       int last = 1;
-      for (const auto& [name, info] : ListFamilies()) {
-        (void)info;
-        LOGFONTA one{};
-        one.lfCharSet = static_cast<BYTE>(*info.charsets.begin());
-        std::strncpy(one.lfFaceName, name.c_str(), LF_FACESIZE - 1);
-        last = Enumerate(hdc, name, one.lfCharSet, proc, lParam);
+      const auto families = ListFamilies();
+      for (const auto& entry : families) {
+        last = Enumerate(hdc, families, entry.first, *entry.second.charsets.begin(), proc, lParam);
         if (!last) return 0;
       }
       return last;
