@@ -23,6 +23,21 @@ enum TypeMask : uint8_t {
 // The bit of an object type code (300, 302, 304, 308, 312), or 0 for any other number.
 uint8_t TypeBit(int32_t nObjectType);
 
+// The value a new object (ZUcreate: constructor and InitDefaults) reads back: `value`, except
+// on the types of `types1`, which read `value1`, and those of `types2`, which read `value2`.
+template <class T>
+struct Default {
+  T value{};
+  uint8_t types1 = 0;
+  T value1{};
+  uint8_t types2 = 0;
+  T value2{};
+
+  constexpr T On(uint8_t typeBit) const {
+    return (types1 & typeBit) ? value1 : (types2 & typeBit) ? value2 : value;
+  }
+};
+
 // Integer rows.
 enum IntFlags : uint16_t {
   kReadOnly = 1,    // ZUnget only
@@ -30,6 +45,8 @@ enum IntFlags : uint16_t {
   kPerAxis = 4,     // element m_nCurrentAxis of an array of six on graph objects
   kKeptApart = 8,   // an SGraph3D keeps its own member of the same name
   kShared = 16,     // the member belongs to RBaseEnt, shared by every type accepting it
+  kNoDefault = 32,  // no fixed value on a new object (the type code, values in use before the
+                    // first reinitialization); the default column does not apply
 };
 
 struct IntRow {
@@ -37,6 +54,7 @@ struct IntRow {
   const char* name;
   uint8_t types;
   uint16_t flags;
+  Default<int32_t> def;
 };
 
 // Vector rows.
@@ -96,6 +114,9 @@ struct VecRow {
   CellRange get;
   int16_t labelLimit;  // characters a label keeps when set by cell
   uint8_t flags;
+  // A new object's value of a Float or Double id; the element count of a list id.
+  // Other kinds (records, results, write-only appends) have none.
+  Default<double> def;
 };
 
 // String rows.
@@ -109,6 +130,7 @@ struct StrRow {
   int16_t limit3D;    // the same on an SGraph3D
   LabelCount count;   // label ids: the label count taken from the object
   uint16_t flags;     // kPerAxis
+  const char* def;    // a new object's text; null for label ids, whose text is built from the counts
 };
 
 extern const IntRow kIntRows[];

@@ -1,0 +1,220 @@
+// Every id of the catalogue read back from a new windowless object of every type that accepts
+// it: the value must be the row's default column for that type.
+#include <gtest/gtest.h>
+#include <zodorodu.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "interface/catalogue.h"
+
+using namespace zu::props;
+
+namespace {
+
+constexpr int32_t kTypes[] = {ZUOT_GRAPH, ZUOT_PIECHART, ZUOT_SGRAPH, ZUOT_PGRAPH, ZUOT_SGRAPH3D};
+
+bool GraphType(int32_t type) { return type == ZUOT_GRAPH || type == ZUOT_SGRAPH || type == ZUOT_PGRAPH; }
+
+// One new object of each type, made once: reading never changes an object, and the per-axis
+// reads leave the current axis back at 0.
+class Defaults : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    const RECT r{0, 0, 400, 300};
+    for (int i = 0; i < 5; ++i) handles_[i] = ZUcreate(kTypes[i], 0, &r, 0, 1000 + i);
+  }
+  static void TearDownTestSuite() {
+    for (int32_t& h : handles_) {
+      if (h) ZUdestroy(h);
+      h = 0;
+    }
+  }
+
+  // Runs f(type, handle, axis) once, or for each of the six axes where the id is per axis.
+  template <class F>
+  static void ForEachAxis(int32_t type, int32_t h, bool perAxis, F f) {
+    if (!perAxis || !GraphType(type)) {
+      f(-1);
+      return;
+    }
+    for (int32_t axis = 0; axis < 6; ++axis) {
+      ASSERT_EQ(ZUnset(h, ZUP_nCURRENTAXIS, axis), 1);
+      f(axis);
+    }
+    ZUnset(h, ZUP_nCURRENTAXIS, 0);
+  }
+
+  static int32_t Handle(int32_t type) {
+    for (int i = 0; i < 5; ++i)
+      if (kTypes[i] == type) return handles_[i];
+    return 0;
+  }
+
+  static int32_t handles_[5];
+};
+
+int32_t Defaults::handles_[5] = {};
+
+std::size_t ElementBytes(VecKind k) {
+  return (k == VecKind::DoubleList) ? 8 : 4;
+}
+
+TEST_F(Defaults, ObjectsExist) {
+  for (int i = 0; i < 5; ++i) {
+    ASSERT_NE(handles_[i], 0) << kTypes[i];
+    EXPECT_EQ(ZUnget(handles_[i], ZUP_nOBJECTTYPE), kTypes[i]);
+  }
+}
+
+TEST_F(Defaults, EveryIntegerIdOnEveryType) {
+  for (int i = 0; i < 5; ++i) {
+    const int32_t type = kTypes[i], h = handles_[i];
+    ASSERT_NE(h, 0);
+    for (std::size_t r = 0; r < kIntRowCount; ++r) {
+      const IntRow& row = kIntRows[r];
+      if (!(row.types & TypeBit(type)) || (row.flags & kNoDefault)) continue;
+      const int32_t want = row.def.On(TypeBit(type));
+      ForEachAxis(type, h, row.flags & kPerAxis, [&](int32_t axis) {
+        EXPECT_EQ(ZUnget(h, row.id), want) << row.name << " on type " << type << " axis " << axis;
+      });
+    }
+  }
+}
+
+TEST_F(Defaults, EveryTextIdOnEveryType) {
+  for (int i = 0; i < 5; ++i) {
+    const int32_t type = kTypes[i], h = handles_[i];
+    ASSERT_NE(h, 0);
+    for (std::size_t r = 0; r < kStrRowCount; ++r) {
+      const StrRow& row = kStrRows[r];
+      if (!(row.types & TypeBit(type)) || !row.def) continue;
+      ForEachAxis(type, h, row.flags & kPerAxis, [&](int32_t axis) {
+        std::vector<char> buf(1024, '\x7f');
+        EXPECT_EQ(ZUszget(h, row.id, buf.data()), 1) << row.name;
+        EXPECT_EQ(std::string(buf.data()), row.def) << row.name << " on type " << type << " axis " << axis;
+      });
+    }
+  }
+}
+
+TEST_F(Defaults, EveryVectorIdOnEveryType) {
+  for (int i = 0; i < 5; ++i) {
+    const int32_t type = kTypes[i], h = handles_[i];
+    ASSERT_NE(h, 0);
+    for (std::size_t r = 0; r < kVecRowCount; ++r) {
+      const VecRow& row = kVecRows[r];
+      if (!(row.types & TypeBit(type))) continue;
+      // Write-only appends and records that results fill have no default; label lists sized
+      // by the counts are built from them (below).
+      if (row.access == VecAccess::Set || row.access == VecAccess::CellGet) continue;
+      const double want = row.def.On(TypeBit(type));
+      ForEachAxis(type, h, row.flags & kVecPerAxis, [&](int32_t axis) {
+        const std::string where = std::string(row.name) + " on type " + std::to_string(type) +
+                                  " axis " + std::to_string(axis);
+        switch (row.kind) {
+          case VecKind::Float: {
+            float f = -123.0f;
+            EXPECT_EQ(ZUvget(h, row.id, nullptr), 4) << where;
+            EXPECT_EQ(ZUvget(h, row.id, &f), 0) << where;
+            EXPECT_EQ(f, static_cast<float>(want)) << where;
+            break;
+          }
+          case VecKind::Double: {
+            double d = -123.0;
+            EXPECT_EQ(ZUvget(h, row.id, nullptr), 8) << where;
+            EXPECT_EQ(ZUvget(h, row.id, &d), 0) << where;
+            EXPECT_EQ(d, want) << where;
+            break;
+          }
+          case VecKind::FloatList:
+          case VecKind::DoubleList:
+          case VecKind::IntList:
+          case VecKind::ColorList:
+            EXPECT_EQ(ZUvget(h, row.id, nullptr),
+                      static_cast<int32_t>(want * ElementBytes(row.kind))) << where;
+            break;
+          case VecKind::LabelList:
+            if (row.set.bound == Bound::Subsets || row.set.bound == Bound::Points ||
+                row.set.bound == Bound::SubsetsTimesPoints)
+              break;
+            EXPECT_EQ(ZUvget(h, row.id, nullptr), 0) << where;
+            break;
+          default:
+            break;
+        }
+      });
+    }
+  }
+}
+
+// The documented first values of the lists that a new object fills.
+TEST_F(Defaults, SampleListsHoldTheirValues) {
+  struct Case {
+    int32_t type, id;
+    std::vector<float> values;
+  } cases[] = {
+      {ZUOT_GRAPH, ZUP_faYDATA, {100, 150, 75, 175}},
+      {ZUOT_PIECHART, ZUP_faXDATA, {100, 150, 75, 175}},
+      {ZUOT_SGRAPH, ZUP_faXDATA, {10, 25, 75, 125}},
+      {ZUOT_PGRAPH, ZUP_faXDATA, {0, 0.1f, 1, 10}},
+      {ZUOT_PGRAPH, ZUP_faYDATA, {0, 0.1f, 1, 10}},
+      {ZUOT_PGRAPH, ZUP_faZDATA, {0.2f, 0.4f, 0.6f, 0.8f, 1, 1.5f, 2, 3, 4, 5, 10, 20, 50, 0}},
+  };
+  for (const Case& c : cases) {
+    const int32_t h = Handle(c.type);
+    std::vector<float> got(c.values.size() + 1, -1.0f);
+    ASSERT_EQ(ZUvget(h, c.id, nullptr), static_cast<int32_t>(c.values.size() * 4)) << c.type << " " << c.id;
+    ZUvget(h, c.id, got.data());
+    got.pop_back();
+    EXPECT_EQ(got, c.values) << c.type << " " << c.id;
+  }
+
+  const std::vector<uint32_t> colours = {0x008000, 0x800000, 0x000080, 0x800080, 0x008080, 0x808000,
+                                         0x808080, 0x00FF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFF00,
+                                         0xFF0000, 0xC0C0C0, 0xFFFFFF, 0x505050};
+  const std::vector<uint32_t> pointTypes = {3, 9, 5, 11, 1, 0, 2, 4, 8, 10, 7, 6, 3, 9};
+  const std::vector<uint32_t> lineTypes = {0, 1, 2, 3, 4, 5, 6, 0, 1, 2, 3, 4, 5, 6};
+  for (int i = 0; i < 5; ++i) {
+    std::vector<uint32_t> got(16);
+    ZUvget(handles_[i], ZUP_dwaSUBSETCOLORS, got.data());
+    EXPECT_EQ(got, colours) << kTypes[i];
+    std::vector<uint32_t> shades(32);
+    ZUvget(handles_[i], ZUP_dwaSUBSETSHADES, shades.data());
+    for (std::size_t k = 0; k < shades.size(); ++k)
+      EXPECT_EQ(shades[k], (std::vector<uint32_t>{0xFFFFFF, 0xC0C0C0, 0x808080, 0x000000}[k % 4]));
+    if (!GraphType(kTypes[i])) continue;
+    std::vector<uint32_t> types(14);
+    ZUvget(handles_[i], ZUP_naSUBSETPOINTTYPES, types.data());
+    EXPECT_EQ(types, pointTypes) << kTypes[i];
+    ZUvget(handles_[i], ZUP_naSUBSETLINETYPES, types.data());
+    EXPECT_EQ(types, lineTypes) << kTypes[i];
+  }
+
+  RECT page{};
+  ZUvget(handles_[0], ZUP_rectPAGELOCATION, &page);
+  EXPECT_EQ(page.left, 5);
+  EXPECT_EQ(page.top, 5);
+  EXPECT_EQ(page.right, 785);
+  EXPECT_EQ(page.bottom, 605);
+}
+
+// The default column describes what it claims: one value per type, overrides only for types
+// the row accepts, and no override that repeats the common value.
+TEST(DefaultColumn, OverridesNameAcceptedTypesOnly) {
+  for (std::size_t r = 0; r < kIntRowCount; ++r) {
+    const IntRow& row = kIntRows[r];
+    EXPECT_EQ(row.def.types1 & ~row.types, 0) << row.name;
+    EXPECT_EQ(row.def.types2 & ~row.types, 0) << row.name;
+    EXPECT_EQ(row.def.types1 & row.def.types2, 0) << row.name;
+    if (row.def.types1) EXPECT_NE(row.def.value1, row.def.value) << row.name;
+  }
+  for (std::size_t r = 0; r < kVecRowCount; ++r) {
+    const VecRow& row = kVecRows[r];
+    EXPECT_EQ(row.def.types1 & ~row.types, 0) << row.name;
+    EXPECT_EQ(row.def.types2 & ~row.types, 0) << row.name;
+  }
+}
+
+}  // namespace
