@@ -10,6 +10,7 @@
 
 #include "containers/CMapHWndToWord.h"
 #include "interface/chartapp.h"
+#include "interface/registry.h"
 #include "platform/kernel/kernel.h"
 #include "resources/resources.h"
 
@@ -137,6 +138,12 @@ int RBaseEnt::LaunchCustomize() {
 }
 
 void RBaseEnt::FindLongestValueText() {}
+
+LRESULT RBaseEnt::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  zu::registry::Busy busy(this);
+  // The result is taken before the pin lets go: releasing it may delete the object.
+  return CWnd::WindowProc(message, wParam, lParam);
+}
 
 BOOL RBaseEnt::InitDefaults() {
   m_szHelpFile = "zodorodu.hlp";

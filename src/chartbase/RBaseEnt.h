@@ -454,6 +454,11 @@ class RBaseEnt : public CWnd {
   int m_nReserved2926 = 0;
 
  protected:
+  // Every message runs with the object pinned in the registry, so that a host that destroys
+  // it from a handler of a message the chart sent meanwhile (a notification, a mouse message
+  // passed on to the parent) only unregisters it; it is deleted once this frame is left.
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
   // Frees the menus, metafiles, memory DC and bitmap and the built-in cursors the object
   // holds; used by the destructor.
   void ReleaseHandles();
