@@ -9,24 +9,8 @@ namespace {
 constexpr int kAxes = 6;
 constexpr int kTypePGraph = 308;
 constexpr int kTypeGraph = 300;
-// Items 380 and 381. Until the engine declares the top X axis zoom range the two doubles
-// still take their place in the stream (0.0 written, skipped when read).
-template <class G>
-void TXAxisZoom(CArchive& a, G& g) {
-  if constexpr (requires { g.m_dTXAxisZoomMin; g.m_dTXAxisZoomMax; }) {
-    Double(a, g.m_dTXAxisZoomMin);
-    Double(a, g.m_dTXAxisZoomMax);
-  } else {
-    double none = 0.0;
-    Double(a, none);
-    Double(a, none);
-  }
-}
-
-}  // namespace
 
 // One record of 39 items per Y axis.
-namespace {
 void AxisRecord(CArchive& a, BaseGrph& g, int k) {
   Dword(a, g.m_nPlottingMethod[k]);
   Dword(a, g.m_nCustomPlottingMethod[k]);
@@ -231,7 +215,8 @@ void BaseGrph::SerializeObject(CArchive& a, BOOL partial) {
   Double(a, m_dTXAxisMinorTick);
   Double(a, m_dTXAxisMajorTick);
   Dword(a, m_nShowTXAxis);
-  TXAxisZoom(a, *this);
+  Double(a, m_dTXAxisZoomMin);
+  Double(a, m_dTXAxisZoomMax);
   Dword(a, m_nTXAxisLayout);
   Dword(a, m_nAxisLabelOption);
   Dword(a, m_nPointLabelOffset);
