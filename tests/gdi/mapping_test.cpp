@@ -47,7 +47,10 @@ INSTANTIATE_TEST_SUITE_P(
         MapCase{"flipped_y", {0, 0}, {100, 100}, {0, 300}, {300, -300}, {50, 50}, {150, 150}},
         MapCase{"negative_window_extent", {0, 0}, {-10, 10}, {0, 0}, {10, 10}, {3, 3}, {-3, 3}},
         MapCase{"far_coordinates", {0, 0}, {5000, 5000}, {0, 0}, {1000, 1000}, {2000000000, -2000000000},
-                {400000000, -400000000}}),
+                {400000000, -400000000}},
+        // Device coordinates stop at ±2^29 rather than wrapping.
+        MapCase{"huge_scale_clamps", {0, 0}, {1, 1}, {0, 0}, {2147483647, 2147483647},
+                {2147483647, -2147483647}, {536870912, -536870912}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Mapping, DeviceToLogicalInvertsTheMapping) {

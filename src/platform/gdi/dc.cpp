@@ -70,16 +70,20 @@ const DeviceCaps& ReferenceCaps() {
 
 long long MulDivRound64(long long a, long long b, long long c) {
   if (c == 0) return 0;
-  // Operands are 32-bit values, so the product fits; floor(n / c + 1/2).
-  long long n = a * b;
-  if (c < 0) {
+  // floor(a·b / c + 1/2) in 128 bits, so that no product or doubling overflows.
+  __int128 n = static_cast<__int128>(a) * b;
+  __int128 d = c;
+  if (d < 0) {
     n = -n;
-    c = -c;
+    d = -d;
   }
-  long long num = 2 * n + c, den = 2 * c;
-  long long q = num / den;
+  __int128 num = 2 * n + d, den = 2 * d;
+  __int128 q = num / den;
   if ((num % den != 0) && (num < 0)) --q;
-  return q;
+  const __int128 lim = static_cast<__int128>(1) << 62;
+  if (q > lim) q = lim;
+  if (q < -lim) q = -lim;
+  return static_cast<long long>(q);
 }
 
 int MulDivRound(long long a, long long b, long long c) {
