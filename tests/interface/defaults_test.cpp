@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <zodorodu.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -192,12 +193,32 @@ TEST_F(Defaults, SampleListsHoldTheirValues) {
     EXPECT_EQ(types, lineTypes) << kTypes[i];
   }
 
-  RECT page{};
-  ZUvget(handles_[0], ZUP_rectPAGELOCATION, &page);
-  EXPECT_EQ(page.left, 5);
-  EXPECT_EQ(page.top, 5);
-  EXPECT_EQ(page.right, 785);
-  EXPECT_EQ(page.bottom, 605);
+  for (int i = 0; i < 5; ++i) {
+    RECT page{};
+    EXPECT_EQ(ZUvget(handles_[i], ZUP_rectPAGELOCATION, nullptr), 16);
+    ZUvget(handles_[i], ZUP_rectPAGELOCATION, &page);
+    EXPECT_EQ(page.left, 5) << kTypes[i];
+    EXPECT_EQ(page.top, 5) << kTypes[i];
+    EXPECT_EQ(page.right, 785) << kTypes[i];
+    EXPECT_EQ(page.bottom, 605) << kTypes[i];
+  }
+}
+
+// A new SGraph3D holds ten subsets of ten points, subset by subset.
+TEST_F(Defaults, SurfaceSampleData) {
+  const int32_t h = Handle(ZUOT_SGRAPH3D);
+  std::vector<float> x(100), y(100), z(100);
+  ASSERT_EQ(ZUvget(h, ZUP_faXDATA, x.data()), 0);
+  ASSERT_EQ(ZUvget(h, ZUP_faYDATA, y.data()), 0);
+  ASSERT_EQ(ZUvget(h, ZUP_faZDATA, z.data()), 0);
+  for (int s = 0; s < 10; ++s) {
+    for (int p = 0; p < 10; ++p) {
+      const int c = s * 10 + p;
+      EXPECT_EQ(x[c], static_cast<float>(100 * p + 500)) << c;
+      EXPECT_EQ(y[c], static_cast<float>(500 * std::sin(0.8 * s) + 500 * std::cos(0.94 * p))) << c;
+      EXPECT_EQ(z[c], static_cast<float>(5 * s + 500)) << c;
+    }
+  }
 }
 
 // The default column describes what it claims: one value per type, overrides only for types
