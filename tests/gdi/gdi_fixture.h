@@ -51,7 +51,7 @@ struct PixelCanvas {
     return out;
   }
   COLORREF At(int x, int y) const { return Pixels()[static_cast<size_t>(y) * w + x]; }
-  // The pixels that differ from white, as "x,y" strings in scan order.
+  // The pixels that differ from white, as (x, y) in scan order.
   std::vector<std::pair<int, int>> Inked() const {
     std::vector<std::pair<int, int>> out;
     auto px = Pixels();
