@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang in build-fuzz and runs each of them for a share of
-# the given number of seconds (default 60), seeded from the stored-stream fixtures.
+# the given number of seconds (default 60), seeded from the stored-stream fixtures. The
+# random seed is fixed, so that a bounded run repeats the same inputs as far as time allows.
 #   tests/fuzz-smoke.sh [seconds]
 # A finding leaves its input in build-fuzz/findings/ and makes the script fail.
 set -euo pipefail
@@ -12,7 +13,12 @@ jobs=$(nproc 2>/dev/null || echo 4)
 
 cmake -S . -B "$build" -G Ninja -DZU_FUZZ=ON -DZU_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_C_COMPILER=clang-14 >/dev/null
-targets=(fuzz_load_stream fuzz_load_file)
+# Every fuzz/*.cpp is a target.
+targets=()
+for src in "$root"/fuzz/*.cpp; do
+  name=$(basename "$src" .cpp)
+  targets+=("fuzz_$name")
+done
 cmake --build "$build" -j "$jobs" --target "${targets[@]}" >/dev/null
 
 fixtures=$root/tests/data/streams
@@ -20,7 +26,7 @@ corpus=$build/corpus
 findings=$build/findings
 mkdir -p "$findings"
 rm -rf "$corpus"
-mkdir -p "$corpus/fuzz_load_stream" "$corpus/fuzz_load_file"
+for t in "${targets[@]}"; do mkdir -p "$corpus/$t"; done
 
 # le32 VALUE: four little-endian bytes.
 le32() { printf "\\x$(printf %02x $(($1 & 255)))\\x$(printf %02x $((($1 >> 8) & 255)))\\x$(printf %02x $((($1 >> 16) & 255)))\\x$(printf %02x $((($1 >> 24) & 255)))"; }
@@ -48,7 +54,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 status=0
 for t in "${targets[@]}"; do
   echo "fuzz-smoke: $t for ${share}s"
-  if ! "$build/bin/$t" -max_total_time="$share" -max_len=65536 -rss_limit_mb=2048 -timeout=10 \
+  if ! "$build/bin/$t" -seed=1 -max_total_time="$share" -max_len=65536 -rss_limit_mb=2048 -timeout=10 \
        -artifact_prefix="$findings/$t-" -print_final_stats=0 "$corpus/$t" >"$build/$t.log" 2>&1; then
     echo "fuzz-smoke: $t found a problem; see $build/$t.log and $findings/" >&2
     tail -n 40 "$build/$t.log" >&2

@@ -21,7 +21,7 @@ void CColorArray::SetRange(const COLORREF* pSource, int nStart, int nCount, cons
   int end = nStart + nCount;
   if (end > m_nSize) SetSize(end);
   if (pSource) {
-    std::memcpy(m_pData + nStart, pSource, static_cast<size_t>(nCount) * sizeof(COLORREF));
+    if (nCount > 0) std::memcpy(m_pData + nStart, pSource, static_cast<size_t>(nCount) * sizeof(COLORREF));
   } else if (pFill) {
     for (int i = nStart; i < end; ++i) m_pData[i] = *pFill;
   }

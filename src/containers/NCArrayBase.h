@@ -117,7 +117,8 @@ class NCArrayBase : public CObject {
     int end = nStart + nCount;
     if (end > m_nSize) SetSize(end);
     if (pSource) {
-      std::memcpy(static_cast<void*>(m_pData + nStart), pSource, static_cast<size_t>(nCount) * sizeof(T));
+      if (nCount > 0)
+        std::memcpy(static_cast<void*>(m_pData + nStart), pSource, static_cast<size_t>(nCount) * sizeof(T));
     } else if (pFill) {
       T fill = *pFill;
       for (int i = nStart; i < end; ++i) m_pData[i] = fill;

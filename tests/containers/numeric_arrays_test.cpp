@@ -97,6 +97,9 @@ TYPED_TEST(NumericArray, SetRangeAndGetRange) {
   using T = typename TypeParam::ElementType;
   TypeParam a;
   const T fill = 7;
+  const T one = 1;
+  a.SetRange(&one, 0, 0, nullptr);  // nothing to copy into an array with no block
+  EXPECT_EQ(a.GetSize(), 0);
   a.SetRange(nullptr, 3, 2, &fill);
   EXPECT_EQ(Elements(a), (std::vector<T>{0, 0, 0, 7, 7}));
   const T src[2] = {1, 2};

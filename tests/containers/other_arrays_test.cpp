@@ -33,6 +33,8 @@ TEST(ColorArray, GuardedAndBulkAccess) {
   a.SetAt(0, 1);
   EXPECT_EQ(a.GetSize(), 0);
   const COLORREF fill = RGB(9, 9, 9);
+  a.SetRange(&fill, 0, 0, nullptr);  // nothing to copy into an array with no block
+  EXPECT_EQ(a.GetSize(), 0);
   a.SetRange(nullptr, 1, 2, &fill);
   EXPECT_EQ(a.GetSize(), 3);
   EXPECT_EQ(a.GetAt(0), 0u);
