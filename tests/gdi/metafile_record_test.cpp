@@ -602,3 +602,46 @@ TEST(MetafileRecord, TextMeasuresLikeTheReferenceScreen) {
 }
 
 }  // namespace
+
+TEST(MetafileRecord, DibPatternBrushesKeepTheirPattern) {
+  // A 2x2 24-bit pattern: red, green / blue, white (rows bottom-up, each padded to 4 bytes).
+  struct {
+    BITMAPINFOHEADER h;
+    uint8_t bits[16];
+  } dib{};
+  dib.h.biSize = sizeof(BITMAPINFOHEADER);
+  dib.h.biWidth = 2;
+  dib.h.biHeight = 2;
+  dib.h.biPlanes = 1;
+  dib.h.biBitCount = 24;
+  const uint8_t rows[16] = {0xFF, 0, 0, 0xFF, 0xFF, 0xFF, 0, 0,   // bottom: blue, white
+                            0, 0, 0xFF, 0, 0xFF, 0, 0, 0};        // top: red, green
+  std::memcpy(dib.bits, rows, sizeof rows);
+  auto draw = [&](HDC dc) {
+    SetMapMode(dc, MM_ANISOTROPIC);
+    SetWindowExtEx(dc, 48, 36, nullptr);
+    HBRUSH b = CreateDIBPatternBrushPt(&dib, DIB_RGB_COLORS);
+    HGDIOBJ old = SelectObject(dc, b);
+    SelectObject(dc, GetStockObject(NULL_PEN));
+    Rectangle(dc, 4, 4, 40, 30);
+    SelectObject(dc, old);
+    DeleteObject(b);
+  };
+  Bitmap32 direct(48, 36), played(48, 36);
+  SetMapMode(direct.dc, MM_ANISOTROPIC);
+  SetViewportExtEx(direct.dc, 48, 36, nullptr);
+  draw(direct.dc);
+  HDC rec = CreateMetaFile(nullptr);
+  ASSERT_NE(rec, 0u);
+  draw(rec);
+  HMETAFILE mf = CloseMetaFile(rec);
+  ASSERT_NE(mf, 0u);
+  EXPECT_EQ(Count(FunctionsOf(mf), m::META_DIBCREATEPATTERNBRUSH), 1);
+  ASSERT_TRUE(played.Play(mf));
+  const auto a = direct.Pixels(), b = played.Pixels();
+  EXPECT_EQ(zu::test::CountDiffering(a, b), 0u);
+  // The pattern's colours all show.
+  for (uint32_t c : {0xFF0000u, 0x00FF00u, 0x0000FFu})
+    EXPECT_NE(std::find(b.begin(), b.end(), c), b.end()) << std::hex << c;
+  DeleteMetaFile(mf);
+}

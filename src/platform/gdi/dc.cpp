@@ -11,11 +11,6 @@
 
 namespace zu::gdi {
 
-void NotBuilt(const char* what) {
-  static std::set<std::string> said;
-  if (said.insert(what).second) std::fprintf(stderr, "zodorodu: not built yet: %s\n", what);
-}
-
 // Never destroyed: objects of static lifetime elsewhere may still delete their DCs at exit.
 kernel::HandleTable<DC>& DCs() {
   static auto* table = new kernel::HandleTable<DC>;

@@ -14,12 +14,9 @@
 #include "platform/gdi/metasink.h"
 #include "platform/gdi/region.h"
 #include "platform/kernel/handles.h"
+#include "platform/kernel/notbuilt.h"
 
 namespace zu::gdi {
-
-// Logs once per distinct text to stderr: a facility that is not built yet.
-void NotBuilt(const char* what);
-#define ZU_NOT_BUILT(what) ::zu::gdi::NotBuilt(what)
 
 // A bitmap's pixels live in a cairo RGB24 image surface; bpp is 1 for monochrome bitmaps
 // (whose pixels are only ever black or white) and 32 otherwise.

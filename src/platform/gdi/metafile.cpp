@@ -121,15 +121,9 @@ HBRUSH Player::PatternBrush(const uint8_t* dib, std::size_t size) {
     ::DeleteObject(bm);
     return br;
   }
-  HDC screen = ::CreateCompatibleDC(0);
-  HBITMAP bm = ::CreateDIBitmap(screen, reinterpret_cast<const BITMAPINFOHEADER*>(dib), CBM_INIT,
-                                dib + l.headerBytes + l.paletteBytes,
-                                reinterpret_cast<const BITMAPINFO*>(dib), DIB_RGB_COLORS);
-  ::DeleteDC(screen);
-  if (!bm) return 0;
-  HBRUSH br = ::CreatePatternBrush(bm);
-  ::DeleteObject(bm);
-  return br;
+  // A colour pattern keeps its colours: a bitmap made for a fresh memory DC would be
+  // monochrome. The brush copies the pixels, so the record's bytes may go.
+  return ::CreateDIBPatternBrushPt(dib, DIB_RGB_COLORS);
 }
 
 HRGN Player::Region(const m::RecordView& r) {

@@ -7,6 +7,7 @@
 
 #include "platform/gdi/bmpfile.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/dc_internal.h"
 #include "platform/gdi/gdi_p.h"
 
 namespace zu::gdi {
@@ -289,8 +290,16 @@ bool WmfRecorder::RecordCreation(HGDIOBJ obj, DWORD type) {
         }
         ZU_NOT_BUILT("pattern brush without its pattern (recorded as a solid brush)");
         lb.lbStyle = BS_SOLID;
+      } else if (lb.lbStyle == BS_DIBPATTERN || lb.lbStyle == BS_DIBPATTERNPT) {
+        const std::vector<uint8_t> dib = BrushPatternDib(obj);
+        if (!dib.empty()) {
+          RecordDib(m::META_DIBCREATEPATTERNBRUSH, Params().W(BS_DIBPATTERN).W(DIB_RGB_COLORS), dib);
+          return true;
+        }
+        ZU_NOT_BUILT("DIB pattern brush without its pattern (recorded as a solid brush)");
+        lb.lbStyle = BS_SOLID;
       } else if (lb.lbStyle != BS_SOLID && lb.lbStyle != BS_NULL && lb.lbStyle != BS_HATCHED) {
-        ZU_NOT_BUILT("DIB pattern brushes in metafiles (recorded as a solid brush)");
+        ZU_NOT_BUILT("brush styles in metafiles other than solid, hollow, hatched and patterns");
         lb.lbStyle = BS_SOLID;
       }
       writer_.Record(m::META_CREATEBRUSHINDIRECT,
