@@ -248,6 +248,7 @@ TEST(MetafileRecord, BitsCopiesAndHandles) {
   ASSERT_NE(copy, 0u);
   EXPECT_NE(copy, mf);
   EXPECT_EQ(BitsOf(copy), bits);
+  EXPECT_EQ(GetObjectType(copy), static_cast<DWORD>(OBJ_METAFILE));
   // A copy to a file is a disk metafile there.
   const std::string path = zu::test::TmpPath("metafile_copy.wmf");
   HMETAFILE disk = CopyMetaFile(mf, path.c_str());

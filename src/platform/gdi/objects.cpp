@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/gdi/gdi_p.h"
+#include "platform/gdi/metafile.h"
 
 namespace zu::gdi {
 
@@ -157,6 +158,7 @@ HGDIOBJ GetStockObject(int index) {
 DWORD GetObjectType(HGDIOBJ h) {
   if (GdiObject* o = Objects().Get(h)) return o->type;
   if (DC* dc = GetDCPtr(h)) return dc->kind;
+  if (zu::gdi::MetaFileBits(h)) return OBJ_METAFILE;
   return 0;
 }
 
