@@ -1,3 +1,4 @@
+#include "platform/kernel/resfile.h"
 #include "user_fixture.h"
 
 namespace {
@@ -223,14 +224,21 @@ TEST_F(Input, CursorsAreSharedHandlesAboveEleven) {
     EXPECT_NE(c, arrow);
   }
   EXPECT_EQ(LoadCursor(0, MAKEINTRESOURCE(1234)), 0u);
-  HCURSOR hand = LoadCursor(0x10001, MAKEINTRESOURCE(1580));
+  // Resource cursors come from a module's resources.
+  const HMODULE module = zu::kernel::LibraryModule();
+  auto resources = std::make_shared<zu::kernel::ResourceSet>();
+  resources->cursors[1580] = zu::kernel::CursorImage{2, 2, 0, 0, {1, 2, 2, 1}};
+  ASSERT_TRUE(zu::kernel::SetModuleResources(module, resources));
+  EXPECT_EQ(LoadCursor(module, MAKEINTRESOURCE(1581)), 0u);
+  EXPECT_EQ(LoadCursor(0x10001, MAKEINTRESOURCE(1580)), 0u);  // no such module
+  HCURSOR hand = LoadCursor(module, MAKEINTRESOURCE(1580));
   EXPECT_GT(hand, 11u);
   HCURSOR before = SetCursor(hand);
   EXPECT_EQ(SetCursor(arrow), hand);
   EXPECT_EQ(SetCursor(12345), 0u);  // not a cursor
   EXPECT_EQ(GetCursor(), arrow);
   EXPECT_TRUE(DestroyCursor(hand));
-  EXPECT_EQ(LoadCursor(0x10001, MAKEINTRESOURCE(1580)), hand);
+  EXPECT_EQ(LoadCursor(module, MAKEINTRESOURCE(1580)), hand);
   SetCursor(before);
 }
 

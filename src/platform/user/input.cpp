@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/kernel/resfile.h"
 #include "platform/user/user_p.h"
 
 namespace zu::user {
@@ -292,8 +293,10 @@ HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name) {
       static const uintptr_t standard[] = {32512, 32513, 32514, 32515, 32516, 32640, 32641, 32642,
                                            32643, 32644, 32645, 32646, 32648, 32649, 32650};
       if (std::find(std::begin(standard), std::end(standard), id) == std::end(standard)) return 0;
-    } else if (id == 0) {
-      return 0;
+    } else {
+      // A resource cursor must be one of the module's resources.
+      auto resources = zu::kernel::ModuleResources(instance);
+      if (id == 0 || !resources || !resources->cursors.count(static_cast<UINT>(id))) return 0;
     }
     auto key = std::make_pair(instance, id);
     auto it = S().sharedCursors.find(key);
