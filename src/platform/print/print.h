@@ -10,7 +10,7 @@
 #include <vector>
 
 #ifdef __cplusplus
-static_assert(sizeof(DEVMODEA) == 148, "DEVMODE layout (specification version 0x400)");
+static_assert(sizeof(DEVMODEA) == 148, "DEVMODE layout (dmSpecVersion 0x400)");
 static_assert(offsetof(DEVMODEA, dmFields) == 40, "DEVMODE layout");
 static_assert(offsetof(DEVMODEA, dmOrientation) == 44, "DEVMODE layout");
 static_assert(offsetof(DEVMODEA, dmFormName) == 70, "DEVMODE layout");
@@ -50,7 +50,7 @@ std::vector<PrinterInfo> Printers();
 // The printer of that name (compared without regard to case), or false.
 bool FindPrinter(const char* name, PrinterInfo* out);
 
-// The printer's current settings as a DEVMODE of specification version 0x400.
+// The printer's current settings as a DEVMODE with dmSpecVersion 0x400.
 DEVMODEA DefaultDevMode(const PrinterInfo& p);
 // Applies the fields a DEVMODE marks in dmFields (orientation, paper, resolution) to p;
 // false for a DEVMODE whose size is not plausible.
