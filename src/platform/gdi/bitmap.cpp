@@ -10,15 +10,6 @@ using namespace zu::gdi;
 
 namespace {
 
-template <class R, class F>
-R Guard(R fail, F&& f) {
-  try {
-    return f();
-  } catch (...) {
-    return fail;
-  }
-}
-
 constexpr int kMaxSide = 32767;
 constexpr long long kMaxPixels = 1ll << 28;
 

@@ -277,15 +277,6 @@ using namespace zu::gdi;
 
 namespace {
 
-template <class R, class F>
-R Guard(R fail, F&& f) {
-  try {
-    return f();
-  } catch (...) {
-    return fail;
-  }
-}
-
 bool IsDisplay(LPCSTR driver, LPCSTR device) {
   if (driver && strcasecmp(driver, "DISPLAY") == 0) return true;
   return !driver && (!device || strcasecmp(device, "DISPLAY") == 0);

@@ -12,15 +12,6 @@ using namespace zu::gdi;
 
 namespace {
 
-template <class R, class F>
-R Guard(R fail, F&& f) {
-  try {
-    return f();
-  } catch (...) {
-    return fail;
-  }
-}
-
 constexpr double kPi = 3.14159265358979323846;
 
 struct Outline {

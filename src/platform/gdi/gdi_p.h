@@ -18,6 +18,16 @@
 
 namespace zu::gdi {
 
+// Runs f at an exported boundary: whatever it throws ends as the failure answer.
+template <class R, class F>
+R Guard(R fail, F&& f) {
+  try {
+    return f();
+  } catch (...) {
+    return fail;
+  }
+}
+
 // A bitmap's pixels live in a cairo RGB24 image surface; bpp is 1 for monochrome bitmaps
 // (whose pixels are only ever black or white) and 32 otherwise.
 struct Bitmap {

@@ -135,15 +135,6 @@ using namespace zu::gdi;
 
 namespace {
 
-template <class R, class F>
-R Guard(R fail, F&& f) {
-  try {
-    return f();
-  } catch (...) {
-    return fail;
-  }
-}
-
 HGDIOBJ Add(ObjectRef o) { return Objects().Add(std::move(o)); }
 
 }  // namespace

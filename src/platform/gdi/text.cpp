@@ -604,15 +604,6 @@ int ToLogicalY(const DCState& st, int dev) {
   return static_cast<int>(std::min<long long>(std::llabs(MulDivRound64(dev, st.winExt.cy, st.vpExt.cy)), INT32_MAX));
 }
 
-template <class R, class F>
-R Guard(R fail, F&& f) {
-  try {
-    return f();
-  } catch (...) {
-    return fail;
-  }
-}
-
 void ClipTo(cairo_t* cr, const Region& clip) {
   for (const auto& b : clip.Bands())
     for (const auto& s : b.spans) cairo_rectangle(cr, s.x0, b.y0, s.x1 - s.x0, b.y1 - b.y0);

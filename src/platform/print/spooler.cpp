@@ -213,17 +213,9 @@ void SetLastOutput(const std::string& path) { LastOutput() = path; }
 }  // namespace zu::print
 
 using namespace zu::print;
+using zu::gdi::Guard;
 
 namespace {
-template <class R, class F>
-R Guard(R fail, F&& f) {
-  try {
-    return f();
-  } catch (...) {
-    return fail;
-  }
-}
-
 bool ValidPrinter(const HOSTPRINTER* p) {
   if (!p || !p->name || !*p->name || std::strlen(p->name) > 99) return false;
   if (p->paperWidth < 10 || p->paperLength < 10 || p->paperWidth > 32767 || p->paperLength > 32767)
