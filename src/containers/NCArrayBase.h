@@ -172,6 +172,10 @@ class NCArrayBase : public CObject {
     ReadElements(ar, m_pData, static_cast<int>(nCount));
   }
 
+  // The data vectors' form: stores a 32-bit count; loads a 32-bit count from streams that
+  // carry wide counts and a 16-bit count from earlier ones; then the elements.
+  void SerializeVersionedCount(CArchive& ar);
+
   static void WriteElements(CArchive& ar, const T* p, int n) {
     if (n <= 0) return;
     if constexpr (std::endian::native == std::endian::little) {
@@ -225,5 +229,22 @@ class NCArrayBase : public CObject {
 // Whether a stream of this version carries 32-bit counts for the float and double arrays:
 // every version from 3000 on does (earlier and headerless streams have 16-bit counts).
 inline bool HasWideArrayCounts(DWORD nStreamVersion) { return nStreamVersion >= 3000; }
+
+template <class T>
+void NCArrayBase<T>::SerializeVersionedCount(CArchive& ar) {
+  if (ar.IsStoring()) {
+    StoreElements<DWORD>(ar);
+    return;
+  }
+  DWORD n;
+  if (HasWideArrayCounts(ar.GetStreamVersion())) {
+    ar >> n;
+  } else {
+    WORD w;
+    ar >> w;
+    n = w;
+  }
+  LoadElements(ar, n);
+}
 
 }  // namespace zu::containers

@@ -1,17 +1,3 @@
 #include "containers/NCDoubleArray.h"
 
-void NCDoubleArray::Serialize(CArchive& ar) {
-  if (ar.IsStoring()) {
-    StoreElements<DWORD>(ar);
-    return;
-  }
-  DWORD n;
-  if (zu::containers::HasWideArrayCounts(ar.GetStreamVersion())) {
-    ar >> n;
-  } else {
-    WORD w;
-    ar >> w;
-    n = w;
-  }
-  LoadElements(ar, n);
-}
+void NCDoubleArray::Serialize(CArchive& ar) { SerializeVersionedCount(ar); }
