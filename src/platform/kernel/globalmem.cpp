@@ -45,22 +45,30 @@ std::unique_ptr<unsigned char[]> NewStorage(size_t n, bool zero) {
   return p;
 }
 
+// The failure answer of the allocating calls.
+HGLOBAL NoMemory() {
+  SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+  return 0;
+}
+
+// The block a handle names, looked up with the heap's lock held; null, with
+// ERROR_INVALID_HANDLE set, for a handle that names no block.
+Block* FindBlock(GlobalHeap& heap, HGLOBAL hMem) {
+  Block* b = heap.blocks.Get(hMem);
+  if (!b) SetLastError(ERROR_INVALID_HANDLE);
+  return b;
+}
+
 }  // namespace
 
 ZU_API HGLOBAL GlobalAlloc(UINT uFlags, size_t dwBytes) {
   try {
-    if (dwBytes > kMaxBlock) {
-      SetLastError(ERROR_NOT_ENOUGH_MEMORY);
-      return 0;
-    }
+    if (dwBytes > kMaxBlock) return NoMemory();
     auto block = std::make_shared<Block>();
     block->flags = uFlags & (GMEM_MOVEABLE | GMEM_DISCARDABLE);
     if (dwBytes > 0 || !block->Movable()) {
       block->data = NewStorage(dwBytes, true);  // always zeroed: no stale bytes leak out
-      if (!block->data) {
-        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
-        return 0;
-      }
+      if (!block->data) return NoMemory();
       block->size = dwBytes;
       block->capacity = dwBytes;
     }
@@ -68,19 +76,15 @@ ZU_API HGLOBAL GlobalAlloc(UINT uFlags, size_t dwBytes) {
     std::lock_guard<std::mutex> guard(heap.lock);
     return heap.blocks.Add(std::move(block));
   } catch (...) {
-    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
-    return 0;
+    return NoMemory();
   }
 }
 
 ZU_API LPVOID GlobalLock(HGLOBAL hMem) {
   GlobalHeap& heap = Heap();
   std::lock_guard<std::mutex> guard(heap.lock);
-  Block* b = heap.blocks.Get(hMem);
-  if (!b) {
-    SetLastError(ERROR_INVALID_HANDLE);
-    return nullptr;
-  }
+  Block* b = FindBlock(heap, hMem);
+  if (!b) return nullptr;
   if (!b->data) {  // discarded
     SetLastError(ERROR_INVALID_HANDLE);
     return nullptr;
@@ -92,11 +96,8 @@ ZU_API LPVOID GlobalLock(HGLOBAL hMem) {
 ZU_API BOOL GlobalUnlock(HGLOBAL hMem) {
   GlobalHeap& heap = Heap();
   std::lock_guard<std::mutex> guard(heap.lock);
-  Block* b = heap.blocks.Get(hMem);
-  if (!b) {
-    SetLastError(ERROR_INVALID_HANDLE);
-    return FALSE;
-  }
+  Block* b = FindBlock(heap, hMem);
+  if (!b) return FALSE;
   if (!b->Movable()) {
     SetLastError(NO_ERROR);
     return FALSE;
@@ -113,22 +114,16 @@ ZU_API BOOL GlobalUnlock(HGLOBAL hMem) {
 ZU_API size_t GlobalSize(HGLOBAL hMem) {
   GlobalHeap& heap = Heap();
   std::lock_guard<std::mutex> guard(heap.lock);
-  Block* b = heap.blocks.Get(hMem);
-  if (!b) {
-    SetLastError(ERROR_INVALID_HANDLE);
-    return 0;
-  }
+  Block* b = FindBlock(heap, hMem);
+  if (!b) return 0;
   return b->size;
 }
 
 ZU_API UINT GlobalFlags(HGLOBAL hMem) {
   GlobalHeap& heap = Heap();
   std::lock_guard<std::mutex> guard(heap.lock);
-  Block* b = heap.blocks.Get(hMem);
-  if (!b) {
-    SetLastError(ERROR_INVALID_HANDLE);
-    return GMEM_INVALID_HANDLE;
-  }
+  Block* b = FindBlock(heap, hMem);
+  if (!b) return GMEM_INVALID_HANDLE;
   UINT flags = b->lockCount > GMEM_LOCKCOUNT ? GMEM_LOCKCOUNT : b->lockCount;
   if (b->flags & GMEM_DISCARDABLE) flags |= GMEM_DISCARDABLE;
   if (!b->data) flags |= GMEM_DISCARDED;
@@ -152,11 +147,8 @@ ZU_API HGLOBAL GlobalReAlloc(HGLOBAL hMem, size_t dwBytes, UINT uFlags) {
   try {
     GlobalHeap& heap = Heap();
     std::lock_guard<std::mutex> guard(heap.lock);
-    Block* b = heap.blocks.Get(hMem);
-    if (!b) {
-      SetLastError(ERROR_INVALID_HANDLE);
-      return 0;
-    }
+    Block* b = FindBlock(heap, hMem);
+    if (!b) return 0;
     if (uFlags & GMEM_MODIFY) {
       // Only the attributes change. A fixed block may become movable; a movable one may
       // become discardable or stop being so.
@@ -164,15 +156,9 @@ ZU_API HGLOBAL GlobalReAlloc(HGLOBAL hMem, size_t dwBytes, UINT uFlags) {
       b->flags = (b->flags & ~UINT{GMEM_DISCARDABLE}) | (uFlags & GMEM_DISCARDABLE);
       return hMem;
     }
-    if (dwBytes > kMaxBlock) {
-      SetLastError(ERROR_NOT_ENOUGH_MEMORY);
-      return 0;
-    }
+    if (dwBytes > kMaxBlock) return NoMemory();
     if (dwBytes == 0 && b->Movable()) {
-      if (b->lockCount > 0) {  // a locked block cannot be discarded
-        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
-        return 0;
-      }
+      if (b->lockCount > 0) return NoMemory();  // a locked block cannot be discarded
       b->data.reset();
       b->size = b->capacity = 0;
       return hMem;
@@ -186,22 +172,15 @@ ZU_API HGLOBAL GlobalReAlloc(HGLOBAL hMem, size_t dwBytes, UINT uFlags) {
     // The block has to move: allowed for an unlocked movable block, or when the caller
     // says it may move.
     bool mayMove = (b->Movable() && b->lockCount == 0) || (uFlags & GMEM_MOVEABLE) || !b->data;
-    if (!mayMove) {
-      SetLastError(ERROR_NOT_ENOUGH_MEMORY);
-      return 0;
-    }
+    if (!mayMove) return NoMemory();
     auto fresh = NewStorage(dwBytes, true);
-    if (!fresh) {
-      SetLastError(ERROR_NOT_ENOUGH_MEMORY);
-      return 0;
-    }
+    if (!fresh) return NoMemory();
     if (b->data && b->size) std::memcpy(fresh.get(), b->data.get(), b->size);
     b->data = std::move(fresh);
     b->size = b->capacity = dwBytes;
     return hMem;
   } catch (...) {
-    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
-    return 0;
+    return NoMemory();
   }
 }
 
