@@ -130,6 +130,10 @@ double ScaleY(const DCState& st);
 int DeviceLengthX(const DCState& st, long long len);
 int DeviceLengthY(const DCState& st, long long len);
 
+// Clips a segment to the square [lo, hi]² in doubles (Liang–Barsky); false when nothing
+// is left.
+bool ClipSegment(double& x0, double& y0, double& x1, double& y1, double lo, double hi);
+
 // Colours.
 inline uint32_t ToPixel(COLORREF c) {
   return 0xFF000000u | ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);

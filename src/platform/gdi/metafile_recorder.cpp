@@ -29,26 +29,9 @@ LONG Round(double v) { return static_cast<LONG>(std::lround(std::clamp(v, kMin, 
 // Liang–Barsky: the part of the segment inside the int16 square, if any.
 std::optional<std::pair<POINT, POINT>> ClipSegment(POINT a, POINT b) {
   if (InRange(a) && InRange(b)) return std::make_pair(a, b);
-  double t0 = 0, t1 = 1;
-  const double dx = double(b.x) - a.x, dy = double(b.y) - a.y;
-  auto edge = [&](double p, double q) {
-    if (p == 0) return q >= 0;
-    const double r = q / p;
-    if (p < 0) {
-      if (r > t1) return false;
-      if (r > t0) t0 = r;
-    } else {
-      if (r < t0) return false;
-      if (r < t1) t1 = r;
-    }
-    return true;
-  };
-  if (!edge(-dx, a.x - kMin) || !edge(dx, kMax - a.x) || !edge(-dy, a.y - kMin) ||
-      !edge(dy, kMax - a.y))
-    return std::nullopt;
-  POINT c{Round(a.x + t0 * dx), Round(a.y + t0 * dy)};
-  POINT d{Round(a.x + t1 * dx), Round(a.y + t1 * dy)};
-  return std::make_pair(c, d);
+  double x0 = a.x, y0 = a.y, x1 = b.x, y1 = b.y;
+  if (!zu::gdi::ClipSegment(x0, y0, x1, y1, kMin, kMax)) return std::nullopt;
+  return std::make_pair(POINT{Round(x0), Round(y0)}, POINT{Round(x1), Round(y1)});
 }
 
 // Sutherland–Hodgman against the int16 square: the fill inside the square is unchanged.

@@ -49,7 +49,10 @@ bool PatternOn(const std::vector<int>& pat, int total, int pos) {
   return true;
 }
 
-// Clips a segment to a box in doubles (Liang–Barsky); false when nothing is left.
+constexpr long long kFar = 1 << 26;
+
+}  // namespace
+
 bool ClipSegment(double& x0, double& y0, double& x1, double& y1, double lo, double hi) {
   double t0 = 0, t1 = 1, dx = x1 - x0, dy = y1 - y0;
   auto edge = [&](double p, double q) {
@@ -73,10 +76,6 @@ bool ClipSegment(double& x0, double& y0, double& x1, double& y1, double lo, doub
   y1 = ny1;
   return true;
 }
-
-constexpr long long kFar = 1 << 26;
-
-}  // namespace
 
 void CosmeticLine(Canvas& cv, POINT a, POINT b, LineStyle& ls) {
   if (std::llabs(a.x) > kFar || std::llabs(a.y) > kFar || std::llabs(b.x) > kFar ||
