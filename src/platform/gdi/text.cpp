@@ -292,6 +292,20 @@ const char* LangOf(int charSet) {
   }
 }
 
+// Adds the weight and slant asked for, runs fontconfig's substitutions and answers the
+// best match, or null; the pattern is used up.
+FcPattern* MatchStyled(FcPattern* p, int weight, bool italic) {
+  FcPatternAddInteger(p, FC_WEIGHT, FcWeightFromOpenType(weight));
+  FcPatternAddInteger(p, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+  FcPatternAddBool(p, FC_SCALABLE, FcTrue);
+  FcConfigSubstitute(Config(), p, FcMatchPattern);
+  FcDefaultSubstitute(p);
+  FcResult res;
+  FcPattern* m = FcFontMatch(Config(), p, &res);
+  FcPatternDestroy(p);
+  return m;
+}
+
 bool Covers(FcPattern* m, const char* lang) {
   FcLangSet* ls = nullptr;
   if (FcPatternGetLangSet(m, FC_LANG, 0, &ls) != FcResultMatch || !ls) return false;
@@ -323,15 +337,7 @@ std::shared_ptr<FontFace> Match(const LOGFONTA& lf) {
       FcLangSetDestroy(ls);
     }
     FcPatternAddString(p, FC_FAMILY, reinterpret_cast<const FcChar8*>(generic));
-    FcPatternAddInteger(p, FC_WEIGHT, FcWeightFromOpenType(weight));
-    FcPatternAddInteger(p, FC_SLANT, lf.lfItalic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-    FcPatternAddBool(p, FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(Config(), p, FcMatchPattern);
-    FcDefaultSubstitute(p);
-    FcResult res;
-    FcPattern* m = FcFontMatch(Config(), p, &res);
-    FcPatternDestroy(p);
-    return m;
+    return MatchStyled(p, weight, lf.lfItalic != 0);
   };
   FcPattern* m = matchWith(true);
   if (m && lang && !Covers(m, lang)) {
@@ -473,14 +479,7 @@ std::shared_ptr<FontFace> FallbackFor(char32_t cp, const LOGFONTA& lf) {
   FcCharSetAddChar(cs, cp);
   FcPatternAddCharSet(p, FC_CHARSET, cs);
   FcCharSetDestroy(cs);
-  FcPatternAddInteger(p, FC_WEIGHT, FcWeightFromOpenType(weight));
-  FcPatternAddInteger(p, FC_SLANT, lf.lfItalic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-  FcPatternAddBool(p, FC_SCALABLE, FcTrue);
-  FcConfigSubstitute(Config(), p, FcMatchPattern);
-  FcDefaultSubstitute(p);
-  FcResult res;
-  FcPattern* m = FcFontMatch(Config(), p, &res);
-  FcPatternDestroy(p);
+  FcPattern* m = MatchStyled(p, weight, lf.lfItalic != 0);
   if (m) {
     FcChar8* file = nullptr;
     FcChar8* fam = nullptr;
