@@ -254,28 +254,18 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ obj) {
     ObjectRef o = Objects().Share(obj);
     if (!dc || !o) return 0;
     DCState& st = dc->st;
+    // Pens, brushes and fonts: recorded, then held in their slot of the state.
+    auto selectInto = [&](ObjectRef& slot, HGDIOBJ& slotH) {
+      if (dc->sink) dc->sink->SelectObject(obj);
+      HGDIOBJ old = slotH;
+      slot = o;
+      slotH = obj;
+      return old;
+    };
     switch (o->type) {
-      case OBJ_PEN: {
-        if (dc->sink) dc->sink->SelectObject(obj);
-        HGDIOBJ old = st.penH;
-        st.pen = o;
-        st.penH = obj;
-        return old;
-      }
-      case OBJ_BRUSH: {
-        if (dc->sink) dc->sink->SelectObject(obj);
-        HGDIOBJ old = st.brushH;
-        st.brush = o;
-        st.brushH = obj;
-        return old;
-      }
-      case OBJ_FONT: {
-        if (dc->sink) dc->sink->SelectObject(obj);
-        HGDIOBJ old = st.fontH;
-        st.font = o;
-        st.fontH = obj;
-        return old;
-      }
+      case OBJ_PEN: return selectInto(st.pen, st.penH);
+      case OBJ_BRUSH: return selectInto(st.brush, st.brushH);
+      case OBJ_FONT: return selectInto(st.font, st.fontH);
       case OBJ_BITMAP: {
         if (dc->kind != OBJ_MEMDC || !o->bitmap) return 0;
         if (!o->stock && o->bitmap->selectedIn && o->bitmap->selectedIn != hdc) return 0;
