@@ -653,15 +653,18 @@ void DrawRun(DC& dc, TextLayout& tl, const Run& run, double rx, double ry, UINT 
   auto at = [&](double u, double v) {
     return PointF{rx + u * dirX + v * perpX, ry + u * dirY + v * perpY};
   };
-  if (opaqueBox) {
-    PointF a = at(u0, vBase - tl.ascent), b = at(u0 + run.width, vBase - tl.ascent);
-    PointF cc = at(u0 + run.width, vBase + tl.descent), d = at(u0, vBase + tl.descent);
-    SetColor(cr, dc.st.bkColor);
+  // The path of the run's band from v0 to v1 across the baseline.
+  auto band = [&](double v0, double v1) {
+    PointF a = at(u0, v0), b = at(u0 + run.width, v0), cc = at(u0 + run.width, v1), d = at(u0, v1);
     cairo_move_to(cr, a.x, a.y);
     cairo_line_to(cr, b.x, b.y);
     cairo_line_to(cr, cc.x, cc.y);
     cairo_line_to(cr, d.x, d.y);
     cairo_close_path(cr);
+  };
+  if (opaqueBox) {
+    SetColor(cr, dc.st.bkColor);
+    band(vBase - tl.ascent, vBase + tl.descent);
     cairo_save(cr);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     cairo_fill(cr);
@@ -688,13 +691,7 @@ void DrawRun(DC& dc, TextLayout& tl, const Run& run, double rx, double ry, UINT 
     // pos: font units above the baseline (negative below).
     double t = std::max(1.0, std::round(thick * tl.yppem / tl.face->upem));
     double v0 = vBase - std::round(pos * tl.yppem / tl.face->upem) - t / 2;
-    PointF a = at(u0, v0), b = at(u0 + run.width, v0), cc = at(u0 + run.width, v0 + t),
-           d = at(u0, v0 + t);
-    cairo_move_to(cr, a.x, a.y);
-    cairo_line_to(cr, b.x, b.y);
-    cairo_line_to(cr, cc.x, cc.y);
-    cairo_line_to(cr, d.x, d.y);
-    cairo_close_path(cr);
+    band(v0, v0 + t);
     cairo_fill(cr);
   };
   if (tl.lf.lfUnderline) bar(tl.face->ulPos, tl.face->ulThick);
