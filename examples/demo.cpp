@@ -1,34 +1,81 @@
-// The demo host: writes what the library can make into the folder it is given.
+// The demo host: writes what the library can make today into the folder it is given, and
+// says on one line per step what it wrote and a value that can be checked by hand.
 //
-// For now: a table of serial dates in both formats, the library's debug messages caught
-// through the host's debug callback, data handed to a chart object and read back (the
-// library's containers), and a round trip through global memory. Everything it
-// prints can be checked by hand (the weekday of a known date, the format-2 offset).
+// Steps: serial dates; each chart type made, filled, saved to an object file and made again
+// from it; a test drawing as a metafile (.wmf), played into a bitmap (.bmp) and into a window
+// (captured to .png), and printed (.pdf); debug output, the clipboard and global memory.
+// Charts are not drawn yet, so no chart images are written.
 #include <zodorodu.h>
 #include <zodorodu_host.h>
 
 #include <cerrno>
+#include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <sys/stat.h>
+#include <vector>
+
+// The library exports CreateDC, but zodorodu_host.h does not declare it yet.
+ZU_API HDC CreateDC(LPCSTR driver, LPCSTR device, LPCSTR port, const void* devMode);
 
 namespace {
 
+// GetDeviceCaps indices (their Windows values).
+constexpr int kHorzRes = 8;
+constexpr int kVertRes = 10;
+constexpr int kLogPixelsX = 88;
+
+// The test drawing is 400 × 300 logical units; played 1:1 on the screen.
+constexpr int kPictureWidth = 400;
+constexpr int kPictureHeight = 300;
+
 const char* const kWeekdays[7] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
-struct DebugLog {
-  std::string text;
-  int count = 0;
-};
+std::string g_outDir;
+int g_failures = 0;
 
-void CatchDebug(const char* text, void* user) {
-  auto* log = static_cast<DebugLog*>(user);
-  log->text += text;
-  ++log->count;
+std::string OutPath(const char* name) { return g_outDir + "/" + name; }
+
+long FileSize(const std::string& path) {
+  struct stat st{};
+  return ::stat(path.c_str(), &st) == 0 ? static_cast<long>(st.st_size) : -1;
 }
 
-bool MakeFolder(const char* path) { return ::mkdir(path, 0777) == 0 || errno == EEXIST; }
+// One line per step; a failed step is counted so that the exit status tells.
+void Report(bool ok, const char* step, const std::string& what) {
+  std::printf("%-4s %-12s %s\n", ok ? "ok" : "FAIL", step, what.c_str());
+  if (!ok) ++g_failures;
+}
+
+std::string Format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+std::string Format(const char* fmt, ...) {
+  char buf[512];
+  va_list args;
+  va_start(args, fmt);
+  std::vsnprintf(buf, sizeof buf, fmt, args);
+  va_end(args);
+  return buf;
+}
+
+bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  return std::fclose(f) == 0 && ok;
+}
+
+void PutWord(std::vector<uint8_t>& out, uint16_t w) {
+  out.push_back(static_cast<uint8_t>(w));
+  out.push_back(static_cast<uint8_t>(w >> 8));
+}
+void PutDword(std::vector<uint8_t>& out, uint32_t d) {
+  PutWord(out, static_cast<uint16_t>(d));
+  PutWord(out, static_cast<uint16_t>(d >> 16));
+}
+
+// ---- serial dates ----
 
 // A table of dates with their serials in both formats, decoded again.
 void WriteSerialDates(std::FILE* out) {
@@ -59,70 +106,551 @@ void WriteSerialDates(std::FILE* out) {
   std::fprintf(out, "format 2 - format 1 = 693594 for every row\n");
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const char* outDir = argc > 1 ? argv[1] : "out";
-  if (!MakeFolder(outDir)) {
-    std::fprintf(stderr, "zodorodu demo: cannot make %s: %s\n", outDir, std::strerror(errno));
-    return 1;
-  }
-  std::printf("zodorodu demo: writing into %s\n\n", outDir);
-
-  // Serial dates, on the terminal and in a file.
-  WriteSerialDates(stdout);
-  std::string path = std::string(outDir) + "/serialdates.txt";
-  if (std::FILE* f = std::fopen(path.c_str(), "w")) {
+void SerialDatesStep() {
+  std::string path = OutPath("serialdates.txt");
+  std::FILE* f = std::fopen(path.c_str(), "w");
+  bool ok = f != nullptr;
+  if (f) {
     WriteSerialDates(f);
-    std::fclose(f);
-    std::printf("\nwrote %s\n", path.c_str());
-  } else {
-    std::fprintf(stderr, "zodorodu demo: cannot write %s\n", path.c_str());
-    return 1;
+    ok = std::fclose(f) == 0;
   }
+  // 1 January 2000 is serial 36526 and a Saturday: checkable without the table.
+  ZUDateTime day{1, 1, 100, 0, 0, 0, 0, 0}, back{};
+  double serial = 0;
+  ZUcreateserialdate(&serial, &day, ZUSD_FROM1899);
+  ZUdecipherserialdate(&serial, &back, ZUSD_FROM1899);
+  Report(ok && serial == 36526.0 && back.nWeekDay == 6, "dates",
+         Format("%s (%ld bytes); 2000-01-01 is serial %.0f, a %s", path.c_str(), FileSize(path), serial,
+                back.nWeekDay >= 0 && back.nWeekDay < 7 ? kWeekdays[back.nWeekDay] : "?"));
+}
 
-  // Data through a windowless chart object: 2 subsets of 5 points in, read back.
+// ---- windows ----
+
+// The picture the window paints; set before the window is first painted.
+HMETAFILE g_windowPicture = 0;
+
+LRESULT PictureWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_PAINT) {
+    PAINTSTRUCT ps{};
+    HDC dc = BeginPaint(hwnd, &ps);
+    if (g_windowPicture) PlayMetaFile(dc, g_windowPicture);
+    EndPaint(hwnd, &ps);
+    return 0;
+  }
+  return DefWindowProc(hwnd, msg, wParam, lParam);
+}
+
+// A top-level host window: the parent of chart windows and the screen the picture shows on.
+HWND MakeHostWindow(const char* title, int width, int height) {
+  static ATOM atom = 0;
+  if (!atom) {
+    WNDCLASS wc{};
+    wc.lpfnWndProc = PictureWindowProc;
+    wc.lpszClassName = "ZodoroduDemo";
+    atom = RegisterClass(&wc);
+    if (!atom) return 0;
+  }
+  HWND hwnd = CreateWindowEx(0, "ZodoroduDemo", title, WS_OVERLAPPED | WS_VISIBLE, 0, 0, width, height, 0, 0, 0,
+                             nullptr);
+  if (hwnd) UpdateWindow(hwnd);
+  return hwnd;
+}
+
+// ---- charts ----
+
+struct ChartType {
+  int32_t type;
+  const char* name;
+};
+const ChartType kChartTypes[] = {
+    {ZUOT_GRAPH, "graph"},   {ZUOT_PIECHART, "piechart"}, {ZUOT_SGRAPH, "sgraph"},
+    {ZUOT_PGRAPH, "pgraph"}, {ZUOT_SGRAPH3D, "sgraph3d"},
+};
+
+// Titles, sizes and Y data of 2 subsets × 5 points.
+void FillChart(int32_t chart, const char* name) {
+  const float data[10] = {1.5f, 2.5f, 3.5f, 4.5f, 5.5f, 10, 20, 30, 40, 50};
+  std::string title = std::string("Demo ") + name;
+  ZUszset(chart, ZUP_szMAINTITLE, title.c_str());
+  ZUszset(chart, ZUP_szSUBTITLE, "two subsets of five points");
+  ZUnset(chart, ZUP_nSUBSETS, 2);
+  ZUnset(chart, ZUP_nPOINTS, 5);
+  ZUvset(chart, ZUP_faYDATA, data, 10);
+}
+
+// Each type: made windowless, filled, saved to <name>.zuc, then made again from the file
+// as a child window of the host window, and read back there.
+void ChartStep(const ChartType& t, HWND parent) {
   RECT rect{0, 0, 400, 300};
-  int32_t chart = ZUcreate(ZUOT_GRAPH, 0, &rect, 0, 1);
-  if (chart) {
-    const float data[10] = {1.5f, 2.5f, 3.5f, 4.5f, 5.5f, 10, 20, 30, 40, 50};
-    ZUnset(chart, ZUP_nSUBSETS, 2);
-    ZUnset(chart, ZUP_nPOINTS, 5);
-    ZUvset(chart, ZUP_faYDATA, data, 10);
-    int32_t bytes = ZUvget(chart, ZUP_faYDATA, nullptr);
-    float back[10] = {};
-    if (bytes == static_cast<int32_t>(sizeof back) && ZUvget(chart, ZUP_faYDATA, back) == 0) {
-      std::printf("\nchart %d holds %d bytes of Y data:", chart, bytes);
-      for (float v : back) std::printf(" %g", v);
-      std::printf("\n");
-    } else {
-      std::printf("\nchart %d: Y data read back as %d bytes (want %zu)\n", chart, bytes, sizeof back);
-    }
-  } else {
-    std::printf("\nno chart object could be made\n");
+  int32_t chart = ZUcreate(t.type, 0, &rect, 0, 1);
+  if (!chart) {
+    Report(false, t.name, "ZUcreate made nothing");
+    return;
+  }
+  FillChart(chart, t.name);
+
+  // The state in memory, loaded into a fresh object of the same type.
+  HGLOBAL block = 0;
+  DWORD streamBytes = 0;
+  bool stored = ZUstore(chart, &block, &streamBytes) == 1;
+  int32_t copy = ZUcreate(t.type, 0, &rect, 0, 2);
+  char copyTitle[1024] = "";
+  if (stored && copy && ZUload(copy, &block) == 1) ZUszget(copy, ZUP_szMAINTITLE, copyTitle);
+  if (copy) ZUdestroy(copy);
+  if (block) GlobalFree(block);
+
+  std::string path = OutPath((std::string(t.name) + ".zuc").c_str());
+  bool saved = ZUsavetofile(chart, path.c_str()) == 1;
+  ZUdestroy(chart);
+
+  int32_t again = saved ? ZUcreatefromfile(path.c_str(), parent, &rect, 100 + t.type) : 0;
+  char title[1024] = "";
+  float y[10] = {};
+  int32_t type = 0, points = 0;
+  if (again) {
+    ZUszget(again, ZUP_szMAINTITLE, title);
+    type = ZUnget(again, ZUP_nOBJECTTYPE);
+    points = ZUnget(again, ZUP_nPOINTS);
+    if (ZUvget(again, ZUP_faYDATA, nullptr) == static_cast<int32_t>(sizeof y)) ZUvget(again, ZUP_faYDATA, y);
+    ZUdestroy(again);
+  }
+  bool ok = stored && saved && again && type == t.type && points == 5 && y[9] == 50.0f &&
+            std::strcmp(title, copyTitle) == 0;
+  Report(ok, t.name,
+         Format("%s (%ld bytes; stream of %lu loads back as \"%s\"); from the file: window %u, type %d, "
+                "\"%s\", %d points, last Y %g",
+                path.c_str(), FileSize(path), static_cast<unsigned long>(streamBytes), copyTitle,
+                static_cast<unsigned>(again), type, title, points, y[9]));
+}
+
+// A windowed chart: one data cell set by subset and point and read by its flat index,
+// a range read, and the common settings in one record.
+void WindowedChartStep(HWND parent) {
+  RECT rect{10, 10, 310, 210};
+  int32_t chart = ZUcreate(ZUOT_GRAPH, WS_CHILD | WS_VISIBLE, &rect, parent, 7);
+  FillChart(chart, "graph");
+  const float value = 99.0f;
+  float cell = 0, range[3] = {};
+  bool ok = chart && ZUvsetcellEx(chart, ZUP_faYDATA, 1, 4, &value) == 1 &&
+            ZUvgetcell(chart, ZUP_faYDATA, 9, &cell) == 1 && ZUvgetEx(chart, ZUP_faYDATA, 7, 3, range) == 1;
+  ZUGLOBALPROPS props{};
+  ok = ok && ZUgetglobal(chart, &props) == 1;
+  Report(ok && cell == 99.0f && range[0] == 30.0f && props.nSUBSETS == 2, "windowed",
+         Format("graph window %u: Y[1][4] = 99 reads back at cell 9 as %g, Y[7..9] = %g %g %g; "
+                "%zu-byte record, \"%.47s\", %d × %d",
+                static_cast<unsigned>(chart), cell, range[0], range[1], range[2], sizeof props, props.szMAINTITLE,
+                props.nSUBSETS, props.nPOINTS));
+  if (chart) ZUdestroy(chart);
+}
+
+// ---- the test drawing, as a metafile ----
+
+// Builds a 16-bit metafile stream record by record. The library does not export its
+// metafile recorder (CreateMetaFile), so the host composes the stream itself. Objects take the lowest free slot of
+// the metafile's object table, which the drawing keeps track of itself.
+class MetafileWriter {
+ public:
+  MetafileWriter() {
+    for (uint16_t w : {1, 9, 0x0300}) PutWord(bytes_, w);  // memory metafile, header words, version
+    bytes_.resize(18);
+  }
+  void Record(uint16_t function, std::initializer_list<uint16_t> params) {
+    Begin(function);
+    for (uint16_t p : params) PutWord(bytes_, p);
+    End();
+  }
+  void Begin(uint16_t function) {
+    start_ = bytes_.size();
+    PutDword(bytes_, 0);
+    PutWord(bytes_, function);
+  }
+  void Word(uint16_t w) { PutWord(bytes_, w); }
+  void Text(const char* s, std::size_t n) {
+    bytes_.insert(bytes_.end(), s, s + n);
+    if (n % 2) bytes_.push_back(0);
+  }
+  void End() {
+    uint32_t words = static_cast<uint32_t>((bytes_.size() - start_) / 2);
+    for (int i = 0; i < 4; ++i) bytes_[start_ + i] = static_cast<uint8_t>(words >> (8 * i));
+    if (words > maxRecord_) maxRecord_ = words;
+  }
+  // The slot a newly created object takes, and the release of one by META_DELETEOBJECT.
+  uint16_t NewObject() {
+    std::size_t slot = 0;
+    while (slot < used_.size() && used_[slot]) ++slot;
+    if (slot == used_.size()) used_.push_back(true);
+    used_[slot] = true;
+    return static_cast<uint16_t>(slot);
+  }
+  void DeleteObject(uint16_t slot) {
+    Record(0x01F0, {slot});
+    if (slot < used_.size()) used_[slot] = false;
+  }
+  std::vector<uint8_t> Finish() {
+    Record(0x0000, {});  // META_EOF
+    std::vector<uint8_t> out = bytes_;
+    uint32_t words = static_cast<uint32_t>(out.size() / 2);
+    auto put = [&](std::size_t at, uint32_t v, int n) {
+      for (int i = 0; i < n; ++i) out[at + i] = static_cast<uint8_t>(v >> (8 * i));
+    };
+    put(6, words, 4);
+    put(10, static_cast<uint32_t>(used_.size()), 2);
+    put(12, maxRecord_, 4);
+    return out;
   }
 
-  // Debug output: silent until switched on, then every message reaches the host's callback.
+ private:
+  std::vector<uint8_t> bytes_;
+  std::size_t start_ = 0;
+  uint32_t maxRecord_ = 0;
+  std::vector<bool> used_;  // the object table's slots; its length is the table size the header names
+};
+
+uint16_t Lo(COLORREF c) { return static_cast<uint16_t>(c); }
+uint16_t Hi(COLORREF c) { return static_cast<uint16_t>(c >> 16); }
+
+// A white page with a frame, a hatched rectangle, a three-slice pie, a polyline and a
+// caption in Liberation Sans (Arial's metric twin).
+std::vector<uint8_t> TestDrawing() {
+  MetafileWriter m;
+  m.Record(0x020B, {0, 0});                            // META_SETWINDOWORG y, x
+  m.Record(0x020C, {kPictureHeight, kPictureWidth});   // META_SETWINDOWEXT y, x
+  m.Record(0x0102, {1});                               // META_SETBKMODE TRANSPARENT
+
+  auto pen = [&](COLORREF c, uint16_t width) {         // META_CREATEPENINDIRECT: style, width, colour
+    m.Record(0x02FA, {0, width, 0, Lo(c), Hi(c)});
+    return m.NewObject();
+  };
+  auto brush = [&](uint16_t style, COLORREF c, uint16_t hatch) {  // META_CREATEBRUSHINDIRECT
+    m.Record(0x02FC, {style, Lo(c), Hi(c), hatch});
+    return m.NewObject();
+  };
+  auto select = [&](uint16_t slot) { m.Record(0x012D, {slot}); };  // META_SELECTOBJECT
+  auto rect = [&](int l, int t, int r, int b) {                    // META_RECTANGLE b, r, t, l
+    m.Record(0x041B, {uint16_t(b), uint16_t(r), uint16_t(t), uint16_t(l)});
+  };
+  auto pie = [&](int l, int t, int r, int b, int x1, int y1, int x2, int y2) {  // META_PIE
+    m.Record(0x081A, {uint16_t(y2), uint16_t(x2), uint16_t(y1), uint16_t(x1), uint16_t(b), uint16_t(r),
+                      uint16_t(t), uint16_t(l)});
+  };
+
+  uint16_t black = pen(RGB(0, 0, 0), 2);
+  uint16_t white = brush(0, RGB(255, 255, 255), 0);       // BS_SOLID
+  select(black);
+  select(white);
+  rect(0, 0, kPictureWidth, kPictureHeight);
+
+  uint16_t hatch = brush(2, RGB(0, 0, 160), 5);           // BS_HATCHED, HS_DIAGCROSS
+  select(hatch);
+  rect(20, 60, 150, 180);
+
+  // The pie: centre (270, 130), radius 80; slices start on the right and run anticlockwise.
+  const COLORREF colours[3] = {RGB(220, 40, 40), RGB(40, 160, 60), RGB(240, 190, 20)};
+  const int ends[4][2] = {{350, 130}, {270, 50}, {214, 187}, {350, 130}};
+  for (int i = 0; i < 3; ++i) {
+    uint16_t slice = brush(0, colours[i], 0);
+    select(slice);
+    pie(190, 50, 350, 210, ends[i][0], ends[i][1], ends[i + 1][0], ends[i + 1][1]);
+    select(white);
+    m.DeleteObject(slice);  // the next slice takes the same slot: three slices, one slot
+  }
+
+  uint16_t blue = pen(RGB(0, 0, 200), 3);
+  select(blue);
+  const int line[5][2] = {{20, 260}, {100, 220}, {180, 250}, {260, 230}, {380, 270}};
+  m.Record(0x0214, {uint16_t(line[0][1]), uint16_t(line[0][0])});  // META_MOVETO y, x
+  for (int i = 1; i < 5; ++i) m.Record(0x0213, {uint16_t(line[i][1]), uint16_t(line[i][0])});  // META_LINETO
+
+  // META_CREATEFONTINDIRECT: a 16-bit LOGFONT, face name zero-padded to 32 bytes.
+  m.Begin(0x02FB);
+  m.Word(uint16_t(-24));                                 // height: a 24-unit character
+  for (int i = 0; i < 3; ++i) m.Word(0);                 // width, escapement, orientation
+  m.Word(700);                                           // bold
+  const char fontBytes[8] = {0, 0, 0, 0, 0, 0, 0, 0};   // italic … pitch and family
+  m.Text(fontBytes, 8);
+  char face[32] = "Liberation Sans";
+  m.Text(face, sizeof face);
+  m.End();
+  uint16_t font = m.NewObject();
+  select(font);
+  m.Record(0x0209, {Lo(RGB(0, 0, 0)), Hi(RGB(0, 0, 0))});  // META_SETTEXTCOLOR
+
+  const char caption[] = "Zodorodu drawing test";
+  m.Begin(0x0521);                                         // META_TEXTOUT: count, text, y, x
+  m.Word(sizeof caption - 1);
+  m.Text(caption, sizeof caption - 1);
+  m.Word(14);
+  m.Word(20);
+  m.End();
+  return m.Finish();
+}
+
+// The 22-byte placeable header: key, bounding box in metafile units, units per inch and
+// a checksum, the XOR of its first ten words.
+std::vector<uint8_t> PlaceableHeader(int width, int height, int unitsPerInch) {
+  std::vector<uint8_t> h;
+  PutDword(h, 0x9AC6CDD7);
+  for (int w : {0, 0, 0, width, height, unitsPerInch}) PutWord(h, static_cast<uint16_t>(w));  // handle, box, units
+  PutDword(h, 0);
+  uint16_t sum = 0;
+  for (int i = 0; i < 10; ++i) sum ^= static_cast<uint16_t>(h[2 * i] | (h[2 * i + 1] << 8));
+  PutWord(h, sum);
+  return h;
+}
+
+// Hands the stream to the library, reads it back with GetMetaFileBitsEx and writes the .wmf.
+HMETAFILE MetafileStep() {
+  std::vector<uint8_t> stream = TestDrawing();
+  HMETAFILE hmf = SetMetaFileBitsEx(static_cast<UINT>(stream.size()), stream.data());
+  UINT size = hmf ? GetMetaFileBitsEx(hmf, 0, nullptr) : 0;
+  std::vector<uint8_t> file = PlaceableHeader(kPictureWidth, kPictureHeight, 96);
+  std::size_t headerBytes = file.size();
+  file.resize(headerBytes + size);
+  bool ok = size == stream.size() && GetMetaFileBitsEx(hmf, size, file.data() + headerBytes) == size;
+  std::string path = OutPath("drawing.wmf");
+  ok = ok && WriteBytes(path, file);
+  Report(ok, "metafile",
+         Format("%s (%ld bytes = 22-byte placeable header + %u-byte stream, 4.17 × 3.13 in)", path.c_str(),
+                FileSize(path), size));
+  return hmf;
+}
+
+// ---- the drawing played into a bitmap and a window ----
+
+// Pixels of a DIB section read back top-down as 0x00RRGGBB.
+std::vector<DWORD> PlayIntoBitmap(HMETAFILE hmf, int width, int height) {
+  std::vector<DWORD> pixels;
+  // A memory DC starts with a 1 × 1 monochrome bitmap: the colour bitmap must be made
+  // compatible with the screen instead.
+  HDC screen = GetDC(0);
+  HBITMAP bmp = CreateCompatibleBitmap(screen, width, height);
+  ReleaseDC(0, screen);
+  HDC dc = CreateCompatibleDC(0);
+  if (!dc || !bmp) {
+    if (dc) DeleteDC(dc);
+    if (bmp) DeleteObject(bmp);
+    return pixels;
+  }
+  HGDIOBJ old = SelectObject(dc, bmp);
+  PlayMetaFile(dc, hmf);
+  SelectObject(dc, old);
+
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;  // top-down
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  pixels.resize(static_cast<std::size_t>(width) * height);
+  if (GetDIBits(dc, bmp, 0, height, pixels.data(), &info, DIB_RGB_COLORS) != height) pixels.clear();
+  for (DWORD& p : pixels) p &= 0x00FFFFFF;
+  DeleteObject(bmp);
+  DeleteDC(dc);
+  return pixels;
+}
+
+// A 24-bit bottom-up BMP file: file header, info header, rows padded to four bytes.
+std::vector<uint8_t> BmpFile(const std::vector<DWORD>& pixels, int width, int height) {
+  const uint32_t stride = (static_cast<uint32_t>(width) * 3 + 3) & ~3u;
+  const uint32_t imageBytes = stride * height;
+  std::vector<uint8_t> f;
+  PutWord(f, 0x4D42);  // "BM"
+  PutDword(f, 14 + 40 + imageBytes);
+  PutDword(f, 0);
+  PutDword(f, 14 + 40);
+  PutDword(f, 40);
+  PutDword(f, width);
+  PutDword(f, height);
+  PutWord(f, 1);
+  PutWord(f, 24);
+  PutDword(f, BI_RGB);
+  PutDword(f, imageBytes);
+  PutDword(f, 3780);  // 96 dpi in pixels per metre
+  PutDword(f, 3780);
+  PutDword(f, 0);
+  PutDword(f, 0);
+  for (int y = height - 1; y >= 0; --y) {
+    std::size_t rowStart = f.size();
+    for (int x = 0; x < width; ++x) {
+      DWORD p = pixels[static_cast<std::size_t>(y) * width + x];
+      f.push_back(static_cast<uint8_t>(p));        // blue
+      f.push_back(static_cast<uint8_t>(p >> 8));   // green
+      f.push_back(static_cast<uint8_t>(p >> 16));  // red
+    }
+    f.resize(rowStart + stride, 0);
+  }
+  return f;
+}
+
+std::vector<DWORD> BitmapStep(HMETAFILE hmf) {
+  std::vector<DWORD> pixels = PlayIntoBitmap(hmf, kPictureWidth, kPictureHeight);
+  std::string path = OutPath("drawing.bmp");
+  bool ok = !pixels.empty() && WriteBytes(path, BmpFile(pixels, kPictureWidth, kPictureHeight));
+  // Inside the first slice, up and right of the pie's centre: red.
+  DWORD red = ok ? pixels[100 * kPictureWidth + 310] : 0;
+  Report(ok && red == 0xDC2828, "bitmap",
+         Format("%s (%ld bytes, %d × %d, 24 bits); pixel (310,100) is #%06X", path.c_str(), FileSize(path),
+                kPictureWidth, kPictureHeight, static_cast<unsigned>(red)));
+  return pixels;
+}
+
+// The window paints the same metafile; its capture must match the bitmap pixel for pixel.
+void WindowStep(HMETAFILE hmf, const std::vector<DWORD>& bitmap) {
+  g_windowPicture = hmf;
+  HWND hwnd = MakeHostWindow("Zodorodu drawing", kPictureWidth, kPictureHeight);
+  std::string path = OutPath("drawing.png");
+  bool ok = hwnd && HostCaptureWindowPNG(hwnd, path.c_str());
+
+  std::vector<DWORD> shown(static_cast<std::size_t>(kPictureWidth) * kPictureHeight);
+  int w = 0, h = 0;
+  long differ = -1;
+  if (hwnd && HostCaptureWindow(hwnd, shown.data(), static_cast<int>(shown.size()), &w, &h) > 0 &&
+      w == kPictureWidth && h == kPictureHeight && bitmap.size() == shown.size()) {
+    differ = 0;
+    for (std::size_t i = 0; i < shown.size(); ++i) differ += (shown[i] & 0xFFFFFF) != bitmap[i];
+  }
+  Report(ok && differ == 0, "window",
+         Format("%s (%ld bytes, %d × %d); %ld pixels differ from the bitmap", path.c_str(), FileSize(path), w, h,
+                differ));
+  if (hwnd) DestroyWindow(hwnd);
+  g_windowPicture = 0;
+}
+
+// ---- printing ----
+
+// One page on the built-in PDF printer: the drawing scaled to the page width less
+// one-inch margins.
+void PrintStep(HMETAFILE hmf) {
+  HostSetPrintDirectory(g_outDir.c_str());
+  HDC dc = CreateDC("zupdf", "Zodorodu PDF", nullptr, nullptr);
+  if (!dc) {
+    Report(false, "print", "CreateDC made no printer DC");
+    return;
+  }
+  const int dpi = GetDeviceCaps(dc, kLogPixelsX);
+  const int pageW = GetDeviceCaps(dc, kHorzRes), pageH = GetDeviceCaps(dc, kVertRes);
+  std::string path = OutPath("drawing.pdf");
+  DOCINFO doc{};
+  doc.cbSize = sizeof doc;
+  doc.lpszDocName = "Zodorodu drawing test";
+  doc.lpszOutput = path.c_str();
+  bool ok = StartDoc(dc, &doc) > 0 && StartPage(dc) > 0;
+  if (ok) {
+    const int width = pageW - 2 * dpi;
+    SetMapMode(dc, MM_ANISOTROPIC);
+    SetWindowExtEx(dc, kPictureWidth, kPictureHeight, nullptr);
+    SetViewportExtEx(dc, width, width * kPictureHeight / kPictureWidth, nullptr);
+    SetViewportOrgEx(dc, dpi, dpi, nullptr);
+    ok = PlayMetaFile(dc, hmf) && EndPage(dc) > 0;
+  }
+  ok = EndDoc(dc) > 0 && ok;
+  DeleteDC(dc);
+  char written[512] = "";
+  HostGetPrintOutput(written, sizeof written);
+  Report(ok && path == written, "print",
+         Format("%s (%ld bytes, 1 page of %d × %d dots at %d dpi)", written, FileSize(written), pageW, pageH, dpi));
+}
+
+// ---- debug output, clipboard, global memory ----
+
+struct DebugLog {
+  std::string text;
+  int count = 0;
+};
+
+void CatchDebug(const char* text, void* user) {
+  auto* log = static_cast<DebugLog*>(user);
+  log->text += text;
+  ++log->count;
+}
+
+// Silent until switched on (through any chart: it acts on the library as a whole), then
+// every message reaches the host's callback.
+void DebugStep() {
+  RECT rect{0, 0, 100, 100};
+  int32_t chart = ZUcreate(ZUOT_GRAPH, 0, &rect, 0, 1);
   DebugLog log;
   HostSetDebugCallback(CatchDebug, &log);
   ZUDebugOutput(ZUDBG_INVALIDHANDLE);  // switched off: nothing
-  ZUnset(chart, ZUP_nDEBUGOUTPUT, 1);  // acts on the library as a whole
-  ZUDebugOutput(ZUDBG_INVALIDHANDLE);
-  ZUnget(12345, ZUP_nOBJECTTYPE);     // an unregistered handle reports itself
+  int before = log.count;
+  ZUnset(chart, ZUP_nDEBUGOUTPUT, 1);
+  ZUnget(12345, ZUP_nOBJECTTYPE);      // an unregistered handle reports itself
   ZUnset(chart, ZUP_nDEBUGOUTPUT, 0);
   HostSetDebugCallback(nullptr, nullptr);
-  std::printf("\ndebug messages caught (%d):\n%s", log.count, log.text.c_str());
+  ZUdestroy(chart);
+  std::string first = log.text.substr(0, log.text.find('\n'));
+  Report(before == 0 && log.count > 0, "debug",
+         Format("%d message(s) caught, first: \"%s\"", log.count, first.c_str()));
+}
 
-  if (chart) ZUdestroy(chart);
-
-  // Global memory: a host-owned block, as the library hands out stored charts.
-  HGLOBAL block = GlobalAlloc(GHND, 64);
+// Text through the clipboard, as a host pastes what a chart copies.
+void ClipboardStep(HWND owner) {
+  const char text[] = "Zodorodu clipboard text";
+  HGLOBAL block = GlobalAlloc(GHND, sizeof text);
   if (char* p = static_cast<char*>(GlobalLock(block))) {
-    std::snprintf(p, 64, "hello from a movable block of %zu bytes", GlobalSize(block));
-    std::printf("\n%s\n", p);
+    std::memcpy(p, text, sizeof text);
     GlobalUnlock(block);
   }
+  bool put = OpenClipboard(owner) && EmptyClipboard() && SetClipboardData(CF_TEXT, block) != 0;
+  CloseClipboard();
+  if (!put) GlobalFree(block);  // the clipboard owns the block only once it took it
+
+  std::string back;
+  if (OpenClipboard(owner)) {
+    HANDLE data = GetClipboardData(CF_TEXT);
+    if (const char* p = static_cast<const char*>(GlobalLock(data))) {
+      back = p;
+      GlobalUnlock(data);
+    }
+    CloseClipboard();
+  }
+  Report(put && back == text, "clipboard", Format("CF_TEXT read back: \"%s\"", back.c_str()));
+}
+
+// A host-owned movable block, as the library hands out stored charts; a freed one is refused.
+void GlobalMemoryStep() {
+  HGLOBAL block = GlobalAlloc(GHND, 64);
+  std::size_t size = GlobalSize(block);
   GlobalFree(block);
-  std::printf("a freed block is refused: GlobalSize = %zu\n", GlobalSize(block));
-  return 0;
+  std::size_t afterFree = GlobalSize(block);
+  Report(size == 64 && afterFree == 0, "memory",
+         Format("a 64-byte block reports %zu bytes; freed, it reports %zu", size, afterFree));
+}
+
+bool MakeFolder(const char* path) { return ::mkdir(path, 0777) == 0 || errno == EEXIST; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  g_outDir = argc > 1 ? argv[1] : "out";
+  if (!MakeFolder(g_outDir.c_str())) {
+    std::fprintf(stderr, "zodorodu demo: cannot make %s: %s\n", g_outDir.c_str(), std::strerror(errno));
+    return 1;
+  }
+  std::printf("zodorodu demo: writing into %s\n", g_outDir.c_str());
+
+  SerialDatesStep();
+
+  HWND host = MakeHostWindow("Zodorodu demo", 640, 480);
+  Report(host != 0, "host window", Format("window %u, the parent of chart windows", static_cast<unsigned>(host)));
+  for (const ChartType& t : kChartTypes) ChartStep(t, host);
+  WindowedChartStep(host);
+
+  HMETAFILE hmf = MetafileStep();
+  if (hmf) {
+    std::vector<DWORD> pixels = BitmapStep(hmf);
+    WindowStep(hmf, pixels);
+    PrintStep(hmf);
+    DeleteMetaFile(hmf);
+  }
+
+  DebugStep();
+  ClipboardStep(host);
+  GlobalMemoryStep();
+  if (host) DestroyWindow(host);
+
+  std::printf("chart images: not built yet, none written\n");
+  std::printf("%s\n", g_failures ? "zodorodu demo: some steps failed" : "zodorodu demo: every step passed");
+  return g_failures ? 1 : 0;
 }
