@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "dib_pixels.h"
 #include "platform/gdi/dc_internal.h"
 
 struct PixelCanvas {
@@ -38,16 +39,8 @@ struct PixelCanvas {
   // Device pixels, read back whatever the mapping.
   std::vector<COLORREF> Pixels() const {
     std::vector<COLORREF> out;
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    bi.bmiHeader.biWidth = w;
-    bi.bmiHeader.biHeight = -h;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    std::vector<uint32_t> bits(static_cast<size_t>(w) * h);
-    // GetDIBits needs the bitmap deselected on Windows; ours reads it in place.
-    GetDIBits(dc, bmp, 0, h, bits.data(), &bi, DIB_RGB_COLORS);
-    for (uint32_t p : bits) out.push_back(RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF));
+    for (uint32_t p : zu::test::ReadDib32(dc, bmp, w, h))
+      out.push_back(RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF));
     return out;
   }
   COLORREF At(int x, int y) const { return Pixels()[static_cast<size_t>(y) * w + x]; }

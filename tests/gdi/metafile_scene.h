@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "dib_pixels.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/metafile.h"
 #include "platform/gdi/wmf_format.h"
@@ -36,14 +37,7 @@ struct Bitmap32 {
   }
   // Pixels top row first, as 0x00RRGGBB.
   std::vector<uint32_t> Pixels() const {
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    bi.bmiHeader.biWidth = w;
-    bi.bmiHeader.biHeight = -h;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    std::vector<uint32_t> bits(static_cast<size_t>(w) * h);
-    GetDIBits(dc, bmp, 0, h, bits.data(), &bi, DIB_RGB_COLORS);
+    std::vector<uint32_t> bits = ReadDib32(dc, bmp, w, h);
     for (uint32_t& p : bits) p &= 0xFFFFFF;
     return bits;
   }
