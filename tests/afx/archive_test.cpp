@@ -5,41 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "afx/archive_fixtures.h"
 #include "platform/afx/afx.h"
 
 namespace {
 
-using Bytes = std::vector<BYTE>;
-
-template <class F>
-Bytes Store(F&& write) {
-  CMemFile file;
-  {
-    CArchive ar(&file, CArchive::store);
-    write(ar);
-    ar.Close();
-  }
-  return Bytes(file.GetData(), file.GetData() + file.GetLength());
-}
-
-// A loading archive over a copy of the bytes.
-struct Loader {
-  explicit Loader(const Bytes& b) : data(b), file(data.data(), static_cast<UINT>(data.size())),
-                                    ar(&file, CArchive::load) {}
-  Bytes data;
-  CMemFile file;
-  CArchive ar;
-};
-
-Bytes Hex(const char* s) {
-  Bytes out;
-  for (const char* p = s; *p;) {
-    if (*p == ' ') { ++p; continue; }
-    out.push_back(static_cast<BYTE>(std::stoi(std::string(p, 2), nullptr, 16)));
-    p += 2;
-  }
-  return out;
-}
+using zu::test::Bytes;
+using zu::test::Hex;
+using zu::test::Loader;
+using zu::test::Store;
 
 TEST(Archive, ScalarsAreLittleEndianOfFixedWidth) {
   Bytes b = Store([](CArchive& ar) {

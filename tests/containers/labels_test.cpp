@@ -9,7 +9,7 @@
 
 #include "containers/CLabelArray.h"
 #include "containers/CTrimString.h"
-#include "fixtures.h"
+#include "afx/archive_fixtures.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "containers/NCDoubleArray.h"
 #include "containers/NCFloatArray.h"
 #include "containers/NCUIntArray.h"
-#include "fixtures.h"
+#include "afx/archive_fixtures.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "containers/CColorArray.h"
 #include "containers/CHotSpotArray.h"
 #include "containers/CRectArray.h"
-#include "fixtures.h"
+#include "afx/archive_fixtures.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "containers/CPolygonArray.h"
-#include "fixtures.h"
+#include "afx/archive_fixtures.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// Helpers for the container tests: hex fixtures and archives over memory.
+// Helpers of the tests of stored forms: hex fixtures and archives over memory.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -45,9 +45,10 @@ Bytes Store(F&& write) {
   return Bytes(file.GetData(), file.GetData() + file.GetLength());
 }
 
-// A loading archive over a copy of the bytes, with the stream version recorded.
+// A loading archive over a copy of the bytes, with the stream version recorded (0, as
+// before any stream header is read, unless given).
 struct Loader {
-  Loader(const Bytes& b, DWORD version)
+  explicit Loader(const Bytes& b, DWORD version = 0)
       : data(b), file(data.data(), static_cast<UINT>(data.size())), ar(&file, CArchive::load) {
     ar.SetStreamVersion(version);
   }
