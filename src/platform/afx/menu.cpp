@@ -2,19 +2,14 @@
 #include "platform/afx/menu.h"
 
 #include <memory>
-#include <unordered_map>
 
+#include "platform/afx/handlemaps_p.h"
 #include "platform/afx/wnd.h"
 
 namespace {
 
-struct MenuMaps {
-  std::unordered_map<HMENU, CMenu*> permanent;
-  std::unordered_map<HMENU, std::unique_ptr<CMenu>> temporary;
-};
-
-MenuMaps& Maps() {
-  static MenuMaps* maps = new MenuMaps;
+zu::afx::HandleMaps<HMENU, CMenu>& Maps() {
+  static auto* maps = new zu::afx::HandleMaps<HMENU, CMenu>;
   return *maps;
 }
 
@@ -26,31 +21,21 @@ CMenu::~CMenu() {
   if (m_hMenu && !m_bTemporary) DestroyMenu();
 }
 
-CMenu* CMenu::FromHandlePermanent(HMENU hMenu) {
-  auto& p = Maps().permanent;
-  auto it = p.find(hMenu);
-  return it == p.end() ? nullptr : it->second;
-}
+CMenu* CMenu::FromHandlePermanent(HMENU hMenu) { return Maps().Permanent(hMenu); }
 
 CMenu* CMenu::FromHandle(HMENU hMenu) {
   if (!hMenu) return nullptr;
   if (CMenu* m = FromHandlePermanent(hMenu)) return m;
-  auto& t = Maps().temporary;
-  auto it = t.find(hMenu);
-  if (it != t.end()) return it->second.get();
+  if (CMenu* m = Maps().Temporary(hMenu)) return m;
   if (!::IsMenu(hMenu)) return nullptr;
   auto m = std::make_unique<CMenu>();
   m->m_hMenu = hMenu;
   m->m_bTemporary = true;
-  CMenu* raw = m.get();
-  t.emplace(hMenu, std::move(m));
-  return raw;
+  return Maps().AddTemporary(hMenu, std::move(m));
 }
 
 void CMenu::DeleteTempMap() {
-  auto& t = Maps().temporary;
-  for (auto& [h, m] : t) m->m_hMenu = 0;
-  t.clear();
+  Maps().DeleteTemporaries([](CMenu& m) { m.m_hMenu = 0; });
 }
 
 BOOL CMenu::Attach(HMENU hMenu) {
@@ -62,11 +47,7 @@ BOOL CMenu::Attach(HMENU hMenu) {
 
 HMENU CMenu::Detach() {
   HMENU h = m_hMenu;
-  if (h) {
-    auto& p = Maps().permanent;
-    auto it = p.find(h);
-    if (it != p.end() && it->second == this) p.erase(it);
-  }
+  if (h) Maps().ErasePermanent(h, this);
   m_hMenu = 0;
   return h;
 }

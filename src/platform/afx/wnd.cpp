@@ -2,10 +2,10 @@
 #include "platform/afx/wnd.h"
 
 #include <memory>
-#include <unordered_map>
 
 #include "platform/afx/app.h"
 #include "platform/afx/dc.h"
+#include "platform/afx/handlemaps_p.h"
 #include "platform/afx/menu.h"
 #include "platform/kernel/kernel.h"
 
@@ -16,13 +16,8 @@ struct CWndAccess {
 
 namespace {
 
-struct WndMaps {
-  std::unordered_map<HWND, CWnd*> permanent;
-  std::unordered_map<HWND, std::unique_ptr<CWnd>> temporary;
-};
-
-WndMaps& Maps() {
-  static WndMaps* maps = new WndMaps;  // windows may still be destroyed at exit
+zu::afx::HandleMaps<HWND, CWnd>& Maps() {
+  static auto* maps = new zu::afx::HandleMaps<HWND, CWnd>;  // windows may still be destroyed at exit
   return *maps;
 }
 
@@ -80,31 +75,21 @@ CWnd::~CWnd() {
   if (m_hWnd && !m_bTemporary) Detach();
 }
 
-CWnd* CWnd::FromHandlePermanent(HWND hWnd) {
-  auto& p = Maps().permanent;
-  auto it = p.find(hWnd);
-  return it == p.end() ? nullptr : it->second;
-}
+CWnd* CWnd::FromHandlePermanent(HWND hWnd) { return Maps().Permanent(hWnd); }
 
 CWnd* CWnd::FromHandle(HWND hWnd) {
   if (!hWnd) return nullptr;
   if (CWnd* w = FromHandlePermanent(hWnd)) return w;
-  auto& t = Maps().temporary;
-  auto it = t.find(hWnd);
-  if (it != t.end()) return it->second.get();
+  if (CWnd* w = Maps().Temporary(hWnd)) return w;
   if (!::IsWindow(hWnd)) return nullptr;
   auto w = std::make_unique<CWnd>();
   w->m_hWnd = hWnd;
   w->m_bTemporary = true;
-  CWnd* raw = w.get();
-  t.emplace(hWnd, std::move(w));
-  return raw;
+  return Maps().AddTemporary(hWnd, std::move(w));
 }
 
 void CWnd::DeleteTempMap() {
-  auto& t = Maps().temporary;
-  for (auto& [h, w] : t) w->m_hWnd = 0;
-  t.clear();
+  Maps().DeleteTemporaries([](CWnd& w) { w.m_hWnd = 0; });
 }
 
 BOOL CWnd::Attach(HWND hWndNew) {
@@ -116,11 +101,7 @@ BOOL CWnd::Attach(HWND hWndNew) {
 
 HWND CWnd::Detach() {
   HWND h = m_hWnd;
-  if (h) {
-    auto& p = Maps().permanent;
-    auto it = p.find(h);
-    if (it != p.end() && it->second == this) p.erase(it);
-  }
+  if (h) Maps().ErasePermanent(h, this);
   m_hWnd = 0;
   return h;
 }
