@@ -24,6 +24,53 @@
 
 namespace zu::containers {
 
+// The bulk forms of the numeric and colour arrays, over any array with GetSize, GetData,
+// SetSize and RemoveAll (the colour array grows as the framework array does).
+template <class Array, class T>
+void BulkCopyTo(const Array& a, T* pDest) {
+  if (pDest && a.GetSize() > 0)
+    std::memcpy(static_cast<void*>(pDest), a.GetData(), static_cast<size_t>(a.GetSize()) * sizeof(T));
+}
+
+template <class Array, class T>
+int BulkCopyFrom(Array& a, const T* pSource, int nCount) {
+  if (nCount < 0) return 0;
+  a.RemoveAll();
+  if (nCount == 0 || !pSource) return 0;
+  a.SetSize(nCount);
+  std::memcpy(static_cast<void*>(a.GetData()), pSource, static_cast<size_t>(nCount) * sizeof(T));
+  return nCount;
+}
+
+// A negative start or count, or a range that would pass INT_MAX, changes nothing.
+template <class Array, class T>
+void BulkSetRange(Array& a, const T* pSource, int nStart, int nCount, const T* pFill) {
+  if (nStart < 0 || nCount < 0 || int64_t{nStart} + nCount > INT_MAX) return;
+  int end = nStart + nCount;
+  if (end > a.GetSize()) a.SetSize(end);
+  T* data = a.GetData();
+  if (pSource) {
+    if (nCount > 0)
+      std::memcpy(static_cast<void*>(data + nStart), pSource, static_cast<size_t>(nCount) * sizeof(T));
+  } else if (pFill) {
+    T fill = *pFill;
+    for (int i = nStart; i < end; ++i) data[i] = fill;
+  }
+}
+
+// Places of the range outside the array are written as zero, the answer of the guarded
+// GetAt for them.
+template <class Array, class T>
+void BulkGetRange(const Array& a, T* pDest, int nStart, int nCount) {
+  if (!pDest || nCount <= 0) return;
+  const int size = a.GetSize();
+  const T* data = a.GetData();
+  for (int k = 0; k < nCount; ++k) {
+    int64_t i = int64_t{nStart} + k;
+    pDest[k] = (i >= 0 && i < size) ? data[i] : T{};
+  }
+}
+
 template <class T>
 class NCArrayBase : public CObject {
   static_assert(std::is_trivially_copyable_v<T>, "elements are moved as bytes");
@@ -97,43 +144,13 @@ class NCArrayBase : public CObject {
   }
 
  protected:
-  // Bulk forms shared by the numeric and colour arrays.
-  void CopyToImpl(T* pDest) const {
-    if (pDest && m_nSize > 0) std::memcpy(static_cast<void*>(pDest), m_pData, static_cast<size_t>(m_nSize) * sizeof(T));
-  }
-
-  int CopyFromImpl(const T* pSource, int nCount) {
-    if (nCount < 0) return 0;
-    RemoveAll();
-    if (nCount == 0 || !pSource) return 0;
-    SetSize(nCount);
-    std::memcpy(static_cast<void*>(m_pData), pSource, static_cast<size_t>(nCount) * sizeof(T));
-    return nCount;
-  }
-
-  // A negative start or count, or a range that would pass INT_MAX, changes nothing.
+  // Bulk forms shared by the numeric arrays.
+  void CopyToImpl(T* pDest) const { BulkCopyTo(*this, pDest); }
+  int CopyFromImpl(const T* pSource, int nCount) { return BulkCopyFrom(*this, pSource, nCount); }
   void SetRangeImpl(const T* pSource, int nStart, int nCount, const T* pFill) {
-    if (nStart < 0 || nCount < 0 || int64_t{nStart} + nCount > INT_MAX) return;
-    int end = nStart + nCount;
-    if (end > m_nSize) SetSize(end);
-    if (pSource) {
-      if (nCount > 0)
-        std::memcpy(static_cast<void*>(m_pData + nStart), pSource, static_cast<size_t>(nCount) * sizeof(T));
-    } else if (pFill) {
-      T fill = *pFill;
-      for (int i = nStart; i < end; ++i) m_pData[i] = fill;
-    }
+    BulkSetRange(*this, pSource, nStart, nCount, pFill);
   }
-
-  // Places of the range outside the array are written as zero, the answer of the guarded
-  // GetAt for them.
-  void GetRangeImpl(T* pDest, int nStart, int nCount) const {
-    if (!pDest || nCount <= 0) return;
-    for (int k = 0; k < nCount; ++k) {
-      int64_t i = int64_t{nStart} + k;
-      pDest[k] = (i >= 0 && i < m_nSize) ? m_pData[i] : T{};
-    }
-  }
+  void GetRangeImpl(T* pDest, int nStart, int nCount) const { BulkGetRange(*this, pDest, nStart, nCount); }
 
   // The shape nSubsets x nPoints must lie inside the array; any other request changes
   // nothing (the callers grow the list first).
