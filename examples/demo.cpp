@@ -17,15 +17,7 @@
 #include <sys/stat.h>
 #include <vector>
 
-// The library exports CreateDC, but zodorodu_host.h does not declare it yet.
-ZU_API HDC CreateDC(LPCSTR driver, LPCSTR device, LPCSTR port, const void* devMode);
-
 namespace {
-
-// GetDeviceCaps indices (their Windows values).
-constexpr int kHorzRes = 8;
-constexpr int kVertRes = 10;
-constexpr int kLogPixelsX = 88;
 
 // The test drawing is 400 × 300 logical units; played 1:1 on the screen.
 constexpr int kPictureWidth = 400;
@@ -245,144 +237,56 @@ void WindowedChartStep(HWND parent) {
 
 // ---- the test drawing, as a metafile ----
 
-// Builds a 16-bit metafile stream record by record. The library does not export its
-// metafile recorder (CreateMetaFile), so the host composes the stream itself. Objects take the lowest free slot of
-// the metafile's object table, which the drawing keeps track of itself.
-class MetafileWriter {
- public:
-  MetafileWriter() {
-    for (uint16_t w : {1, 9, 0x0300}) PutWord(bytes_, w);  // memory metafile, header words, version
-    bytes_.resize(18);
-  }
-  void Record(uint16_t function, std::initializer_list<uint16_t> params) {
-    Begin(function);
-    for (uint16_t p : params) PutWord(bytes_, p);
-    End();
-  }
-  void Begin(uint16_t function) {
-    start_ = bytes_.size();
-    PutDword(bytes_, 0);
-    PutWord(bytes_, function);
-  }
-  void Word(uint16_t w) { PutWord(bytes_, w); }
-  void Text(const char* s, std::size_t n) {
-    bytes_.insert(bytes_.end(), s, s + n);
-    if (n % 2) bytes_.push_back(0);
-  }
-  void End() {
-    uint32_t words = static_cast<uint32_t>((bytes_.size() - start_) / 2);
-    for (int i = 0; i < 4; ++i) bytes_[start_ + i] = static_cast<uint8_t>(words >> (8 * i));
-    if (words > maxRecord_) maxRecord_ = words;
-  }
-  // The slot a newly created object takes, and the release of one by META_DELETEOBJECT.
-  uint16_t NewObject() {
-    std::size_t slot = 0;
-    while (slot < used_.size() && used_[slot]) ++slot;
-    if (slot == used_.size()) used_.push_back(true);
-    used_[slot] = true;
-    return static_cast<uint16_t>(slot);
-  }
-  void DeleteObject(uint16_t slot) {
-    Record(0x01F0, {slot});
-    if (slot < used_.size()) used_[slot] = false;
-  }
-  std::vector<uint8_t> Finish() {
-    Record(0x0000, {});  // META_EOF
-    std::vector<uint8_t> out = bytes_;
-    uint32_t words = static_cast<uint32_t>(out.size() / 2);
-    auto put = [&](std::size_t at, uint32_t v, int n) {
-      for (int i = 0; i < n; ++i) out[at + i] = static_cast<uint8_t>(v >> (8 * i));
-    };
-    put(6, words, 4);
-    put(10, static_cast<uint32_t>(used_.size()), 2);
-    put(12, maxRecord_, 4);
-    return out;
-  }
+// Records a white page with a frame, a hatched rectangle, a three-slice pie, a polyline and
+// a caption in Liberation Sans (Arial's metric twin) through a metafile DC, as a host that
+// hands pictures around would.
+HMETAFILE RecordTestDrawing() {
+  HDC dc = CreateMetaFile(nullptr);
+  if (!dc) return 0;
+  SetWindowOrgEx(dc, 0, 0, nullptr);
+  SetWindowExtEx(dc, kPictureWidth, kPictureHeight, nullptr);
+  SetBkMode(dc, TRANSPARENT);
 
- private:
-  std::vector<uint8_t> bytes_;
-  std::size_t start_ = 0;
-  uint32_t maxRecord_ = 0;
-  std::vector<bool> used_;  // the object table's slots; its length is the table size the header names
-};
+  HPEN black = CreatePen(PS_SOLID, 2, RGB(0, 0, 0));
+  HBRUSH white = CreateSolidBrush(RGB(255, 255, 255));
+  HGDIOBJ oldPen = SelectObject(dc, black);
+  HGDIOBJ oldBrush = SelectObject(dc, white);
+  Rectangle(dc, 0, 0, kPictureWidth, kPictureHeight);
 
-uint16_t Lo(COLORREF c) { return static_cast<uint16_t>(c); }
-uint16_t Hi(COLORREF c) { return static_cast<uint16_t>(c >> 16); }
-
-// A white page with a frame, a hatched rectangle, a three-slice pie, a polyline and a
-// caption in Liberation Sans (Arial's metric twin).
-std::vector<uint8_t> TestDrawing() {
-  MetafileWriter m;
-  m.Record(0x020B, {0, 0});                            // META_SETWINDOWORG y, x
-  m.Record(0x020C, {kPictureHeight, kPictureWidth});   // META_SETWINDOWEXT y, x
-  m.Record(0x0102, {1});                               // META_SETBKMODE TRANSPARENT
-
-  auto pen = [&](COLORREF c, uint16_t width) {         // META_CREATEPENINDIRECT: style, width, colour
-    m.Record(0x02FA, {0, width, 0, Lo(c), Hi(c)});
-    return m.NewObject();
-  };
-  auto brush = [&](uint16_t style, COLORREF c, uint16_t hatch) {  // META_CREATEBRUSHINDIRECT
-    m.Record(0x02FC, {style, Lo(c), Hi(c), hatch});
-    return m.NewObject();
-  };
-  auto select = [&](uint16_t slot) { m.Record(0x012D, {slot}); };  // META_SELECTOBJECT
-  auto rect = [&](int l, int t, int r, int b) {                    // META_RECTANGLE b, r, t, l
-    m.Record(0x041B, {uint16_t(b), uint16_t(r), uint16_t(t), uint16_t(l)});
-  };
-  auto pie = [&](int l, int t, int r, int b, int x1, int y1, int x2, int y2) {  // META_PIE
-    m.Record(0x081A, {uint16_t(y2), uint16_t(x2), uint16_t(y1), uint16_t(x1), uint16_t(b), uint16_t(r),
-                      uint16_t(t), uint16_t(l)});
-  };
-
-  uint16_t black = pen(RGB(0, 0, 0), 2);
-  uint16_t white = brush(0, RGB(255, 255, 255), 0);       // BS_SOLID
-  select(black);
-  select(white);
-  rect(0, 0, kPictureWidth, kPictureHeight);
-
-  uint16_t hatch = brush(2, RGB(0, 0, 160), 5);           // BS_HATCHED, HS_DIAGCROSS
-  select(hatch);
-  rect(20, 60, 150, 180);
+  HBRUSH hatch = CreateHatchBrush(HS_DIAGCROSS, RGB(0, 0, 160));
+  SelectObject(dc, hatch);
+  Rectangle(dc, 20, 60, 150, 180);
 
   // The pie: centre (270, 130), radius 80; slices start on the right and run anticlockwise.
   const COLORREF colours[3] = {RGB(220, 40, 40), RGB(40, 160, 60), RGB(240, 190, 20)};
   const int ends[4][2] = {{350, 130}, {270, 50}, {214, 187}, {350, 130}};
   for (int i = 0; i < 3; ++i) {
-    uint16_t slice = brush(0, colours[i], 0);
-    select(slice);
-    pie(190, 50, 350, 210, ends[i][0], ends[i][1], ends[i + 1][0], ends[i + 1][1]);
-    select(white);
-    m.DeleteObject(slice);  // the next slice takes the same slot: three slices, one slot
+    HBRUSH slice = CreateSolidBrush(colours[i]);
+    SelectObject(dc, slice);
+    Pie(dc, 190, 50, 350, 210, ends[i][0], ends[i][1], ends[i + 1][0], ends[i + 1][1]);
+    SelectObject(dc, white);
+    DeleteObject(slice);  // the next slice takes its slot in the metafile's object table
   }
 
-  uint16_t blue = pen(RGB(0, 0, 200), 3);
-  select(blue);
-  const int line[5][2] = {{20, 260}, {100, 220}, {180, 250}, {260, 230}, {380, 270}};
-  m.Record(0x0214, {uint16_t(line[0][1]), uint16_t(line[0][0])});  // META_MOVETO y, x
-  for (int i = 1; i < 5; ++i) m.Record(0x0213, {uint16_t(line[i][1]), uint16_t(line[i][0])});  // META_LINETO
+  HPEN blue = CreatePen(PS_SOLID, 3, RGB(0, 0, 200));
+  SelectObject(dc, blue);
+  const POINT line[5] = {{20, 260}, {100, 220}, {180, 250}, {260, 230}, {380, 270}};
+  Polyline(dc, line, 5);
 
-  // META_CREATEFONTINDIRECT: a 16-bit LOGFONT, face name zero-padded to 32 bytes.
-  m.Begin(0x02FB);
-  m.Word(uint16_t(-24));                                 // height: a 24-unit character
-  for (int i = 0; i < 3; ++i) m.Word(0);                 // width, escapement, orientation
-  m.Word(700);                                           // bold
-  const char fontBytes[8] = {0, 0, 0, 0, 0, 0, 0, 0};   // italic … pitch and family
-  m.Text(fontBytes, 8);
-  char face[32] = "Liberation Sans";
-  m.Text(face, sizeof face);
-  m.End();
-  uint16_t font = m.NewObject();
-  select(font);
-  m.Record(0x0209, {Lo(RGB(0, 0, 0)), Hi(RGB(0, 0, 0))});  // META_SETTEXTCOLOR
-
+  HFONT font = CreateFont(-24, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Liberation Sans");
+  HGDIOBJ oldFont = SelectObject(dc, font);
+  SetTextColor(dc, RGB(0, 0, 0));
   const char caption[] = "Zodorodu drawing test";
-  m.Begin(0x0521);                                         // META_TEXTOUT: count, text, y, x
-  m.Word(sizeof caption - 1);
-  m.Text(caption, sizeof caption - 1);
-  m.Word(14);
-  m.Word(20);
-  m.End();
-  return m.Finish();
+  TextOut(dc, 20, 14, caption, static_cast<int>(sizeof caption - 1));
+
+  SelectObject(dc, oldFont);
+  SelectObject(dc, oldBrush);
+  SelectObject(dc, oldPen);
+  HMETAFILE hmf = CloseMetaFile(dc);
+  for (HGDIOBJ o : {static_cast<HGDIOBJ>(black), static_cast<HGDIOBJ>(white), static_cast<HGDIOBJ>(hatch),
+                    static_cast<HGDIOBJ>(blue), static_cast<HGDIOBJ>(font)})
+    DeleteObject(o);
+  return hmf;
 }
 
 // The 22-byte placeable header: key, bounding box in metafile units, units per inch and
@@ -398,15 +302,14 @@ std::vector<uint8_t> PlaceableHeader(int width, int height, int unitsPerInch) {
   return h;
 }
 
-// Hands the stream to the library, reads it back with GetMetaFileBitsEx and writes the .wmf.
+// Records the drawing, reads its bits back with GetMetaFileBitsEx and writes the .wmf.
 HMETAFILE MetafileStep() {
-  std::vector<uint8_t> stream = TestDrawing();
-  HMETAFILE hmf = SetMetaFileBitsEx(static_cast<UINT>(stream.size()), stream.data());
+  HMETAFILE hmf = RecordTestDrawing();
   UINT size = hmf ? GetMetaFileBitsEx(hmf, 0, nullptr) : 0;
   std::vector<uint8_t> file = PlaceableHeader(kPictureWidth, kPictureHeight, 96);
   std::size_t headerBytes = file.size();
   file.resize(headerBytes + size);
-  bool ok = size == stream.size() && GetMetaFileBitsEx(hmf, size, file.data() + headerBytes) == size;
+  bool ok = size > 18 && GetMetaFileBitsEx(hmf, size, file.data() + headerBytes) == size;
   std::string path = OutPath("drawing.wmf");
   ok = ok && WriteBytes(path, file);
   Report(ok, "metafile",
@@ -528,8 +431,8 @@ void PrintStep(HMETAFILE hmf) {
     Report(false, "print", "CreateDC made no printer DC");
     return;
   }
-  const int dpi = GetDeviceCaps(dc, kLogPixelsX);
-  const int pageW = GetDeviceCaps(dc, kHorzRes), pageH = GetDeviceCaps(dc, kVertRes);
+  const int dpi = GetDeviceCaps(dc, LOGPIXELSX);
+  const int pageW = GetDeviceCaps(dc, HORZRES), pageH = GetDeviceCaps(dc, VERTRES);
   std::string path = OutPath("drawing.pdf");
   DOCINFO doc{};
   doc.cbSize = sizeof doc;

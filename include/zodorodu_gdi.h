@@ -1,9 +1,11 @@
-// GDI: device contexts, drawing objects, mapping, primitives, bitmaps and text.
+// GDI: device contexts, drawing objects, mapping, primitives, bitmaps and text, for the
+// library and for hosts that draw (zodorodu_host.h includes it).
 //
 // Functions keep their Windows names and signatures with C linkage. Texts are byte strings,
 // so there are no A/W pairs: TextOut, CreateFont, GetObject … take bytes. Constants keep
 // their documented Windows values, since they cross the interface and live in metafiles.
-#pragma once
+#ifndef ZODORODU_GDI_H
+#define ZODORODU_GDI_H
 
 #include <zodorodu_types.h>
 #include <zodorodu_host.h>
@@ -590,3 +592,5 @@ ZU_API int EnumFontFamiliesEx(HDC hdc, const LOGFONTA* lf, FONTENUMPROCA proc, L
                               DWORD flags);
 // Calls back once per face (family null), or for the named face's styles.
 ZU_API int EnumFontFamilies(HDC hdc, LPCSTR family, FONTENUMPROCA proc, LPARAM lParam);
+
+#endif

@@ -95,6 +95,9 @@ ZU_API int GetDIBits(HDC hdc, HBITMAP bitmap, UINT start, UINT lines, LPVOID bit
 
 /* Metafiles: a handle holds a 16-bit Windows metafile (METAHEADER and records). Its bits are
  * the stream itself; PlayMetaFile interprets them onto any DC. */
+/* A memory metafile (file null) or a disk metafile; CloseMetaFile ends the recording. */
+ZU_API HDC CreateMetaFile(LPCSTR file);
+ZU_API HMETAFILE CloseMetaFile(HDC hdc);
 ZU_API BOOL PlayMetaFile(HDC hdc, HMETAFILE hmf);
 ZU_API HMETAFILE CopyMetaFile(HMETAFILE hmf, LPCSTR file);
 ZU_API UINT GetMetaFileBitsEx(HMETAFILE hmf, UINT size, LPVOID buffer);
@@ -1085,5 +1088,8 @@ ZU_API void HostAdvanceClock(DWORD milliseconds);
  * width × height of them and answers width × height (0 on failure). */
 ZU_API int HostCaptureWindow(HWND hwnd, DWORD *pixels, int maxPixels, int *width, int *height);
 ZU_API BOOL HostCaptureWindowPNG(HWND hwnd, LPCSTR path);
+
+/* Device contexts, GDI objects and drawing: every GDI call the layer exports. */
+#include "zodorodu_gdi.h"
 
 #endif

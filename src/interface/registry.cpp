@@ -69,9 +69,7 @@ void Finish(RBaseEnt* object) {
 // Copies the library's locale values into a new object.
 void CopyLocale(RBaseEnt& o) {
   // The list separator keeps at most two characters, then one blank.
-  char list[3] = {0, 0, 0};
-  std::strncpy(list, g_szIntlList, 2);
-  std::snprintf(o.m_szListSep, sizeof o.m_szListSep, "%s ", list);
+  std::snprintf(o.m_szListSep, sizeof o.m_szListSep, "%.2s ", g_szIntlList);
   std::snprintf(o.m_szTimeSep, sizeof o.m_szTimeSep, "%s", g_szIntlTime);
   std::snprintf(o.m_szDateSep, sizeof o.m_szDateSep, "%s", g_szIntlDate);
   std::snprintf(o.m_szDecimalSep, sizeof o.m_szDecimalSep, "%s", g_szIntlDecimal);

@@ -15,10 +15,10 @@
 
 // A memory metafile DC for a null file name, else one whose stream is also written to that
 // file (as a disk metafile) when it is closed.
-ZU_EXTERN_C HDC CreateMetaFile(LPCSTR file);
+ZU_API HDC CreateMetaFile(LPCSTR file);
 // Ends recording and deletes the DC; 0 for a DC that is not a metafile DC (or when the file
 // of a disk metafile could not be written).
-ZU_EXTERN_C HMETAFILE CloseMetaFile(HDC hdc);
+ZU_API HMETAFILE CloseMetaFile(HDC hdc);
 ZU_API BOOL PlayMetaFile(HDC hdc, HMETAFILE hmf);
 // A new metafile with the same bits; with a file name the bits are also written there.
 ZU_API HMETAFILE CopyMetaFile(HMETAFILE hmf, LPCSTR file);
