@@ -300,21 +300,7 @@ void ResetForTests() {
 
 using namespace zu::user;
 
-namespace {
-
-template <class F>
-auto Guard(const char* fn, decltype(std::declval<F>()()) fail, F f) -> decltype(f()) {
-  try {
-    return f();
-  } catch (...) {
-    Debug("%s: unexpected exception\n", fn);
-    return fail;
-  }
-}
-
-#define GUARD(fail, ...) return Guard(__func__, fail, [&]() -> decltype(fail) __VA_ARGS__)
-
-}  // namespace
+#define GUARD(fail, ...) return Guarded(__func__, fail, [&]() -> decltype(fail) __VA_ARGS__)
 
 /* ---- rectangles ---- */
 
