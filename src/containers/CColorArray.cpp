@@ -17,8 +17,5 @@ void CColorArray::GetRange(COLORREF* pDest, int nStart, int nCount) const {
 }
 
 void CColorArray::Copy(const CColorArray& source) {
-  if (&source == this) return;
-  RemoveAll();
-  SetSize(source.m_nSize);
-  for (INT_PTR i = 0; i < source.m_nSize; ++i) m_pData[i] = source.m_pData[i];
+  if (&source != this) zu::containers::BulkCopyFrom(*this, source.GetData(), source.GetSize());
 }

@@ -10,10 +10,7 @@ void NCUIntArray::RemoveAt(int nIndex, int nCount) {
 }
 
 void NCUIntArray::Copy(const NCUIntArray& source) {
-  if (&source == this) return;
-  RemoveAll();
-  SetSize(source.m_nSize);
-  for (int i = 0; i < source.m_nSize; ++i) m_pData[i] = source.m_pData[i];
+  if (&source != this) CopyFromImpl(source.m_pData, source.m_nSize);
 }
 
 BOOL NCUIntArray::Contains(UINT value) const {
