@@ -154,15 +154,6 @@ const bool kRegistered = [] {
   return true;
 }();
 
-template <class F>
-int Guard(F&& f) {
-  try {
-    return f();
-  } catch (...) {
-    return SP_ERROR;
-  }
-}
-
 void Discard(Job* job) {
   job->state = Job::kAborted;
   job->bytes.clear();
@@ -174,9 +165,10 @@ void Discard(Job* job) {
 }  // namespace zu::print
 
 using namespace zu::print;
+using zu::gdi::Guard;
 
 int SetAbortProc(HDC hdc, ABORTPROC proc) {
-  return Guard([&] {
+  return Guard(SP_ERROR, [&] {
     (void)kRegistered;
     Job* job = FindJob(hdc);
     if (!job) return SP_ERROR;
@@ -186,7 +178,7 @@ int SetAbortProc(HDC hdc, ABORTPROC proc) {
 }
 
 int StartDoc(HDC hdc, const DOCINFOA* info) {
-  return Guard([&]() -> int {
+  return Guard(SP_ERROR, [&]() -> int {
     Job* job = FindJob(hdc);
     if (!job || job->infoOnly) return SP_ERROR;
     if (job->state != Job::kIdle) {
@@ -211,7 +203,7 @@ int StartDoc(HDC hdc, const DOCINFOA* info) {
 }
 
 int StartPage(HDC hdc) {
-  return Guard([&]() -> int {
+  return Guard(SP_ERROR, [&]() -> int {
     Job* job = FindJob(hdc);
     if (!job || job->state != Job::kInDoc) return SP_ERROR;
     job->state = Job::kInPage;
@@ -220,7 +212,7 @@ int StartPage(HDC hdc) {
 }
 
 int EndPage(HDC hdc) {
-  return Guard([&]() -> int {
+  return Guard(SP_ERROR, [&]() -> int {
     Job* job = FindJob(hdc);
     if (!job || job->state != Job::kInPage) return SP_ERROR;
     // The spooler asks the application whether to go on while it takes the page.
@@ -248,7 +240,7 @@ int EndPage(HDC hdc) {
 }
 
 int EndDoc(HDC hdc) {
-  return Guard([&]() -> int {
+  return Guard(SP_ERROR, [&]() -> int {
     Job* job = FindJob(hdc);
     if (!job) return SP_ERROR;
     if (job->state == Job::kInPage) {
@@ -277,7 +269,7 @@ int EndDoc(HDC hdc) {
 }
 
 int AbortDoc(HDC hdc) {
-  return Guard([&]() -> int {
+  return Guard(SP_ERROR, [&]() -> int {
     Job* job = FindJob(hdc);
     if (!job || (job->state != Job::kInDoc && job->state != Job::kInPage)) return SP_ERROR;
     Discard(job);
