@@ -473,6 +473,13 @@ Region DeviceArea(const DC& dc) {
   return Region::FromRect(0, 0, dc.caps.horzRes, dc.caps.vertRes);
 }
 
+// The DC's clip combined with a region; answers the new clip's kind.
+int CombineClip(DC& dc, const Region& with, Region::Op op) {
+  Region cur = dc.st.clip ? *dc.st.clip : Unclipped();
+  dc.st.clip = Region::Combine(cur, with, op);
+  return ClipKind(dc);
+}
+
 }  // namespace
 
 int SelectClipRgn(HDC hdc, HRGN rgn) { return ExtSelectClipRgn(hdc, rgn, RGN_COPY); }
@@ -493,7 +500,6 @@ int ExtSelectClipRgn(HDC hdc, HRGN rgn, int mode) {
       dc->st.clip = o->region;  // a copy: the region may be deleted at once
       return ClipKind(*dc);
     }
-    Region cur = dc->st.clip ? *dc->st.clip : Unclipped();
     Region::Op op;
     switch (mode) {
       case RGN_AND: op = Region::Op::And; break;
@@ -502,8 +508,7 @@ int ExtSelectClipRgn(HDC hdc, HRGN rgn, int mode) {
       case RGN_DIFF: op = Region::Op::Diff; break;
       default: return ERROR;
     }
-    dc->st.clip = Region::Combine(cur, o->region, op);
-    return ClipKind(*dc);
+    return CombineClip(*dc, o->region, op);
   });
 }
 
@@ -512,9 +517,7 @@ int IntersectClipRect(HDC hdc, int l, int t, int r, int b) {
     DC* dc = GetDCPtr(hdc);
     if (!dc) return ERROR;
     if (dc->sink) dc->sink->IntersectClipRect(l, t, r, b);
-    Region cur = dc->st.clip ? *dc->st.clip : Unclipped();
-    dc->st.clip = Region::Combine(cur, LogicalRect(dc->st, l, t, r, b), Region::Op::And);
-    return ClipKind(*dc);
+    return CombineClip(*dc, LogicalRect(dc->st, l, t, r, b), Region::Op::And);
   });
 }
 
@@ -523,9 +526,7 @@ int ExcludeClipRect(HDC hdc, int l, int t, int r, int b) {
     DC* dc = GetDCPtr(hdc);
     if (!dc) return ERROR;
     if (dc->sink) dc->sink->ExcludeClipRect(l, t, r, b);
-    Region cur = dc->st.clip ? *dc->st.clip : Unclipped();
-    dc->st.clip = Region::Combine(cur, LogicalRect(dc->st, l, t, r, b), Region::Op::Diff);
-    return ClipKind(*dc);
+    return CombineClip(*dc, LogicalRect(dc->st, l, t, r, b), Region::Op::Diff);
   });
 }
 
