@@ -66,6 +66,8 @@ class RBaseEnt : public CWnd {
   virtual BOOL Reinitialize();
   virtual BOOL ReinitializeCustoms();
   virtual void SerializeObject(CArchive& ar, BOOL partial);
+  // The twelve customization-page switches, a run every type's stream part carries.
+  void SerializePageSwitches(CArchive& ar);
   virtual BOOL ExportText(BOOL toFile, LPCSTR fileName);
   virtual BOOL GetPromptText(CPoint* point, char* text);
   virtual void MoveCursor(int action);

@@ -114,6 +114,13 @@ using namespace zu::stream;
 // Common part of ChartStream. Storing writes the current header and all 140 items (less the
 // partial ones); loading takes the header road first: the earlier identifier loads nothing,
 // the current one records its version, anything else is read as a headerless stream.
+void RBaseEnt::SerializePageSwitches(CArchive& ar) {
+  for (int* page : {&m_nShowGeneralPage, &m_nShowPlotPage, &m_nShowSubsetsPage, &m_nShowPointsPage,
+                    &m_nShowFontPage, &m_nShowColorPage, &m_nShowPieGeneralPage, &m_nShowSlicesPage,
+                    &m_nShow3DGeneralPage, &m_nShow3DMorePage, &m_nShowStylePage, &m_nShowAxisPage})
+    Dword(ar, *page);
+}
+
 void RBaseEnt::SerializeObject(CArchive& ar, BOOL partial) {
   if (ar.IsStoring()) {
     ar.Write(kCurrentIdentifier, 16);

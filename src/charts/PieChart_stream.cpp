@@ -30,18 +30,7 @@ void PieChart::SerializeObject(CArchive& a, BOOL partial) {
   Text(a, m_szHelpFile, kHelpFileLimit);
   Dword(a, m_nCharSet);
   Dword(a, m_nAllowJpegExport);
-  Dword(a, m_nShowGeneralPage);
-  Dword(a, m_nShowPlotPage);
-  Dword(a, m_nShowSubsetsPage);
-  Dword(a, m_nShowPointsPage);
-  Dword(a, m_nShowFontPage);
-  Dword(a, m_nShowColorPage);
-  Dword(a, m_nShowPieGeneralPage);
-  Dword(a, m_nShowSlicesPage);
-  Dword(a, m_nShow3DGeneralPage);
-  Dword(a, m_nShow3DMorePage);
-  Dword(a, m_nShowStylePage);
-  Dword(a, m_nShowAxisPage);
+  SerializePageSwitches(a);
   Dword(a, m_nMaxPrecision);
   Palettes(a, m_crColorPagePalette, m_crStylePagePalette);
 }

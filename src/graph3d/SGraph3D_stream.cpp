@@ -172,18 +172,7 @@ void SGraph3D::SerializeObject(CArchive& a, BOOL partial) {
     m_dRotationDegrees = 0.0;
     m_nBuiltPolygonMode = -1;
   }
-  Dword(a, m_nShowGeneralPage);
-  Dword(a, m_nShowPlotPage);
-  Dword(a, m_nShowSubsetsPage);
-  Dword(a, m_nShowPointsPage);
-  Dword(a, m_nShowFontPage);
-  Dword(a, m_nShowColorPage);
-  Dword(a, m_nShowPieGeneralPage);
-  Dword(a, m_nShowSlicesPage);
-  Dword(a, m_nShow3DGeneralPage);
-  Dword(a, m_nShow3DMorePage);
-  Dword(a, m_nShowStylePage);
-  Dword(a, m_nShowAxisPage);
+  SerializePageSwitches(a);
   Dword(a, m_nMaxPrecision);
   Palettes(a, m_crColorPagePalette, m_crStylePagePalette);
 }
