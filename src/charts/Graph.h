@@ -10,6 +10,8 @@ class Graph : public BaseGrph {
   Graph();
   ~Graph() override;
 
+  BOOL ExportText(BOOL toFile, LPCSTR fileName) override;
+
   // Re-entry guard of the image build.
   int m_bBuildingImage = 0;
 };
