@@ -26,6 +26,7 @@
 
 class CMetaFileDC;
 class CDC;
+struct TextExportOptions;
 
 // The point-information popup menu (a menu whose items the chart fills when it opens).
 class CPointInfoMenu {
@@ -71,6 +72,28 @@ class RBaseEnt : public CWnd {
   virtual BOOL ExportText(BOOL toFile, LPCSTR fileName);
   virtual BOOL GetPromptText(CPoint* point, char* text);
   virtual void MoveCursor(int action);
+
+  // ---- Text export (RBaseEnt_text.cpp) ----
+  // Runs the text-export dialog on the record; on IDOK fills the row and column lists.
+  int RunTextExportDialog(TextExportOptions* options);
+  // Opens the text pool; FALSE (nothing held) when a block cannot be had.
+  BOOL OpenExportTextPool();
+  // Appends one cell text; throws the memory exception when the pool cannot grow.
+  int AppendExportText(LPCSTR text);
+  // Text number index of the pool (append order): its length, or -1 when there is none.
+  int GetExportTextLength(int index) const;
+  // Copies text number index into out, cut to outSize - 1 bytes and always terminated
+  // (empty when there is none); answers out.
+  char* GetExportText(int index, char* out, int outSize) const;
+  // Joins the pool's texts and writes them to the file or the clipboard when *status is 1,
+  // then releases the pool and the record's lists in every case.
+  void WriteExportText(BOOL toFile, LPCSTR fileName, int* status, TextExportOptions* options);
+  // Releases the pool (also done by WriteExportText).
+  void ReleaseExportTextPool();
+
+  // ---- Printing (RBaseEnt_print.cpp) ----
+  // The print dialog and job: 1 when the job went through, 0 when refused or cancelled.
+  int LaunchPrintDialog(int cx, int cy, BOOL fullPage);
 
   // ---- Object identity and general state ----
   int16_t m_nObjectType = 0;
