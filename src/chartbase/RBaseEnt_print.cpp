@@ -13,6 +13,7 @@
 
 #include "chartbase/Printing.h"
 #include "chartbase/RBaseEnt.h"
+#include "platform/afx/afx.h"
 #include "platform/kernel/kernel.h"
 #include "resources/resources.h"
 
@@ -352,10 +353,7 @@ int RBaseEnt::LaunchPrintDialog(int cx, int cy, BOOL fullPage) {
           break;
         }
         const int oldMode = SetMapMode(printer, MM_ANISOTROPIC);
-        m_nPrinterHorzRes = GetDeviceCaps(printer, HORZRES);
-        m_nPrinterVertRes = GetDeviceCaps(printer, VERTRES);
-        m_nPrinterLogPixelsX = GetDeviceCaps(printer, LOGPIXELSX);
-        m_nPrinterLogPixelsY = GetDeviceCaps(printer, LOGPIXELSY);
+        GetPrinterMetrics(CDC::FromHandle(printer));
         const SheetRect sheet = SheetGeometry(m_nPrinterHorzRes, m_nPrinterVertRes, m_nPrinterLogPixelsX,
                                               m_nPrinterLogPixelsY, fullPage != 0, cx, cy);
         HRGN clip = CreateRectRgn(sheet.x, sheet.y, sheet.x + sheet.width, sheet.y + sheet.height);

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "chartbase/RBaseEnt.h"
 #include "chartbase/TextExport.h"
@@ -473,14 +474,14 @@ void RBaseEnt::WriteExportText(BOOL toFile, LPCSTR fileName, int* status,
 
 namespace zu::chartbase {
 
-void LocalizeDecimal(const RBaseEnt& chart, std::string& text) {
-  const char decimal = chart.m_szDecimalSep[0];
-  if (!decimal || decimal == '.') return;
-  const size_t at = text.find('.');
-  if (at != std::string::npos) text[at] = decimal;
+void LocalizeDecimal(RBaseEnt& chart, std::string& text) {
+  std::vector<char> buffer(text.begin(), text.end());
+  buffer.push_back('\0');
+  chart.LocalizeDecimalPoint(buffer.data());
+  text = buffer.data();
 }
 
-std::string ExportNumber(const RBaseEnt& chart, double value, bool maxPrecision,
+std::string ExportNumber(RBaseEnt& chart, double value, bool maxPrecision,
                          const char* maxFormat) {
   std::string format = maxPrecision ? maxFormat : static_cast<const char*>(chart.m_szNumberFormat);
   if (format.empty()) {

@@ -11,7 +11,4 @@ class Graph : public BaseGrph {
   ~Graph() override;
 
   BOOL ExportText(BOOL toFile, LPCSTR fileName) override;
-
-  // Re-entry guard of the image build.
-  int m_bBuildingImage = 0;
 };

@@ -81,21 +81,6 @@ class DefaultPrinter {
   HDC dc_ = 0;
 };
 
-// The image as ZUgetmeta hands it out: rebuilt first when settings changed and the object
-// refreshes itself.
-HMETAFILE CurrentMeta(RBaseEnt& o) {
-  if (o.m_nAutoRefresh && o.m_bDirty) {
-    ZUDebugOutput(50026);
-    o.Reinitialize();
-    o.ResetImage(kResetTotal, 0, 0);
-  }
-  if (o.m_nAutoRefresh && o.m_bImageStale) {
-    ZUDebugOutput(50027);
-    o.ResetImage(kResetTotal, 0, 0);
-  }
-  return o.m_hMeta;
-}
-
 }  // namespace
 
 ZU_API int32_t ZUlaunchprintdialog(int32_t hObject, BOOL bFullPage, const SIZE* lpSize) {
@@ -155,14 +140,14 @@ ZU_API int32_t ZUprintgraph(int32_t hObject, HDC hDC, int32_t nWidth, int32_t nH
     HRGN clip = CreateRectRgn(sheet.x, sheet.y, sheet.x + sheet.width, sheet.y + sheet.height);
     SelectClipRgn(dc, clip);
     if (clip) DeleteObject(clip);
-    o->ResetImage(kResetTotal, sheet.width, sheet.height);
+    ZUresetimage(hObject, sheet.width, sheet.height);
     SetViewportOrgEx(dc, sheet.x, sheet.y, nullptr);
     SetViewportExtEx(dc, sheet.width, sheet.height, nullptr);
-    if (HMETAFILE meta = CurrentMeta(*o)) PlayMetaFile(dc, meta);
+    if (HMETAFILE meta = ZUgetmeta(hObject)) PlayMetaFile(dc, meta);
     SetMapMode(dc, oldMode);
     EndPage(dc);
     EndDoc(dc);
-    o->ResetImage(kResetTotal, 0, 0);
+    ZUresetimage(hObject, 0, 0);
     return 1;
   } catch (...) {
     // Once the document has started the page is the spooler's: the answer stays 1.
