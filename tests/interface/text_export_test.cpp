@@ -93,7 +93,6 @@ class TextExport : public PropsTest {
     ZUvsetcell(h, ZUP_szPOINTLABELS, 0, "Jan");
     ZUvsetcell(h, ZUP_szPOINTLABELS, 1, "Feb");
     ZUvsetcell(h, ZUP_szPOINTLABELS, 2, "Mar");
-    ZUnset(h, ZUP_nPRECISION, 2);
     Sent();
     return h;
   }
