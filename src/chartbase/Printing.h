@@ -8,6 +8,7 @@
 #include <string>
 
 #include "chartbase/StandInDialog.h"
+#include "platform/afx/afx.h"
 
 class RBaseEnt;
 
@@ -43,14 +44,16 @@ std::string DocumentName(const RBaseEnt& chart);
 }  // namespace zu::chartbase
 
 // The "Print" dialog: the printer (the default printer of the profile's "device" entry when
-// it names a known printer, else the built-in file printer), its settings block with the
+// it names a known printer, else the built-in file printer) with its settings block, the
 // requested orientation applied, and for paging charts whether to print one sheet per
-// subset page. A hook chooses with SelectPrinter and the public members before IDOK.
-class CPrintDlg : public zu::chartbase::StandInDialog {
+// subset page. Items as a person leaves them: 1067 the printer's name, 1079 "Portrait" or
+// "Landscape", 1531/1532 current graph or revolve ("1" when checked), 1533 the number of
+// further pages to revolve. On OK a changed printer name selects that printer.
+class CPrintDlg : public CDialog {
  public:
   static constexpr UINT kTemplate = 130;
   CPrintDlg(const char* title, int revolveAllowed, int revolveMaximum, int orientation, int noHelp,
-            const char* helpFile, HWND owner);
+            const char* helpFile, CWnd* parent);
   ~CPrintDlg() override;
 
   // Makes the named printer the choice and reads its settings; false when it is unknown or
@@ -69,9 +72,15 @@ class CPrintDlg : public zu::chartbase::StandInDialog {
   DEVMODEA* m_pDevMode = nullptr;
   int m_nPrintMode = 0;      // 1: one sheet per subset page
   int m_nRevolveCount = 0;   // further pages to print when revolving
+  int m_nDialogFlag = 0;     // the chart's ZUP_nDIALOGFLAG, kept and not used
+
+ protected:
+  void OnOK() override;
 
  private:
+  bool LoadPrinter(const char* name);
   bool LoadDevMode();
+  void ShowChoice();
 
   int m_nRevolveAllowed;
   int m_nRevolveMaximum;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -115,17 +116,16 @@ std::vector<PrinterEntry> SystemPrinters() {
 }  // namespace
 
 CPrintDlg::CPrintDlg(const char* title, int revolveAllowed, int revolveMaximum, int orientation,
-                     int noHelp, const char* helpFile, HWND owner)
-    : StandInDialog(kTemplate, [&] {
-        std::string t = title ? title : "";
-        if (t.size() > 48) t.resize(48);
-        return zu::resources::Text(62122) + t;
-      }(), owner),
+                     int noHelp, const char* helpFile, CWnd* parent)
+    : CDialog(kTemplate, parent),
       m_nRevolveAllowed(revolveAllowed),
       m_nRevolveMaximum(revolveMaximum),
       m_nOrientation(orientation) {
   (void)noHelp;
   (void)helpFile;
+  std::string t = title ? title : "";
+  if (t.size() > 48) t.resize(48);
+  m_strCaption = (zu::resources::Text(62122) + t).c_str();
   m_nRevolveCount = revolveMaximum;
   // The default printer of the profile, else the layer's own default printer.
   char entry[200] = {};
@@ -135,9 +135,28 @@ CPrintDlg::CPrintDlg(const char* title, int revolveAllowed, int revolveMaximum, 
   bool chosen = false;
   if (SplitPrinterEntry(entry, &name, &driver, &port)) {
     for (const PrinterEntry& p : printers)
-      if (!chosen && p.name == name) chosen = SelectPrinter(p.name.c_str());
+      if (!chosen && p.name == name) chosen = LoadPrinter(p.name.c_str());
   }
-  if (!chosen && !printers.empty()) SelectPrinter(printers.front().name.c_str());
+  if (!chosen && !printers.empty()) LoadPrinter(printers.front().name.c_str());
+  AddItem(1531, "1");
+  AddItem(1532, "0");
+  ShowChoice();
+}
+
+void CPrintDlg::ShowChoice() {
+  SetItemText(1067, m_strPrinterName.c_str());
+  const bool landscape = m_pDevMode && m_pDevMode->dmOrientation == DMORIENT_LANDSCAPE;
+  SetItemText(1079, zu::resources::Text(landscape ? 62126 : 62125).c_str());
+  SetItemText(1533, std::to_string(m_nRevolveCount).c_str());
+}
+
+void CPrintDlg::OnOK() {
+  const std::string name = static_cast<const char*>(GetItemText(1067));
+  if (name != m_strPrinterName) SelectPrinter(name.c_str());
+  m_nPrintMode = m_nRevolveAllowed && IsItemChecked(1532) ? 1 : 0;
+  const int count = std::atoi(GetItemText(1533));
+  m_nRevolveCount = std::clamp(count, 0, std::max(m_nRevolveMaximum, 0));
+  CDialog::OnOK();
 }
 
 CPrintDlg::~CPrintDlg() { FreeDevMode(); }
@@ -152,6 +171,12 @@ void CPrintDlg::FreeDevMode() {
 }
 
 bool CPrintDlg::SelectPrinter(const char* name) {
+  const bool ok = LoadPrinter(name);
+  ShowChoice();
+  return ok;
+}
+
+bool CPrintDlg::LoadPrinter(const char* name) {
   FreeDevMode();
   m_strPrinterName.clear();
   m_strDriverName.clear();
@@ -293,21 +318,13 @@ int RBaseEnt::LaunchPrintDialog(int cx, int cy, BOOL fullPage) {
                               ? 1
                               : 0;
 
-  HWND owner = 0;
-  if (Live(m_hNotifyWnd)) owner = ::GetParent(m_hNotifyWnd);
-  if (!owner && Live(m_hWnd)) owner = ::GetParent(m_hWnd);
-  if (!owner) owner = m_hWnd;
-
   HDC printer = 0;
   try {
     CPrintDlg dialog(docName.c_str(), offerPaging, further, m_nPrintOrientation, m_nNoHelp, m_szHelpFile,
-                     owner);
+                     DialogParent());
     dialog.m_nDialogFlag = m_nDialogFlag;
-    m_nDialogActive = 1;
-    const INT_PTR chosen = dialog.DoModal();
-    m_nDialogActive = 0;
-    FocusBack(*this);
-    if (chosen != IDOK) return 0;  // the dialog frees its settings block
+    const int chosen = RunModalDialog(&dialog);
+    if (chosen != IDOK) return 0;  // the dialog frees its settings block  // the dialog frees its settings block
 
     printer = CreateDC(dialog.m_strDriverName.c_str(), dialog.m_strPrinterName.c_str(),
                        dialog.m_strPortName.c_str(), dialog.m_pDevMode);

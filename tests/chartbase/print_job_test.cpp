@@ -136,18 +136,17 @@ void DrivePrint(HWND modal, UINT kind, void* user) {
     h->boxes.push_back(text);
     return;
   }
-  auto* dlg = dynamic_cast<CPrintDlg*>(zu::chartbase::StandInDialog::FromHandle(modal));
-  if (!dlg) return;
+  if (GetWindowLongPtr(modal, GWLP_USERDATA) != 130) return;
   ++h->dialogs;
-  h->revolveAllowed = dlg->RevolveAllowed();
-  h->revolveMaximum = dlg->RevolveMaximum();
-  if (!h->answer) return;
-  if (!h->printer.empty() && !dlg->SelectPrinter(h->printer.c_str())) {
-    dlg->m_strPrinterName = h->printer;  // an unknown printer: its DC cannot be made
-    dlg->m_strDriverName = "none";
-    dlg->m_strPortName = "none";
+  if (auto* dlg = dynamic_cast<CPrintDlg*>(CWnd::FromHandlePermanent(modal))) {
+    h->revolveAllowed = dlg->RevolveAllowed();
+    h->revolveMaximum = dlg->RevolveMaximum();
   }
-  dlg->m_nPrintMode = h->printMode;
+  if (!h->answer) return;
+  // As a person would: pick the printer by name and the revolve option, then OK.
+  if (!h->printer.empty()) SetWindowText(GetDlgItem(modal, 1067), h->printer.c_str());
+  SetWindowText(GetDlgItem(modal, 1531), h->printMode ? "0" : "1");
+  SetWindowText(GetDlgItem(modal, 1532), h->printMode ? "1" : "0");
   SendMessage(modal, WM_COMMAND, IDOK, 0);
 }
 

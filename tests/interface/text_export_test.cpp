@@ -8,11 +8,14 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 
-#include "chartbase/TextExport.h"
+#include "chartbase/RBaseEnt.h"
+#include "interface/registry.h"
 #include "props_fixture.h"
 
 namespace {
@@ -24,25 +27,36 @@ struct Choice {
   int type;       // data type
   int precision;  // 1 maximum
   bool answer = true;
+  std::string subsets, points;  // "Selected Data": the selected list entries
   int seen = 0;
   std::string caption;
 };
 
+// Sets a radio group as a person's click would leave it: the chosen one "1", the others "0".
+void Pick(HWND dialog, std::initializer_list<int> group, int chosen) {
+  int i = 0;
+  for (int id : group) SetWindowText(GetDlgItem(dialog, id), i++ == chosen ? "1" : "0");
+}
+
 void DriveTextDialog(HWND modal, UINT kind, void* user) {
   auto* c = static_cast<Choice*>(user);
-  if (kind != HOST_MODAL_DIALOG) return;
-  auto* dlg = dynamic_cast<CTextExportDlg*>(zu::chartbase::StandInDialog::FromHandle(modal));
-  if (!dlg) return;
+  if (kind != HOST_MODAL_DIALOG || GetWindowLongPtr(modal, GWLP_USERDATA) != 131) return;
   ++c->seen;
   char caption[128];
   GetWindowText(modal, caption, sizeof caption);
   c->caption = caption;
   if (!c->answer) return;  // nobody answers: the dialog cancels
-  dlg->m_nStyleChoice = c->style;
-  dlg->m_nSecondChoice = c->second;
-  dlg->m_nWhatChoice = c->labels;
-  dlg->m_nTypeChoice = c->type;
-  dlg->m_nPrecisionChoice = c->precision;
+  Pick(modal, {1517, 1516}, c->style);
+  if (c->style == 1) Pick(modal, {1519, 1520}, c->second);
+  else Pick(modal, {1558, 1559}, c->second);
+  Pick(modal, {1509, 1510}, c->labels);
+  Pick(modal, {1526, 1527, 1528}, c->type);
+  Pick(modal, {1521, 1522}, c->precision);
+  if (!c->subsets.empty() || !c->points.empty()) {
+    Pick(modal, {1507, 1508}, 1);
+    SetWindowText(GetDlgItem(modal, 1505), c->subsets.c_str());
+    SetWindowText(GetDlgItem(modal, 1506), c->points.c_str());
+  }
   SendMessage(modal, WM_COMMAND, IDOK, 0);
 }
 
@@ -137,6 +151,27 @@ TEST_F(TextExport, EveryTypeExportsItsCellsByteForByte) {
           << text;
     }
   }
+}
+
+TEST_F(TextExport, SelectedDataExportsTheChosenEntriesAndNothingSelectedMeansAll) {
+  const int32_t h = MakeSmall(ZUOT_GRAPH);
+  Choice c{1, 0, 0, 0, 0};
+  c.subsets = "1";
+  c.points = "2 0 7";  // out of range entries are dropped, the list is ascending
+  EXPECT_EQ(Export(h, c), "40.000\t6.125\r\n");
+  Choice all{1, 0, 0, 0, 0};
+  all.subsets = " ";
+  all.points = " ";
+  EXPECT_EQ(Export(h, all), "1.500\t2.000\t-3.250\r\n40.000\t0.000\t6.125\r\n");
+}
+
+TEST_F(TextExport, CommaListQuotesNumbersThatCarryADecimalComma) {
+  const int32_t h = MakeSmall(ZUOT_SGRAPH);
+  std::strcpy(zu::registry::Find(h)->m_szDecimalSep, ",");
+  Choice c{0, 1, 0, 0, 0};
+  EXPECT_EQ(Export(h, c).substr(0, 28), "\"1,000\",\"1,500\"\r\n\"2,000\",\"2,");
+  Choice tab{0, 0, 0, 0, 0};
+  EXPECT_EQ(Export(h, tab).substr(0, 13), "1,000\t1,500\r\n");
 }
 
 TEST_F(TextExport, DialogCaptionNamesTheChart) {
