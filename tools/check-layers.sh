@@ -49,6 +49,20 @@ if ! (cd "$root" && grep -rnE --include='*.h' --include='*.cpp' --include='*.c' 
   bad=1
 fi
 
+# The exported functions (ZU... of include/zodorodu.h) belong to the interface layer: code
+# below it reaches the library frame through hooks the frame installs (chartbase/framelink.h).
+if [ -f "$root/include/zodorodu.h" ]; then
+  exports=$(sed -nE 's/^ZU_API[^(]*[^A-Za-z0-9_](ZU[A-Za-z0-9_]+)[[:space:]]*\(.*/\1/p' "$root/include/zodorodu.h" | sort -u | paste -sd'|')
+  if [ -n "$exports" ]; then
+    if (cd "$root" && grep -rnE --include='*.h' --include='*.cpp' --include='*.c' "(^|[^A-Za-z0-9_])($exports)[[:space:]]*\(" src |
+        grep -v '^src/interface/' | grep -vE '^[^:]+:[0-9]+:[[:space:]]*//') >"${TMPDIR:-/tmp}/zu-layers.$$"; then
+      sed 's/^/check-layers: /; s/$/   <- calls an exported function from below the interface/' "${TMPDIR:-/tmp}/zu-layers.$$" >&2
+      bad=1
+    fi
+    rm -f "${TMPDIR:-/tmp}/zu-layers.$$"
+  fi
+fi
+
 # The module targets: zu_module(NAME DIR DEPS...) links NAME to each DEP that is a module.
 if [ -f "$root/CMakeLists.txt" ]; then
   while read -r name _dir deps; do

@@ -18,7 +18,7 @@ cases=(
 )
 for c in "${cases[@]}"; do
   IFS='|' read -r file text want <<<"$c"
-  rm -rf "$tmp/tree" && mkdir -p "$tmp/tree" && cp -r "$src/src" "$src/CMakeLists.txt" "$tmp/tree/"
+  rm -rf "$tmp/tree" && mkdir -p "$tmp/tree" && cp -r "$src/src" "$src/include" "$src/CMakeLists.txt" "$tmp/tree/"
   mkdir -p "$(dirname "$tmp/tree/$file")"
   printf '%s\n' "$text" >"$tmp/tree/$file"
   out=$("$check" "$tmp/tree" 2>&1) && fail "$file: a planted '$text' passed"
@@ -26,8 +26,12 @@ for c in "${cases[@]}"; do
   grep -qF "$want" <<<"$out" || fail "$file: the failure does not say '$want': $out"
 done
 
-rm -rf "$tmp/tree" && mkdir -p "$tmp/tree" && cp -r "$src/src" "$src/CMakeLists.txt" "$tmp/tree/"
+rm -rf "$tmp/tree" && mkdir -p "$tmp/tree" && cp -r "$src/src" "$src/include" "$src/CMakeLists.txt" "$tmp/tree/"
+printf 'void Planted() { ZUDebugOutput(50009); }\n' >"$tmp/tree/src/engine/planted.cpp"
+out=$("$check" "$tmp/tree" 2>&1) && fail "a planted call of an export from below the interface passed"
+grep -qF "src/engine/planted.cpp:1:" <<<"$out" || fail "the call failure does not name the file: $out"
+rm -f "$tmp/tree/src/engine/planted.cpp"
 sed -i -E 's/^(zu_module\(engine[[:space:]]+src\/engine)/\1 interface/' "$tmp/tree/CMakeLists.txt"
 out=$("$check" "$tmp/tree" 2>&1) && fail "a planted upward link passed"
 grep -qF "links engine to interface" <<<"$out" || fail "the link failure does not name it: $out"
-echo "layers-planted: every planted upward use fails the check"
+echo "layers-planted: every planted upward include, call and link fails the check"
