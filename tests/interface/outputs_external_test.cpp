@@ -53,7 +53,8 @@ class ExternalOutputs : public PropsTest {
   void SetUp() override {
     PropsTest::SetUp();
     const char* tmp = std::getenv("ZU_TEST_TMP");
-    dir_ = std::string(tmp && *tmp ? tmp : ZU_BINARY_DIR "/testtmp") + "/external_outputs";
+    dir_ = std::string(tmp && *tmp ? tmp : ZU_BINARY_DIR "/testtmp") + "/external_outputs_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name();
     Shell("rm -rf '" + dir_ + "' && mkdir -p '" + dir_ + "'");
     HostSetPrintDirectory(dir_.c_str());
     WNDCLASS wc{};

@@ -39,7 +39,8 @@ class PrintGraph : public PropsTest {
   void SetUp() override {
     PropsTest::SetUp();
     const char* tmp = std::getenv("ZU_TEST_TMP");
-    dir_ = std::string(tmp && *tmp ? tmp : ZU_BINARY_DIR "/testtmp") + "/print_graph";
+    dir_ = std::string(tmp && *tmp ? tmp : ZU_BINARY_DIR "/testtmp") + "/print_graph_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name();
     Shell("rm -rf '" + dir_ + "' && mkdir -p '" + dir_ + "'");
     HostSetPrintDirectory(dir_.c_str());
   }
