@@ -570,6 +570,10 @@ class RBaseEnt : public CWnd {
   // Whether a record of one array lies under a logical point (copied to *found), skipping the
   // plot-area kind when skipPlotArea; the first in index order wins.
   BOOL FindHotSpot(const CHotSpotArray& spots, int lx, int ly, BOOL skipPlotArea, HOTSPOTDATA* found) const;
+  // The record of a hit: m_hsLast and its mirrors m_nHotSpotType, m_nHotSpotSubset and
+  // m_nHotSpotPoint. The button handlers and ZUgethotspot clear the kind before a test.
+  void SetLastHotSpot(const HOTSPOTDATA& hs);
+  void ClearLastHotSpotKind();
   // Client pixels to logical units; FALSE when the client size is unknown (no window).
   BOOL ClientToLogical(int x, int y, int* lx, int* ly) const;
   void SetMouseCursor(int setting);
