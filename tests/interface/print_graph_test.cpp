@@ -118,3 +118,41 @@ TEST_F(PrintGraph, PrintedPageShowsTheChart) {
 }
 
 }  // namespace
+
+namespace {
+
+// A window whose message, served by the abort procedure during the job, destroys the chart.
+int32_t g_doomed = 0;
+LRESULT DestroyerProc(HWND h, UINT m, WPARAM w, LPARAM l) {
+  if (m == WM_USER + 2) {
+    ZUdestroy(g_doomed);
+    return 0;
+  }
+  return DefWindowProc(h, m, w, l);
+}
+
+void AcceptAndDoom(HWND modal, UINT kind, void* user) {
+  if (kind != HOST_MODAL_DIALOG || GetWindowLongPtr(modal, GWLP_USERDATA) != 130) return;
+  PostMessage(static_cast<HWND>(reinterpret_cast<uintptr_t>(user)), WM_USER + 2, 0, 0);
+  SendMessage(modal, WM_COMMAND, IDOK, 0);
+}
+
+TEST_F(PrintGraph, HostDestroyingTheChartDuringTheJobIsServedAfterIt) {
+  WNDCLASS wc{};
+  wc.lpfnWndProc = DestroyerProc;
+  wc.lpszClassName = "ZuPrintDestroyer";
+  RegisterClass(&wc);
+  HWND destroyer = CreateWindowEx(0, "ZuPrintDestroyer", "", WS_POPUP, 0, 0, 1, 1, 0, 0, 0, nullptr);
+  RECT r{0, 0, 10, 10};
+  g_doomed = ZUcreate(ZUOT_PIECHART, 0, &r, 0, 1);
+  ASSERT_NE(g_doomed, 0);
+  HostSetModalHook(AcceptAndDoom, reinterpret_cast<void*>(static_cast<uintptr_t>(destroyer)));
+  EXPECT_EQ(ZUlaunchprintdialog(g_doomed, TRUE, nullptr), 1);
+  // The object went when the job let go of it: its handle is unknown now.
+  Sent();
+  ZUnget(g_doomed, ZUP_nOBJECTTYPE);
+  EXPECT_TRUE(SentOnly(kInvalidHandle));
+  DestroyWindow(destroyer);
+}
+
+}  // namespace
