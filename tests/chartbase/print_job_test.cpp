@@ -87,6 +87,10 @@ class PrintChart : public RBaseEnt {
   BOOL ResetImage(int action, int cx, int cy) override {
     if (action == kResetExport) {
       sheets.push_back(m_nSubsetScrollPos);
+      // The progress window has the focus while the job runs and counts the pages.
+      char page[16] = "";
+      if (HWND number = ::GetDlgItem(::GetFocus(), 1539)) ::GetWindowText(number, page, sizeof page);
+      pageTexts.push_back(page);
       if (m_hWnd) {
         enabledAtSheet.push_back(::IsWindowEnabled(m_hWnd) != 0);
         barAtSheet.push_back(::GetScrollPos(m_hWnd, SB_VERT));
@@ -112,6 +116,7 @@ class PrintChart : public RBaseEnt {
   std::vector<int> sheets;
   std::vector<std::pair<int, int>> sizes;
   std::vector<bool> enabledAtSheet;
+  std::vector<std::string> pageTexts;
   std::vector<int> barAtSheet;
   int screenRebuilds = 0;
   int cancelAtSheet = -1;
@@ -277,6 +282,7 @@ TEST_F(PrintJob, OneSheetPerSubsetPageMovesTheScrollPositionAndPutsItBack) {
   EXPECT_EQ(hook_.revolveAllowed, 1);
   EXPECT_EQ(hook_.revolveMaximum, 2);
   EXPECT_EQ(chart_->sheets, (std::vector<int>{1, 5, 9}));
+  EXPECT_EQ(chart_->pageTexts, (std::vector<std::string>{"1", "2", "3"}));
   EXPECT_EQ(PdfField(Output(), "Pages"), "3");
   EXPECT_EQ(chart_->m_nSubsetScrollPos, 1);
 }
