@@ -324,7 +324,7 @@ int RBaseEnt::LaunchPrintDialog(int cx, int cy, BOOL fullPage) {
                      DialogParent());
     dialog.m_nDialogFlag = m_nDialogFlag;
     const int chosen = RunModalDialog(&dialog);
-    if (chosen != IDOK) return 0;  // the dialog frees its settings block  // the dialog frees its settings block
+    if (chosen != IDOK) return 0;  // the dialog frees its settings block
 
     printer = CreateDC(dialog.m_strDriverName.c_str(), dialog.m_strPrinterName.c_str(),
                        dialog.m_strPortName.c_str(), dialog.m_pDevMode);

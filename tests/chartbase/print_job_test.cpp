@@ -101,7 +101,8 @@ class PrintChart : public RBaseEnt {
       SetWindowExtEx(dc, 5000, 5000, nullptr);
       SelectObject(dc, GetStockObject(BLACK_BRUSH));
       SelectObject(dc, GetStockObject(BLACK_PEN));
-      Rectangle(dc, 0, 0, 5000, 5000);
+      const int over = overdraw ? 1000 : 0;
+      Rectangle(dc, -over, -over, 5000 + over, 5000 + over);
       if (m_hExportMeta) DeleteMetaFile(m_hExportMeta);
       m_hExportMeta = CloseMetaFile(dc);
       if (cancelAtSheet >= 0 && static_cast<int>(sheets.size()) == cancelAtSheet + 1)
@@ -121,6 +122,7 @@ class PrintChart : public RBaseEnt {
   int screenRebuilds = 0;
   int cancelAtSheet = -1;
   int randomSubsets = 0;
+  bool overdraw = false;  // draws beyond the image: the clip must cut it
 };
 
 struct Hook {
@@ -259,6 +261,14 @@ TEST_F(PrintJob, GivenSizeIsCentredAtThePrintersResolution) {
   ASSERT_EQ(chart_->sizes.size(), 1u);
   EXPECT_EQ(chart_->sizes[0], std::make_pair(2400, 1800));
   ExpectBox(DarkBox(pdf, 600), 1280, 2608, 2400, 1800);
+}
+
+TEST_F(PrintJob, TheSheetIsClippedToItsRectangle) {
+  chart_->m_nPrintOrientation = 2;
+  chart_->overdraw = true;
+  EXPECT_EQ(chart_->LaunchPrintDialog(10160, 7620, FALSE), 1);
+  // 4 x 3 inches at 300 dpi: 1200 x 900 dots at (675, 1200); nothing outside them.
+  ExpectBox(DarkBox(Output(), 300), 675, 1200, 1200, 900);
 }
 
 TEST_F(PrintJob, OrientationOfTheChartReachesThePrinter) {
