@@ -225,7 +225,8 @@ TEST(PrintGeometry, SizeChecks) {
   struct Case {
     int cx, cy, id;
   } cases[] = {{0, 1000, 50005},   {1000, 0, 50005}, {1000, 3010, 50006}, {10010, 1000, 50006},
-               {1000, 3000, 0},    {10000, 1000, 0}, {-1000, 1000, 50006}, {2540, 2540, 0}};
+               {1000, 3000, 0},    {10000, 1000, 0}, {-1000, 1000, 50006}, {2540, 2540, 0},
+               {1000, -1000, 50006}, {-5000, -5000, 50006}};
   for (const Case& c : cases)
     EXPECT_EQ(zu::chartbase::CheckPrintSize(c.cx, c.cy), c.id) << c.cx << " x " << c.cy;
   // Without dialogs a zero width is an aspect fault, a zero height a dimension fault.
