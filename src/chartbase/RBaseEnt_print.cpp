@@ -267,8 +267,9 @@ void ShowError(const RBaseEnt& chart, UINT textId) {
   MessageBox(Live(chart.m_hWnd) ? chart.m_hWnd : 0, text.c_str(), "Error", MB_OK | MB_ICONHAND);
 }
 
+// A host paint window that no longer exists counts as none.
 void FocusBack(const RBaseEnt& chart) {
-  HWND focus = chart.m_hNotifyWnd ? chart.m_hNotifyWnd : chart.m_hWnd;
+  HWND focus = chart.ViewWnd();
   if (Live(focus)) SetFocus(focus);
 }
 
@@ -277,13 +278,13 @@ void FocusBack(const RBaseEnt& chart) {
 class DisabledWindows {
  public:
   explicit DisabledWindows(RBaseEnt& chart) : chart_(chart) {
-    if (Live(chart_.m_hNotifyWnd)) EnableWindow(chart_.m_hNotifyWnd, FALSE);
+    if (HWND notify = chart_.NotifyWnd()) EnableWindow(notify, FALSE);
     if (Live(chart_.m_hWnd)) EnableWindow(chart_.m_hWnd, FALSE);
   }
   ~DisabledWindows() {
-    if (Live(chart_.m_hNotifyWnd)) EnableWindow(chart_.m_hNotifyWnd, TRUE);
+    if (HWND notify = chart_.NotifyWnd()) EnableWindow(notify, TRUE);
     if (Live(chart_.m_hWnd)) EnableWindow(chart_.m_hWnd, TRUE);
-    HWND paint = chart_.m_hNotifyWnd ? chart_.m_hNotifyWnd : chart_.m_hWnd;
+    HWND paint = chart_.ViewWnd();
     if (Live(paint)) {
       InvalidateRect(paint, nullptr, FALSE);
       SetFocus(paint);

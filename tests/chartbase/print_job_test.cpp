@@ -91,6 +91,7 @@ class PrintChart : public RBaseEnt {
       char page[16] = "";
       if (HWND number = ::GetDlgItem(::GetFocus(), 1539)) ::GetWindowText(number, page, sizeof page);
       pageTexts.push_back(page);
+      if (m_hNotifyWnd && ::IsWindow(m_hNotifyWnd)) notifyEnabledAtSheet.push_back(::IsWindowEnabled(m_hNotifyWnd) != 0);
       if (m_hWnd) {
         enabledAtSheet.push_back(::IsWindowEnabled(m_hWnd) != 0);
         barAtSheet.push_back(::GetScrollPos(m_hWnd, SB_VERT));
@@ -117,6 +118,7 @@ class PrintChart : public RBaseEnt {
   std::vector<int> sheets;
   std::vector<std::pair<int, int>> sizes;
   std::vector<bool> enabledAtSheet;
+  std::vector<bool> notifyEnabledAtSheet;
   std::vector<std::string> pageTexts;
   std::vector<int> barAtSheet;
   int screenRebuilds = 0;
@@ -354,6 +356,22 @@ TEST_F(PrintJob, WindowsAreDisabledDuringTheJobAndGivenBackAfter) {
   EXPECT_EQ(GetScrollPos(chart_->m_hWnd, SB_VERT), 1);
   chart_->DestroyWindow();
   DestroyWindow(parent);
+}
+
+TEST_F(PrintJob, TheHostPaintWindowIsDisabledDuringTheJobAndAStaleOneIsIgnored) {
+  WNDCLASS wc{};
+  wc.lpfnWndProc = DefWindowProc;
+  wc.lpszClassName = "ZuPrintTestPaint";
+  RegisterClass(&wc);
+  HWND paint = CreateWindowEx(0, "ZuPrintTestPaint", "", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, 0, 0, 0, nullptr);
+  chart_->m_hNotifyWnd = paint;
+  EXPECT_EQ(chart_->LaunchPrintDialog(0, 0, TRUE), 1);
+  EXPECT_EQ(chart_->notifyEnabledAtSheet, (std::vector<bool>{false}));
+  EXPECT_TRUE(IsWindowEnabled(paint));
+  EXPECT_EQ(GetFocus(), paint);
+  DestroyWindow(paint);  // the host's window goes; the chart still names it
+  EXPECT_EQ(chart_->LaunchPrintDialog(0, 0, TRUE), 1);
+  EXPECT_EQ(chart_->sheets.size(), 2u);
 }
 
 TEST_F(PrintJob, NonRasterDevicesAreRefusedWithTheMessageBeforeAnythingIsSpooled) {
