@@ -998,6 +998,31 @@ ZU_API void ZUdecipherserialdate(const double *lpdSerial, ZUDateTime *lpDateTime
 #define ZUDBG_RANDOMPOINTINDEX 50029
 #define ZUDBG_AUTOSTATSUBSET 50030
 
+/* ---- printing and text export ---- */
+
+/* Orientation of ZUprintgraph on the default printer (and of ZUP_nPRINTORIENTATION). */
+#define ZUPO_DEFAULT                     0
+#define ZUPO_LANDSCAPE                   1
+#define ZUPO_PORTRAIT                    2
+
+/* The print dialog and the print job (with its progress window and Cancel Printing). lpSize
+ * gives the image size in hundredths of a millimetre, centred on the page; with bFullPage the
+ * image fills the page less margins of 2 % of each side (a null lpSize reads as 0 x 0).
+ * Answers 1 when the job went through (also when it was cancelled while printing), else 0. */
+ZU_API int32_t ZUlaunchprintdialog(int32_t hObject, BOOL bFullPage, const SIZE *lpSize);
+/* The text-export dialog and the export of the chart's data as tab or comma delimited text,
+ * to the file lpszFilename (bToFile) or to the clipboard as CF_TEXT. Answers 1 when written,
+ * the dialog's result (2) when it was cancelled, else 0. A file that cannot be written
+ * completely is not left under the name. */
+ZU_API int32_t ZUlaunchtextexport(int32_t hObject, BOOL bToFile, const char *lpszFilename);
+/* Prints the chart on one page without dialogs: on the host's printer DC hDC (kept by the
+ * host; nOrientation is then not used) or, with hDC 0, on the default printer (the profile's
+ * windows/device entry, else the built-in "Zodorodu PDF") in the orientation ZUPO_*.
+ * nWidth x nHeight in hundredths of a millimetre, centred; 0 x 0 is the full page less 2 %
+ * margins. Answers 0 before the document started (bad handle, size or printer), else 1. */
+ZU_API int32_t ZUprintgraph(int32_t hObject, HDC hDC, int32_t nWidth, int32_t nHeight,
+                            int32_t nOrientation);
+
 /* Sends string-table text nStringId (at most 254 bytes; empty for an id without text) to
  * the debugger when debug output is on; nothing when it is off. Answers 1 when a text was
  * sent, else 0. */

@@ -96,6 +96,8 @@ class RBaseEnt : public CWnd {
   // ---- Printing (RBaseEnt_print.cpp) ----
   // The print dialog and job: 1 when the job went through, 0 when refused or cancelled.
   int LaunchPrintDialog(int cx, int cy, BOOL fullPage);
+  // Entries of the random subsets-to-graph list in effect while subsets page (graphs only).
+  virtual int RandomSubsetCount() const { return 0; }
 
   // ---- Object identity and general state ----
   int16_t m_nObjectType = 0;
