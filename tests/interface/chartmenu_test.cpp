@@ -269,15 +269,23 @@ TEST_F(ChartMenuTest, TheSheetsResultDecidesTheColumnInEffect) {
     o->m_nCustomized = 0;
     o->m_nCustomizeHostValues = c.hostValues;
     int active = -1;
-    UINT kind = 0;
+    std::vector<LONG_PTR> runs;  // -1 for the sheet, else the dialog's template
     onModal = [&](HWND modal, UINT k) {
-      kind = k;
-      active = o->m_nDialogActive;
-      HostEndModal(modal, c.result);
+      if (k == HOST_MODAL_PROPERTYSHEET) {
+        runs.push_back(-1);
+        active = o->m_nDialogActive;
+        HostEndModal(modal, c.result);
+      } else {
+        runs.push_back(GetWindowLongPtr(modal, GWLP_USERDATA));
+        HostEndModal(modal, IDCANCEL);
+      }
     };
     host.clear();
     EXPECT_EQ(ZUlaunchcustomize(h), c.result) << c.name;
-    EXPECT_EQ(kind, static_cast<UINT>(HOST_MODAL_PROPERTYSHEET)) << c.name;
+    // Export from the sheet opens the export dialog (template 127) next.
+    const std::vector<LONG_PTR> wantRuns =
+        c.result == 1015 ? std::vector<LONG_PTR>{-1, 127} : std::vector<LONG_PTR>{-1};
+    EXPECT_EQ(runs, wantRuns) << c.name;
     EXPECT_EQ(active, 1) << c.name;
     EXPECT_EQ(o->m_nDialogActive, 0) << c.name;
     EXPECT_EQ(o->m_nUseCustomSettings, c.wantUseCustom == 9 ? 9 : c.wantUseCustom) << c.name;

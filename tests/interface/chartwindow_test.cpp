@@ -499,6 +499,112 @@ TEST_F(ChartWindowTest, TheQKeyOpensThePopupMenuOnRelease) {
   }
 }
 
+TEST_F(ChartWindowTest, XAndPOpenTheExportAndPrintDialogs) {
+  ProbeChart* p = MakeProbe();
+  SetFocus(p->m_hWnd);
+  HostPumpMessages();
+  std::vector<LONG_PTR> templates;
+  onModal = [&](HWND h, UINT) {
+    templates.push_back(GetWindowLongPtr(h, GWLP_USERDATA));
+    HostEndModal(h, IDCANCEL);
+  };
+  HostKeyStroke('X');
+  HostKeyStroke('P');
+  EXPECT_EQ(templates, (std::vector<LONG_PTR>{127, 130}));
+}
+
+// ---- Painting and sizing ----
+
+TEST_F(ChartWindowTest, PaintingRebuildsAChangedObjectOnlyWithAutoRefresh) {
+  ProbeChart* p = MakeProbe();
+  struct Case {
+    int autoRefresh, dirty, stale;
+    Calls want;
+    std::vector<std::string> messages;
+  };
+  const Case cases[] = {
+      {1, 1, 0, {"reinitialize", "reset 0 0x0", "draw cursor 0"},
+       {"ZODORODU.DLL Forcing ZUreinitialize and ZUresetimage.\n"}},
+      {1, 0, 1, {"reset 0 0x0", "draw cursor 0"}, {"ZODORODU.DLL Forcing ZUresetimage.\n"}},
+      {1, 0, 0, {"draw cursor 0"}, {}},
+      {0, 1, 1, {"draw cursor 0"}, {}},
+  };
+  // The probe is not registered: switch the library's debug output on through a chart that is.
+  HWND w = MakeChart(ZUOT_PIECHART);
+  ASSERT_NE(w, 0u);
+  for (const Case& c : cases) {
+    p->m_nAutoRefresh = c.autoRefresh;
+    p->m_bDirty = c.dirty;
+    p->m_bImageStale = c.stale;
+    p->calls.clear();
+    Sent();
+    InvalidateRect(p->m_hWnd, nullptr, FALSE);
+    HostPumpMessages();
+    EXPECT_EQ(p->calls, c.want) << c.autoRefresh << c.dirty << c.stale;
+    std::vector<std::string> sent;
+    for (const std::string& t : Sent())
+      if (t.rfind("ZODORODU.DLL Forcing", 0) == 0) sent.push_back(t);
+    EXPECT_EQ(sent, c.messages) << c.autoRefresh << c.dirty << c.stale;
+  }
+}
+
+TEST_F(ChartWindowTest, APaintAskedForDuringAPaintReturnsAtOnce) {
+  ProbeChart* p = MakeProbe();
+  int nested = 0;
+  p->onDrawCursor = [&] {
+    if (nested++ == 0) SendMessage(p->m_hWnd, WM_PAINT, 0, 0);
+  };
+  p->calls.clear();
+  InvalidateRect(p->m_hWnd, nullptr, FALSE);
+  HostPumpMessages();
+  EXPECT_EQ(p->calls, Calls{"draw cursor 0"});
+  EXPECT_EQ(p->m_nPainting, 0);
+  p->onDrawCursor = nullptr;
+}
+
+TEST_F(ChartWindowTest, WithoutAnImageThePlaceholderIsShown) {
+  HWND w = MakeChart(ZUOT_PIECHART);
+  RBaseEnt* o = Object(w);
+  o->m_nAutoRefresh = 0;
+  DeleteMetaFile(o->m_hMeta);
+  o->m_hMeta = 0;
+  InvalidateRect(w, nullptr, FALSE);
+  HostPumpMessages();
+  HostCaptureWindowPNG(w, Png("chartwindow_placeholder.png").c_str());
+  const std::vector<DWORD> px = Capture(w);
+  size_t white = 0, black = 0;
+  for (DWORD c : px) {
+    white += c == 0xFFFFFFu;
+    black += c == 0;
+  }
+  EXPECT_GT(white, px.size() * 8 / 10);
+  EXPECT_GT(black, 100u);  // the ellipses
+  // The centre of the small middle ellipse (logical 2500, 2500) is inside it, not on it.
+  EXPECT_EQ(px[100 * 300 + 150], 0xFFFFFFu);
+}
+
+TEST_F(ChartWindowTest, ResizingRebuildsOnceReinitializedAndInvalidatesTheView) {
+  ProbeChart* p = MakeProbe();
+  p->m_bReinitialized = 1;
+  p->calls.clear();
+  MoveWindow(p->m_hWnd, 10, 10, 200, 150, TRUE);
+  EXPECT_TRUE(std::none_of(p->calls.begin(), p->calls.end(),
+                           [](const std::string& c) { return c.rfind("reset", 0) == 0; }));
+  p->m_bReinitialized = 0;
+  p->m_bDirty = 1;
+  HWND other = CreateWindowEx(0, "ChartWindowHost", "paint", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, 0, 0, 0, nullptr);
+  p->m_hNotifyWnd = other;
+  p->calls.clear();
+  host.clear();
+  MoveWindow(p->m_hWnd, 10, 10, 250, 160, TRUE);
+  EXPECT_EQ(p->calls, Calls{"reset 0 0x0"});
+  EXPECT_EQ(p->m_bDirty, 0);
+  ASSERT_FALSE(host.empty());
+  EXPECT_EQ(host.back().msg, static_cast<UINT>(ZUWM_INVALIDATE));
+  p->m_hNotifyWnd = 0;
+  DestroyWindow(other);
+}
+
 // ---- Hot spots and cursors ----
 
 struct SpotCase {
