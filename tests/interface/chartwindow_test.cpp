@@ -605,6 +605,13 @@ TEST_F(ChartWindowTest, ResizingRebuildsOnceReinitializedAndInvalidatesTheView) 
   DestroyWindow(other);
 }
 
+TEST_F(ChartWindowTest, ClosingTheWindowForgetsItsHelpContext) {
+  HWND w = MakeChart(ZUOT_PIECHART);
+  EXPECT_EQ(ZUgethelpcontext(w), 220);
+  SendMessage(w, WM_CLOSE, 0, 0);
+  EXPECT_EQ(ZUgethelpcontext(w), 0);
+}
+
 // ---- Hot spots and cursors ----
 
 struct SpotCase {
