@@ -749,6 +749,48 @@ TEST_F(ChartWindowTest, TheMouseShowsTheHandOverEveryHotSpotAndTheSettingElsewhe
   }
 }
 
+TEST_F(ChartWindowTest, DuringAZoomDragTheCursorTellsWhetherTheBoxIsBigEnough) {
+  HWND w = MakeChart(ZUOT_PIECHART);
+  RBaseEnt* o = Object(w);
+  // 300 x 200 pixels: 30 pixels across are 500 logical units, 20 down are 500.
+  struct Case {
+    const char* name;
+    int minX, minY;
+    CRect band;
+    bool zoomShown;
+  };
+  const Case cases[] = {
+      {"pixels, big enough", 20, 20, CRect(10, 10, 40, 40), true},
+      {"pixels, too narrow", 30, 20, CRect(10, 10, 40, 40), false},
+      {"pixels, too low", 20, 30, CRect(10, 40, 40, 10), false},
+      {"pixels, drawn backwards", 20, 20, CRect(40, 40, 10, 10), true},
+      {"logical units, big enough", 400, 301, CRect(0, 0, 30, 20), true},
+      {"logical units, too narrow", 500, 301, CRect(0, 0, 30, 20), false},
+      // 1 pixel down is 25 logical units: enough for a minimum of 20 once both are logical.
+      {"logical units for both once one is", 301, 20, CRect(0, 0, 30, 1), true},
+  };
+  for (const Case& c : cases) {
+    o->m_bRubberBand = 1;
+    o->m_bMouseCaptured = 0;
+    o->m_nZoomMinDrag = c.minX;
+    o->m_nZoomMinDrag2 = c.minY;
+    o->m_rectRubberBand = c.band;
+    host.clear();
+    SendMessage(w, WM_MOUSEMOVE, 0, MAKELPARAM(50, 50));
+    EXPECT_EQ(GetCursor(), c.zoomShown ? o->m_hZoomCursor : o->m_hNoZoomCursor) << c.name;
+    EXPECT_EQ(o->m_nMouseState, 0) << c.name;
+    EXPECT_EQ(Codes(), std::vector<UINT>{ZUWN_MOUSEMOVE}) << c.name;
+  }
+  // With the mouse captured by the drag the chart's own cursor setting shows.
+  o->m_bMouseCaptured = 1;
+  o->m_nCursor = ZUCS_CROSS;
+  SendMessage(w, WM_MOUSEMOVE, 0, MAKELPARAM(50, 50));
+  EXPECT_EQ(GetCursor(), LoadCursor(0, IDC_CROSS));
+  EXPECT_EQ(o->m_nMouseState, 1);
+  EXPECT_EQ(o->m_ptLastMouseMove, CPoint(50, 50));
+  o->m_bRubberBand = 0;
+}
+
 TEST_F(ChartWindowTest, CursorSettingsAreStandardShapesOrHandles) {
   HWND w = MakeChart(ZUOT_PIECHART);
   RBaseEnt* o = Object(w);
