@@ -76,14 +76,25 @@ TEST_F(ChartMenuTest, TheRightButtonOpensTheMenuAndTheChoiceIsStoredInTheEndUser
 
 TEST_F(ChartMenuTest, TheQKeyOpensTheMenuAndACommandChosenByKeysArrives) {
   ProbeChart* p = MenuProbe();
-  // Down twice and Enter on the viewing-style submenu would open it; the hook chooses
-  // "Monochrome" straight away, as a person's click on the item does.
+  // An item of a submenu, chosen as a click on it chooses it.
   ChooseNext(ZUMC_VIEWMONOCHROME);
   HostKeyStroke('Q');
   EXPECT_EQ(menuKind_, static_cast<UINT>(HOST_MODAL_POPUPMENU));
   EXPECT_EQ(p->m_nViewingStyleInUse, 1);
   EXPECT_EQ(p->m_nCustomViewingStyle, 1);
   EXPECT_EQ(p->calls, (Calls{"popup 1,1", "command 53000"}));
+
+  // A chart type's own top item, chosen with the keys: Down to it, Enter.
+  InsertMenu(p->m_hPopupMenu, 0, MF_BYPOSITION | MF_STRING, ZUMC_ANNOTATIONS, "Show &Annotations");
+  p->calls.clear();
+  onModal = [](HWND modal, UINT) {
+    SendMessage(modal, WM_KEYDOWN, VK_DOWN, 0);
+    SendMessage(modal, WM_KEYDOWN, VK_RETURN, 0);
+  };
+  HostKeyStroke('Q');
+  EXPECT_EQ(p->m_nShowAnnotationsInUse, 1);
+  EXPECT_EQ(p->m_nCustomShowAnnotations, 1);
+  EXPECT_EQ(p->calls, (Calls{"popup 1,1", "command 53065"}));
 }
 
 TEST_F(ChartMenuTest, CheckMarksFollowTheValuesInEffect) {
