@@ -220,6 +220,30 @@ TEST_F(ChartMenuTest, AnEndUserChoiceSnapshotsWhatIsShownAndAHostValueChoiceLeav
   EXPECT_EQ(std::string(p->m_szCustomMainTitleFont), "Courier New");
 }
 
+TEST_F(ChartMenuTest, ReinitializingReplacesTheSubmenusAndFreesThoseNoPopupMenuHolds) {
+  HWND w = MakeChart(ZUOT_PIECHART);
+  RBaseEnt* o = Object(w);
+  const HMENU loose = o->m_hFontSizeMenu;
+  ASSERT_TRUE(IsMenu(loose));
+  ZUreinitialize(static_cast<int32_t>(w));
+  EXPECT_FALSE(IsMenu(loose));
+  ASSERT_TRUE(IsMenu(o->m_hFontSizeMenu));
+  EXPECT_NE(o->m_hFontSizeMenu, loose);
+  // Held by the popup menu, they stay for the chart type to destroy with it.
+  AttachCommonMenu(*o);
+  const HMENU held = o->m_hFontSizeMenu;
+  ZUreinitialize(static_cast<int32_t>(w));
+  EXPECT_TRUE(IsMenu(held));
+  EXPECT_NE(o->m_hFontSizeMenu, held);
+  // The precision submenu offers entries up to the maximum precision, at least two decimals.
+  for (int max : {0, 2, 5, 7, 9}) {
+    o->m_nMaxPrecision = max;
+    ZUreinitialize(static_cast<int32_t>(w));
+    const int want = max < 2 ? 3 : (max > 7 ? 8 : max + 1);
+    EXPECT_EQ(GetMenuItemCount(o->m_hPrecisionMenu), want) << max;
+  }
+}
+
 TEST_F(ChartMenuTest, HelpGoesToTheParentWithTheTypesContext) {
   struct HelpCall {
     HWND hwnd;
