@@ -535,4 +535,52 @@ class BaseGrph : public RBaseEnt {
   HMENU m_hGraphTableMenu = 0;
   HMENU m_hTableSubsetsMenu = 0;
   HMENU m_hLabelOrientationMenu = 0;
+
+  // ---- Layout, tick steps, axes, axis titles, limit bands and the interim image build ----
+  // Lays the plot out: 1 done, 0 the texts do not fit (the font-size level was raised), -1 a
+  // scale is zero.
+  int ComputeLayout();
+  static int MaxIntegerDigits(double min, double max, int power, BOOL logFlag);
+  void ComputeTickStep(int viewAxis, int which);
+  void ComputeTickSteps();
+  void ChoosePointLabelOrientation();
+  void FitTableFont(int usedHeight);
+  void DrawXAxis(int pass, BOOL top, int yPos);
+  void DrawYAxis(int k, int pass, BOOL right);
+  void DrawLogYAxis(int k, int pass, BOOL right);
+  void DrawAxisTitles(BOOL noYTitles);
+  void DrawLimitBands();
+  void FitTextToWidth(int* height, int* width, LPCSTR text, int maxLength, int* length);
+  // Builds the Graph and SGraph image without the chart types' own parts; PlotSubsets draws
+  // the data of one view axis into the data layer and is empty here.
+  BOOL ResetImage(int action, int cx, int cy) override;
+  virtual void PlotSubsets(int k);
+
+  // Prefix/suffix counts of the top X and right Y labels and the least decimals per scale.
+  int m_nYMaskDecimalsGranted = 0;
+  int m_nRYMaskDecimalsGranted = 0;
+  int m_nXDecimalsGranted = 0;
+  int m_nTXDecimalsGranted = 0;
+  int m_nLeftSlack = 0;
+  int m_nRightSlack = 0;
+  int m_nTopSlack = 0;
+  int m_nBottomSlack = 0;
+  int m_nTableLabelWidth = 0;
+  int m_nLayoutRetries = 0;
+
+  // Layout pieces.
+  void CountAllPrefixSuffixes();
+  int ScaleLabelChars(double min, double max, int power, int drawLog, const char* prefixSuffix,
+                      bool yScale, int* separatorCount);
+  void ChoosePointLabelInterval();
+  int CaptionWidth(const char* text);
+  int VerticalCaptionExtent(const char* text);
+  void PointLabelOverhang(int* right, int rooms, bool table);
+  // Axis drawing pieces.
+  CDC* AxisDC();
+  HPEN CreateGridPen();
+  int YAxisOverlapOffset(int k, BOOL right);
+  int OverlapGroupOf(int v) const;
+  void DrawBandSeparator(CDC* dc, int k, int pass);
+  void DrawAxisLabel(CDC* dc, int x, int y, const char* text);
 };
