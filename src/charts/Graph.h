@@ -9,7 +9,4 @@ class Graph : public BaseGrph {
  public:
   Graph();
   ~Graph() override;
-
-  // Re-entry guard of the image build.
-  int m_bBuildingImage = 0;
 };
