@@ -6,6 +6,8 @@
 // m_nCurrentAxis (0..5) chooses the element that the per-axis properties address.
 #pragma once
 
+#include <string>
+
 #include "chartbase/RBaseEnt.h"
 
 inline constexpr int kMaxAxes = 6;
@@ -551,24 +553,29 @@ class BaseGrph : public RBaseEnt {
   void DrawAxisTitles(BOOL noYTitles);
   void DrawLimitBands();
   void FitTextToWidth(int* height, int* width, LPCSTR text, int maxLength, int* length);
-  // Builds the Graph and SGraph image without the chart types' own parts; PlotSubsets draws
-  // the data of one view axis into the data layer and is empty here.
+  // The Graph and SGraph image until their chart types build their own: everything but the
+  // data, which PlotSubsets draws per view axis (empty here; the chart types fill it in).
   BOOL ResetImage(int action, int cx, int cy) override;
   virtual void PlotSubsets(int k);
+  // Runs the axes of one pass (1 behind the data, 2 in front of it, 0 everything).
+  void DrawAxes(int pass);
 
-  // Prefix/suffix counts of the top X and right Y labels and the least decimals per scale.
-  int m_nYMaskDecimalsGranted = 0;
-  int m_nRYMaskDecimalsGranted = 0;
-  int m_nXDecimalsGranted = 0;
-  int m_nTXDecimalsGranted = 0;
+  // Layout state besides the rooms: the caption slack on each side, the table's label column.
   int m_nLeftSlack = 0;
   int m_nRightSlack = 0;
   int m_nTopSlack = 0;
   int m_nBottomSlack = 0;
   int m_nTableLabelWidth = 0;
-  int m_nLayoutRetries = 0;
 
-  // Layout pieces.
+  // Helpers of the layout and the axes.
+  int GraphedPointCount() const;
+  int ViewAxisCount() const;
+  int ViewAxisData(int k) const;
+  int OverlapGroupOf(int v) const;
+  TextExtentSpec LabelSpec(int height, int width, const char* text, int extraChars) const;
+  CString WidestPointLabel();
+  std::string NumberText(double value) const;
+  std::string HistogramSample() const;
   void CountAllPrefixSuffixes();
   int ScaleLabelChars(double min, double max, int power, int drawLog, const char* prefixSuffix,
                       bool yScale, int* separatorCount);
@@ -576,11 +583,9 @@ class BaseGrph : public RBaseEnt {
   int CaptionWidth(const char* text);
   int VerticalCaptionExtent(const char* text);
   void PointLabelOverhang(int* right, int rooms, bool table);
-  // Axis drawing pieces.
-  CDC* AxisDC();
-  HPEN CreateGridPen();
   int YAxisOverlapOffset(int k, BOOL right);
-  int OverlapGroupOf(int v) const;
-  void DrawBandSeparator(CDC* dc, int k, int pass);
-  void DrawAxisLabel(CDC* dc, int x, int y, const char* text);
+  static void ReportDebug(UINT id);
+  // Legend layout and drawing (until the legend lands here).
+  void LayoutLegend(int availableWidth);
+  void DrawLegend();
 };
