@@ -12,6 +12,8 @@
 
 inline constexpr int kMaxAxes = 6;
 
+class CPen;
+
 class BaseGrph : public RBaseEnt {
   DECLARE_DYNCREATE(BaseGrph)
 
@@ -584,6 +586,15 @@ class BaseGrph : public RBaseEnt {
   int VerticalCaptionExtent(const char* text);
   void PointLabelOverhang(int* right, int rooms, bool table);
   int YAxisOverlapOffset(int k, BOOL right);
+  CDC* AxisDC();
+  void SelectGridPen(CPen* pen);
+  void PrepareAxisColours(CDC* dc, int pass, int colourSetting);
+  static void Line(CDC* dc, int x1, int y1, int x2, int y2);
+  void DrawBandSeparator(CDC* dc, int k, int pass);
+  struct YAxisFrame;
+  bool PrepareYAxis(int k, int pass, BOOL right, CDC* dc, YAxisFrame* frame);
+  int YLabelTop(int k, int y, bool lastBand);
+  std::string YTitleText(int k, bool right) const;
   static void ReportDebug(UINT id);
   // Legend layout and drawing (until the legend lands here).
   void LayoutLegend(int availableWidth);
