@@ -595,8 +595,14 @@ class BaseGrph : public RBaseEnt {
   bool PrepareYAxis(int k, int pass, BOOL right, CDC* dc, YAxisFrame* frame);
   int YLabelTop(int k, int y, bool lastBand);
   std::string YTitleText(int k, bool right) const;
-  static void ReportDebug(UINT id);
-  // Legend layout and drawing (until the legend lands here).
+  void SetAxesInView();
+  void SetViewMethodFlags();
+  // The layout loop of a build: 1 laid out, -1 failed.
+  int LayoutImage(int cx, int cy);
+  // Set once the smallest font level did not fit either: that layout is kept.
+  int m_bLayoutAtSmallestFont = 0;
+  // Legend layout and drawing and the view ranges (until they land here).
   void LayoutLegend(int availableWidth);
   void DrawLegend();
+  BOOL ResolveAxisRanges();
 };

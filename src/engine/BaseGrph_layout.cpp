@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "chartbase/framelink.h"
 #include "engine/BaseGrph.h"
 #include "engine/axistext.h"
 #include "platform/afx/dc.h"
@@ -330,7 +331,8 @@ void BaseGrph::PointLabelOverhang(int* right, int rooms, bool table) {
   else if (m_nFirstLabelledPoint) f = static_cast<double>(interval) * (c - 1) + m_nFirstLabelledPoint - 1;
   else f = static_cast<double>(interval) * c;
   const int m = Trunc((*right - m_rectGraphArea.left) * (1.0 - f / (n + 1.0)));
-  TextExtentSpec spec = LabelSpec(m_nLabelFontHeight, m_nLabelFontWidth, WidestPointLabel(), 0);
+  const CString label = WidestPointLabel();
+  TextExtentSpec spec = LabelSpec(m_nLabelFontHeight, m_nLabelFontWidth, label, 0);
   const int widest = GetTextWidth(&spec);
   const float aspect = m_fPixelAspect > 0 ? m_fPixelAspect : 1.0f;
   const int half = m_bSlantedPointLabels ? Trunc(Trunc(0.75 * aspect * widest) / aspect) : Trunc(0.5 * widest);
@@ -552,7 +554,8 @@ int BaseGrph::ComputeLayout() {
         TextExtentSpec s = LabelSpec(m_nLabelFontHeight, m_nLabelFontWidth, sample.c_str(), m_bYAxisLog[0] ? 3 : 2);
         if (ReservesLabels(m_nXAxisTickLabels)) m_nXLabelHeight = Trunc(GetTextWidth(&s) * aspect);
       } else if (ReservesLabels(m_nXAxisTickLabels)) {
-        TextExtentSpec s = LabelSpec(m_nLabelFontHeight, m_nLabelFontWidth, WidestPointLabel(), 0);
+        const CString label = WidestPointLabel();
+        TextExtentSpec s = LabelSpec(m_nLabelFontHeight, m_nLabelFontWidth, label, 0);
         const int widest = GetTextWidth(&s);
         m_nXLabelHeight = m_bSlantedPointLabels ? std::max(Trunc(0.75 * aspect * widest), Trunc(4 * aspect * m_nLabelFontWidth))
                                                 : Trunc(aspect * widest);
@@ -563,7 +566,7 @@ int BaseGrph::ComputeLayout() {
     long long need = static_cast<long long>(r.top) + Trunc(0.2 * S) + m_nXLabelHeight + m_nTXTitleHeight +
                      m_nShadowDepthX + m_nXTickLength + m_nTXLabelHeight + m_nLegendHeight + m_nTXTickLength;
     if (m_nGraphAndTableInUse == 0 || m_bLongXAxisTitle) need += m_nXTitleHeight;
-    if (need > 0.9666667 * S) {
+    if (need > 0.9666667 * S && !m_bLayoutAtSmallestFont) {
       ++m_nFontSizeInUse;
       return 0;
     }
@@ -574,7 +577,7 @@ int BaseGrph::ComputeLayout() {
         used += Trunc(0.2 * S) + m_nXLabelHeight + 2 * m_nShadowDepthX + m_nLegendHeight;
       else
         used += m_nShadowDepthX + (m_bVerticalPointLabels ? m_nXLabelHeight : 0);
-      if (used > 0.9666667 * S) {
+      if (used > 0.9666667 * S && !m_bLayoutAtSmallestFont) {
         ++m_nFontSizeInUse;
         return 0;
       }
@@ -771,7 +774,7 @@ int BaseGrph::ComputeLayout() {
     if (m_bRYAxisInView[k] && bad(m_dRYAxisUnits[k])) invalid = true;
   }
   if (invalid) {
-    ReportDebug(ZUDBG_INVALIDDATA);
+    zu::chartbase::Debug(ZUDBG_INVALIDDATA);
     return -1;
   }
   return 1;
@@ -787,5 +790,3 @@ int BaseGrph::OverlapGroupOf(int v) const {
   }
   return -1;
 }
-
-void BaseGrph::ReportDebug(UINT id) { ZUDebugOutput(static_cast<int32_t>(id)); }
