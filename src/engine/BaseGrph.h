@@ -41,6 +41,58 @@ class BaseGrph : public RBaseEnt {
   virtual void DrawDateXAxis(int pass);
   virtual void StepDateByUnit(int unit, double* serial, ZUDateTime* date);
 
+  // ==== Reinitialization, statistics, data ranges, page lists, pens, markers, legend ====
+  // Appends the statistics subsets that m_naAutoStatSubsets asks for (and empties the list).
+  void ComputeStatisticsSubsets();
+  // The scaling pass of reinitialization: one range per axis, written back when automatic.
+  BOOL ComputeDataRanges();
+  // Multiplies data in place: which 0 X (not top X), 4 top-X subsets' X, 1 Y of the axis's
+  // left-scale subsets, 3 Y of its right-scale subsets, 2 the stacked sums.
+  void ScaleData(int axis, int which, double factor);
+  // The view ranges of an image build; FALSE (with 50021) when a span in view is zero.
+  BOOL ResolveAxisRanges();
+  // Counts the graphed values per bin into m_naHistogramCounts.
+  void BuildHistogram();
+  void BuildPageSubsetList();
+  void BuildPagePointList();
+  HPEN CreateLinePen(HPEN* outPen, COLORREF color, int lineType);
+  void DrawMarker(int code, CDC* dc, int x, int y, int hx, int hy, COLORREF color);
+  void GetMarkerSize(int* hx, int* hy, float fraction);
+  void ApplyAspectRatio(int* hx, int* hy, int size);
+  void SelectPointLabelFont(int* height, int* width, CDC* dc);
+  void LayoutLegend(int availableWidth);
+  void DrawLegend();
+  void DrawLegendEntry(CDC* dc, int x, int y, int id, char letter, int axis, int skipped);
+
+  // Y value of a cell (0 outside the data; cell indexes are 64-bit so that no product wraps).
+  double YValueAt(long long cell) const;
+  double XValueAt(long long cell) const;
+  long long CellIndex(int subset, int point) const;
+  // Debug message through the library's debug output.
+  static void EngineDebug(UINT id);
+
+  // Y zoom scrolling keeps its bar position apart from the point page.
+  int m_nYZoomScrollPos = 0;
+  // Contour/bubble Z range of the last scaling pass.
+  double m_dZDataMin = 1.0;
+  double m_dZDataMax = 100.0;
+  // Histogram counts: graphed subset position i owns entries i * bins .. i * bins + bins - 1.
+  NCUIntArray m_naHistogramCounts;
+  // The limit values as the host set them, before the power-of-ten conversion, and the data
+  // and preset powers the last pass saw (a preset applies again only when one of them changed).
+  double m_dUpperLimitSource = 0.0;
+  double m_dLowerLimitSource = 0.0;
+  double m_dUpperLimitConverted = 0.0;
+  double m_dLowerLimitConverted = 0.0;
+  int m_bLimitSourceKept = 0;
+  unsigned long long m_nScaledDataStamp = 0;
+  int m_nPresetSeen[2 + 2 * kMaxAxes] = {};
+  // The band legend's labels and entry order, kept apart from the host's subset settings.
+  CLabelArray m_szaLegendBandLabels;
+  NCUIntArray m_naLegendBandOrder;
+  int m_bBandLegend = 0;
+  // ==== end of reinitialization, statistics, ranges, pages, pens, legend ====
+
   // ---- Settings reached by property ids (per-axis ones are arrays of six) ----
   CTrimString m_szXAxisLabel;
   NCUIntArray m_naMultiAxesSubsets;
