@@ -653,8 +653,4 @@ class BaseGrph : public RBaseEnt {
   int LayoutImage(int cx, int cy);
   // Set once the smallest font level did not fit either: that layout is kept.
   int m_bLayoutAtSmallestFont = 0;
-  // Legend layout and drawing and the view ranges (until they land here).
-  void LayoutLegend(int availableWidth);
-  void DrawLegend();
-  BOOL ResolveAxisRanges();
 };

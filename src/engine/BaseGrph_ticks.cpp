@@ -68,7 +68,7 @@ void BaseGrph::ComputeTickStep(int k, int which) {
       s.leastDecimals = m_nTXMaskDecimals;
       break;
     case 4:
-      m_dBandSpan = m_dBubbleZMax - m_dBubbleZMin;
+      m_dBandSpan = m_dZDataMax - m_dZDataMin;
       s.span = m_dBandSpan;
       s.bands = true;
       s.fit = true;

@@ -114,6 +114,16 @@ class GraphFixture : public ::testing::Test {
     g->m_bNeedLayout = 1;
     g->m_bDirty = 0;
     std::strcpy(g->m_szDecimalSep, ".");
+    // The lists and ranges are set by hand below, as reinitialization would leave them.
+    g->m_naViewAxes.RemoveAll();
+    for (int k = 0; k < kMaxAxes; ++k) {
+      g->m_naAxisGraphedSubsets[k].RemoveAll();
+      g->m_naRYAxisSubsets[k].RemoveAll();
+      g->m_naAxisUnstackedSubsets[k].RemoveAll();
+      g->m_naViewBandAxes[k].RemoveAll();
+    }
+    g->m_naViewBands.RemoveAll();
+    g->m_naTXAxisSubsets.RemoveAll();
     View(0, subsets);
     if (type == kObjectGraph) SetX(0, points + 1);
     else SetX(0, 10);
@@ -127,14 +137,19 @@ class GraphFixture : public ::testing::Test {
     for (int i = 0; i <= k; ++i) g->m_faViewAxisShares.Add(1.0f / (k + 1));
   }
   void SetX(double lo, double hi) {
-    g->m_dXAxisViewMin = lo;
-    g->m_dXAxisViewMax = hi;
+    g->m_dXAxisRangeMin = lo;
+    g->m_dXAxisRangeMax = hi;
   }
-  void SetY(int k, double lo, double hi) {
-    g->m_dYAxisViewMin[k] = lo;
-    g->m_dYAxisViewMax[k] = hi;
-    g->m_dRYAxisViewMin[k] = lo;
-    g->m_dRYAxisViewMax[k] = hi;
+  void SetTX(double lo, double hi) {
+    g->m_dTXAxisRangeMin = lo;
+    g->m_dTXAxisRangeMax = hi;
+  }
+  // Ranges of data axis v (view axis v in these tests).
+  void SetY(int v, double lo, double hi) {
+    g->m_dYAxisRangeMin[v] = lo;
+    g->m_dYAxisRangeMax[v] = hi;
+    g->m_dRYAxisRangeMin[v] = lo;
+    g->m_dRYAxisRangeMax[v] = hi;
   }
   // Builds the screen image at a size; answers the build's result.
   BOOL Build(int cx = 800, int cy = 600) { return g->ResetImage(kResetTotal, cx, cy); }
@@ -297,7 +312,7 @@ TEST_F(GraphFixture, LinearAxisRecordsTicksLabelsAndGrid) {
 TEST_F(GraphFixture, LogAxisLabelsEveryDecadeFromTheMinimum) {
   Make(kObjectSGraph);
   g->m_nXTickEveryPoint = 0;
-  g->m_bYAxisDrawLog[0] = g->m_bYAxisViewLog[0] = 1;
+  g->m_bYAxisLog[0] = 1;
   SetY(0, 0, 3);  // 1 .. 1000
   ASSERT_TRUE(Build());
   // The Y axis is drawn before the X axis, so its labels come first.
@@ -307,7 +322,7 @@ TEST_F(GraphFixture, LogAxisLabelsEveryDecadeFromTheMinimum) {
 
   Make(kObjectSGraph);
   g->m_nXTickEveryPoint = 0;
-  g->m_bYAxisDrawLog[0] = g->m_bYAxisViewLog[0] = 1;
+  g->m_bYAxisLog[0] = 1;
   SetY(0, -2, 0);  // .01 .. 1
   ASSERT_TRUE(Build());
   std::vector<std::string> small = Texts(AxisLayer());
@@ -337,7 +352,7 @@ TEST_F(GraphFixture, TitlesCarryPowerMarksAndTurnAlongTheirAxes) {
   EXPECT_NE(std::find(titles.begin(), titles.end(), "Time"), titles.end());
 
   // On a logarithmic view the power is part of the labels, not the title.
-  g->m_bYAxisViewLog[0] = g->m_bYAxisDrawLog[0] = 1;
+  g->m_bYAxisLog[0] = 1;
   SetY(0, 0, 2);
   ASSERT_TRUE(Build());
   const std::vector<std::string> t2 = Texts(g->m_hLayerMeta0);
@@ -408,13 +423,12 @@ TEST_F(GraphFixture, PicturesOfGraphAndSGraphWithoutData) {
   g->m_szYAxisLabel[1] = "Flow";
   g->m_szTXAxisLabel = "Top scale";
   g->m_nShowTXAxis = 1;
-  g->m_dTXAxisViewMin = 0;
-  g->m_dTXAxisViewMax = 1;
+  SetTX(0, 1);
   g->m_naAxisGraphedSubsets[0].RemoveAll();
   g->m_naAxisGraphedSubsets[0].Add(0);
   View(1, 0);
   g->m_naAxisGraphedSubsets[1].Add(1);
-  g->m_bYAxisViewLog[1] = g->m_bYAxisDrawLog[1] = 1;
+  g->m_bYAxisLog[1] = 1;
   SetY(1, 0, 3);
   g->m_nDataMarkerStyle = 2;
   g->m_nYAxisGrid[0] = 1;
