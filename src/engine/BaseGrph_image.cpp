@@ -138,6 +138,10 @@ BOOL BaseGrph::ResetImage(int action, int cx, int cy) {
   } restore{*this, fontLevel};
 
   BeginImage(&action, &cx, &cy);
+  if ((action == kResetTotal || action == kResetSubsets) && m_bSubsetScrolling) BuildPageSubsetList();
+  if (m_nObjectType == kObjectGraph && (action == kResetTotal || action == kResetPoints) &&
+      (m_bPointScrolling || m_nUseRandomPointsToGraphInUse))
+    BuildPagePointList();
   SetAxesInView();
   m_aDataHotSpots.RemoveAll();
   m_aTableHotSpots.RemoveAll();

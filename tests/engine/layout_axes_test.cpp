@@ -438,4 +438,103 @@ TEST_F(GraphFixture, PicturesOfGraphAndSGraphWithoutData) {
   Picture("engine_sgraph.png");
 }
 
+TEST_F(GraphFixture, PointLabelOrientationShrinksThenTurns) {
+  auto setup = [&](int points, int orientation, int plotWidth) {
+    Make(kObjectGraph, 1, points);
+    for (int i = 0; i < points; ++i) g->m_szaPointLabels.SetAtGrow(i, ("Label " + std::to_string(i)).c_str());
+    g->m_nWidestPointLabel = -1;
+    ComputeFontSizesAtLevel(0);
+    g->m_nPointLabelOrientationInUse = orientation;
+    g->m_rectGraphArea = CRect(100, 100, 100 + plotWidth, 4000);
+  };
+  auto fits = [&](int count) {
+    const CString label = g->WidestPointLabel();
+    TextExtentSpec s = g->LabelSpec(g->m_nLabelFontHeight, g->m_nLabelFontWidth, label, 3);
+    return static_cast<long long>(g->GetTextWidth(&s)) * count <= g->m_rectGraphArea.Width();
+  };
+
+  // Many long labels on a narrow plot turn vertical at the base size.
+  setup(60, 0, 1000);
+  g->ChoosePointLabelOrientation();
+  EXPECT_TRUE(g->m_bVerticalPointLabels);
+  EXPECT_EQ(g->m_nLabelFontHeight, g->m_nFontHeight);
+
+  // The host asked for horizontal labels: they shrink instead, to a fit or to nothing.
+  setup(60, 2, 1000);
+  g->ChoosePointLabelOrientation();
+  EXPECT_FALSE(g->m_bVerticalPointLabels);
+  EXPECT_TRUE(fits(60) || g->m_nLabelFontHeight == 0);
+
+  // Labels that need 0.9 x 0.9 of the base size stay horizontal at that size.
+  setup(3, 0, 4000);
+  const int fh = g->m_nFontHeight, fw = g->m_nFontWidth;
+  const int h2 = static_cast<int>(static_cast<int>(fh * 0.9) * 0.9), w2 = static_cast<int>(static_cast<int>(fw * 0.9) * 0.9);
+  const CString label = g->WidestPointLabel();
+  TextExtentSpec s2 = g->LabelSpec(h2, w2, label, 3);
+  g->m_rectGraphArea.right = g->m_rectGraphArea.left + 3 * g->GetTextWidth(&s2);
+  g->ChoosePointLabelOrientation();
+  EXPECT_FALSE(g->m_bVerticalPointLabels);
+  EXPECT_EQ(g->m_nLabelFontHeight, h2);
+  EXPECT_EQ(g->m_nLabelFontWidth, w2);
+}
+
+TEST_F(GraphFixture, TableFontFitsItsRowsUnderTheUsedHeight) {
+  Make(kObjectGraph, 3, 20);
+  ComputeFontSizesAtLevel(0);
+  g->m_nTableSubsets = 3;
+  for (int used : {1000, 4000, 4900, 5000}) {
+    g->FitTableFont(used);
+    EXPECT_LE(4LL * g->m_nTableTextHeight, 5000 - used) << used;
+    EXPECT_GE(g->m_nTableTextHeight, 0);
+  }
+  // With room to spare the base size is kept.
+  g->FitTableFont(0);
+  if (4LL * g->m_nFontHeight <= 5000) EXPECT_LE(g->m_nTableTextHeight, g->m_nFontHeight);
+}
+
+TEST_F(GraphFixture, TitleTextsOfPercentAndHistogramImages) {
+  Make(kObjectGraph);
+  g->m_bPercentView = 1;
+  g->m_nStackedAxis = 0;
+  EXPECT_EQ(g->YTitleText(0, false), "Percent of 100");
+  g->m_bPercentView = 0;
+  g->m_bHistogram = 1;
+  g->m_nPointsToGraphInUse = 12;
+  EXPECT_EQ(g->YTitleText(0, false), "12 Occurences");
+  g->m_bHistogram = 0;
+  g->m_szYAxisLabel[0] = "Sales";
+  g->m_nYAxisScalePower[0] = -2;
+  EXPECT_EQ(g->YTitleText(0, false), "Sales[e-2]");
+}
+
+TEST_F(GraphFixture, BadInputsEndWithTheirResult) {
+  struct Case {
+    const char* name;
+    void (*apply)(BaseGrph&);
+  };
+  const Case cases[] = {
+      {"NaN range", [](BaseGrph& b) { b.m_dYAxisRangeMax[0] = NAN; }},
+      {"infinite range", [](BaseGrph& b) { b.m_dYAxisRangeMin[0] = -INFINITY; }},
+      {"min above max", [](BaseGrph& b) { b.m_dYAxisRangeMin[0] = 10, b.m_dYAxisRangeMax[0] = -10; }},
+      {"huge range", [](BaseGrph& b) { b.m_dYAxisRangeMin[0] = -1e300, b.m_dYAxisRangeMax[0] = 1e300; }},
+      {"tiny range", [](BaseGrph& b) { b.m_dYAxisRangeMin[0] = 1, b.m_dYAxisRangeMax[0] = 1 + 1e-13; }},
+      {"fonts shrunk to 0", [](BaseGrph& b) { b.m_fFontSizeFactor = 0.0f; }},
+      {"invalid view axis", [](BaseGrph& b) { b.m_naViewAxes.SetAt(0, 99); }},
+      {"bad shares", [](BaseGrph& b) { b.m_faViewAxisShares.SetAt(0, NAN); }},
+      {"overlap list of zeros", [](BaseGrph& b) { b.m_naOverlapMultiAxes.Add(0), b.m_naOverlapMultiAxes.Add(0xFFFFFFFF); }},
+      {"long mask", [](BaseGrph& b) { b.m_szYAxisPrefixSuffix[0] = "|000000000000000000000000000000000000000000000000"; }},
+      {"huge log range", [](BaseGrph& b) { b.m_bYAxisLog[0] = 1, b.m_dYAxisRangeMin[0] = -300, b.m_dYAxisRangeMax[0] = 300; }},
+      {"negative interval list", [](BaseGrph& b) { b.m_naPointLabelIntervals.Add(0xFFFFFFFF); }},
+  };
+  for (int type : {kObjectGraph, kObjectSGraph}) {
+    for (const Case& c : cases) {
+      Make(type, 1, 40);
+      c.apply(*g);
+      const BOOL built = Build();
+      if (built) EXPECT_NE(g->m_hMeta, 0u) << c.name;
+      EXPECT_EQ(g->m_bBuildingImage, 0) << c.name;
+    }
+  }
+}
+
 }  // namespace
