@@ -537,4 +537,47 @@ TEST_F(GraphFixture, BadInputsEndWithTheirResult) {
   }
 }
 
+TEST_F(GraphFixture, AxisAndTitleHotSpots) {
+  Make(kObjectSGraph);
+  g->m_nAxisHotSpots = 1;
+  g->m_nFitPointLabels = 1;
+  g->m_nShowRYAxis[0] = 1;
+  ASSERT_TRUE(Build());
+  const CRect plot = g->m_rectGraphArea;
+  int y = 0, x = 0;
+  for (int i = 0; i < g->m_aTableHotSpots.GetSize(); ++i) {
+    HOTSPOTDATA h;
+    g->m_aTableHotSpots.GetAt(&h, i);
+    if (h.nType == ZUHS_YAXIS) {
+      ++y;
+      EXPECT_EQ(h.nData1, 0);
+      const int edge = h.nData2 ? plot.right : plot.left;
+      EXPECT_LE(h.rect.left, edge);
+      EXPECT_GE(h.rect.right, edge);
+    }
+    if (h.nType == ZUHS_XAXIS) {
+      ++x;
+      EXPECT_EQ(h.nData1, 0);
+      EXPECT_EQ(h.rect.left, plot.left);
+      EXPECT_EQ(h.rect.right, plot.right);
+    }
+  }
+  EXPECT_EQ(y, 2);
+  EXPECT_EQ(x, 1);
+  int titles[2] = {};
+  for (int i = 0; i < g->m_aGraphHotSpots.GetSize(); ++i) {
+    HOTSPOTDATA h;
+    g->m_aGraphHotSpots.GetAt(&h, i);
+    if (h.nType == ZUHS_YAXISLABEL) ++titles[0];
+    if (h.nType == ZUHS_XAXISLABEL) ++titles[1];
+  }
+  EXPECT_EQ(titles[0], 2);
+  EXPECT_EQ(titles[1], 1);
+  // The plot area is a hot spot of its own.
+  HOTSPOTDATA first;
+  ASSERT_GT(g->m_aDataHotSpots.GetSize(), 0);
+  g->m_aDataHotSpots.GetAt(&first, 0);
+  EXPECT_EQ(first.nType, ZUHS_GRAPH);
+}
+
 }  // namespace
