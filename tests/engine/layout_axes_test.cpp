@@ -580,4 +580,43 @@ TEST_F(GraphFixture, AxisAndTitleHotSpots) {
   EXPECT_EQ(first.nType, ZUHS_GRAPH);
 }
 
+TEST_F(GraphFixture, ExportBuildDrawsEverythingIntoOneMetafile) {
+  Make(kObjectSGraph);
+  g->m_szYAxisLabel[0] = "Exported";
+  ASSERT_TRUE(g->ResetImage(kResetExport, 1200, 900));
+  ASSERT_NE(g->m_hExportMeta, 0u);
+  EXPECT_EQ(g->m_bToMetafile, 0);
+  const std::vector<std::string> texts = Texts(g->m_hExportMeta);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Exported"), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "100"), texts.end());
+  // A rebuild of the legend and data layers leaves the titles' layer alone.
+  ASSERT_TRUE(Build());
+  const UINT titlesBefore = GetMetaFileBitsEx(g->m_hLayerMeta0, 0, nullptr);
+  ASSERT_TRUE(g->ResetImage(kResetSubsets, 800, 600));
+  EXPECT_EQ(GetMetaFileBitsEx(g->m_hLayerMeta0, 0, nullptr), titlesBefore);
+}
+
+TEST_F(GraphFixture, TableBelowTheGraphTakesItsRows) {
+  for (int mode : {1, 2}) {
+    Make(kObjectGraph, 3, 12);
+    NCUIntArray rows;
+    for (UINT s : {0u, 1u, 2u}) rows.Add(s);
+    g->m_pSubsetsToTable = &rows;
+    g->m_nGraphAndTableInUse = mode;
+    g->m_nGraphAndTable = mode;
+    ASSERT_TRUE(Build()) << mode;
+    EXPECT_EQ(g->m_nTableSubsets, 3);
+    EXPECT_EQ(g->m_nTableHeight, 3 * g->m_nTableTextHeight);
+    const CRect plot = g->m_rectGraphArea;
+    const int top = mode == 2 ? plot.bottom + g->m_nXLabelHeight + g->m_nXTickLength
+                              : plot.top + g->m_nTableTextHeight + (g->m_bVerticalPointLabels ? g->m_nXLabelHeight : 0);
+    EXPECT_EQ(g->m_rectTable, CRect(plot.left, top, plot.right, top + g->m_nTableHeight + g->m_nShadowDepthX)) << mode;
+    EXPECT_LE(g->m_rectTable.bottom, 5000) << mode;
+    EXPECT_GT(g->m_nTableTextHeight, 0) << mode;
+    // The table's label column lies left of the plot.
+    EXPECT_GE(plot.left, g->m_nTableLabelWidth) << mode;
+    g->m_pSubsetsToTable = nullptr;
+  }
+}
+
 }  // namespace
