@@ -639,7 +639,7 @@ class BaseGrph : public RBaseEnt {
   void PointLabelOverhang(int* right, int rooms, bool table);
   int YAxisOverlapOffset(int k, BOOL right);
   CDC* AxisDC();
-  void SelectGridPen(CPen* pen);
+  void MakeGridPen(CPen* pen);
   void PrepareAxisColours(CDC* dc, int pass, int colourSetting);
   static void Line(CDC* dc, int x1, int y1, int x2, int y2);
   void DrawBandSeparator(CDC* dc, int k, int pass);

@@ -79,7 +79,7 @@ TickWalk PlanTicks(double min, double minor100, double major100, double units, i
 
 CDC* BaseGrph::AxisDC() { return LayerDC(m_nGridInFrontInUse ? 0 : 3); }
 
-void BaseGrph::SelectGridPen(CPen* pen) {
+void BaseGrph::MakeGridPen(CPen* pen) {
   switch (m_nGridStyle) {
     case 1: pen->CreatePen(PS_SOLID, m_nGridLineWidth, m_crGraphForeColorInUse); break;
     case 2: pen->CreatePen(PS_DOT, 1, m_crGraphForeColorInUse); break;
@@ -116,7 +116,7 @@ void BaseGrph::DrawXAxis(int pass, BOOL top, int yPos) {
 
   PrepareAxisColours(dc, pass, top ? m_nTXAxisColor : m_nXAxisColor);
   CPen gridPen;
-  SelectGridPen(&gridPen);
+  MakeGridPen(&gridPen);
   Selected<CPen> penSel(dc, &gridPen);
 
   const double min = top ? m_dTXAxisViewMin : m_dXAxisViewMin;
@@ -382,7 +382,7 @@ void BaseGrph::DrawYAxis(int k, int pass, BOOL right) {
   if (!dc) return;
   YAxisFrame f;
   CPen gridPen;
-  SelectGridPen(&gridPen);
+  MakeGridPen(&gridPen);
   Selected<CPen> penSel(dc, &gridPen);
   if (!PrepareYAxis(k, pass, right, dc, &f)) return;
   const CRect& plot = m_rectGraphArea;
@@ -455,7 +455,7 @@ void BaseGrph::DrawLogYAxis(int k, int pass, BOOL right) {
   if (!dc) return;
   YAxisFrame f;
   CPen gridPen;
-  SelectGridPen(&gridPen);
+  MakeGridPen(&gridPen);
   Selected<CPen> penSel(dc, &gridPen);
   if (!PrepareYAxis(k, pass, right, dc, &f)) return;
   const CRect& plot = m_rectGraphArea;
