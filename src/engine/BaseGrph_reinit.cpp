@@ -118,7 +118,9 @@ BOOL BaseGrph::Reinitialize() {
     }
     if (m_naMultiAxesSubsets.GetSize() == 0) m_naMultiAxesSubsets.Add(static_cast<UINT>(m_nSubsets));
 
-    if (m_nDataOrder == 0) m_naAutoStatSubsets.RemoveAll();
+    // The statistics subsets are appended after the last subset but counted into axis 0,
+    // which with several axes would move subsets between axes; they need a single axis.
+    if (m_nDataOrder == 0 || m_naMultiAxesSubsets.GetSize() > 1) m_naAutoStatSubsets.RemoveAll();
     if (m_naAutoStatSubsets.GetSize() > 0) {
       // The statistics leave out axis 0's comparison and right-axis subsets as the counts
       // give them now, not as a previous pass left the list.
