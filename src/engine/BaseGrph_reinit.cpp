@@ -9,9 +9,7 @@
 
 #include "engine/BaseGrph.h"
 #include "engine/enginedate.h"
-#if __has_include("chartbase/framelink.h")
 #include "chartbase/framelink.h"
-#endif
 
 namespace {
 
@@ -84,13 +82,7 @@ static void BuildRoleLists(BaseGrph& g, int firstAxis, int lastAxis) {
   }
 }
 
-void BaseGrph::EngineDebug(UINT id) {
-#if __has_include("chartbase/framelink.h")
-  zu::chartbase::Debug(id);
-#else
-  ZUDebugOutput(static_cast<int32_t>(id));
-#endif
-}
+void BaseGrph::EngineDebug(UINT id) { zu::chartbase::Debug(id); }
 
 BOOL BaseGrph::Reinitialize() {
   m_nDataHotSpotLimit = 900000;
