@@ -281,7 +281,11 @@ BOOL RBaseEnt::AllocateMemoryBitmap() {
   m_hMemoryDC = 0;
   if (m_hMemoryBitmap) DeleteObject(m_hMemoryBitmap);
   m_hMemoryBitmap = 0;
-  if (!screen) return FALSE;
+  // Without a client area (no window) there is nothing to paint through.
+  if (!screen || w < 1 || h < 1) {
+    if (screen) ReleaseDC(0, screen);
+    return FALSE;
+  }
   m_hMemoryDC = CreateCompatibleDC(screen);
   if (!m_hMemoryDC) {
     ReleaseDC(0, screen);

@@ -9,4 +9,6 @@ class Graph : public BaseGrph {
  public:
   Graph();
   ~Graph() override;
+
+  BOOL ExportText(BOOL toFile, LPCSTR fileName) override;
 };

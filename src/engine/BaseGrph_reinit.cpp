@@ -9,9 +9,7 @@
 
 #include "engine/BaseGrph.h"
 #include "engine/enginedate.h"
-#if __has_include("chartbase/framelink.h")
 #include "chartbase/framelink.h"
-#endif
 
 namespace {
 
@@ -84,13 +82,7 @@ static void BuildRoleLists(BaseGrph& g, int firstAxis, int lastAxis) {
   }
 }
 
-void BaseGrph::EngineDebug(UINT id) {
-#if __has_include("chartbase/framelink.h")
-  zu::chartbase::Debug(id);
-#else
-  ZUDebugOutput(static_cast<int32_t>(id));
-#endif
-}
+void BaseGrph::EngineDebug(UINT id) { zu::chartbase::Debug(id); }
 
 BOOL BaseGrph::Reinitialize() {
   m_nDataHotSpotLimit = 900000;
@@ -118,7 +110,9 @@ BOOL BaseGrph::Reinitialize() {
     }
     if (m_naMultiAxesSubsets.GetSize() == 0) m_naMultiAxesSubsets.Add(static_cast<UINT>(m_nSubsets));
 
-    if (m_nDataOrder == 0) m_naAutoStatSubsets.RemoveAll();
+    // The statistics subsets are appended after the last subset but counted into axis 0,
+    // which with several axes would move subsets between axes; they need a single axis.
+    if (m_nDataOrder == 0 || m_naMultiAxesSubsets.GetSize() > 1) m_naAutoStatSubsets.RemoveAll();
     if (m_naAutoStatSubsets.GetSize() > 0) {
       // The statistics leave out axis 0's comparison and right-axis subsets as the counts
       // give them now, not as a previous pass left the list.
