@@ -619,4 +619,41 @@ TEST_F(GraphFixture, TableBelowTheGraphTakesItsRows) {
   }
 }
 
+TEST_F(GraphFixture, AutomaticSpacingsAreWrittenBackUnlessManual) {
+  Make(kObjectSGraph);
+  ASSERT_TRUE(Build());
+  EXPECT_DOUBLE_EQ(g->m_dYAxisMajorTick[0], g->m_dYTickMajor100[0] / 100.0);
+  EXPECT_DOUBLE_EQ(g->m_dYAxisMinorTick[0], g->m_dYTickMinor100[0] / 100.0);
+  EXPECT_DOUBLE_EQ(g->m_dXAxisMajorTick, g->m_dXTickMajor100 / 100.0);
+  g->m_nYAxisManualTicks[0] = 1;
+  g->m_dYAxisMajorTick[0] = 2.5;
+  g->m_dYAxisMinorTick[0] = 0.5;
+  ASSERT_TRUE(Build());
+  EXPECT_EQ(g->m_dYAxisMajorTick[0], 2.5);
+  EXPECT_EQ(g->m_dYTickMajor100[0], 250.0);
+  EXPECT_STREQ(g->m_szYLabelFormat[0], "%.1f");
+}
+
+TEST_F(GraphFixture, VerticalStationLabelsOnTheXAxis) {
+  Make(kObjectSGraph);
+  SetX(0, 5000);
+  g->m_nPointLabelOrientation = 1;
+  g->m_nXAxisTickOption = 1;
+  ASSERT_TRUE(Build());
+  EXPECT_STREQ(g->m_szXLabelFormat, "%03.0f");
+  int escapement = 0;
+  bool station = false;
+  for (const Record& r : ReadRecords(AxisLayer())) {
+    if (r.function == kCreateFont) escapement = static_cast<int16_t>(r.params[2]);
+    if (r.function == kTextOut && TextOf(r) == "10+00") {
+      station = true;
+      EXPECT_EQ(escapement, 2700);
+    }
+  }
+  EXPECT_TRUE(station);
+  // The turned labels take their room below the plot.
+  EXPECT_GT(g->m_nXLabelHeight, g->m_nFontHeight);
+  Picture("engine_sgraph_stations.png");
+}
+
 }  // namespace
