@@ -656,4 +656,29 @@ TEST_F(GraphFixture, VerticalStationLabelsOnTheXAxis) {
   Picture("engine_sgraph_stations.png");
 }
 
+TEST_F(GraphFixture, LimitWithoutLogarithmSitsAtTheClampLimit) {
+  Make(kObjectSGraph);
+  g->m_bYAxisLog[0] = 1;
+  SetY(0, 0, 2);
+  g->m_nLimitBands = 3;
+  g->m_bUpperBandShown = g->m_bLowerBandShown = 1;
+  g->m_dUpperLimit = 1e300;  // far above: clamped to the low limit of the coordinates
+  g->m_dLowerLimit = -5;     // no logarithm: at the high clamp limit
+  ASSERT_TRUE(Build());
+  std::vector<int> tops, bottoms;
+  for (const Record& r : ReadRecords(g->m_hLayerMeta3))
+    if (r.function == 0x041B) {  // rectangle: bottom, right, top, left
+      bottoms.push_back(static_cast<int16_t>(r.params[0]));
+      tops.push_back(static_cast<int16_t>(r.params[2]));
+    }
+  const CRect plot = g->m_rectGraphArea;
+  bool upper = false, lower = false;
+  for (size_t i = 0; i < tops.size(); ++i) {
+    upper |= tops[i] == plot.top && bottoms[i] == static_cast<int>(g->m_fClampLow);
+    lower |= tops[i] == static_cast<int>(g->m_fClampHigh) && bottoms[i] == plot.bottom;
+  }
+  EXPECT_TRUE(upper);
+  EXPECT_TRUE(lower);
+}
+
 }  // namespace
