@@ -388,7 +388,6 @@ void BaseGrph::DrawYAxis(int k, int pass, BOOL right) {
   const CRect& plot = m_rectGraphArea;
   const int fh = m_nFontHeight, fw = m_nFontWidth;
   const double min = right ? m_dRYAxisViewMin[k] : m_dYAxisViewMin[k];
-  const double max = right ? m_dRYAxisViewMax[k] : m_dYAxisViewMax[k];
   const double units = right ? m_dRYAxisUnits[k] : m_dYAxisUnits[k];
   const double major100 = right ? m_dRYTickMajor100[k] : m_dYTickMajor100[k];
   const double minor100 = right ? m_dRYTickMinor100[k] : m_dYTickMinor100[k];

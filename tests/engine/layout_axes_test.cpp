@@ -343,8 +343,12 @@ TEST_F(GraphFixture, TitlesCarryPowerMarksAndTurnAlongTheirAxes) {
     if (r.function == kCreateFont) escapement = static_cast<int16_t>(r.params[2]);
     if (r.function == kTextOut) {
       const std::string t = TextOf(r);
-      if (t == "Sales[e3]") EXPECT_EQ(escapement, 900);
-      if (t == "Time") EXPECT_EQ(escapement, 0);
+      if (t == "Sales[e3]") {
+        EXPECT_EQ(escapement, 900);
+      }
+      if (t == "Time") {
+        EXPECT_EQ(escapement, 0);
+      }
       titles.push_back(t);
     }
   }
@@ -487,9 +491,10 @@ TEST_F(GraphFixture, TableFontFitsItsRowsUnderTheUsedHeight) {
     EXPECT_LE(4LL * g->m_nTableTextHeight, 5000 - used) << used;
     EXPECT_GE(g->m_nTableTextHeight, 0);
   }
-  // With room to spare the base size is kept.
+  // With the whole height free only the columns can shrink the text, never to nothing here.
   g->FitTableFont(0);
-  if (4LL * g->m_nFontHeight <= 5000) EXPECT_LE(g->m_nTableTextHeight, g->m_nFontHeight);
+  EXPECT_LE(g->m_nTableTextHeight, g->m_nFontHeight);
+  EXPECT_GT(g->m_nTableTextHeight, 0);
 }
 
 TEST_F(GraphFixture, TitleTextsOfPercentAndHistogramImages) {
@@ -531,7 +536,9 @@ TEST_F(GraphFixture, BadInputsEndWithTheirResult) {
       Make(type, 1, 40);
       c.apply(*g);
       const BOOL built = Build();
-      if (built) EXPECT_NE(g->m_hMeta, 0u) << c.name;
+      if (built) {
+        EXPECT_NE(g->m_hMeta, 0u) << c.name;
+      }
       EXPECT_EQ(g->m_bBuildingImage, 0) << c.name;
     }
   }
