@@ -58,8 +58,8 @@ SheetRect SheetGeometry(int horzRes, int vertRes, int logPixelsX, int logPixelsY
   return r;
 }
 
-int CheckPrintSize(int cx, int cy) {
-  if (cx == 0 || cy == 0) return 50005;
+int CheckPrintSize(int cx, int cy, bool zeroWidthIsAspect) {
+  if (cy == 0 || (cx == 0 && !zeroWidthIsAspect)) return 50005;
   const float aspect = static_cast<float>(cx) / static_cast<float>(cy);
   if (aspect < 0.333f || aspect > 10.0f) return 50006;
   return 0;

@@ -221,6 +221,9 @@ TEST(PrintGeometry, SizeChecks) {
                {1000, 3000, 0},    {10000, 1000, 0}, {-1000, 1000, 50006}, {2540, 2540, 0}};
   for (const Case& c : cases)
     EXPECT_EQ(zu::chartbase::CheckPrintSize(c.cx, c.cy), c.id) << c.cx << " x " << c.cy;
+  // Without dialogs a zero width is an aspect fault, a zero height a dimension fault.
+  EXPECT_EQ(zu::chartbase::CheckPrintSize(0, 1000, true), 50006);
+  EXPECT_EQ(zu::chartbase::CheckPrintSize(1000, 0, true), 50005);
 }
 
 TEST_F(PrintJob, FullPageOnTheFilePrinterGivesOneLetterPageWithTwoPercentMargins) {
