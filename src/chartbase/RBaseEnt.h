@@ -96,6 +96,8 @@ class RBaseEnt : public CWnd {
   // ---- Printing (RBaseEnt_print.cpp) ----
   // The print dialog and job: 1 when the job went through, 0 when refused or cancelled.
   int LaunchPrintDialog(int cx, int cy, BOOL fullPage);
+  // Entries of the random subsets-to-graph list in effect while subsets page (graphs only).
+  virtual int RandomSubsetCount() const { return 0; }
 
   // ---- Object identity and general state ----
   int16_t m_nObjectType = 0;
@@ -568,6 +570,10 @@ class RBaseEnt : public CWnd {
   // Whether a record of one array lies under a logical point (copied to *found), skipping the
   // plot-area kind when skipPlotArea; the first in index order wins.
   BOOL FindHotSpot(const CHotSpotArray& spots, int lx, int ly, BOOL skipPlotArea, HOTSPOTDATA* found) const;
+  // The record of a hit: m_hsLast and its mirrors m_nHotSpotType, m_nHotSpotSubset and
+  // m_nHotSpotPoint. The button handlers and ZUgethotspot clear the kind before a test.
+  void SetLastHotSpot(const HOTSPOTDATA& hs);
+  void ClearLastHotSpotKind();
   // Client pixels to logical units; FALSE when the client size is unknown (no window).
   BOOL ClientToLogical(int x, int y, int* lx, int* ly) const;
   void SetMouseCursor(int setting);

@@ -149,7 +149,7 @@ void RBaseEnt::BeginImage(int* action, int* cx, int* cy) {
 
   // Tiny outputs are measured at ten times their size, and a hundred times, while both
   // sides stay below 100: only the rounding of text measurements depends on it.
-  while (*cx * 10 < 100 && *cy * 10 < 100) {
+  while (*cx < 10 && *cy < 10) {
     *cx *= 10;
     *cy *= 10;
   }

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <string>
 
+#include "chartbase/ExportDlg.h"
 #include "chartbase/RBaseEnt.h"
 #include "chartbase/framelink.h"
 #include "platform/gdi/conv_jpg.h"
@@ -563,7 +564,74 @@ BOOL RBaseEnt::WriteDibFile(HFILE file, HGLOBAL dib) {
 
 // ---- the export driver ----
 
+namespace {
+
+// The dialog's numbers as the outputs' sizes: hundredths of a millimetre for the metafile
+// and OLE formats, pixels for the bitmap formats, unused for text.
+void ExportSize(const CExportDlg& d, int* cx, int* cy) {
+  float w = d.m_fWidth, h = d.m_fHeight;
+  switch (d.m_nUnits) {
+    case ZUIDC_UNITINCH:
+      w *= 2540.0f;
+      h *= 2540.0f;
+      break;
+    case ZUIDC_UNITMM:
+      w *= 100.0f;
+      h *= 100.0f;
+      break;
+    case ZUIDC_UNITPOINT:
+      w *= 35.27777f;
+      h *= 35.27777f;
+      break;
+    default:
+      // Without a unit the metafile formats scale both numbers by tens until both reach
+      // 1000; numbers below 1 stay as they are, and the outputs refuse them.
+      if (d.m_nFormat == ZUIDC_FMTMETAFILE || d.m_nFormat == ZUIDC_FMTOLE)
+        while ((w < 1000.0f || h < 1000.0f) && w >= 1.0f && h >= 1.0f) {
+          w *= 10.0f;
+          h *= 10.0f;
+        }
+      break;
+  }
+  auto toInt = [](float v) { return v >= 2147483520.0f ? 0x7FFFFFFF : v <= -2147483520.0f ? -0x7FFFFFFF : static_cast<int>(v); };
+  *cx = toInt(w);
+  *cy = toInt(h);
+}
+
+}  // namespace
+
 int RBaseEnt::LaunchExport() {
-  ZU_NOT_BUILT("RBaseEnt::LaunchExport");
-  return 0;
+  CExportDlg dialog(DialogParent(), this);
+  const int result = RunModalDialog(&dialog);
+  if (result == -1) return 0;
+  if (result != IDOK) return 1;
+  dialog.ReadChoice();
+  int cx = 0, cy = 0;
+  ExportSize(dialog, &cx, &cy);
+  const CString name = dialog.m_strFileName;
+  const int destination = dialog.m_nDestination;
+  switch (dialog.m_nFormat) {
+    case ZUIDC_FMTMETAFILE:
+      if (destination == ZUIDC_DESTFILE) CopyMetaToFile(cx, cy, name);
+      else if (destination == ZUIDC_DESTPRINTER) LaunchPrintDialog(cx, cy, dialog.m_nUnits == ZUIDC_NOSPECIFICSIZE);
+      else CopyMetaToClipboard(cx, cy);
+      break;
+    case ZUIDC_FMTBITMAP:
+      if (destination == ZUIDC_DESTCLIPBOARD) CopyBitmapToClipboard(cx, cy);
+      else CopyBitmapToFile(cx, cy, name);
+      break;
+    case ZUIDC_FMTJPEG:
+      if (destination == ZUIDC_DESTCLIPBOARD) CopyJpegToClipboard(cx, cy);
+      else CopyJpegToFile(cx, cy, name);
+      break;
+    case ZUIDC_FMTOLE:
+      CopyOleToClipboard(cx, cy);
+      break;
+    case ZUIDC_FMTTEXT:
+      ExportText(destination == ZUIDC_DESTFILE, name);
+      break;
+    default:
+      break;
+  }
+  return 1;
 }

@@ -8,13 +8,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "chartbase/RBaseEnt.h"
 #include "chartbase/TextExport.h"
@@ -31,18 +34,6 @@ constexpr size_t kFlushAt = 64999;     // a file is written in pieces above this
 constexpr UINT kMsgOpenFailed = 61735;
 constexpr UINT kMsgWriteFailed = 61736;
 constexpr int kDbgNullFileName = 50019;
-
-// The window that owns the chart's dialogs: the host's paint window's parent when there is
-// one, else the chart window's parent, else the chart window (0 for a windowless chart).
-HWND DialogOwner(const RBaseEnt& chart) {
-  if (chart.m_hNotifyWnd && IsWindow(chart.m_hNotifyWnd)) {
-    if (HWND p = GetParent(chart.m_hNotifyWnd)) return p;
-  }
-  if (chart.m_hWnd) {
-    if (HWND p = GetParent(chart.m_hWnd)) return p;
-  }
-  return chart.m_hWnd;
-}
 
 int AskRetry(const RBaseEnt& chart, UINT textId) {
   const std::string text = zu::resources::Text(textId);
@@ -130,44 +121,75 @@ class TextFile {
 
 // ---- the dialog ----
 
+namespace {
+
+// The checked button's position in a group of radio items.
+int CheckedIndex(const CDialog& d, std::initializer_list<int> group) {
+  int i = 0;
+  for (int id : group) {
+    if (d.IsItemChecked(id)) return i;
+    ++i;
+  }
+  return 0;
+}
+
+// Selected list entries as the item holds them: indexes below limit, ascending, once each.
+int TakeSelection(const CString& text, int* to, int limit) {
+  if (!to || limit <= 0) return 0;
+  std::vector<int> picked;
+  const char* p = text;
+  while (p && *p) {
+    char* end = nullptr;
+    const long v = std::strtol(p, &end, 10);
+    if (end == p) {
+      ++p;
+      continue;
+    }
+    if (v >= 0 && v < limit) picked.push_back(static_cast<int>(v));
+    p = end;
+  }
+  std::sort(picked.begin(), picked.end());
+  picked.erase(std::unique(picked.begin(), picked.end()), picked.end());
+  for (size_t i = 0; i < picked.size(); ++i) to[i] = picked[i];
+  return static_cast<int>(picked.size());
+}
+
+}  // namespace
+
 CTextExportDlg::CTextExportDlg(TextExportOptions* options, int noHelp, const char* helpFile,
-                               HWND owner, RBaseEnt* chart)
-    : StandInDialog(kTemplate, [&] {
-        std::string title = chart ? static_cast<const char*>(chart->m_szMainTitle) : "";
-        if (title.empty() && chart) title = static_cast<const char*>(chart->m_szSubTitle);
-        if (title.size() > 48) title.resize(48);
-        return zu::resources::Text(62133) + title;
-      }(), owner),
-      m_pOptions(options),
-      m_pChart(chart) {
+                               CWnd* parent, RBaseEnt* chart)
+    : CDialog(kTemplate, parent), m_pOptions(options), m_pChart(chart) {
   (void)noHelp;
   (void)helpFile;
+  std::string title = chart ? static_cast<const char*>(chart->m_szMainTitle) : "";
+  if (title.empty() && chart) title = static_cast<const char*>(chart->m_szSubTitle);
+  if (title.size() > 48) title.resize(48);
+  m_strCaption = (zu::resources::Text(62133) + title).c_str();
+  for (int id : {1507, 1510, 1526, 1517, 1558, 1519, 1521}) AddItem(id, "1");
+  for (int id : {1508, 1509, 1527, 1528, 1516, 1559, 1520, 1522}) AddItem(id, "0");
+  AddItem(1505, "");
+  AddItem(1506, "");
 }
 
 void CTextExportDlg::OnOK() {
   TextExportOptions* o = m_pOptions;
-  if (!o) return;
-  o->nSelSubsets = 0;
-  o->nSelPoints = 0;
-  if (m_nDataChoice == 1 && m_pChart) {
-    // Only entries of the lists the dialog showed, at most one per buffer slot.
-    auto take = [](const NCUIntArray& from, int* to, int limit) {
-      int n = 0;
-      for (int i = 0; i < from.GetSize() && n < limit && to; ++i) {
-        const UINT v = from.GetAt(i);
-        if (v < static_cast<UINT>(limit)) to[n++] = static_cast<int>(v);
-      }
-      return n;
-    };
-    o->nSelSubsets = take(m_naSelectedSubsets, o->pnSelSubsets, m_pChart->m_nSubsets);
-    o->nSelPoints = take(m_naSelectedPoints, o->pnSelPoints, m_pChart->m_nPoints);
+  if (o) {
+    const int data = CheckedIndex(*this, {1507, 1508});
+    o->nSelSubsets = 0;
+    o->nSelPoints = 0;
+    if (data == 1 && m_pChart) {
+      o->nSelSubsets = TakeSelection(GetItemText(1505), o->pnSelSubsets, m_pChart->m_nSubsets);
+      o->nSelPoints = TakeSelection(GetItemText(1506), o->pnSelPoints, m_pChart->m_nPoints);
+    }
+    const bool table = CheckedIndex(*this, {1517, 1516}) == 1;
+    o->bListStyle = table ? 0 : 1;
+    o->nStyleOption = table ? CheckedIndex(*this, {1519, 1520}) : CheckedIndex(*this, {1558, 1559});
+    o->nDataChoice = data;
+    o->bWithLabels = CheckedIndex(*this, {1509, 1510});
+    o->nDataType = CheckedIndex(*this, {1526, 1527, 1528});
+    o->nPrecision = CheckedIndex(*this, {1521, 1522});
   }
-  o->bListStyle = m_nStyleChoice == 1 ? 0 : 1;
-  o->nStyleOption = m_nSecondChoice == 1 ? 1 : 0;
-  o->nDataChoice = m_nDataChoice;
-  o->bWithLabels = m_nWhatChoice;
-  o->nDataType = m_nTypeChoice;
-  o->nPrecision = m_nPrecisionChoice;
+  CDialog::OnOK();
 }
 
 // ---- the runner ----
@@ -182,16 +204,11 @@ int RBaseEnt::RunTextExportDialog(TextExportOptions* options) {
 
   int result;
   {
-    CTextExportDlg dialog(options, m_nNoHelp, m_szHelpFile, DialogOwner(*this), this);
+    CTextExportDlg dialog(options, m_nNoHelp, m_szHelpFile, DialogParent(), this);
     dialog.m_nDialogFlag = m_nDialogFlag;
-    m_nDialogActive = 1;
-    result = static_cast<int>(dialog.DoModal());
-    m_nDialogActive = 0;
-    HWND focus = m_hNotifyWnd ? m_hNotifyWnd : m_hWnd;
-    if (focus && IsWindow(focus)) ::SetFocus(focus);
+    result = RunModalDialog(&dialog);
   }
   if (result != IDOK) return result;
-
   auto fill = [](NCUIntArray& list, int selected, const int* chosen, int count) {
     list.RemoveAll();
     if (selected <= 0) {
@@ -473,14 +490,14 @@ void RBaseEnt::WriteExportText(BOOL toFile, LPCSTR fileName, int* status,
 
 namespace zu::chartbase {
 
-void LocalizeDecimal(const RBaseEnt& chart, std::string& text) {
-  const char decimal = chart.m_szDecimalSep[0];
-  if (!decimal || decimal == '.') return;
-  const size_t at = text.find('.');
-  if (at != std::string::npos) text[at] = decimal;
+void LocalizeDecimal(RBaseEnt& chart, std::string& text) {
+  std::vector<char> buffer(text.begin(), text.end());
+  buffer.push_back('\0');
+  chart.LocalizeDecimalPoint(buffer.data());
+  text = buffer.data();
 }
 
-std::string ExportNumber(const RBaseEnt& chart, double value, bool maxPrecision,
+std::string ExportNumber(RBaseEnt& chart, double value, bool maxPrecision,
                          const char* maxFormat) {
   std::string format = maxPrecision ? maxFormat : static_cast<const char*>(chart.m_szNumberFormat);
   if (format.empty()) {

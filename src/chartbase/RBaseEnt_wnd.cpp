@@ -128,18 +128,28 @@ void RBaseEnt::HitTestHotSpot(int x, int y) {
   for (int i = static_cast<int>(m_aGraphHotSpots.GetSize()) - 1; i >= 0; --i) {
     m_aGraphHotSpots.GetAt(&hs, i);
     if (Contains(hs, lx, ly)) {
-      m_hsLast = hs;
-      m_nHotSpotType = hs.nType;
+      SetLastHotSpot(hs);
       return;
     }
   }
   for (const CHotSpotArray* spots : {&m_aSubsetHotSpots, &m_aPointHotSpots}) {
     if (FindHotSpot(*spots, lx, ly, FALSE, &hs)) {
-      m_hsLast = hs;
-      m_nHotSpotType = hs.nType;
+      SetLastHotSpot(hs);
       return;
     }
   }
+}
+
+void RBaseEnt::SetLastHotSpot(const HOTSPOTDATA& hs) {
+  m_hsLast = hs;
+  m_nHotSpotType = hs.nType;
+  m_nHotSpotSubset = hs.nData1;
+  m_nHotSpotPoint = hs.nData2;
+}
+
+void RBaseEnt::ClearLastHotSpotKind() {
+  m_nHotSpotType = ZUHS_NONE;
+  m_hsLast.nType = ZUHS_NONE;
 }
 
 void RBaseEnt::SetMouseCursor(int setting) {
@@ -511,8 +521,7 @@ void RBaseEnt::OnKeyUp(UINT nChar, UINT, UINT) {
 // ---- Mouse ----
 
 void RBaseEnt::OnLButtonDown(UINT, CPoint point) {
-  m_nHotSpotType = 0;
-  m_hsLast.nType = ZUHS_NONE;
+  ClearLastHotSpotKind();
   HitTestHotSpot(point.x, point.y);
   if (m_nUserInteraction == 1 || m_nUserInteraction == 2) {
     HWND view = ViewWnd();
@@ -524,8 +533,7 @@ void RBaseEnt::OnLButtonDown(UINT, CPoint point) {
 void RBaseEnt::OnLButtonUp(UINT, CPoint) { Notify(ZUWN_LBUTTONUP); }
 
 void RBaseEnt::OnLButtonDblClk(UINT, CPoint point) {
-  m_nHotSpotType = 0;
-  m_hsLast.nType = ZUHS_NONE;
+  ClearLastHotSpotKind();
   HitTestHotSpot(point.x, point.y);
   if ((m_nUserInteraction == 1 || m_nUserInteraction == 2) && m_nObjectType != kObjectSGraph3D &&
       m_nAllowCustomization && m_nHotSpotType == 0)
@@ -540,8 +548,7 @@ void RBaseEnt::OnRButtonDown(UINT, CPoint point) {
       if (view && ::GetFocus() != view) ::SetFocus(view);
       ShowPopupMenu(point.x, point.y);
     } else {
-      m_nHotSpotType = 0;
-      m_hsLast.nType = ZUHS_NONE;
+      ClearLastHotSpotKind();
       HitTestHotSpot(point.x, point.y);
     }
   }
@@ -551,8 +558,7 @@ void RBaseEnt::OnRButtonDown(UINT, CPoint point) {
 void RBaseEnt::OnRButtonUp(UINT, CPoint) { Notify(ZUWN_RBUTTONUP); }
 
 void RBaseEnt::OnRButtonDblClk(UINT, CPoint point) {
-  m_nHotSpotType = 0;
-  m_hsLast.nType = ZUHS_NONE;
+  ClearLastHotSpotKind();
   HitTestHotSpot(point.x, point.y);
   Notify(ZUWN_RBUTTONDBLCLK);
 }

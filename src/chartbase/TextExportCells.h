@@ -14,11 +14,11 @@
 namespace zu::chartbase {
 
 // Replaces the first "." of text by the locale's decimal character.
-void LocalizeDecimal(const RBaseEnt& chart, std::string& text);
+void LocalizeDecimal(RBaseEnt& chart, std::string& text);
 
 // A value as the export writes it, at most 20 characters: maxFormat ("%g", or "%f" for the
 // pie) at maximum precision, else the chart's number format; decimal point localized.
-std::string ExportNumber(const RBaseEnt& chart, double value, bool maxPrecision,
+std::string ExportNumber(RBaseEnt& chart, double value, bool maxPrecision,
                          const char* maxFormat = "%g");
 
 // A chart type's export: refuses a file export without a name (debug message nullNameId,

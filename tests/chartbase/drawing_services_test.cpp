@@ -547,3 +547,26 @@ TEST_F(Build, ScalesFromTheClientAndThePrinter) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Build, PlaceholderIsFourEllipsesOnWhite) {
+  CMetaFileDC dc;
+  ASSERT_TRUE(dc.Create());
+  o.DrawPlaceholder(&dc);
+  HMETAFILE mf = dc.Close();
+  std::vector<std::vector<int16_t>> ellipses;
+  int windowExt = 0;
+  for (const Record& r : Records(mf)) {
+    if (r.function == wmf::META_ELLIPSE) ellipses.push_back(r.params);  // bottom, right, top, left
+    if (r.function == wmf::META_SETWINDOWEXT && r.params == std::vector<int16_t>{5000, 5000}) ++windowExt;
+  }
+  EXPECT_EQ(windowExt, 1);
+  EXPECT_EQ(ellipses, (std::vector<std::vector<int16_t>>{{2000, 2000, 1000, 1000},
+                                                         {2000, 4000, 1000, 3000},
+                                                         {2750, 2750, 2250, 2250},
+                                                         {4000, 4000, 3000, 1000}}));
+  DeleteMetaFile(mf);
+}
+
+}  // namespace

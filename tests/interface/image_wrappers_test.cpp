@@ -183,6 +183,20 @@ TEST(ConvPixelToGraph, LogarithmicValuesGoBackToTheirPixels) {
   EXPECT_NEAR(std::log10(vy), 2.0, 0.02);
 }
 
+TEST(ConvPixelToGraph, OutOfRangeValuesGiveBoundedPixels) {
+  Chart c(ZUOT_SGRAPH);
+  auto* g = static_cast<BaseGrph*>(zu::registry::Find(c.h));
+  LayOut(*g, true);
+  int32_t axis = 0, x = 2147483647, y = -2147483647;
+  double dx = 1e300, dy = -5.0;  // log of a negative value
+  EXPECT_EQ(ZUconvpixeltograph(c.h, &axis, &x, &y, &dx, &dy, FALSE, FALSE, TRUE), 1);
+  EXPECT_EQ(y, 0);  // NaN
+  EXPECT_EQ(x, 2147483647);
+  x = 2147483647;
+  y = -2147483647;
+  EXPECT_EQ(ZUconvpixeltograph(c.h, &axis, &x, &y, &dx, &dy, FALSE, FALSE, FALSE), 1);
+}
+
 TEST(ConvPixelToGraph, GraphCountsPointsFromTheFirstShown) {
   Chart c(ZUOT_GRAPH);
   auto* g = static_cast<BaseGrph*>(zu::registry::Find(c.h));

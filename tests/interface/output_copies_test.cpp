@@ -108,6 +108,7 @@ TEST(ExportSizes, MetafileRulesRefuseWithTheirMessages) {
       {"ratio 332 to 1000", 332, 1000, false, "Illegal export aspect ratio."},
       {"ratio 1 to 3", 1000, 3000, true, nullptr},
       {"tiny but square", 1, 1, true, nullptr},
+      {"huge but square", 2147483647, 2147483647, true, nullptr},
   };
   Chart c(ZUOT_PIECHART);
   for (const SizeRule& r : rules) {
@@ -175,6 +176,16 @@ TEST(PlaceableMetafile, HeaderBoxAndChecksumAsComputed) {
     EXPECT_EQ(size_t{Dword(f, 28)} * 2, f.size() - 22);
     std::remove(path.c_str());
   }
+}
+
+TEST(PlaceableMetafile, PictureBeyondEveryBoxIsRefused) {
+  Chart c(ZUOT_GRAPH);
+  DebugLog log(c.h);
+  const std::string path = TempPath("huge.wmf");
+  SIZE size{2147483647, 2147483647};
+  EXPECT_EQ(ZUcopymetatofile(c.h, &size, path.c_str()), 0);
+  EXPECT_TRUE(log.Has("Illegal export dimension."));
+  EXPECT_FALSE(Exists(path));
 }
 
 TEST(PlaceableMetafile, PictureTooLargeForTheBoxKeepsItsSizeWithFewerUnits) {
