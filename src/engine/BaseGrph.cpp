@@ -99,12 +99,6 @@ void BaseGrph::DrawLogXAxis(int, int, int) {}
 
 void BaseGrph::AddTimeToDate(int, int, int, ZUDateTime*) {}
 
-void BaseGrph::FormatDateTickLabel(int, char* text, ZUDateTime*) {
-  // not built yet: date tick labels
-  ZU_NOT_BUILT("BaseGrph::FormatDateTickLabel");
-  if (text) text[0] = '\0';
-}
-
 void BaseGrph::AlignDateToUnit(int, ZUDateTime*) {}
 
 void BaseGrph::DrawDateXAxis(int) {}

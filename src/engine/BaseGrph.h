@@ -6,9 +6,13 @@
 // m_nCurrentAxis (0..5) chooses the element that the per-axis properties address.
 #pragma once
 
+#include <string>
+
 #include "chartbase/RBaseEnt.h"
 
 inline constexpr int kMaxAxes = 6;
+
+class CPen;
 
 class BaseGrph : public RBaseEnt {
   DECLARE_DYNCREATE(BaseGrph)
@@ -588,4 +592,66 @@ class BaseGrph : public RBaseEnt {
   HMENU m_hGraphTableMenu = 0;
   HMENU m_hTableSubsetsMenu = 0;
   HMENU m_hLabelOrientationMenu = 0;
+
+  // ---- Layout, tick steps, axes, axis titles, limit bands and the interim image build ----
+  // Lays the plot out: 1 done, 0 the texts do not fit (the font-size level was raised), -1 a
+  // scale is zero.
+  int ComputeLayout();
+  static int MaxIntegerDigits(double min, double max, int power, BOOL logFlag);
+  void ComputeTickStep(int viewAxis, int which);
+  void ComputeTickSteps();
+  void ChoosePointLabelOrientation();
+  void FitTableFont(int usedHeight);
+  void DrawXAxis(int pass, BOOL top, int yPos);
+  void DrawYAxis(int k, int pass, BOOL right);
+  void DrawLogYAxis(int k, int pass, BOOL right);
+  void DrawAxisTitles(BOOL noYTitles);
+  void DrawLimitBands();
+  void FitTextToWidth(int* height, int* width, LPCSTR text, int maxLength, int* length);
+  // The Graph and SGraph image until their chart types build their own: everything but the
+  // data, which PlotSubsets draws per view axis (empty here; the chart types fill it in).
+  BOOL ResetImage(int action, int cx, int cy) override;
+  virtual void PlotSubsets(int k);
+  // Runs the axes of one pass (1 behind the data, 2 in front of it, 0 everything).
+  void DrawAxes(int pass);
+
+  // Layout state besides the rooms: the caption slack on each side, the table's label column.
+  int m_nLeftSlack = 0;
+  int m_nRightSlack = 0;
+  int m_nTopSlack = 0;
+  int m_nBottomSlack = 0;
+  int m_nTableLabelWidth = 0;
+
+  // Helpers of the layout and the axes.
+  int GraphedPointCount() const;
+  int ViewAxisCount() const;
+  int ViewAxisData(int k) const;
+  int OverlapGroupOf(int v) const;
+  TextExtentSpec LabelSpec(int height, int width, const char* text, int extraChars) const;
+  CString WidestPointLabel();
+  std::string NumberText(double value) const;
+  std::string HistogramSample() const;
+  void CountAllPrefixSuffixes();
+  int ScaleLabelChars(double min, double max, int power, int drawLog, const char* prefixSuffix,
+                      bool yScale, int* separatorCount);
+  void ChoosePointLabelInterval();
+  int CaptionWidth(const char* text);
+  int VerticalCaptionExtent(const char* text);
+  void PointLabelOverhang(int* right, int rooms, bool table);
+  int YAxisOverlapOffset(int k, BOOL right);
+  CDC* AxisDC();
+  void MakeGridPen(CPen* pen);
+  void PrepareAxisColours(CDC* dc, int pass, int colourSetting);
+  static void Line(CDC* dc, int x1, int y1, int x2, int y2);
+  void DrawBandSeparator(CDC* dc, int k, int pass);
+  struct YAxisFrame;
+  bool PrepareYAxis(int k, int pass, BOOL right, CDC* dc, YAxisFrame* frame);
+  int YLabelTop(int k, int y, bool lastBand);
+  std::string YTitleText(int k, bool right) const;
+  void SetAxesInView();
+  void SetViewMethodFlags();
+  // The layout loop of a build: 1 laid out, -1 failed.
+  int LayoutImage(int cx, int cy);
+  // Set once the smallest font level did not fit either: that layout is kept.
+  int m_bLayoutAtSmallestFont = 0;
 };
