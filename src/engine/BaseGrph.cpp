@@ -3,6 +3,7 @@
 #include "engine/BaseGrph.h"
 
 #include "chartbase/valuetext.h"
+#include "engine/valuelength.h"
 
 IMPLEMENT_SERIAL(BaseGrph, RBaseEnt, 1)
 
@@ -55,17 +56,43 @@ BOOL BaseGrph::InitDefaults() {
 }
 
 void BaseGrph::FindLongestValueText() {
-  // Cells run subset by subset whatever the data order.
+  // Cells run subset by subset whatever the data order; the first cell of the longest text
+  // wins, and cells beyond the array read as 0.
   const long long cells = zu::chartbase::CellCount(m_nSubsets, m_nPoints);
+  m_nWidestValueWidth = 0;
+  m_fWidestValue = 0;
+  const int size = m_nDoubleYData ? m_daYData.GetSize() : m_faYData.GetSize();
+  const long long stored = cells < size ? cells : size;
+  int width = 0;
+  int32_t cell = 0;
   if (m_nDoubleYData) {
-    zu::chartbase::FindWidestValue(
-        cells, m_daYData.GetSize(), [this](int c) { return m_daYData.GetAt(c); },
-        m_nWidestValueWidth, m_fWidestValue);
+    const double* y = m_daYData.GetData();
+    for (long long c = 0; c < stored; ++c) {
+      const int n = zu::engine::FixedThreeLength(y[c]);
+      if (n > width) {
+        width = n;
+        cell = static_cast<int32_t>(c);
+      }
+    }
   } else {
-    zu::chartbase::FindWidestValue(
-        cells, m_faYData.GetSize(), [this](int c) { return static_cast<double>(m_faYData.GetAt(c)); },
-        m_nWidestValueWidth, m_fWidestValue);
+    const float* y = m_faYData.GetData();
+    for (long long c = 0; c < stored; ++c) {
+      const int n = zu::engine::FixedThreeLength(static_cast<double>(y[c]));
+      if (n > width) {
+        width = n;
+        cell = static_cast<int32_t>(c);
+      }
+    }
   }
+  if (cells > stored) {
+    const int n = zu::engine::FixedThreeLength(0.0);
+    if (n > width) {
+      width = n;
+      cell = static_cast<int32_t>(stored);
+    }
+  }
+  m_nWidestValueWidth = width;
+  m_fWidestValue = cell;
 }
 
 void BaseGrph::DrawCursor(HDC, int) {

@@ -81,12 +81,26 @@ int PowerForSpan(double span, bool smallAllowed) {
   return 0;
 }
 
+// A fingerprint of the data arrays, eight bytes at a time.
 unsigned long long Fnv(const void* data, size_t bytes, unsigned long long h) {
   const unsigned char* p = static_cast<const unsigned char*>(data);
-  for (size_t i = 0; i < bytes; ++i) {
-    h ^= p[i];
-    h *= 1099511628211ull;
+  size_t i = 0;
+  for (; i + 8 <= bytes; i += 8) {
+    unsigned long long w;
+    std::memcpy(&w, p + i, 8);
+    h = (h ^ w) * 1099511628211ull;
+    h ^= h >> 29;
   }
+  for (; i < bytes; ++i) h = (h ^ p[i]) * 1099511628211ull;
+  return h ^ bytes;
+}
+
+unsigned long long DataStamp(const BaseGrph& g) {
+  unsigned long long h = 1469598103934665603ull;
+  h = Fnv(g.m_faXData.GetData(), sizeof(float) * static_cast<size_t>(g.m_faXData.GetSize()), h);
+  h = Fnv(g.m_faYData.GetData(), sizeof(float) * static_cast<size_t>(g.m_faYData.GetSize()), h);
+  h = Fnv(g.m_daXData.GetData(), sizeof(double) * static_cast<size_t>(g.m_daXData.GetSize()), h);
+  h = Fnv(g.m_daYData.GetData(), sizeof(double) * static_cast<size_t>(g.m_daYData.GetSize()), h);
   return h;
 }
 
@@ -168,13 +182,11 @@ BOOL BaseGrph::ComputeDataRanges() {
 
   // Presets apply when the host set one or replaced the data since the last pass; data that
   // this pass divided already keeps its accumulated power.
-  unsigned long long stamp = 1469598103934665603ull;
-  stamp = Fnv(m_faXData.GetData(), sizeof(float) * static_cast<size_t>(m_faXData.GetSize()), stamp);
-  stamp = Fnv(m_faYData.GetData(), sizeof(float) * static_cast<size_t>(m_faYData.GetSize()), stamp);
-  stamp = Fnv(m_daXData.GetData(), sizeof(double) * static_cast<size_t>(m_daXData.GetSize()), stamp);
-  stamp = Fnv(m_daYData.GetData(), sizeof(double) * static_cast<size_t>(m_daYData.GetSize()), stamp);
-  const bool dataReplaced = stamp != m_nScaledDataStamp;
-  auto applyPreset = [&](int slot, int preset, int& power) {
+  bool anyPreset = m_nXAxisPresetPower != 0 || m_nTXAxisPresetPower != 0;
+  for (int a = 0; a < axes; ++a) anyPreset = anyPreset || m_nYAxisPresetPower[a] != 0 || m_nRYAxisPresetPower[a] != 0;
+  // The fingerprint costs a pass over the data; only presets need it.
+  const bool dataReplaced = anyPreset && DataStamp(*this) != m_nScaledDataStamp;
+    auto applyPreset = [&](int slot, int preset, int& power) {
     if (preset != 0 && (dataReplaced || preset != m_nPresetSeen[slot])) power = preset;
     m_nPresetSeen[slot] = preset;
   };
@@ -655,12 +667,7 @@ BOOL BaseGrph::ComputeDataRanges() {
     }
   }
 
-  stamp = 1469598103934665603ull;
-  stamp = Fnv(m_faXData.GetData(), sizeof(float) * static_cast<size_t>(m_faXData.GetSize()), stamp);
-  stamp = Fnv(m_faYData.GetData(), sizeof(float) * static_cast<size_t>(m_faYData.GetSize()), stamp);
-  stamp = Fnv(m_daXData.GetData(), sizeof(double) * static_cast<size_t>(m_daXData.GetSize()), stamp);
-  stamp = Fnv(m_daYData.GetData(), sizeof(double) * static_cast<size_t>(m_daYData.GetSize()), stamp);
-  m_nScaledDataStamp = stamp;
+  if (anyPreset) m_nScaledDataStamp = DataStamp(*this);
 
   if (!(m_dXAxisSpan > 0.0) || !std::isfinite(m_dXAxisSpan) ||
       (txUsed && (!(m_dTXAxisSpan > 0.0) || !std::isfinite(m_dTXAxisSpan)))) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/BaseGrph.h"
+#include "engine/valuelength.h"
 
 namespace {
 
@@ -473,6 +474,33 @@ TEST_F(ScalingTest, NoStatisticsWithoutAPointAxis) {
   ASSERT_TRUE(g.Reinitialize());
   EXPECT_EQ(g.m_nSubsets, 1);
   EXPECT_EQ(g.m_naAutoStatSubsets.GetSize(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ValueLength, ArithmeticLengthAgreesWithFormatting) {
+  std::vector<double> values = {0.0, -0.0, 0.0004, 0.0005, 0.0006, -0.0004, 1.0, 9.999, 9.9994, 9.9995, 9.99951,
+                                9.9996, 10.0, 99.9995, 99.99949, 999.9995, 1e6 - 0.0005, 123456.789, -5.5,
+                                -12.25, 1e14, 99999999999999.9, 1e15, 1e34, 1e35, 1e36, -1e35, 1e300,
+                                std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                                -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::denorm_min()};
+  for (int k = 1; k < 16; ++k) {
+    const double p = std::pow(10.0, k);
+    for (double d : {-0.0005, -0.00050001, -0.00049999, 0.0, -0.001})
+      for (double sgn : {1.0, -1.0}) values.push_back(sgn * (p + d));
+  }
+  unsigned seed = 12345;
+  for (int i = 0; i < 20000; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    const double m = (seed >> 8) / 16777216.0;
+    seed = seed * 1103515245u + 12345u;
+    const int e = static_cast<int>(seed >> 16) % 40 - 10;
+    values.push_back((seed & 1 ? -1 : 1) * m * std::pow(10.0, e));
+    values.push_back(static_cast<float>(values.back()));
+  }
+  for (double v : values) EXPECT_EQ(zu::engine::FixedThreeLength(v), zu::chartbase::ValueTextLength(v)) << v;
 }
 
 }  // namespace
