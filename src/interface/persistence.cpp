@@ -11,8 +11,12 @@
 #include "chartbase/RBaseEnt_stream.h"
 #include "charts/PieChart.h"
 #include "engine/BaseGrph.h"
+#include "interface/bindings.h"
+#include "interface/catalogue.h"
+#include "interface/limits.h"
 #include "interface/objects.h"
 #include "interface/persistence_glue.h"
+#include "interface/properties.h"
 #include "platform/afx/afx.h"
 
 BOOL g_bPartialStore = 0;
@@ -22,9 +26,6 @@ namespace zu::persist {
 namespace {
 
 constexpr DWORD kMaxStoreLengthIn = 65536;
-// A loaded subset and point count whose product exceeds this would make the next
-// reinitialization size the data to an absurd number of cells.
-constexpr int64_t kMaxCells = int64_t{1} << 26;
 
 enum : int { kGraph = 300, kPieChart = 302, kSGraph = 304, kPGraph = 308, kSGraph3D = 312 };
 
@@ -42,13 +43,17 @@ void KeepBelow(List& list, int limit) {
 
 int Clamp(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
 
-// A loaded stream is refused when its sizes are absurd. Either count alone sizes lists too
-// (a zero on the other side must not let it through), so each counts as at least 1.
-bool SizesAcceptable(const RBaseEnt& o) {
+// A loaded stream is refused when its sizes pass the data-size limit that every other road
+// into an object holds: the counts, and every list the vector calls reach.
+bool SizesAcceptable(RBaseEnt& o) {
   if (o.m_nSubsets < 0 || o.m_nPoints < 0) return false;
-  const int64_t s = o.m_nSubsets > 0 ? o.m_nSubsets : 1;
-  const int64_t p = o.m_nPoints > 0 ? o.m_nPoints : 1;
-  return s * p <= kMaxCells;
+  if (!zu::limits::ShapeFits(o.m_nSubsets, o.m_nPoints)) return false;
+  for (std::size_t i = 0; i < zu::props::kVecRowCount; ++i) {
+    const zu::props::VecRow& row = zu::props::kVecRows[i];
+    if (row.flags & zu::props::kAppend) continue;
+    if (zu::props::ListElements(o, row) > zu::limits::kMaxCells) return false;
+  }
+  return true;
 }
 
 // Loaded positions and lists come from outside: positions are clamped into the data, list
