@@ -13,6 +13,10 @@ class PieChart : public RBaseEnt {
   BOOL InitDefaults() override;
   void FindLongestValueText() override;
   void SerializeObject(CArchive& ar, BOOL partial) override;
+  // The pie's own part of the reinitializations is not built: the base part runs, then
+  // they answer FALSE (PieChart_notbuilt.cpp).
+  BOOL Reinitialize() override;
+  BOOL ReinitializeCustoms() override;
 
   HMENU m_hDataLabelTypeMenu = 0;
   HMENU m_hGroupPercentMenu = 0;

@@ -27,6 +27,7 @@
 #include "interface/properties.h"
 #include "interface/registry.h"
 #include "interface/report.h"
+#include "platform/kernel/notbuilt.h"
 
 namespace zu::props {
 
@@ -277,8 +278,11 @@ int Append(RBaseEnt& o, const VecRow& row, const void* lpData, int32_t nNew) {
     const int32_t* noRefresh = IntMember(o, ZUP_nAPPENDNOREFRESH);
     if (!(noRefresh && *noRefresh)) {
       o.ResetImage(ZURI_POINTS, 0, 0);
-      // ZU_NOT_BUILT("plot and table area invalidation: the whole client area is repainted")
-      if (o.m_hWnd && IsWindow(o.m_hWnd)) o.Invalidate(FALSE);
+      if (o.m_hWnd && IsWindow(o.m_hWnd)) {
+        // The whole client area is repainted in place of the plot and table areas.
+        ZU_NOT_BUILT("BaseGrph::InvalidatePlotArea and InvalidateTableArea after an append");
+        o.Invalidate(FALSE);
+      }
     }
   }
   return 1;
