@@ -46,8 +46,7 @@ std::vector<char> Ask(LPCSTR app, LPCSTR key, LPCSTR def, DWORD nSize, bool list
   } else if (nSize >= 2) {
     // A list ends in two zeros: the last name's and the closing one, or, when it was cut or
     // is empty, two zeros at the answer.
-    if (n > nSize - 2) std::abort();
-    const bool closed = (n > 0 && out[n - 1] == '\0') || out[n + 1] == '\0';
+    const bool closed = (n > 0 && out[n - 1] == '\0') || (n + 1 < nSize && out[n + 1] == '\0');
     if (!closed) std::abort();
   }
   return std::vector<char>(out, out + n + 1);
