@@ -18,6 +18,7 @@
 #include "interface/persistence_glue.h"
 #include "interface/properties.h"
 #include "platform/afx/afx.h"
+#include "platform/kernel/kernel.h"
 
 BOOL g_bPartialStore = 0;
 
@@ -44,9 +45,11 @@ void KeepBelow(List& list, int limit) {
 int Clamp(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
 
 // A loaded stream is refused when its sizes pass the data-size limit that every other road
-// into an object holds: the counts, and every list the vector calls reach.
-bool SizesAcceptable(RBaseEnt& o) {
+// into an object holds: the counts, the element arrays the guarding read skipped, and every
+// other list the vector calls reach.
+bool SizesAcceptable(RBaseEnt& o, DWORD largestBulk) {
   if (o.m_nSubsets < 0 || o.m_nPoints < 0) return false;
+  if (largestBulk > zu::limits::kMaxCells) return false;
   if (!zu::limits::ShapeFits(o.m_nSubsets, o.m_nPoints)) return false;
   for (std::size_t i = 0; i < zu::props::kVecRowCount; ++i) {
     const zu::props::VecRow& row = zu::props::kVecRows[i];
@@ -89,10 +92,12 @@ void BringIntoRange(RBaseEnt& o) {
   }
 }
 
-// Runs the object's serializer over the bytes; false when the framework raised.
-bool ReadInto(RBaseEnt& o, const BYTE* data, size_t size, BOOL partial, DWORD* version) {
+// Runs the object's serializer over the bytes; false when the framework raised. With
+// largestBulk the read only guards (see ReadStream).
+bool ReadInto(RBaseEnt& o, const BYTE* data, size_t size, BOOL partial, DWORD* version,
+              DWORD* largestBulk = nullptr) {
   try {
-    ReadStream(o, data, size, partial, version);
+    ReadStream(o, data, size, partial, version, largestBulk);
     return true;
   } catch (...) {
     return false;
@@ -108,13 +113,14 @@ StreamBytes StoreBytes(RBaseEnt& object, BOOL partial) { return WriteStream(obje
 LoadResult LoadBytes(RBaseEnt& object, const BYTE* data, size_t size, BOOL partial) {
   try {
     // Prove on a scratch object that the whole stream reads: the road through the items
-    // depends only on the bytes, the type and the partial flag, never on prior state.
+    // depends only on the bytes, the type and the partial flag, never on prior state. The
+    // element arrays are checked against the bytes left and skipped, not copied.
     std::unique_ptr<RBaseEnt> scratch = NewObject(object.m_nObjectType);
     if (!scratch) return LoadResult::kRefused;
-    DWORD version = 0;
-    if (!ReadInto(*scratch, data, size, partial, &version)) return LoadResult::kRefused;
+    DWORD version = 0, largestBulk = 0;
+    if (!ReadInto(*scratch, data, size, partial, &version, &largestBulk)) return LoadResult::kRefused;
     if (version == zu::stream::kEarlierVersion) return LoadResult::kEarlier;
-    if (!SizesAcceptable(*scratch)) return LoadResult::kRefused;
+    if (!SizesAcceptable(*scratch, largestBulk)) return LoadResult::kRefused;
     scratch.reset();
     // The bytes are proven; only running out of memory can stop this second read.
     if (!ReadInto(object, data, size, partial, &version)) return LoadResult::kRefused;
@@ -157,7 +163,9 @@ ZU_API int32_t ZUstore(int32_t hObject, HGLOBAL* lphGlobal, DWORD* lpdwSize) {
     // of megabytes is written once, into memory allocated once.
     const size_t length = StreamLength(*object, g_bPartialStore);
     if (length == 0 || length > 0xFFFFFFFFu) return 0;
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, length);
+    // Zero-initialized as documented, which the stream then covers byte for byte: the zeros
+    // are not written first.
+    HGLOBAL block = zu::kernel::GlobalAllocForOverwrite(GMEM_MOVEABLE | GMEM_ZEROINIT, length);
     if (!block) return 0;
     BYTE* p = static_cast<BYTE*>(GlobalLock(block));
     if (!p) {
