@@ -71,12 +71,18 @@ void RBaseEnt::ReleaseHandles() {
   Destroy(m_hFontSizeMenu);
   Destroy(m_hPrecisionMenu);
   Destroy(m_hDataShadowsMenu);
-  Destroy(m_menuPointInfo.m_hMenu);
+  m_menuPointInfo.DestroyMenu();
   for (HMETAFILE* meta : {&m_hMeta, &m_hExportMeta, &m_hLayerMeta0, &m_hLayerMeta1, &m_hLayerMeta2,
                           &m_hLayerMeta3}) {
     if (*meta) DeleteMetaFile(*meta);
     *meta = 0;
   }
+  for (CMetaFileDC** dc : {&m_pLayerDC0, &m_pLayerDC1, &m_pLayerDC2, &m_pLayerDC3, &m_pMetaDC}) {
+    delete *dc;
+    *dc = nullptr;
+  }
+  delete m_pLayoutDC;
+  m_pLayoutDC = nullptr;
   if (m_hMemoryDC) DeleteDC(m_hMemoryDC);
   m_hMemoryDC = 0;
   if (m_hMemoryBitmap) DeleteObject(m_hMemoryBitmap);
@@ -114,28 +120,9 @@ void RBaseEnt::ReleaseHandles() {
 
 void RBaseEnt::DrawCursor(HDC, int) {}
 
-void RBaseEnt::HitTestHotSpot(int, int) {
-  // not built yet: the base hot-spot test over the hot-spot arrays
-  ZU_NOT_BUILT("RBaseEnt::HitTestHotSpot");
-}
-
-BOOL RBaseEnt::ResetImage(int, int, int) { return TRUE; }
-
 BOOL RBaseEnt::PartialResetImage(int, int) { return TRUE; }
 
-int RBaseEnt::ShowPopupMenu(int, int) {
-  // not built yet: the common submenu check marks and tracking the popup menu
-  ZU_NOT_BUILT("RBaseEnt::ShowPopupMenu");
-  return 0;
-}
-
 BOOL RBaseEnt::OnPopupCommand(UINT) { return TRUE; }
-
-int RBaseEnt::LaunchCustomize() {
-  // not built yet: the customization sheet; a dialog that cannot be shown answers -1
-  ZU_NOT_BUILT("RBaseEnt::LaunchCustomize");
-  return -1;
-}
 
 void RBaseEnt::FindLongestValueText() {}
 
@@ -163,6 +150,9 @@ BOOL RBaseEnt::InitDefaults() {
   m_szCustomLabelFont = "Arial";
   m_szTableFont = "Arial";
   m_szCustomTableFont = "Arial";
+  // A new object reads its colours, faces and weights in effect from the host column until
+  // the first reinitialization of its customs, and draws with them.
+  RBaseEnt::ReinitializeCustoms();
   return TRUE;
 }
 
@@ -306,3 +296,8 @@ BOOL RBaseEnt::ExportText(BOOL, LPCSTR) { return TRUE; }
 BOOL RBaseEnt::GetPromptText(CPoint*, char*) { return FALSE; }
 
 void RBaseEnt::MoveCursor(int) {}
+
+void RBaseEnt::OnClose() {
+  if (m_hWnd && g_mapHelpContexts) g_mapHelpContexts->RemoveKey(m_hWnd);
+  CWnd::OnClose();
+}

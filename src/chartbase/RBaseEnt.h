@@ -26,11 +26,14 @@
 
 class CMetaFileDC;
 class CDC;
+struct TextExportOptions;
 
-// The point-information popup menu (a menu whose items the chart fills when it opens).
-class CPointInfoMenu {
+// The point-information popup menu: one owner-drawn item whose item data points to the text
+// to show.
+class CPointInfoMenu : public CMenu {
  public:
-  HMENU m_hMenu = 0;
+  void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
+  void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct) override;
 };
 
 // Object type codes.
@@ -71,6 +74,30 @@ class RBaseEnt : public CWnd {
   virtual BOOL ExportText(BOOL toFile, LPCSTR fileName);
   virtual BOOL GetPromptText(CPoint* point, char* text);
   virtual void MoveCursor(int action);
+
+  // ---- Text export (RBaseEnt_text.cpp) ----
+  // Runs the text-export dialog on the record; on IDOK fills the row and column lists.
+  int RunTextExportDialog(TextExportOptions* options);
+  // Opens the text pool; FALSE (nothing held) when a block cannot be had.
+  BOOL OpenExportTextPool();
+  // Appends one cell text; throws the memory exception when the pool cannot grow.
+  int AppendExportText(LPCSTR text);
+  // Text number index of the pool (append order): its length, or -1 when there is none.
+  int GetExportTextLength(int index) const;
+  // Copies text number index into out, cut to outSize - 1 bytes and always terminated
+  // (empty when there is none); answers out.
+  char* GetExportText(int index, char* out, int outSize) const;
+  // Joins the pool's texts and writes them to the file or the clipboard when *status is 1,
+  // then releases the pool and the record's lists in every case.
+  void WriteExportText(BOOL toFile, LPCSTR fileName, int* status, TextExportOptions* options);
+  // Releases the pool (also done by WriteExportText).
+  void ReleaseExportTextPool();
+
+  // ---- Printing (RBaseEnt_print.cpp) ----
+  // The print dialog and job: 1 when the job went through, 0 when refused or cancelled.
+  int LaunchPrintDialog(int cx, int cy, BOOL fullPage);
+  // Entries of the random subsets-to-graph list in effect while subsets page (graphs only).
+  virtual int RandomSubsetCount() const { return 0; }
 
   // ---- Object identity and general state ----
   int16_t m_nObjectType = 0;
@@ -408,7 +435,7 @@ class RBaseEnt : public CWnd {
   CMetaFileDC* m_pLayerDC2 = nullptr;
   CMetaFileDC* m_pLayerDC3 = nullptr;
   CMetaFileDC* m_pMetaDC = nullptr;
-  CMetaFileDC* m_pLayoutDC = nullptr;
+  CDC* m_pLayoutDC = nullptr;  // screen-compatible memory DC: text is measured on it
   int m_bToMetafile = 0;
   int m_nMemoryBitmap = 0;
   int m_nKeepMemoryBitmap = 0;
@@ -455,7 +482,138 @@ class RBaseEnt : public CWnd {
   int m_nReserved2638 = 1;
   int m_nReserved2926 = 0;
 
+
+  // ==== Drawing services and image output ====
+  // The image build frame, the measures of the target device, the per-pass GDI caches, text
+  // measurement, titles, boxes and masks, label placement, subset colours, and the outputs of
+  // the built image. Coordinates are logical units (5000 x 5000) unless stated.
+
+  // Screen and device measures.
+  void UpdateClientSize();
+  void UpdateScreenScale();
+  void GetPrinterMetrics(CDC* dc);
+  void UpdatePrinterScale(CDC* dc);
+
+  // Image build frame. BeginImage may change all three arguments: action 9 becomes 0 with
+  // m_bToMetafile set, an invalid size is replaced.
+  void BeginImage(int* action, int* cx, int* cy);
+  void EndImage(int action);
+  void ReleaseImage();
+  // The DC a drawing service of the current build draws into for a layer (0 titles and
+  // frame, 1 legend, 2 point labels, 3 plot area and data): m_pMetaDC in an export build.
+  CDC* LayerDC(int layer) const;
+  // The placeholder the window shows while there is no image.
+  void DrawPlaceholder(CDC* dc);
+  // The window's off-screen DC and bitmap (ZUallocateindmemory); FALSE when none was made.
+  BOOL AllocateMemoryBitmap();
+
+  // Per-pass pen and brush caches; colour 0xFFFFFFFF selects a hollow brush.
+  void CreateGdiCache();
+  void FreeGdiCache();
+  HPEN SelectCachedPen(CDC* dc, int style, int width, COLORREF colour);
+  HBRUSH SelectCachedBrush(CDC* dc, COLORREF colour);
+
+  // Fonts and titles; fontSet 0 main title, 1 subtitle, 2 label font.
+  void ComputeFontSizes(int cx, int cy);
+  void LayoutTitles();
+  int FitFontToWidth(int* height, int* width, int maxWidth, LPCSTR text, int extraChars, int fontSet);
+  void DrawTitles();
+  // Styles 0 and 1 filled (graph or table colours), 4 and 5 outlined; others draw nothing.
+  void DrawShadowedBox(int style, int left, int top, int right, int bottom);
+  void MaskOutsideRect(int left, int top, int right, int bottom);
+
+  // Text measurement, in logical units on m_pLayoutDC.
+  int GetTextWidth(const TextExtentSpec* spec);
+  int MeasureSubsetLabels(BOOL tableFont, BOOL returnIndex);
+  int MeasurePointLabels(BOOL returnIndex);
+
+  // Label placement, subset colours, numbers.
+  void ResetOccupiedAreas();
+  void PlaceLabelRect(int height, int mode, RECT* rect, int x, int y, int dx, int dy, int width);
+  COLORREF NextSubsetColor();
+  void LocalizeDecimalPoint(char* text);
+
+  // Image output: cx, cy in hundredths of a millimetre for metafiles and OLE, in pixels for
+  // the bitmap outputs; each answers 1 on success, 0 otherwise.
+  int LaunchExport();
+  BOOL CopyMetaToClipboard(int cx, int cy);
+  BOOL CopyMetaToFile(int cx, int cy, LPCSTR fileName);
+  BOOL CopyBitmapToClipboard(int cx, int cy);
+  BOOL CopyBitmapToFile(int cx, int cy, LPCSTR fileName);
+  BOOL CopyJpegToClipboard(int cx, int cy);
+  BOOL CopyJpegToFile(int cx, int cy, LPCSTR fileName);
+  BOOL CopyOleToClipboard(int cx, int cy);
+  // Packed DIBs: the bitmap outputs pass kOutputBitCount (24) as the depth.
+  HGLOBAL DibFromBitmap(HBITMAP bitmap, DWORD compression, WORD bitCount, HPALETTE palette);
+  BOOL WriteDibFile(HFILE file, HGLOBAL dib);
+  BOOL GetDibInfo(HGLOBAL dib, BITMAPINFOHEADER* out);
+  static WORD GetDibColorCount(const BITMAPINFOHEADER* header);
+  static WORD GetPaletteSize(const BITMAPINFOHEADER* header);
+  static constexpr WORD kOutputBitCount = 24;
+
+  // One flag guards every type's image build: a build asked for while one runs answers FALSE.
+  int m_bBuildingImage = 0;
+  // ==== end of drawing services and image output ====
+
+  // ==== Window messages, hot spots, popup menu and launchers ====
+  // Notifications go to the parent window as WM_COMMAND, MAKEWPARAM(control id, code) and
+  // the chart window in lParam; the customs-reinitialized one to m_hNotifyWnd when set. A
+  // notify window that no longer exists counts as unset everywhere.
+  void Notify(UINT code);
+  void NotifyCustomsReinit();
+  // m_hNotifyWnd when it names a window, else 0.
+  HWND NotifyWnd() const;
+  // The window the chart is shown, focused and measured on: the notify window, else its own.
+  HWND ViewWnd() const;
+  // Invalidates the view without erasing: the notify window gets ZUWM_INVALIDATE (lParam 0).
+  void InvalidateView();
+  // Whether a record of one array lies under a logical point (copied to *found), skipping the
+  // plot-area kind when skipPlotArea; the first in index order wins.
+  BOOL FindHotSpot(const CHotSpotArray& spots, int lx, int ly, BOOL skipPlotArea, HOTSPOTDATA* found) const;
+  // The record of a hit: m_hsLast and its mirrors m_nHotSpotType, m_nHotSpotSubset and
+  // m_nHotSpotPoint. The button handlers and ZUgethotspot clear the kind before a test.
+  void SetLastHotSpot(const HOTSPOTDATA& hs);
+  void ClearLastHotSpotKind();
+  // Client pixels to logical units; FALSE when the client size is unknown (no window).
+  BOOL ClientToLogical(int x, int y, int* lx, int* ly) const;
+  void SetMouseCursor(int setting);
+
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  int LaunchColorDialog();
+  int LaunchFontDialog();
+  int LaunchMaximize();
+  int RunModalDialog(CDialog* dialog);
+  // The window object dialogs of the chart are owned by (null: none).
+  CWnd* DialogParent() const;
+  // The object's complete stream in a new movable global block, or 0.
+  HGLOBAL StoreToGlobal();
+  // ==== end of window messages, hot spots, popup menu and launchers ====
+
  protected:
+  // Message handlers of the chart window.
+  DECLARE_MESSAGE_MAP()
+  afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+  afx_msg void OnPaint();
+  afx_msg void OnSize(UINT nType, int cx, int cy);
+  afx_msg void OnClose();
+  afx_msg void OnSetFocus(CWnd* pOldWnd);
+  afx_msg void OnKillFocus(CWnd* pNewWnd);
+  afx_msg UINT OnGetDlgCode();
+  afx_msg void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
+  afx_msg void OnWindowPosChanging(WINDOWPOS* lpwndpos);
+  afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+  afx_msg void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+  afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+  afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+  afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+  afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+  afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+  afx_msg void OnRButtonUp(UINT nFlags, CPoint point);
+  afx_msg void OnRButtonDblClk(UINT nFlags, CPoint point);
+  afx_msg LRESULT OnFitToParent(WPARAM wParam, LPARAM lParam);
+  // The S and T keys: the viewing style or the column in effect changed.
+  void ApplyViewChange();
+
   // Every message runs with the object pinned in the registry, so that a host that destroys
   // it from a handler of a message the chart sent meanwhile (a notification, a mouse message
   // passed on to the parent) only unregisters it; it is deleted once this frame is left.

@@ -10,6 +10,5 @@ class Graph : public BaseGrph {
   Graph();
   ~Graph() override;
 
-  // Re-entry guard of the image build.
-  int m_bBuildingImage = 0;
+  BOOL ExportText(BOOL toFile, LPCSTR fileName) override;
 };

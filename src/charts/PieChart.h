@@ -13,6 +13,7 @@ class PieChart : public RBaseEnt {
   BOOL InitDefaults() override;
   void FindLongestValueText() override;
   void SerializeObject(CArchive& ar, BOOL partial) override;
+  BOOL ExportText(BOOL toFile, LPCSTR fileName) override;
   // The pie's own part of the reinitializations is not built: the base part runs, then
   // they answer FALSE (PieChart_notbuilt.cpp).
   BOOL Reinitialize() override;

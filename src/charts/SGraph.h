@@ -9,4 +9,6 @@ class SGraph : public BaseGrph {
  public:
   SGraph();
   ~SGraph() override;
+
+  BOOL ExportText(BOOL toFile, LPCSTR fileName) override;
 };

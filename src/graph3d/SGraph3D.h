@@ -16,6 +16,7 @@ class SGraph3D : public RBaseEnt {
   BOOL InitDefaults() override;
   void FindLongestValueText() override;
   void SerializeObject(CArchive& ar, BOOL partial) override;
+  BOOL ExportText(BOOL toFile, LPCSTR fileName) override;
   // The surface's own part of the reinitializations is not built: the base part runs, then
   // they answer FALSE (SGraph3D_notbuilt.cpp).
   BOOL Reinitialize() override;

@@ -42,6 +42,7 @@ struct Export {
   Takes takes;
   int64_t failure;  // the answer for a handle the library does not know
   std::function<int64_t(const Arg&)> call;
+  bool live = true;  // false: not called on live objects here (it prints, or makes objects)
 };
 
 const RECT kRect{0, 0, 300, 200};
@@ -84,6 +85,31 @@ const std::vector<Export> kExports = {
     {"ZUsavetofile", Takes::Object, 0, [](const Arg& a) { return ZUsavetofile(a.h, S(a)); }},
     {"ZUloadfromfile", Takes::Object, 0, [](const Arg& a) { return ZUloadfromfile(a.h, S(a)); }},
     {"ZUcreatefromfile", Takes::Window, 0, [](const Arg& a) { return ZUcreatefromfile(S(a), static_cast<HWND>(a.h), &kRect, a.n); }},
+    {"ZUgetmeta", Takes::Object, 0, [](const Arg& a) { return static_cast<int64_t>(ZUgetmeta(a.h)); }},
+    {"ZUresetimage", Takes::Object, 0, [](const Arg& a) { return ZUresetimage(a.h, a.n, a.n); }},
+    {"ZUpartialresetimage", Takes::Object, 0, [](const Arg& a) { return ZUpartialresetimage(a.h, a.n, a.n); }},
+    {"ZUreinitialize", Takes::Object, 0, [](const Arg& a) { return ZUreinitialize(a.h); }},
+    {"ZUreinitializecustoms", Takes::Object, 0, [](const Arg& a) { return ZUreinitializecustoms(a.h); }},
+    {"ZUlaunchexport", Takes::Object, 0, [](const Arg& a) { return ZUlaunchexport(a.h); }},
+    {"ZUcopymetatoclipboard", Takes::Object, 0, [](const Arg& a) { return ZUcopymetatoclipboard(a.h, P<SIZE>(a)); }},
+    {"ZUcopymetatofile", Takes::Object, 0, [](const Arg& a) { return ZUcopymetatofile(a.h, P<SIZE>(a), S(a)); }},
+    {"ZUcopybitmaptoclipboard", Takes::Object, 0, [](const Arg& a) { return ZUcopybitmaptoclipboard(a.h, P<SIZE>(a)); }},
+    {"ZUcopybitmaptofile", Takes::Object, 0, [](const Arg& a) { return ZUcopybitmaptofile(a.h, P<SIZE>(a), S(a)); }},
+    {"ZUcopyjpegtoclipboard", Takes::Object, 0, [](const Arg& a) { return ZUcopyjpegtoclipboard(a.h, P<SIZE>(a)); }},
+    {"ZUcopyjpegtofile", Takes::Object, 0, [](const Arg& a) { return ZUcopyjpegtofile(a.h, P<SIZE>(a), S(a)); }},
+    {"ZUcopyoletoclipboard", Takes::Object, 0, [](const Arg& a) { return ZUcopyoletoclipboard(a.h, P<SIZE>(a)); }},
+    {"ZUallocateindmemory", Takes::Object, 0, [](const Arg& a) { return ZUallocateindmemory(a.h); }},
+    {"ZUconvpixeltograph", Takes::Object, 0, [](const Arg& a) { return ZUconvpixeltograph(a.h, P<int32_t>(a), P<int32_t>(a), P<int32_t>(a), P<double>(a), P<double>(a), a.n & 1, a.n & 2, a.n & 4); }},
+    {"ZUlaunchcustomize", Takes::Object, -1, [](const Arg& a) { return ZUlaunchcustomize(a.h); }},
+    {"ZUlaunchmaximize", Takes::Object, 0, [](const Arg& a) { return ZUlaunchmaximize(a.h); }},
+    {"ZUlaunchcolordialog", Takes::Object, -1, [](const Arg& a) { return ZUlaunchcolordialog(a.h); }},
+    {"ZUlaunchfontdialog", Takes::Object, -1, [](const Arg& a) { return ZUlaunchfontdialog(a.h); }},
+    {"ZUlaunchpopupmenu", Takes::Object, 0, [](const Arg& a) { return ZUlaunchpopupmenu(a.h, P<POINT>(a)); }},
+    {"ZUgethotspot", Takes::Object, 0, [](const Arg& a) { return ZUgethotspot(a.h, a.n, a.n); }},
+    {"ZUdrawcursor", Takes::Object, 0, [](const Arg& a) { return ZUdrawcursor(a.h, 0, a.n); }},
+    {"ZUlaunchprintdialog", Takes::Object, 0, [](const Arg& a) { return ZUlaunchprintdialog(a.h, a.n & 1, P<SIZE>(a)); }},
+    {"ZUlaunchtextexport", Takes::Object, 0, [](const Arg& a) { return ZUlaunchtextexport(a.h, a.n & 1, S(a)); }},
+    {"ZUprintgraph", Takes::Object, 0, [](const Arg& a) { return ZUprintgraph(a.h, 0, a.n, a.n, a.n); }, false},
     {"ZUcreateserialdate", Takes::None, 0, [](const Arg& a) { ZUcreateserialdate(P<double>(a), P<ZUDateTime>(a), a.n); return 0; }},
     {"ZUdecipherserialdate", Takes::None, 0, [](const Arg& a) { ZUdecipherserialdate(P<double>(a), P<ZUDateTime>(a), a.n); return 0; }},
     {"ZUDebugOutput", Takes::None, 0, [](const Arg& a) { return ZUDebugOutput(a.n); }},
@@ -190,9 +216,9 @@ TEST_F(Exports, UnknownAndDestroyedHandlesGetTheFailureAnswer) {
 TEST_F(Exports, NullPointersAndBadNumbersOnLiveObjects) {
   for (int32_t type : kObjectTypes) {
     for (const Export& e : kExports) {
-      if (std::string(e.name) == "ZUdestroy" || std::string(e.name) == "ZUcreate" ||
+      if (!e.live || std::string(e.name) == "ZUdestroy" || std::string(e.name) == "ZUcreate" ||
           std::string(e.name) == "ZUcreatefromfile")
-        continue;  // their live forms are covered by the object tests
+        continue;  // their live forms are covered by the object and output tests
       const int32_t h = Make(type);
       ASSERT_NE(h, 0);
       for (bool null : {true, false}) {
