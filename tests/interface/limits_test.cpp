@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "chartbase/RBaseEnt.h"
 #include "containers/CLabelArray.h"
+#include "interface/registry.h"
 #include "persistence_util.h"
 #include "props_fixture.h"
 
@@ -168,6 +170,27 @@ TEST_F(Limits, EveryRoadToTheLimitAndOnePast) {
     ZUdestroy(h);
     made_.pop_back();
   }
+}
+
+// A data append grows the data to the shape first: at the limit it does, and an object whose
+// counts were put past the limit from inside (no road of the interface gets there) is
+// refused before the data grows.
+TEST_F(Limits, DataAppendGrowsToTheShapeOnlyWithinTheLimit) {
+  const int32_t h = Make(ZUOT_GRAPH);
+  ASSERT_EQ(Global(h, kCells / 64, 64), 1);
+  std::vector<float> fresh(kCells / 64, 1.0f);  // one new point of every subset
+  Sent();
+  EXPECT_EQ(ZUvset(h, ZUP_faAPPENDYDATA, fresh.data(), 1), 1);
+  EXPECT_EQ(ZUvget(h, ZUP_faYDATA, nullptr), kCells * 4);
+  EXPECT_TRUE(SentNothing());
+  ZUvsetcell(h, ZUP_faYDATA, -1, "\0\0\0\0");  // empty again
+
+  RBaseEnt* o = zu::registry::Find(h);
+  ASSERT_NE(o, nullptr);
+  o->m_nPoints = 65;
+  EXPECT_EQ(ZUvset(h, ZUP_faAPPENDYDATA, fresh.data(), 1), 0);
+  EXPECT_TRUE(SentOnly(kMemory));
+  EXPECT_EQ(ZUvget(h, ZUP_faYDATA, nullptr), 0);
 }
 
 // The counts at the limit can be stored and loaded again.
