@@ -144,12 +144,13 @@ void CLabelArray::SetTabbed(LPCSTR pszText, int nCount) {
   if (nCount < 0) return;
   RemoveAll();
   if (nCount == 0) return;
-  SetSize(nCount);
+  // The size it ends with is made at once: a large count with a few tokens never builds the
+  // empty labels it would cut again.
   std::vector<CString> tokens = Split(pszText);
-  if (tokens.empty()) return;
-  int n = static_cast<int>(tokens.size()) < nCount ? static_cast<int>(tokens.size()) : nCount;
-  for (int k = 0; k < n; ++k) m_pData[k] = tokens[k];
-  if (n < nCount) SetSize(n);
+  const int n = tokens.empty() ? nCount
+                               : (static_cast<int>(tokens.size()) < nCount ? static_cast<int>(tokens.size()) : nCount);
+  SetSize(n);
+  for (int k = 0; k < n && k < static_cast<int>(tokens.size()); ++k) m_pData[k] = tokens[k];
 }
 
 void CLabelArray::SetTabbedRange(LPCSTR pszText, int nStart, int nCount) {

@@ -141,7 +141,9 @@ std::vector<Road> Roads() {
        },
        // Refused before the source is read: four floats stand for 2^26 + 1.
        [](int32_t h) { return ZUvset(h, ZUP_faYDATA, four.data(), kCells + 1); }},
-      {"ZUvset labels", ZUOT_GRAPH, nullptr, nullptr,
+      // At the limit the two tokens make the list: the count builds no empty labels first.
+      {"ZUvset labels", ZUOT_GRAPH, nullptr,
+       [](int32_t h) { return ZUvset(h, ZUP_szSUBSETLABELS, "a\tb", kCells) && ZUvget(h, ZUP_szSUBSETLABELS, nullptr) > 0 ? 1 : 0; },
        [](int32_t h) { return ZUvset(h, ZUP_szSUBSETLABELS, "a\tb", kCells + 1); }},
       {"ZUload counts", ZUOT_PIECHART, nullptr,
        [](int32_t h) { return Load(h, PieStreamWithCounts(8192, 8192)); },
