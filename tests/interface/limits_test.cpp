@@ -178,7 +178,8 @@ TEST_F(Limits, EveryRoadToTheLimitAndOnePast) {
 // counts were put past the limit from inside (no road of the interface gets there) is
 // refused before the data grows.
 TEST_F(Limits, DataAppendGrowsToTheShapeOnlyWithinTheLimit) {
-  const int32_t h = Make(ZUOT_GRAPH);
+  // An SGraph: the append rebuilds no image, whose cost is not this test's concern.
+  const int32_t h = Make(ZUOT_SGRAPH);
   ASSERT_EQ(Global(h, kCells / 64, 64), 1);
   std::vector<float> fresh(kCells / 64, 1.0f);  // one new point of every subset
   Sent();
