@@ -2,6 +2,8 @@
 // longest-value search.
 #include "engine/BaseGrph.h"
 
+#include <cmath>
+
 #include "chartbase/valuetext.h"
 #include "engine/valuelength.h"
 
@@ -65,25 +67,27 @@ void BaseGrph::FindLongestValueText() {
   const long long stored = cells < size ? cells : size;
   int width = 0;
   int32_t cell = 0;
-  if (m_nDoubleYData) {
-    const double* y = m_daYData.GetData();
+  // Only a value whose text could be longer than the widest so far is measured: a positive
+  // one needs width - 3 integer digits, a negative one width - 4.
+  double positive = -1.0, negative = -1.0;
+  auto scan = [&](const auto* y) {
     for (long long c = 0; c < stored; ++c) {
-      const int n = zu::engine::FixedThreeLength(y[c]);
+      const double v = static_cast<double>(y[c]);
+      const double a = std::fabs(v);
+      if (width >= 5 && !(a >= (std::signbit(v) ? negative : positive))) continue;
+      const int n = zu::engine::FixedThreeLength(v);
       if (n > width) {
         width = n;
         cell = static_cast<int32_t>(c);
+        positive = zu::engine::FixedThreeThreshold(width - 3);
+        negative = zu::engine::FixedThreeThreshold(width - 4);
       }
     }
-  } else {
-    const float* y = m_faYData.GetData();
-    for (long long c = 0; c < stored; ++c) {
-      const int n = zu::engine::FixedThreeLength(static_cast<double>(y[c]));
-      if (n > width) {
-        width = n;
-        cell = static_cast<int32_t>(c);
-      }
-    }
-  }
+  };
+  if (m_nDoubleYData)
+    scan(m_daYData.GetData());
+  else
+    scan(m_faYData.GetData());
   if (cells > stored) {
     const int n = zu::engine::FixedThreeLength(0.0);
     if (n > width) {

@@ -40,23 +40,6 @@ int64_t BoundedFloor(double v) {
 
 }  // namespace
 
-long long BaseGrph::CellIndex(int subset, int point) const {
-  return m_nDataOrder ? static_cast<long long>(subset) * m_nPoints + point
-                      : static_cast<long long>(point) * m_nSubsets + subset;
-}
-
-double BaseGrph::YValueAt(long long cell) const {
-  if (cell < 0 || cell > INT32_MAX) return 0.0;
-  const int c = static_cast<int>(cell);
-  return m_nDoubleYData ? m_daYData.GetAt(c) : static_cast<double>(m_faYData.GetAt(c));
-}
-
-double BaseGrph::XValueAt(long long cell) const {
-  if (cell < 0 || cell > INT32_MAX) return 0.0;
-  const int c = static_cast<int>(cell);
-  return m_nDoubleXData ? m_daXData.GetAt(c) : static_cast<double>(m_faXData.GetAt(c));
-}
-
 // The comparison and right-axis lists of every axis from its counts; counts that do not fit
 // the axis are cleared.
 static void BuildRoleLists(BaseGrph& g, int firstAxis, int lastAxis) {
@@ -324,8 +307,6 @@ BOOL BaseGrph::ReinitializeCustoms() {
       return FALSE;
     }
     const HWND wnd = m_hWnd;
-    const int subsetBar = m_nHorizontal ? SB_HORZ : SB_VERT;  // recomputed below
-    (void)subsetBar;
 
     for (int round = 0; round < 4; ++round) {
       // Step 7 onwards; a zoom that shows no axis is undone and the loop runs once more.

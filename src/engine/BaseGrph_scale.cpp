@@ -81,6 +81,21 @@ int PowerForSpan(double span, bool smallAllowed) {
   return 0;
 }
 
+// Extremes of a run of Y cells, skipping null and non-finite values.
+template <class T>
+void ScanRun(const T* y, long long from, long long to, double nullValue, double& lo, double& hi) {
+  double l = lo, h = hi;
+  // Branch-free, so that the loop runs at memory speed.
+  for (long long c = from; c < to; ++c) {
+    const double v = static_cast<double>(y[c]);
+    const bool use = v != nullValue && v - v == 0.0;
+    l = use && v < l ? v : l;
+    h = use && v > h ? v : h;
+  }
+  lo = l;
+  hi = h;
+}
+
 // A fingerprint of the data arrays, eight bytes at a time.
 unsigned long long Fnv(const void* data, size_t bytes, unsigned long long h) {
   const unsigned char* p = static_cast<const unsigned char*>(data);
@@ -270,6 +285,20 @@ BOOL BaseGrph::ComputeDataRanges() {
       const bool right = m_naRYAxisSubsets[a].Contains(static_cast<UINT>(s));
       const bool top = !pointX && m_naTXAxisSubsets.Contains(static_cast<UINT>(s));
       double lo = kNoMin, hi = kNoMax;
+      if (pointX && m_nDataOrder == 1) {
+        // The common layout: one run of cells per subset, read straight from the array.
+        const long long base = static_cast<long long>(s) * m_nPoints;
+        const long long size = m_nDoubleYData ? m_daYData.GetSize() : m_faYData.GetSize();
+        const long long end = std::min(base + m_nPoints, size);
+        if (m_nDoubleYData)
+          ScanRun(m_daYData.GetData(), base, end, nullY, lo, hi);
+        else
+          ScanRun(m_faYData.GetData(), base, end, nullY, lo, hi);
+        if (base + m_nPoints > size && nullY != 0.0) {  // cells beyond the array read as 0
+          lo = std::min(lo, 0.0);
+          hi = std::max(hi, 0.0);
+        }
+      } else
       for (int p = 0; p < m_nPoints; ++p) {
         const long long c = CellIndex(s, p);
         const double y = YValueAt(c);

@@ -504,3 +504,34 @@ TEST(ValueLength, ArithmeticLengthAgreesWithFormatting) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ValueLength, LongestValueSearchAgreesWithFormattingEveryCell) {
+  BaseGrph g;
+  g.m_nSubsets = 3;
+  g.m_nPoints = 400;
+  unsigned seed = 777;
+  for (int round = 0; round < 40; ++round) {
+    g.m_faYData.SetSize(round == 39 ? 1000 : 1200);  // the last round leaves cells beyond the array
+    for (int i = 0; i < g.m_faYData.GetSize(); ++i) {
+      seed = seed * 1103515245u + 12345u;
+      const int e = static_cast<int>(seed >> 20) % (round % 8 + 1);
+      seed = seed * 1103515245u + 12345u;
+      float v = static_cast<float>((seed >> 9) % 100000) / 1000.0f * std::pow(10.0f, static_cast<float>(e));
+      if (seed & 1) v = -v;
+      if (i % 97 == round) v = std::numeric_limits<float>::quiet_NaN();
+      if (round == 5 && i == 600) v = 9.9995f;
+      g.m_faYData.SetAt(i, v);
+    }
+    int width = 0;
+    int32_t cell = 0;
+    zu::chartbase::FindWidestValue(
+        1200, g.m_faYData.GetSize(), [&](int c) { return static_cast<double>(g.m_faYData.GetAt(c)); }, width, cell);
+    g.FindLongestValueText();
+    EXPECT_EQ(g.m_nWidestValueWidth, width) << round;
+    EXPECT_EQ(g.m_fWidestValue, cell) << round;
+  }
+}
+
+}  // namespace
