@@ -156,6 +156,7 @@ void BaseGrph::ScaleData(int axis, int which, double factor) {
     }
   };
   if (axis < 0 || axis >= kMaxAxes) return;
+  if ((which == 0 || which == 4) && (m_nDoubleXData ? m_daXData.GetSize() : m_faXData.GetSize()) == 0) return;
   switch (which) {
     case 0:
       for (int s = 0; s < m_nSubsets; ++s)
@@ -575,8 +576,10 @@ BOOL BaseGrph::ComputeDataRanges() {
   if (xMax - xMin == 0.0 || (txUsed && txMax - txMin == 0.0)) return FALSE;
 
   if (m_nAutoScaleData && !isPGraph) {
-    if (!m_nDateTimeMode) {
-      const int e = PowerForSpan(xMax - xMin, !pointX);
+    // Point numbers are not data: a point axis of 100,000 points is not rescaled (its
+    // extremes are counted afresh each pass, so the power would grow at every pass).
+    if (!m_nDateTimeMode && !pointX) {
+      const int e = PowerForSpan(xMax - xMin, true);
       if (e != 0) {
         const double f = std::pow(10.0, -e);
         ScaleData(0, 0, f);

@@ -535,3 +535,18 @@ TEST(ValueLength, LongestValueSearchAgreesWithFormattingEveryCell) {
 }
 
 }  // namespace
+
+namespace {
+
+class PointAxisTest : public ScalingTest {};
+
+TEST_F(PointAxisTest, ManyPointsDoNotRescaleThePointAxis) {
+  SetData({std::vector<double>(100000, 2.0)});
+  for (int pass = 0; pass < 3; ++pass) {
+    ASSERT_TRUE(g.Reinitialize());
+    EXPECT_EQ(g.m_nXAxisScalePower, 0) << pass;
+    EXPECT_EQ(g.m_dXAxisRangeMax, 100001.0);
+  }
+}
+
+}  // namespace
