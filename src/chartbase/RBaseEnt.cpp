@@ -54,6 +54,14 @@ void Destroy(HMENU& menu) {
   menu = 0;
 }
 
+bool HeldBy(HMENU popup, HMENU sub) {
+  if (!popup || !sub || !IsMenu(popup)) return false;
+  const int n = GetMenuItemCount(popup);
+  for (int i = 0; i < n; ++i)
+    if (GetSubMenu(popup, i) == sub) return true;
+  return false;
+}
+
 }  // namespace
 
 RBaseEnt::RBaseEnt() {
@@ -204,7 +212,10 @@ BOOL RBaseEnt::Reinitialize() {
                                             {62167, nullptr, 53104}, {62168, nullptr, 53105}};
   static constexpr MenuItem kDataShadows[] = {
       {0, "None", 53095}, {0, "Shadow", 53096}, {0, "3D", 53097}};
-  // The previous submenus belong to the previous popup menu, which the chart type destroys.
+  // The previous submenus belong to the previous popup menu, which the chart type destroys;
+  // one that no popup menu holds would be lost here, and goes now.
+  for (HMENU* sub : {&m_hViewingStyleMenu, &m_hFontSizeMenu, &m_hPrecisionMenu, &m_hDataShadowsMenu})
+    if (!HeldBy(m_hPopupMenu, *sub)) Destroy(*sub);
   m_hViewingStyleMenu = BuildMenu(kViewingStyle, 3);
   m_hFontSizeMenu = BuildMenu(kFontSize, 3);
   // "No Decimals" to "2 Decimals" always; each further entry while the maximum allows it.
