@@ -522,6 +522,10 @@ TEST(ValueLength, LongestValueSearchAgreesWithFormattingEveryCell) {
       if (seed & 1) v = -v;
       if (i % 97 == round) v = std::numeric_limits<float>::quiet_NaN();
       if (round == 5 && i == 600) v = 9.9995f;
+      if (round == 7 && i % 50 == 0) v = (i % 100 ? 1 : -1) * 1e36f;  // texts too long to count
+      if (round == 8) v = i == 3 ? -0.0f : 0.25f;                      // "-0.000" is the longest
+      if (round == 9) v = std::numeric_limits<float>::quiet_NaN();
+      if (round == 10 && i > 100) v = std::numeric_limits<float>::infinity();
       g.m_faYData.SetAt(i, v);
     }
     int width = 0;
