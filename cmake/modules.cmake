@@ -60,7 +60,8 @@ function(zu_tests module)
   target_compile_definitions(test_${module} PRIVATE ZU_SOURCE_DIR="${PROJECT_SOURCE_DIR}" ZU_BINARY_DIR="${PROJECT_BINARY_DIR}")
   # A developer's DISPLAY never changes a result: the tests run headless. The display tests
   # start X servers of their own (label "display").
-  set(props ENVIRONMENT "ZU_TEST_TMP=${PROJECT_BINARY_DIR}/testtmp;ZU_DISPLAY=headless")
+  # (Test discovery flattens lists, so each property holds one entry.)
+  set(props ENVIRONMENT "ZU_TEST_TMP=${PROJECT_BINARY_DIR}/testtmp" ENVIRONMENT_MODIFICATION "ZU_DISPLAY=set:headless")
   if(module STREQUAL "display")
     list(APPEND props LABELS display)
   endif()

@@ -158,8 +158,20 @@ class XDisplay final : public user::DisplayLink {
     AddRect(&s.changed, &s.dirty, r);
   }
 
-  bool Wait(long long ms) override {
+  // Whether the server is still there; a closed connection is noticed before anything is
+  // written to it (cairo's image upload does not come back from a dead one).
+  bool Alive() {
     if (dead_) return false;
+    pollfd p{ConnectionNumber(dpy_), POLLIN, 0};
+    if (poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR))) {
+      XPending(dpy_);  // reads the end of the stream: Xlib's I/O error path runs
+      Gone();
+    }
+    return !dead_;
+  }
+
+  bool Wait(long long ms) override {
+    if (!Alive()) return false;
     Flush();
     if (dead_) return false;
     if (!XPending(dpy_) && !dead_) {
@@ -258,6 +270,7 @@ class XDisplay final : public user::DisplayLink {
 
   // Copies every changed rectangle from the composed surfaces to its X window.
   void Flush() {
+    if (!Alive()) return;
     bool any = false;
     for (auto& [top, s] : wins_) {
       if (!s.dirty || !s.mapped) continue;
@@ -275,7 +288,9 @@ class XDisplay final : public user::DisplayLink {
       cairo_surface_flush(s.surface);
       any = true;
     }
-    if (any && !dead_) XFlush(dpy_);
+    // A round trip, so that what another client reads of the window (a screenshot) is what
+    // was painted.
+    if (any && !dead_) XSync(dpy_, False);
   }
 
   HWND Top(::Window xid) {
