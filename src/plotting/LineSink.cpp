@@ -94,10 +94,8 @@ void LineSink::CloseColumn(bool runEnds) {
 }
 
 void LineSink::EmitRun() {
-  if (run_.size() >= 2) {
-    dc_->Polyline(run_.data(), static_cast<int>(run_.size()));
-  }
-  if (!run_.empty()) dc_->MoveTo(run_.back().x, run_.back().y);
+  if (run_.size() >= 2) dc_->Polyline(run_.data(), static_cast<int>(run_.size()));
+  else if (run_.size() == 1) dc_->MoveTo(run_[0].x, run_[0].y);  // a lone point keeps its move
   run_.clear();
 }
 

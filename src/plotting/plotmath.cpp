@@ -34,6 +34,14 @@ bool PositionOf(const PositionRules& r, const SubsetAxes& a, double x, double y,
   if (!std::isfinite(x) || !std::isfinite(y)) return false;
   double yp;
   if (!AxisOffset(y, a.yLog, a.yMin, &yp)) return false;
+  double xp = 0.0;
+  if (r.geometry == Geometry::Cartesian || r.geometry == Geometry::HorizontalComparison) {
+    if (!AxisOffset(CompressDayWindow(r, x), a.xLog, a.xMin, &xp)) return false;
+  }
+  return PositionOfOffsets(r, a, x, xp, yp, pt);
+}
+
+bool PositionOfOffsets(const PositionRules& r, const SubsetAxes& a, double x, double xp, double yp, POINT* pt) {
   double px, py;
   switch (r.geometry) {
     case Geometry::Polar: {
@@ -56,18 +64,14 @@ bool PositionOf(const PositionRules& r, const SubsetAxes& a, double x, double y,
       py = r.cy - v * a.xScale;
       break;
     }
-    default: {
-      double xp;
-      if (!AxisOffset(CompressDayWindow(r, x), a.xLog, a.xMin, &xp)) return false;
-      if (r.geometry == Geometry::HorizontalComparison) {
-        py = r.top + xp * a.xScale;
-        px = r.left + yp * a.yScale;
-      } else {
-        px = r.left + xp * a.xScale;
-        py = r.bottom - yp * a.yScale;
-      }
+    case Geometry::HorizontalComparison:
+      py = r.top + xp * a.xScale;
+      px = r.left + yp * a.yScale;
       break;
-    }
+    default:
+      px = r.left + xp * a.xScale;
+      py = r.bottom - yp * a.yScale;
+      break;
   }
   if (std::isnan(px) || std::isnan(py)) return false;
   if (r.clampToArea) {

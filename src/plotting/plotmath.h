@@ -59,6 +59,8 @@ int ClampCoord(double v, float lo, float hi);
 // The logical position of the value pair (x, y): false when it has none (a missing value).
 // x is the raw X (a Graph's point position, an SGraph X value, a PGraph angle).
 bool PositionOf(const PositionRules& r, const SubsetAxes& a, double x, double y, POINT* pt);
+// The same from offsets already transformed (xp, yp); x is still the raw X of polar charts.
+bool PositionOfOffsets(const PositionRules& r, const SubsetAxes& a, double x, double xp, double yp, POINT* pt);
 
 // ---- Least squares ----
 
