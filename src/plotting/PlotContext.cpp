@@ -93,7 +93,7 @@ bool HotSpots::Record(const RECT& r, int s, int q, bool testLast) {
   RECT clip;
   if (!Intersect(&clip, r, g_.m_rectGraphArea)) return false;
   g_.m_aDataHotSpots.Add(clip.left, clip.top, clip.right, clip.bottom, ZUHS_DATAPOINT, s, q);
-  last_ = r;
+  if (testLast) last_ = r;
   return true;
 }
 

@@ -59,7 +59,7 @@ class HotSpots {
  public:
   explicit HotSpots(BaseGrph& g) : g_(g), on_(g.m_nDataHotSpots && g.m_nDataHotSpotsAllowed) {}
   bool On() const { return on_; }
-  // Answers whether the rectangle was recorded.
+  // Answers whether the rectangle was recorded; one tested against the last becomes the last.
   bool Record(const RECT& r, int s, int q, bool testLast = true);
   void ResetLast() { last_ = RECT{}; }
 
