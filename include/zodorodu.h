@@ -861,6 +861,47 @@ ZU_API int32_t ZUcreatefromfile(const char *lpszFilename, HWND hWndParent, const
 
 /* ---- output, printing and launchers ---- */
 
+/* -- the image and its copies --
+ * Every function answers its failure result (0) for an unknown handle, with debug message
+ * 50009. Sizes of the metafile and OLE copies are hundredths of a millimetre, those of the
+ * bitmap, DIB and JPEG copies pixels (32 to 2000 a side); width / height must lie between
+ * 0.333 and 10. A null size record answers 0 and copies nothing. Bitmap files and the DIB
+ * the JPEG copy puts on the clipboard (CF_DIB, no JPEG bytes) are 24 bits per pixel,
+ * uncompressed, bottom-up; JPEG files are baseline at quality 75 with one comment marker.
+ * A copy to a file that fails leaves the file as it was (it is written under a temporary
+ * name and renamed); a copy to the clipboard that fails after emptying it leaves it empty. */
+/* The object's image: rebuilt first when ZUP_nAUTOREFRESH is set and the object changed or
+ * its image is stale. The metafile stays the object's: do not delete it. 0 when none. */
+ZU_API HMETAFILE ZUgetmeta(int32_t hObject);
+/* Builds the image at nWidth x nHeight (device units); a size that is not valid means the
+ * window's client size (or the last size for an object without window). */
+ZU_API int32_t ZUresetimage(int32_t hObject, int32_t nWidth, int32_t nHeight);
+ZU_API int32_t ZUpartialresetimage(int32_t hObject, int32_t nFirstPoint, int32_t nPoints);
+ZU_API int32_t ZUreinitialize(int32_t hObject);
+ZU_API int32_t ZUreinitializecustoms(int32_t hObject);
+/* Runs the export dialog and carries out the choice; 1 also when cancelled. */
+ZU_API int32_t ZUlaunchexport(int32_t hObject);
+ZU_API int32_t ZUcopymetatoclipboard(int32_t hObject, const SIZE *lpSize);
+/* A placeable metafile file (22-byte header, then the metafile). */
+ZU_API int32_t ZUcopymetatofile(int32_t hObject, const SIZE *lpSize, const char *lpszFilename);
+ZU_API int32_t ZUcopybitmaptoclipboard(int32_t hObject, const SIZE *lpSize);
+ZU_API int32_t ZUcopybitmaptofile(int32_t hObject, const SIZE *lpSize, const char *lpszFilename);
+ZU_API int32_t ZUcopyjpegtoclipboard(int32_t hObject, const SIZE *lpSize);
+ZU_API int32_t ZUcopyjpegtofile(int32_t hObject, const SIZE *lpSize, const char *lpszFilename);
+/* CF_METAFILEPICT, "Native" (DE DE 01 00, type, cx, cy as 16-bit words, then the object's
+ * stream as ZUstore makes it) and "OwnerLink", in this order. */
+ZU_API int32_t ZUcopyoletoclipboard(int32_t hObject, const SIZE *lpSize);
+/* Makes the memory DC and bitmap of the client size that the window paints through when
+ * ZUP_nMEMORYBITMAP is set (kept between paints with ZUP_nKEEPMEMORYBITMAP). 1, or 0. */
+ZU_API int32_t ZUallocateindmemory(int32_t hObject);
+/* Converts between client pixels and graph values of a Graph, SGraph or PGraph (1);
+ * a PieChart answers 0 and an SGraph3D 1, both converting nothing. All five pointers must
+ * be valid. Without a window the last build size stands for the client size. */
+ZU_API int32_t ZUconvpixeltograph(int32_t hObject, int32_t *lpnAxis, int32_t *lpnX, int32_t *lpnY,
+                                  double *lpdX, double *lpdY, BOOL bRightAxis, BOOL bTopAxis,
+                                  BOOL bGraphToPixel);
+/* -- end of the image and its copies -- */
+
 /* ---- serial dates ---- */
 
 /* A date and time broken down. year counts from 1900 (2000 is 100); weekday is 0 for

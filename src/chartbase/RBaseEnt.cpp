@@ -77,6 +77,12 @@ void RBaseEnt::ReleaseHandles() {
     if (*meta) DeleteMetaFile(*meta);
     *meta = 0;
   }
+  for (CMetaFileDC** dc : {&m_pLayerDC0, &m_pLayerDC1, &m_pLayerDC2, &m_pLayerDC3, &m_pMetaDC}) {
+    delete *dc;
+    *dc = nullptr;
+  }
+  delete m_pLayoutDC;
+  m_pLayoutDC = nullptr;
   if (m_hMemoryDC) DeleteDC(m_hMemoryDC);
   m_hMemoryDC = 0;
   if (m_hMemoryBitmap) DeleteObject(m_hMemoryBitmap);
@@ -118,8 +124,6 @@ void RBaseEnt::HitTestHotSpot(int, int) {
   // not built yet: the base hot-spot test over the hot-spot arrays
   ZU_NOT_BUILT("RBaseEnt::HitTestHotSpot");
 }
-
-BOOL RBaseEnt::ResetImage(int, int, int) { return TRUE; }
 
 BOOL RBaseEnt::PartialResetImage(int, int) { return TRUE; }
 
@@ -163,6 +167,9 @@ BOOL RBaseEnt::InitDefaults() {
   m_szCustomLabelFont = "Arial";
   m_szTableFont = "Arial";
   m_szCustomTableFont = "Arial";
+  // A new object reads its colours, faces and weights in effect from the host column until
+  // the first reinitialization of its customs, and draws with them.
+  RBaseEnt::ReinitializeCustoms();
   return TRUE;
 }
 

@@ -408,7 +408,7 @@ class RBaseEnt : public CWnd {
   CMetaFileDC* m_pLayerDC2 = nullptr;
   CMetaFileDC* m_pLayerDC3 = nullptr;
   CMetaFileDC* m_pMetaDC = nullptr;
-  CMetaFileDC* m_pLayoutDC = nullptr;
+  CDC* m_pLayoutDC = nullptr;  // screen-compatible memory DC: text is measured on it
   int m_bToMetafile = 0;
   int m_nMemoryBitmap = 0;
   int m_nKeepMemoryBitmap = 0;
@@ -454,6 +454,79 @@ class RBaseEnt : public CWnd {
   int m_nReserved2616 = 0;
   int m_nReserved2638 = 1;
   int m_nReserved2926 = 0;
+
+
+  // ==== Drawing services and image output ====
+  // The image build frame, the measures of the target device, the per-pass GDI caches, text
+  // measurement, titles, boxes and masks, label placement, subset colours, and the outputs of
+  // the built image. Coordinates are logical units (5000 x 5000) unless stated.
+
+  // Screen and device measures.
+  void UpdateClientSize();
+  void UpdateScreenScale();
+  void GetPrinterMetrics(CDC* dc);
+  void UpdatePrinterScale(CDC* dc);
+
+  // Image build frame. BeginImage may change all three arguments: action 9 becomes 0 with
+  // m_bToMetafile set, an invalid size is replaced.
+  void BeginImage(int* action, int* cx, int* cy);
+  void EndImage(int action);
+  void ReleaseImage();
+  // The DC a drawing service of the current build draws into for a layer (0 titles and
+  // frame, 1 legend, 2 point labels, 3 plot area and data): m_pMetaDC in an export build.
+  CDC* LayerDC(int layer) const;
+  // The placeholder the window shows while there is no image.
+  void DrawPlaceholder(CDC* dc);
+  // The window's off-screen DC and bitmap (ZUallocateindmemory); FALSE when none was made.
+  BOOL AllocateMemoryBitmap();
+
+  // Per-pass pen and brush caches; colour 0xFFFFFFFF selects a hollow brush.
+  void CreateGdiCache();
+  void FreeGdiCache();
+  HPEN SelectCachedPen(CDC* dc, int style, int width, COLORREF colour);
+  HBRUSH SelectCachedBrush(CDC* dc, COLORREF colour);
+
+  // Fonts and titles; fontSet 0 main title, 1 subtitle, 2 label font.
+  void ComputeFontSizes(int cx, int cy);
+  void LayoutTitles();
+  int FitFontToWidth(int* height, int* width, int maxWidth, LPCSTR text, int extraChars, int fontSet);
+  void DrawTitles();
+  // Styles 0 and 1 filled (graph or table colours), 4 and 5 outlined; others draw nothing.
+  void DrawShadowedBox(int style, int left, int top, int right, int bottom);
+  void MaskOutsideRect(int left, int top, int right, int bottom);
+
+  // Text measurement, in logical units on m_pLayoutDC.
+  int GetTextWidth(const TextExtentSpec* spec);
+  int MeasureSubsetLabels(BOOL tableFont, BOOL returnIndex);
+  int MeasurePointLabels(BOOL returnIndex);
+
+  // Label placement, subset colours, numbers.
+  void ResetOccupiedAreas();
+  void PlaceLabelRect(int height, int mode, RECT* rect, int x, int y, int dx, int dy, int width);
+  COLORREF NextSubsetColor();
+  void LocalizeDecimalPoint(char* text);
+
+  // Image output: cx, cy in hundredths of a millimetre for metafiles and OLE, in pixels for
+  // the bitmap outputs; each answers 1 on success, 0 otherwise.
+  int LaunchExport();
+  BOOL CopyMetaToClipboard(int cx, int cy);
+  BOOL CopyMetaToFile(int cx, int cy, LPCSTR fileName);
+  BOOL CopyBitmapToClipboard(int cx, int cy);
+  BOOL CopyBitmapToFile(int cx, int cy, LPCSTR fileName);
+  BOOL CopyJpegToClipboard(int cx, int cy);
+  BOOL CopyJpegToFile(int cx, int cy, LPCSTR fileName);
+  BOOL CopyOleToClipboard(int cx, int cy);
+  // Packed DIBs: the bitmap outputs pass kOutputBitCount (24) as the depth.
+  HGLOBAL DibFromBitmap(HBITMAP bitmap, DWORD compression, WORD bitCount, HPALETTE palette);
+  BOOL WriteDibFile(HFILE file, HGLOBAL dib);
+  BOOL GetDibInfo(HGLOBAL dib, BITMAPINFOHEADER* out);
+  static WORD GetDibColorCount(const BITMAPINFOHEADER* header);
+  static WORD GetPaletteSize(const BITMAPINFOHEADER* header);
+  static constexpr WORD kOutputBitCount = 24;
+
+  // One flag guards every type's image build: a build asked for while one runs answers FALSE.
+  int m_bBuildingImage = 0;
+  // ==== end of drawing services and image output ====
 
  protected:
   // Every message runs with the object pinned in the registry, so that a host that destroys

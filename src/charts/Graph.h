@@ -12,7 +12,4 @@ class Graph : public BaseGrph {
 
   // Stacked areas of the stacking axis: values (mode 0) or percentages (mode 1).
   void PlotStackedArea(int mode);
-
-  // Re-entry guard of the image build.
-  int m_bBuildingImage = 0;
 };

@@ -84,22 +84,6 @@ BOOL BaseGrph::PartialResetImage(int, int) {
   return FALSE;
 }
 
-BOOL BaseGrph::Reinitialize() {
-  if (!RBaseEnt::Reinitialize()) return FALSE;
-  // Without X data the X axis counts points; nothing clears the flag again.
-  if (m_faXData.GetSize() == 0 && m_daXData.GetSize() == 0) m_bPointXAxis = 1;
-  // not built yet: the graph engine's reinitialization of its settings and lists
-  ZU_NOT_BUILT("BaseGrph::Reinitialize");
-  return TRUE;
-}
-
-BOOL BaseGrph::ReinitializeCustoms() {
-  if (!RBaseEnt::ReinitializeCustoms()) return FALSE;
-  // not built yet: the graph engine's values in effect and lists in effect
-  ZU_NOT_BUILT("BaseGrph::ReinitializeCustoms");
-  return TRUE;
-}
-
 BOOL BaseGrph::GetPromptText(CPoint*, char*) {
   // not built yet: the prompt text of the data cursor
   ZU_NOT_BUILT("BaseGrph::GetPromptText");
@@ -114,12 +98,6 @@ void BaseGrph::MoveCursor(int) {
 void BaseGrph::DrawLogXAxis(int, int, int) {}
 
 void BaseGrph::AddTimeToDate(int, int, int, ZUDateTime*) {}
-
-void BaseGrph::FormatDateTickLabel(int, char* text, ZUDateTime*) {
-  // not built yet: date tick labels
-  ZU_NOT_BUILT("BaseGrph::FormatDateTickLabel");
-  if (text) text[0] = '\0';
-}
 
 void BaseGrph::AlignDateToUnit(int, ZUDateTime*) {}
 

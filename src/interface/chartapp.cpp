@@ -1,6 +1,7 @@
 // Start-up and shut-down of the library, the host-loop hooks, help contexts and debug output.
 #include "interface/chartapp.h"
 
+#include "chartbase/framelink.h"
 #include "containers/CMapHWndToWord.h"
 #include "interface/registry.h"
 #include "platform/afx/wnd.h"
@@ -101,6 +102,7 @@ BOOL CChartApp::InitInstance() {
   g_bDebugOutput = 0;
   g_bPartialStore = 0;
   g_hResourceLib = 0;
+  zu::chartbase::SetDebugSink(&ZuDebug);
   m_hInstance = zu::kernel::LibraryModule();
 
   // 2. The resource library replaces the built-in resources whole when it loads.

@@ -26,13 +26,13 @@ AreaStyle StyleOf(BaseGrph& g, bool threeD) {
     st.dx = 80;
     st.dy = -4 * static_cast<int>(20.0f * g.m_fPixelAspect);
   } else {
-    zu::plot::ApplyAspectRatio(g, &st.dx, &st.dy, 25);
+    g.ApplyAspectRatio(&st.dx, &st.dy, 25);
     st.flatShadow = g.m_nDataShadowsInUse != 0;
   }
   const float sf = g.m_nDataPointSize == 0 ? 0.003f : g.m_nDataPointSize == 2 ? 0.007f : 0.0045f;
   SymbolExtents(g, static_cast<int>(static_cast<float>(g.m_nImageWidth) * sf), &st.sw, &st.sh);
   st.d = SymbolSpacing(g);
-  zu::plot::GetMarkerSize(g, &st.mw, &st.mh, 0.003f);
+  g.GetMarkerSize(&st.mw, &st.mh, 0.003f);
   return st;
 }
 
@@ -85,7 +85,7 @@ void PlaceAreaSymbols(BaseGrph& g, CDC* dc, const POINT* data, int m, int pointT
     if (slope < -1.0f) M.x += g.m_nFontWidth;
     else if (slope > 1.0f) M.x -= g.m_nFontWidth;
     M.y += 2 * sh;
-    zu::plot::DrawMarker(pointType, dc, M.x, M.y, sw, sh, c);
+    g.DrawMarker(pointType, dc, M.x, M.y, sw, sh, c);
     last = M;
   }
 }
@@ -112,7 +112,7 @@ void BaseGrph::PlotArea(int slot, int mode) {
   std::vector<COLORREF> colour(nSubs);
   m_nColorCycle = 0;
   for (int i = 0; i < nSubs; ++i)
-    colour[i] = mono ? zu::plot::NextSubsetColor(*this) : m_craSubsetColors.GetAt(static_cast<int>(subs.GetAt(i)));
+    colour[i] = mono ? NextSubsetColor() : m_craSubsetColors.GetAt(static_cast<int>(subs.GetAt(i)));
   dc->SetPolyFillMode(WINDING);
   if (IsGraph(*this) == false && m_nIncludeDataLabelsInUse) ZU_NOT_BUILT("data labels of areas");
 
@@ -233,7 +233,7 @@ void PlotStackedArea(BaseGrph& g, int mode) {
   std::vector<COLORREF> colour(nSubs);
   g.m_nColorCycle = 0;
   for (int i = 0; i < nSubs; ++i)
-    colour[i] = mono ? zu::plot::NextSubsetColor(g) : g.m_craSubsetColors.GetAt(static_cast<int>(subs.GetAt(i)));
+    colour[i] = mono ? g.NextSubsetColor() : g.m_craSubsetColors.GetAt(static_cast<int>(subs.GetAt(i)));
   dc->SetPolyFillMode(WINDING);
 
   std::vector<POINT> verts(static_cast<size_t>(nSubs) * (n + 2));

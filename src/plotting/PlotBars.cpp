@@ -56,12 +56,12 @@ void BaseGrph::PlotBars(int slot, int mode) {
   const bool percent = mode == 2 || mode == 5;
   const bool threeD = m_nDataShadowsInUse == 2 && n <= m_nMaxPointsForShadows;
   const bool pointColours = m_craPointColors.GetSize() > 0 && !histogram;
-  GdiCache cache;
+  GdiCache cache(*this, pointColours);
 
   std::vector<COLORREF> colour(nSubs);
   m_nColorCycle = 0;
   for (int i = 0; i < nSubs; ++i)
-    colour[i] = m_nViewingStyleInUse != 0 ? zu::plot::NextSubsetColor(*this)
+    colour[i] = m_nViewingStyleInUse != 0 ? NextSubsetColor()
                                           : m_craSubsetColors.GetAt(static_cast<int>(subs.GetAt(i)));
   const float sf = m_nDataPointSize == 0 ? 0.003f : m_nDataPointSize == 2 ? 0.007f : 0.0045f;
   int sw, sh;
@@ -95,7 +95,7 @@ void BaseGrph::PlotBars(int slot, int mode) {
     dx = 80;
     dy = -4 * static_cast<int>(20.0f * m_fPixelAspect);
   } else {
-    zu::plot::ApplyAspectRatio(*this, &dx, &dy, 20);
+    ApplyAspectRatio(&dx, &dy, 20);
     flatShadow = m_nDataShadowsInUse != 0;
   }
 
@@ -300,7 +300,7 @@ void BaseGrph::PlotBars(int slot, int mode) {
       DcState ss(dc);
       ss.Pen(sp.get());
       ss.Brush(sbr.get());
-      zu::plot::DrawMarker(static_cast<int>(m_naSubsetPointTypes.GetAt(s)), dc, L + (R - L) / 2, B - 2 * sh, sw,
+      DrawMarker(static_cast<int>(m_naSubsetPointTypes.GetAt(s)), dc, L + (R - L) / 2, B - 2 * sh, sw,
                            sh, c);
     }
   };

@@ -105,7 +105,7 @@ void SubsetColours(BaseGrph& g, int slot, const NCUIntArray& typeList, bool blac
     if (blackWhiteRule && g.m_nViewingStyleInUse >= 1 && typeList.GetSize() >= g.m_nSubsets)
       out[i] = g.m_crGraphBackColorInUse == 0 ? 0xFFFFFF : 0;
     else if (g.m_nViewingStyleInUse != 0)
-      out[i] = NextSubsetColor(g);
+      out[i] = g.NextSubsetColor();
     else
       out[i] = g.m_craSubsetColors.GetAt(s);
   }

@@ -1,7 +1,5 @@
-// The drawing services the plotters use: line-type pens, markers, marker sizes, the subset
-// colour cycle and the per-pass pen and brush caches. They follow the engine's and the chart
-// base's rules; the plotters reach them only through here, so that one file changes when
-// those layers offer them as members.
+// Drawing helpers of the plotters: line-type pen specs, symbol sizes and spacing, the per-call
+// GDI caches and scoped GDI objects and selections.
 #pragma once
 
 #include <zodorodu_types.h>
@@ -14,30 +12,23 @@ class CDC;
 
 namespace zu::plot {
 
-// Pen style and width of a line type (the null pen for unknown codes).
+// Pen style and width of a line type, as the engine's line-type pen makes them.
 struct PenSpec {
   int style;
   int width;
 };
-PenSpec LineTypePen(const BaseGrph& g, int lineType);
-HPEN CreateLinePen(const BaseGrph& g, COLORREF colour, int lineType);
+PenSpec LineTypePen(BaseGrph& g, int lineType);
 
-// Half extents of a point dot of the given nominal fraction of the image width.
-void GetMarkerSize(BaseGrph& g, int* hx, int* hy, float fraction);
-void ApplyAspectRatio(const RBaseEnt& g, int* hx, int* hy, int size);
 // Symbol half extents of the monochrome-with-symbols marks (the plotters' s rule).
 void SymbolExtents(const RBaseEnt& g, int s, int* sw, int* sh);
 // Symbol spacing; the plot-line option is brought into 0..9 and stored back.
 int SymbolSpacing(BaseGrph& g);
 
-void DrawMarker(int code, CDC* dc, int x, int y, int hx, int hy, COLORREF colour);
-
-COLORREF NextSubsetColor(RBaseEnt& g);
-
-// Per-call pens and brushes of per-cell colours: at most 99 of each, then the nearest colour.
+// The chart base's per-pass pen and brush caches, opened for one plotter call when per-cell
+// colours are in use; Pen and Brush answer cached objects without selecting them.
 class GdiCache {
  public:
-  GdiCache() = default;
+  GdiCache(RBaseEnt& g, bool open);
   ~GdiCache();
   GdiCache(const GdiCache&) = delete;
   GdiCache& operator=(const GdiCache&) = delete;
@@ -45,13 +36,8 @@ class GdiCache {
   HBRUSH Brush(COLORREF colour);
 
  private:
-  static constexpr int kMax = 99;
-  struct PenEntry { HPEN pen; int style; int width; COLORREF colour; };
-  struct BrushEntry { HBRUSH brush; COLORREF colour; };
-  PenEntry pens_[kMax];
-  int penCount_ = 0;
-  BrushEntry brushes_[kMax];
-  int brushCount_ = 0;
+  RBaseEnt& g_;
+  bool open_;
 };
 
 // Solid GDI objects made and deleted by scope.

@@ -28,7 +28,7 @@ void BaseGrph::PlotHighLow(int slot) {
   m_nColorCycle = 0;
   for (int k = 0; k < 4; ++k) {
     if (k < nAll)
-      c[k] = m_nViewingStyleInUse != 0 ? zu::plot::NextSubsetColor(*this)
+      c[k] = m_nViewingStyleInUse != 0 ? NextSubsetColor()
                                        : m_craSubsetColors.GetAt(static_cast<int>(all.GetAt(k)));
     else
       c[k] = c[0];  // colours of subsets the axis does not have
@@ -55,7 +55,7 @@ void BaseGrph::PlotHighLow(int slot) {
   const bool hlColours = m_nHighLowColors != 0;
   const bool bodyColour = m_nViewingStyle == 0 && hlColours;
   const bool pointColours = m_craPointColors.GetSize() > 0;
-  GdiCache cache;
+  GdiCache cache(*this, pointColours);
 
   ScopedPen linePen(PS_SOLID, lw, c[0]);
   ScopedBrush bodyBrush(bodyColour ? c[3] : c[0]);
@@ -66,9 +66,9 @@ void BaseGrph::PlotHighLow(int slot) {
   ScopedBrush blackBrush(0);
   ScopedPen blackPen(PS_SOLID, 1, 0);
   int dx, dy;
-  zu::plot::ApplyAspectRatio(*this, &dx, &dy, 20);
+  ApplyAspectRatio(&dx, &dy, 20);
   int mw, mh;
-  zu::plot::GetMarkerSize(*this, &mw, &mh, 0.003f);
+  GetMarkerSize(&mw, &mh, 0.003f);
   HotSpots hot(*this);
   const int step = m_nDataOrder ? m_nPoints : 1;
   const CRect& A = m_rectAxisArea[slot];

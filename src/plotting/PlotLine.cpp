@@ -62,7 +62,7 @@ void BaseGrph::PlotLine(int slot, int mode, BOOL step) {
   const bool pointColours = m_craPointColors.GetSize() > 0;
   const bool histogram = m_bHistogram != 0;
   const bool gapOn = mode != 1 && m_dLineGapThreshold < 1e30;
-  GdiCache cache;
+  GdiCache cache(*this, pointColours);
   if (!graph && m_nIncludeDataLabelsInUse) ZU_NOT_BUILT("data labels of lines, steps and sticks");
 
   std::vector<COLORREF> colour(nSubs);
@@ -70,7 +70,7 @@ void BaseGrph::PlotLine(int slot, int mode, BOOL step) {
   SubsetColours(*this, slot, m_naSubsetLineTypes, true, colour.data(), nSubs);
 
   int mw, mh;
-  zu::plot::GetMarkerSize(*this, &mw, &mh, 0.003f);
+  GetMarkerSize(&mw, &mh, 0.003f);
   const float sf = m_nDataPointSize == 0 ? 0.003f : m_nDataPointSize == 2 ? 0.007f : 0.0045f;
   int sw, sh;
   SymbolExtents(*this, static_cast<int>(static_cast<float>(m_nImageWidth) * sf), &sw, &sh);
@@ -102,7 +102,7 @@ void BaseGrph::PlotLine(int slot, int mode, BOOL step) {
         linePen.Reset(::CreatePen(PS_SOLID, m_nLineWidth, colour[i]));
         state.Pen(linePen.get());
       } else if (histogram || !pointColours) {
-        linePen.Reset(zu::plot::CreateLinePen(*this, colour[i], lineType));
+        linePen.Reset(CreateLinePen(nullptr, colour[i], lineType));
         dotPen.Reset(::CreatePen(PS_SOLID, 1, colour[i]));
         state.Pen(linePen.get());
         const PenSpec ps = LineTypePen(*this, lineType);
@@ -125,7 +125,7 @@ void BaseGrph::PlotLine(int slot, int mode, BOOL step) {
                 (m_pSubsetsToGraph->GetSize() > 1 || m_pSubsetsToGraph == &m_naCustomRandomSubsetsToGraph)) {
               ScopedBrush sb(colour[i]);
               state.Brush(sb.get());
-              zu::plot::DrawMarker(pointType, dc, x, (m_rectGraphArea.top + m_rectGraphArea.bottom) / 2, sw, sh,
+              DrawMarker(pointType, dc, x, (m_rectGraphArea.top + m_rectGraphArea.bottom) / 2, sw, sh,
                                    colour[i]);
               state.Brush(black.get());
             }
@@ -160,7 +160,7 @@ void BaseGrph::PlotLine(int slot, int mode, BOOL step) {
       auto isolated = [&](POINT p, COLORREF c) {
         if (m_nMarkDataPointsInUse) return;
         sink.Flush();
-        zu::plot::DrawMarker(pointType, dc, p.x, p.y, sw, sh, c);
+        DrawMarker(pointType, dc, p.x, p.y, sw, sh, c);
       };
 
       for (int j = 1; j <= n; ++j) {
@@ -230,7 +230,7 @@ void BaseGrph::PlotLine(int slot, int mode, BOOL step) {
           if (std::abs(m.x - lastSymbol.x) > d || std::abs(m.y - lastSymbol.y) > d) {
             ScopedBrush sb(colour[i]);
             state.Brush(sb.get());
-            zu::plot::DrawMarker(pointType, dc, m.x, m.y, sw, sh, colour[i]);
+            DrawMarker(pointType, dc, m.x, m.y, sw, sh, colour[i]);
             state.Brush(black.get());
             lastSymbol = m;
           }

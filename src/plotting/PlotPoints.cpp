@@ -39,7 +39,7 @@ void BaseGrph::PlotPoints(int slot, int mode) {
   const bool graph = IsGraph(*this);
   const bool bubble = !graph && !m_nPartialDraw && m_nAllowBubble && m_nPlottingMethodInUse[a] == ZUGPM_BUBBLE;
   const bool pointColours = m_craPointColors.GetSize() > 0;
-  GdiCache cache;
+  GdiCache cache(*this, pointColours);
 
   std::vector<COLORREF> colour(nSubs);
   m_nColorCycle = 0;
@@ -77,9 +77,9 @@ void BaseGrph::PlotPoints(int slot, int mode) {
   if (R == 0.0f || !std::isfinite(R)) R = 1.0f;
 
   int dx, dy;
-  zu::plot::ApplyAspectRatio(*this, &dx, &dy, 10);
+  ApplyAspectRatio(&dx, &dy, 10);
   int mw, mh;
-  zu::plot::GetMarkerSize(*this, &mw, &mh, 0.003f);
+  GetMarkerSize(&mw, &mh, 0.003f);
   ScopedPen blackPen(PS_SOLID, 1, 0);
 
   if (!graph && m_nIncludeDataLabelsInUse && mode != 6) ZU_NOT_BUILT("data labels of points");
@@ -111,7 +111,7 @@ void BaseGrph::PlotPoints(int slot, int mode) {
       const COLORREF c0 = pass == kShadow ? 0 : colour[i];
 
       ScopedBrush brush(c0);
-      ScopedPen markerPen(lineType < 5 ? ::CreatePen(PS_SOLID, 1, c0) : zu::plot::CreateLinePen(*this, c0, lineType));
+      ScopedPen markerPen(lineType < 5 ? ::CreatePen(PS_SOLID, 1, c0) : CreateLinePen(nullptr, c0, lineType));
       DcState state(dc);
       state.Brush(brush.get());
       state.Pen(pass == kDot ? blackPen.get() : markerPen.get());
@@ -170,7 +170,7 @@ void BaseGrph::PlotPoints(int slot, int mode) {
             if (any && symbols) {
               const POINT m{(prevV.x + pv.x) / 2, (prevV.y + pv.y) / 2};
               if (std::abs(m.x - lastSymbol.x) > d || std::abs(m.y - lastSymbol.y) > d) {
-                zu::plot::DrawMarker(pointType, dc, m.x, m.y, sw0, sh0, c0);
+                DrawMarker(pointType, dc, m.x, m.y, sw0, sh0, c0);
                 lastSymbol = m;
               }
             }
@@ -233,7 +233,7 @@ void BaseGrph::PlotPoints(int slot, int mode) {
         }
       } else if (pass == kMain && mode == 7) {
         const PenSpec ps = LineTypePen(*this, lineType);
-        ScopedPen linePen(zu::plot::CreateLinePen(*this, c0, lineType));
+        ScopedPen linePen(CreateLinePen(nullptr, c0, lineType));
         state.Pen(linePen.get());
         const bool dense = !pointColours && ps.style == PS_SOLID && ps.width <= 1;
         LineSink sink(dc, dense);
@@ -316,14 +316,14 @@ void BaseGrph::PlotPoints(int slot, int mode) {
           dc->Ellipse(p.x - mw, p.y - mh, p.x + mw, p.y + mh);
         } else if (pass == kLabel) {
           if (mode == 6 && (std::abs(p.x - lastSymbol.x) > d || std::abs(p.y - lastSymbol.y) > d)) {
-            zu::plot::DrawMarker(pointType, dc, p.x, p.y, sw, sh, c);
+            DrawMarker(pointType, dc, p.x, p.y, sw, sh, c);
             lastSymbol = p;
           }
           continue;
         } else if (bubble) {
           dc->Ellipse(p.x - sw, p.y - sh, p.x + sw, p.y + sh);
         } else if (mode != 6) {
-          zu::plot::DrawMarker(pointType, dc, p.x, p.y, sw, sh, c);
+          DrawMarker(pointType, dc, p.x, p.y, sw, sh, c);
         }
         if (pass == kMain) {
           if (m_nIncludeDataLabelsInUse) {

@@ -164,8 +164,9 @@ TEST(RBaseEntInitDefaults, FillsSampleDataTitlesColourTablesAndFaces) {
       {"custom label", o.m_szCustomLabelFont, "Arial"},
       {"table", o.m_szTableFont, "Arial"},
       {"custom table", o.m_szCustomTableFont, "Arial"},
-      {"main in use", o.m_szMainTitleFontInUse, ""},
-      {"table in use", o.m_szTableFontInUse, ""},
+      // A new object draws with the host column until its customs are reinitialized.
+      {"main in use", o.m_szMainTitleFontInUse, "Times New Roman"},
+      {"table in use", o.m_szTableFontInUse, "Arial"},
   };
   for (const Face& f : faces) EXPECT_EQ(std::string(f.face), f.expected) << f.name;
 }
