@@ -9,4 +9,8 @@ class SGraph : public BaseGrph {
  public:
   SGraph();
   ~SGraph() override;
+
+  // The data of view axis k and the axis annotations in the engine's image build.
+  void PlotSubsets(int k) override;
+  void DrawOverAxes() override;
 };

@@ -626,6 +626,8 @@ class BaseGrph : public RBaseEnt {
   // data, which PlotSubsets draws per view axis (empty here; the chart types fill it in).
   BOOL ResetImage(int action, int cx, int cy) override;
   virtual void PlotSubsets(int k);
+  // Drawn after the axes in front of the data (the axis annotations); empty here.
+  virtual void DrawOverAxes();
   // Runs the axes of one pass (1 behind the data, 2 in front of it, 0 everything).
   void DrawAxes(int pass);
 

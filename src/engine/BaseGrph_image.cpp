@@ -42,6 +42,7 @@ int SampleKind(int method) {
 }  // namespace
 
 void BaseGrph::PlotSubsets(int) {}
+void BaseGrph::DrawOverAxes() {}
 
 void BaseGrph::SetAxesInView() {
   const bool graph = m_nObjectType == kObjectGraph;
@@ -182,6 +183,7 @@ BOOL BaseGrph::ResetImage(int action, int cx, int cy) {
   MaskOutsideRect(plot.left, plot.top, plot.right, plot.bottom);
   DrawShadowedBox(4, plot.left, plot.top, plot.right, plot.bottom);
   if (!m_nGridInFrontInUse) DrawAxes(2);
+  DrawOverAxes();
   if (action == kResetTotal) {
     DrawTitles();
     DrawAxisTitles(FALSE);

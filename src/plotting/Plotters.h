@@ -17,6 +17,12 @@ struct BarGroup {
 };
 BarGroup BarGroupWidth(BaseGrph& g, int clientWidth);
 
+// The data step of an image build for view axis k of views: the normal and comparison
+// methods, with the data hot-spot allowance and the annotations behind or in front.
+void PlotViewAxis(BaseGrph& g, int k, int views);
+// The axis annotations, drawn over the axes.
+void DrawAxisAnnotationPass(BaseGrph& g);
+
 // Graph's stacked areas: values (mode 0) or percentages of each point's total (mode 1).
 void PlotStackedArea(BaseGrph& g, int mode);
 
