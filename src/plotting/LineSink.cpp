@@ -5,13 +5,13 @@
 namespace zu::plot {
 
 namespace {
-bool g_forceUnthinned = false;
+LineSink::TestMode g_testMode = LineSink::TestMode::Normal;
 }
 
-void LineSink::ForceUnthinnedForTesting(bool off) { g_forceUnthinned = off; }
-bool LineSink::ThinningAllowed() { return !g_forceUnthinned; }
+void LineSink::SetTestMode(TestMode mode) { g_testMode = mode; }
 
-LineSink::LineSink(CDC* dc, bool thin) : dc_(dc), thin_(thin && !g_forceUnthinned) {
+LineSink::LineSink(CDC* dc, bool thin)
+    : dc_(dc), thin_(thin && g_testMode != TestMode::Direct), full_(g_testMode == TestMode::FullPolylines) {
   if (thin_) run_.reserve(1024);
 }
 
@@ -70,7 +70,7 @@ void LineSink::Emit(int x, int y) {
 }
 
 void LineSink::CloseColumn(bool runEnds) {
-  if (runEnds) {
+  if (runEnds || full_) {
     // The run's last column goes out whole: which of its rows the last vertex leaves
     // uncovered depends on the output size, so only the full path is sure to match.
     for (int y : colY_) Emit(cx_, y);

@@ -28,9 +28,9 @@ class LineSink {
   void Flush();
   bool Thinning() const { return thin_; }
 
-  // For tests only: turns thinning off for every sink made afterwards.
-  static void ForceUnthinnedForTesting(bool off);
-  static bool ThinningAllowed();
+  // For tests only: how every sink made afterwards records its lines.
+  enum class TestMode { Normal, FullPolylines, Direct };
+  static void SetTestMode(TestMode mode);
 
  private:
   void StartColumn(int x, int y);
@@ -40,6 +40,7 @@ class LineSink {
 
   CDC* dc_;
   bool thin_;
+  bool full_ = false;  // keep every vertex (the test mode that draws every point)
   std::vector<POINT> run_;  // vertices of the current run, already thinned
   bool open_ = false;       // a column is being gathered
   int cx_ = 0;              // its x

@@ -207,9 +207,36 @@ std::vector<uint32_t> Render(HMETAFILE mf, int w, int h) {
   return b.Pixels();
 }
 
+HMETAFILE DrawWalk(int n, bool step, bool log, int pointLineOption, zu::plot::LineSink::TestMode mode) {
+  PlotFixture f(kObjectGraph, 1, n);
+  f.Scale(1, n, log ? 0 : -100, log ? 3 : 600);
+  f.g.m_bYAxisViewLog[0] = log;
+  f.g.m_nPointLineOption = pointLineOption;
+  f.g.m_naSubsetPointTypes.SetAtGrow(0, 73u);
+  FillWalk(f, n);
+  zu::plot::LineSink::SetTestMode(mode);
+  f.g.PlotLine(0, 0, step);
+  zu::plot::LineSink::SetTestMode(zu::plot::LineSink::TestMode::Normal);
+  HMETAFILE mf = f.Close();
+  f.mf = 0;
+  return mf;
+}
+
+void ExpectSamePixels(HMETAFILE full, HMETAFILE thin, int w, int h, const std::string& what) {
+  const auto a = Render(full, w, h);
+  const auto b = Render(thin, w, h);
+  const std::size_t diff = CountDiffering(a, b);
+  EXPECT_EQ(diff, 0u) << what << " at " << w << "x" << h;
+  if (diff) {
+    WritePpm(OutPath("thin_full.ppm"), a, w, h);
+    WritePpm(OutPath("thin_thinned.ppm"), b, w, h);
+  }
+}
+
 }  // namespace
 
 TEST(PlotLine, ThinnedDenseLinesKeepEveryPixel) {
+  using Mode = zu::plot::LineSink::TestMode;
   const int n = 200000;
   struct Variant {
     bool step, log;
@@ -218,35 +245,21 @@ TEST(PlotLine, ThinnedDenseLinesKeepEveryPixel) {
   const Variant variants[] = {{false, false, 0}, {false, true, 1}, {true, false, 1}, {true, true, 0}};
   const int sizes[][2] = {{1600, 1200}, {500, 400}, {5200, 400}};
   for (const Variant& v : variants) {
-    HMETAFILE mf[2];
-    UINT bytes[2];
-    for (int thin = 0; thin < 2; ++thin) {
-      PlotFixture f(kObjectGraph, 1, n);
-      f.Scale(1, n, v.log ? 0 : -100, v.log ? 3 : 600);
-      f.g.m_bYAxisViewLog[0] = v.log;
-      f.g.m_nPointLineOption = v.pointLineOption;
-      f.g.m_naSubsetPointTypes.SetAtGrow(0, 73u);
-      FillWalk(f, n);
-      zu::plot::LineSink::ForceUnthinnedForTesting(thin == 0);
-      f.g.PlotLine(0, 0, v.step);
-      zu::plot::LineSink::ForceUnthinnedForTesting(false);
-      mf[thin] = f.Close();
-      f.mf = 0;
-      bytes[thin] = GetMetaFileBitsEx(mf[thin], 0, nullptr);
-    }
-    EXPECT_LT(bytes[1], bytes[0] / 4) << "step " << v.step << " log " << v.log;
-    for (const auto& s : sizes) {
-      const auto a = Render(mf[0], s[0], s[1]);
-      const auto b = Render(mf[1], s[0], s[1]);
-      const std::size_t diff = CountDiffering(a, b);
-      EXPECT_EQ(diff, 0u) << s[0] << "x" << s[1] << " step " << v.step << " log " << v.log << " option "
-                          << v.pointLineOption;
-      if (diff && s[0] == 500) {
-        WritePpm(OutPath("thin_full.ppm"), a, s[0], s[1]);
-        WritePpm(OutPath("thin_thinned.ppm"), b, s[0], s[1]);
-      }
-    }
-    DeleteMetaFile(mf[0]);
-    DeleteMetaFile(mf[1]);
+    const std::string what = std::string(v.step ? "steps" : "lines") + (v.log ? ", log" : "") +
+                             (v.pointLineOption ? ", broken at nulls" : "");
+    // Every point as polylines against the thinned polylines, at every size.
+    HMETAFILE full = DrawWalk(n, v.step, v.log, v.pointLineOption, Mode::FullPolylines);
+    HMETAFILE thin = DrawWalk(n, v.step, v.log, v.pointLineOption, Mode::Normal);
+    EXPECT_LT(GetMetaFileBitsEx(thin, 0, nullptr), GetMetaFileBitsEx(full, 0, nullptr) / 4) << what;
+    for (const auto& s : sizes) ExpectSamePixels(full, thin, s[0], s[1], what);
+    DeleteMetaFile(full);
+    DeleteMetaFile(thin);
   }
+  // Every point as its own MoveTo and LineTo, as drawn without thinning.
+  HMETAFILE direct = DrawWalk(n, true, false, 1, Mode::Direct);
+  HMETAFILE thin = DrawWalk(n, true, false, 1, Mode::Normal);
+  EXPECT_LT(GetMetaFileBitsEx(thin, 0, nullptr), GetMetaFileBitsEx(direct, 0, nullptr) / 4);
+  ExpectSamePixels(direct, thin, 500, 400, "steps drawn point by point");
+  DeleteMetaFile(direct);
+  DeleteMetaFile(thin);
 }
