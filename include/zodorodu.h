@@ -902,6 +902,37 @@ ZU_API int32_t ZUconvpixeltograph(int32_t hObject, int32_t *lpnAxis, int32_t *lp
                                   BOOL bGraphToPixel);
 /* -- end of the image and its copies -- */
 
+/* -- dialogs, popup menu, hot spots and the data cursor --
+ * An unknown handle sends debug message 50009 and answers the failure result: -1 for the
+ * customization, colour and font launchers, 0 for the others. The dialogs run modally in
+ * the calling thread (HostSetModalHook in zodorodu_host.h drives them); without a modal
+ * hook they answer IDCANCEL (2). */
+/* The customization sheet: IDOK (1), IDCANCEL (2), 1109 ("Original"), 1015 (Export) or
+ * 1016 (Maximize). */
+ZU_API int32_t ZUlaunchcustomize(int32_t hObject);
+/* The maximize window: 1 when it ran, 0 when maximizing is not allowed or it could not be
+ * shown. */
+ZU_API int32_t ZUlaunchmaximize(int32_t hObject);
+/* The customization sheet opened for colours or fonts; afterwards (colour: on IDOK, font:
+ * on any result but 0) the viewing style in effect is applied again with a WM_COMMAND of
+ * ZUMC_VIEWCOLOR + that style to the chart window. The sheet's result. */
+ZU_API int32_t ZUlaunchcolordialog(int32_t hObject);
+ZU_API int32_t ZUlaunchfontdialog(int32_t hObject);
+/* The popup menu at a client point: nonzero when it was shown. The chosen command arrives
+ * as WM_COMMAND at the chart window and runs when the host's loop dispatches it, after this
+ * call returned. A null point, or an object without a window, answers 0. */
+ZU_API int32_t ZUlaunchpopupmenu(int32_t hObject, const POINT *lpPoint);
+/* The hot spot under a client point: clears the kind of the last hot spot (property
+ * ZUP_structHOTSPOTDATA) and records the one found there; read it with ZUvget. 1. */
+ZU_API int32_t ZUgethotspot(int32_t hObject, int32_t nX, int32_t nY);
+/* The data cursor in inverting mode on hDC (0: the window's DC, the notify window's when
+ * one is set): nMode 0 draws it after a repaint, 1 moves it (erases the old one, draws the
+ * new one, reports the move), 2 only erases it. A host that paints the chart on its own
+ * window calls it with mode 0 after playing the image. Charts without a data cursor draw
+ * nothing. 1. */
+ZU_API int32_t ZUdrawcursor(int32_t hObject, HDC hDC, int32_t nMode);
+/* -- end of dialogs, popup menu, hot spots and the data cursor -- */
+
 /* ---- serial dates ---- */
 
 /* A date and time broken down. year counts from 1900 (2000 is 100); weekday is 0 for
@@ -966,6 +997,31 @@ ZU_API void ZUdecipherserialdate(const double *lpdSerial, ZUDateTime *lpDateTime
 #define ZUDBG_RANDOMSUBSETINDEX 50028
 #define ZUDBG_RANDOMPOINTINDEX 50029
 #define ZUDBG_AUTOSTATSUBSET 50030
+
+/* ---- printing and text export ---- */
+
+/* Orientation of ZUprintgraph on the default printer (and of ZUP_nPRINTORIENTATION). */
+#define ZUPO_DEFAULT                     0
+#define ZUPO_LANDSCAPE                   1
+#define ZUPO_PORTRAIT                    2
+
+/* The print dialog and the print job (with its progress window and Cancel Printing). lpSize
+ * gives the image size in hundredths of a millimetre, centred on the page; with bFullPage the
+ * image fills the page less margins of 2 % of each side (a null lpSize reads as 0 x 0).
+ * Answers 1 when the job went through (also when it was cancelled while printing), else 0. */
+ZU_API int32_t ZUlaunchprintdialog(int32_t hObject, BOOL bFullPage, const SIZE *lpSize);
+/* The text-export dialog and the export of the chart's data as tab or comma delimited text,
+ * to the file lpszFilename (bToFile) or to the clipboard as CF_TEXT. Answers 1 when written,
+ * the dialog's result (2) when it was cancelled, else 0. A file that cannot be written
+ * completely is not left under the name. */
+ZU_API int32_t ZUlaunchtextexport(int32_t hObject, BOOL bToFile, const char *lpszFilename);
+/* Prints the chart on one page without dialogs: on the host's printer DC hDC (kept by the
+ * host; nOrientation is then not used) or, with hDC 0, on the default printer (the profile's
+ * windows/device entry, else the built-in "Zodorodu PDF") in the orientation ZUPO_*.
+ * nWidth x nHeight in hundredths of a millimetre, centred; 0 x 0 is the full page less 2 %
+ * margins. Answers 0 before the document started (bad handle, size or printer), else 1. */
+ZU_API int32_t ZUprintgraph(int32_t hObject, HDC hDC, int32_t nWidth, int32_t nHeight,
+                            int32_t nOrientation);
 
 /* Sends string-table text nStringId (at most 254 bytes; empty for an id without text) to
  * the debugger when debug output is on; nothing when it is off. Answers 1 when a text was

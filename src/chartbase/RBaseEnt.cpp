@@ -71,7 +71,7 @@ void RBaseEnt::ReleaseHandles() {
   Destroy(m_hFontSizeMenu);
   Destroy(m_hPrecisionMenu);
   Destroy(m_hDataShadowsMenu);
-  Destroy(m_menuPointInfo.m_hMenu);
+  m_menuPointInfo.DestroyMenu();
   for (HMETAFILE* meta : {&m_hMeta, &m_hExportMeta, &m_hLayerMeta0, &m_hLayerMeta1, &m_hLayerMeta2,
                           &m_hLayerMeta3}) {
     if (*meta) DeleteMetaFile(*meta);
@@ -120,26 +120,9 @@ void RBaseEnt::ReleaseHandles() {
 
 void RBaseEnt::DrawCursor(HDC, int) {}
 
-void RBaseEnt::HitTestHotSpot(int, int) {
-  // not built yet: the base hot-spot test over the hot-spot arrays
-  ZU_NOT_BUILT("RBaseEnt::HitTestHotSpot");
-}
-
 BOOL RBaseEnt::PartialResetImage(int, int) { return TRUE; }
 
-int RBaseEnt::ShowPopupMenu(int, int) {
-  // not built yet: the common submenu check marks and tracking the popup menu
-  ZU_NOT_BUILT("RBaseEnt::ShowPopupMenu");
-  return 0;
-}
-
 BOOL RBaseEnt::OnPopupCommand(UINT) { return TRUE; }
-
-int RBaseEnt::LaunchCustomize() {
-  // not built yet: the customization sheet; a dialog that cannot be shown answers -1
-  ZU_NOT_BUILT("RBaseEnt::LaunchCustomize");
-  return -1;
-}
 
 void RBaseEnt::FindLongestValueText() {}
 
@@ -313,3 +296,8 @@ BOOL RBaseEnt::ExportText(BOOL, LPCSTR) { return TRUE; }
 BOOL RBaseEnt::GetPromptText(CPoint*, char*) { return FALSE; }
 
 void RBaseEnt::MoveCursor(int) {}
+
+void RBaseEnt::OnClose() {
+  if (m_hWnd && g_mapHelpContexts) g_mapHelpContexts->RemoveKey(m_hWnd);
+  CWnd::OnClose();
+}

@@ -26,11 +26,14 @@
 
 class CMetaFileDC;
 class CDC;
+struct TextExportOptions;
 
-// The point-information popup menu (a menu whose items the chart fills when it opens).
-class CPointInfoMenu {
+// The point-information popup menu: one owner-drawn item whose item data points to the text
+// to show.
+class CPointInfoMenu : public CMenu {
  public:
-  HMENU m_hMenu = 0;
+  void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
+  void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct) override;
 };
 
 // Object type codes.
@@ -71,6 +74,30 @@ class RBaseEnt : public CWnd {
   virtual BOOL ExportText(BOOL toFile, LPCSTR fileName);
   virtual BOOL GetPromptText(CPoint* point, char* text);
   virtual void MoveCursor(int action);
+
+  // ---- Text export (RBaseEnt_text.cpp) ----
+  // Runs the text-export dialog on the record; on IDOK fills the row and column lists.
+  int RunTextExportDialog(TextExportOptions* options);
+  // Opens the text pool; FALSE (nothing held) when a block cannot be had.
+  BOOL OpenExportTextPool();
+  // Appends one cell text; throws the memory exception when the pool cannot grow.
+  int AppendExportText(LPCSTR text);
+  // Text number index of the pool (append order): its length, or -1 when there is none.
+  int GetExportTextLength(int index) const;
+  // Copies text number index into out, cut to outSize - 1 bytes and always terminated
+  // (empty when there is none); answers out.
+  char* GetExportText(int index, char* out, int outSize) const;
+  // Joins the pool's texts and writes them to the file or the clipboard when *status is 1,
+  // then releases the pool and the record's lists in every case.
+  void WriteExportText(BOOL toFile, LPCSTR fileName, int* status, TextExportOptions* options);
+  // Releases the pool (also done by WriteExportText).
+  void ReleaseExportTextPool();
+
+  // ---- Printing (RBaseEnt_print.cpp) ----
+  // The print dialog and job: 1 when the job went through, 0 when refused or cancelled.
+  int LaunchPrintDialog(int cx, int cy, BOOL fullPage);
+  // Entries of the random subsets-to-graph list in effect while subsets page (graphs only).
+  virtual int RandomSubsetCount() const { return 0; }
 
   // ---- Object identity and general state ----
   int16_t m_nObjectType = 0;
@@ -528,7 +555,65 @@ class RBaseEnt : public CWnd {
   int m_bBuildingImage = 0;
   // ==== end of drawing services and image output ====
 
+  // ==== Window messages, hot spots, popup menu and launchers ====
+  // Notifications go to the parent window as WM_COMMAND, MAKEWPARAM(control id, code) and
+  // the chart window in lParam; the customs-reinitialized one to m_hNotifyWnd when set. A
+  // notify window that no longer exists counts as unset everywhere.
+  void Notify(UINT code);
+  void NotifyCustomsReinit();
+  // m_hNotifyWnd when it names a window, else 0.
+  HWND NotifyWnd() const;
+  // The window the chart is shown, focused and measured on: the notify window, else its own.
+  HWND ViewWnd() const;
+  // Invalidates the view without erasing: the notify window gets ZUWM_INVALIDATE (lParam 0).
+  void InvalidateView();
+  // Whether a record of one array lies under a logical point (copied to *found), skipping the
+  // plot-area kind when skipPlotArea; the first in index order wins.
+  BOOL FindHotSpot(const CHotSpotArray& spots, int lx, int ly, BOOL skipPlotArea, HOTSPOTDATA* found) const;
+  // The record of a hit: m_hsLast and its mirrors m_nHotSpotType, m_nHotSpotSubset and
+  // m_nHotSpotPoint. The button handlers and ZUgethotspot clear the kind before a test.
+  void SetLastHotSpot(const HOTSPOTDATA& hs);
+  void ClearLastHotSpotKind();
+  // Client pixels to logical units; FALSE when the client size is unknown (no window).
+  BOOL ClientToLogical(int x, int y, int* lx, int* ly) const;
+  void SetMouseCursor(int setting);
+
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  int LaunchColorDialog();
+  int LaunchFontDialog();
+  int LaunchMaximize();
+  int RunModalDialog(CDialog* dialog);
+  // The window object dialogs of the chart are owned by (null: none).
+  CWnd* DialogParent() const;
+  // The object's complete stream in a new movable global block, or 0.
+  HGLOBAL StoreToGlobal();
+  // ==== end of window messages, hot spots, popup menu and launchers ====
+
  protected:
+  // Message handlers of the chart window.
+  DECLARE_MESSAGE_MAP()
+  afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+  afx_msg void OnPaint();
+  afx_msg void OnSize(UINT nType, int cx, int cy);
+  afx_msg void OnClose();
+  afx_msg void OnSetFocus(CWnd* pOldWnd);
+  afx_msg void OnKillFocus(CWnd* pNewWnd);
+  afx_msg UINT OnGetDlgCode();
+  afx_msg void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
+  afx_msg void OnWindowPosChanging(WINDOWPOS* lpwndpos);
+  afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+  afx_msg void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+  afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+  afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+  afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+  afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+  afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+  afx_msg void OnRButtonUp(UINT nFlags, CPoint point);
+  afx_msg void OnRButtonDblClk(UINT nFlags, CPoint point);
+  afx_msg LRESULT OnFitToParent(WPARAM wParam, LPARAM lParam);
+  // The S and T keys: the viewing style or the column in effect changed.
+  void ApplyViewChange();
+
   // Every message runs with the object pinned in the registry, so that a host that destroys
   // it from a handler of a message the chart sent meanwhile (a notification, a mouse message
   // passed on to the parent) only unregisters it; it is deleted once this frame is left.

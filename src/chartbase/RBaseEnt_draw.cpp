@@ -149,7 +149,7 @@ void RBaseEnt::BeginImage(int* action, int* cx, int* cy) {
 
   // Tiny outputs are measured at ten times their size, and a hundred times, while both
   // sides stay below 100: only the rounding of text measurements depends on it.
-  while (*cx * 10 < 100 && *cy * 10 < 100) {
+  while (*cx < 10 && *cy < 10) {
     *cx *= 10;
     *cy *= 10;
   }
@@ -281,7 +281,11 @@ BOOL RBaseEnt::AllocateMemoryBitmap() {
   m_hMemoryDC = 0;
   if (m_hMemoryBitmap) DeleteObject(m_hMemoryBitmap);
   m_hMemoryBitmap = 0;
-  if (!screen) return FALSE;
+  // Without a client area (no window) there is nothing to paint through.
+  if (!screen || w < 1 || h < 1) {
+    if (screen) ReleaseDC(0, screen);
+    return FALSE;
+  }
   m_hMemoryDC = CreateCompatibleDC(screen);
   if (!m_hMemoryDC) {
     ReleaseDC(0, screen);

@@ -1,19 +1,637 @@
-// Image output: the export driver and the copies of the built image to the clipboard and
-// to files as metafile, bitmap, DIB, JPEG and OLE object.
-#include "chartbase/RBaseEnt.h"
-
+// Image output: the copies of the chart's image to the clipboard and to files as metafile,
+// placeable metafile, bitmap, BMP file, DIB, JPEG file and OLE object, and the packed-DIB
+// routines behind them.
+//
+// Every output checks its size, has the chart build a separate image at that size, rebuilds
+// the screen image, converts the separate image and releases it. Files are written under a
+// temporary name in the target's directory and renamed when complete, so that a failed or
+// cancelled output leaves a previous file of that name as it was. Bitmap outputs are 24 bits
+// per pixel whatever the screen is: a fixed depth that every reader takes.
 #include <zodorodu_host.h>
 
-int RBaseEnt::LaunchExport() { ZU_NOT_BUILT("RBaseEnt::LaunchExport"); return 0; }
-BOOL RBaseEnt::CopyMetaToClipboard(int, int) { ZU_NOT_BUILT("RBaseEnt::CopyMetaToClipboard"); return 0; }
-BOOL RBaseEnt::CopyMetaToFile(int, int, LPCSTR) { ZU_NOT_BUILT("RBaseEnt::CopyMetaToFile"); return 0; }
-BOOL RBaseEnt::CopyBitmapToClipboard(int, int) { ZU_NOT_BUILT("RBaseEnt::CopyBitmapToClipboard"); return 0; }
-BOOL RBaseEnt::CopyBitmapToFile(int, int, LPCSTR) { ZU_NOT_BUILT("RBaseEnt::CopyBitmapToFile"); return 0; }
-BOOL RBaseEnt::CopyJpegToClipboard(int, int) { ZU_NOT_BUILT("RBaseEnt::CopyJpegToClipboard"); return 0; }
-BOOL RBaseEnt::CopyJpegToFile(int, int, LPCSTR) { ZU_NOT_BUILT("RBaseEnt::CopyJpegToFile"); return 0; }
-BOOL RBaseEnt::CopyOleToClipboard(int, int) { ZU_NOT_BUILT("RBaseEnt::CopyOleToClipboard"); return 0; }
-HGLOBAL RBaseEnt::DibFromBitmap(HBITMAP, DWORD, WORD, HPALETTE) { ZU_NOT_BUILT("RBaseEnt::DibFromBitmap"); return 0; }
-BOOL RBaseEnt::WriteDibFile(HFILE, HGLOBAL) { ZU_NOT_BUILT("RBaseEnt::WriteDibFile"); return 0; }
-BOOL RBaseEnt::GetDibInfo(HGLOBAL, BITMAPINFOHEADER*) { ZU_NOT_BUILT("RBaseEnt::GetDibInfo"); return 0; }
-WORD RBaseEnt::GetDibColorCount(const BITMAPINFOHEADER*) { return 0; }
-WORD RBaseEnt::GetPaletteSize(const BITMAPINFOHEADER*) { return 0; }
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "chartbase/ExportDlg.h"
+#include "chartbase/RBaseEnt.h"
+#include "chartbase/framelink.h"
+#include "platform/gdi/conv_jpg.h"
+#include "platform/gdi/metafile.h"
+#include "platform/gdi/wmf_format.h"
+#include "platform/kernel/kernel.h"
+#include "resources/resources.h"
+
+namespace {
+
+constexpr UINT kTextOpenError = 61735;
+constexpr UINT kTextWriteError = 61736;
+
+using zu::chartbase::Debug;
+
+bool CheckMetaSize(int cx, int cy) {
+  if (cx < 1 || cy < 1) {
+    Debug(ZUDBG_EXPORTDIMENSION);
+    return false;
+  }
+  return true;
+}
+
+bool CheckBitmapSize(int cx, int cy) {
+  if (cx < 32 || cy < 32 || cx > 2000 || cy > 2000) {
+    Debug(ZUDBG_BITMAPDIMENSION);
+    return false;
+  }
+  return true;
+}
+
+bool CheckAspect(int cx, int cy) {
+  const float r = static_cast<float>(cx) / static_cast<float>(cy);
+  if (r < 0.333f || r > 10.0f) {
+    Debug(ZUDBG_EXPORTASPECT);
+    return false;
+  }
+  return true;
+}
+
+bool CheckFileName(LPCSTR fileName) {
+  if (!fileName) {
+    Debug(ZUDBG_NULLFILENAME);
+    return false;
+  }
+  return true;
+}
+
+// A name next to the target for writing it whole before it takes the target's place.
+std::string TemporaryName(const char* target) {
+  static std::atomic<unsigned> counter{0};
+  char suffix[48];
+  std::snprintf(suffix, sizeof suffix, ".~zu%d.%u", static_cast<int>(getpid()), counter.fetch_add(1));
+  return std::string(target) + suffix;
+}
+
+// The clipboard for one output: closed on every way out; emptied again when the output
+// gives up after it was emptied, so that a failure never leaves part of a set behind.
+class ClipboardSession {
+ public:
+  bool Open(HWND owner) { return open_ = OpenClipboard(owner) != 0; }
+  void Empty() {
+    EmptyClipboard();
+    emptied_ = true;
+  }
+  void Done() { done_ = true; }
+  ~ClipboardSession() {
+    if (!open_) return;
+    if (emptied_ && !done_) EmptyClipboard();
+    CloseClipboard();
+  }
+
+ private:
+  bool open_ = false;
+  bool emptied_ = false;
+  bool done_ = false;
+};
+
+// A movable zero-initialised block holding bytes, or 0.
+HGLOBAL BlockOf(const void* data, size_t size) {
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size);
+  if (!block) return 0;
+  if (void* p = GlobalLock(block)) {
+    if (data && size) std::memcpy(p, data, size);
+    GlobalUnlock(block);
+    return block;
+  }
+  GlobalFree(block);
+  return 0;
+}
+
+HGLOBAL MetaFilePictBlock(int cx, int cy, HMETAFILE mf) {
+  METAFILEPICT pict{MM_ANISOTROPIC, cx, cy, mf};
+  return BlockOf(&pict, sizeof pict);
+}
+
+// The placeable header's box in thousandths of an inch. A picture too large for 16-bit
+// coordinates at 1000 units per inch keeps its size with fewer units per inch; false when
+// even one unit per inch does not hold it.
+bool PlaceableBox(int cx, int cy, zu::gdi::wmf::PlaceableHeader* h) {
+  const float right = static_cast<float>(cx) / 2.54f;
+  const float bottom = static_cast<float>(cy) / 2.54f;
+  for (int upi = 1000; upi >= 1; upi /= 10) {
+    const float scale = static_cast<float>(upi) / 1000.0f;
+    const float r = upi == 1000 ? right : right * scale;
+    const float b = upi == 1000 ? bottom : bottom * scale;
+    if (r <= 32767.0f && b <= 32767.0f) {
+      h->left = h->top = 0;
+      h->right = static_cast<int16_t>(static_cast<int>(r));
+      h->bottom = static_cast<int16_t>(static_cast<int>(b));
+      h->unitsPerInch = static_cast<WORD>(upi);
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+// ---- the parts every output shares ----
+
+namespace zu::chartbase {
+
+// The export build: the separate image at the asked size, then the screen image again (its
+// layout and hot spots belong to the window).
+void BuildExportImage(RBaseEnt& o, int cx, int cy) {
+  o.ResetImage(kResetExport, cx, cy);
+  o.ResetImage(kResetTotal, 0, 0);
+}
+
+// Asks with the retry/cancel box whether to try a failed file step again.
+bool AskRetry(RBaseEnt& o, UINT textId) {
+  const std::string text = zu::resources::Text(textId);
+  std::snprintf(o.m_szWork, sizeof o.m_szWork, "%s", text.c_str());
+  return MessageBox(o.m_hWnd, o.m_szWork, "Error", MB_RETRYCANCEL | MB_ICONQUESTION) == IDRETRY;
+}
+
+// Opens a file for writing, asking again while it cannot be created; HFILE_ERROR when the
+// user gave up.
+HFILE OpenForWriting(RBaseEnt& o, const std::string& path) {
+  for (;;) {
+    OFSTRUCT of{};
+    HFILE file = OpenFile(path.c_str(), &of, OF_CREATE | OF_WRITE);
+    if (file != HFILE_ERROR) return file;
+    if (!AskRetry(o, kTextOpenError)) return HFILE_ERROR;
+  }
+}
+
+// Puts a finished temporary file in the target's place; false (and no temporary left) when
+// that fails.
+bool Commit(const std::string& temp, const char* target) {
+  if (std::rename(temp.c_str(), target) == 0) return true;
+  DeleteFile(temp.c_str());
+  return false;
+}
+
+// Renders the export image into a screen-compatible bitmap of cx by cy pixels; 0 when the
+// device contexts or the bitmap cannot be had.
+HBITMAP RenderExportBitmap(RBaseEnt& o, int cx, int cy) {
+  HDC window = GetDC(o.m_hWnd);
+  if (!window) return 0;
+  HDC memory = CreateCompatibleDC(window);
+  HBITMAP bitmap = memory ? CreateCompatibleBitmap(window, cx, cy) : 0;
+  if (!bitmap) {
+    if (memory) DeleteDC(memory);
+    ReleaseDC(o.m_hWnd, window);
+    return 0;
+  }
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  try {
+    BuildExportImage(o, cx, cy);
+  } catch (...) {
+    SelectObject(memory, old);
+    DeleteDC(memory);
+    DeleteObject(bitmap);
+    ReleaseDC(o.m_hWnd, window);
+    if (o.m_hExportMeta) DeleteMetaFile(o.m_hExportMeta);
+    o.m_hExportMeta = 0;
+    throw;
+  }
+  const int oldMode = SetMapMode(memory, MM_ANISOTROPIC);
+  SetViewportExtEx(memory, cx, cy, nullptr);
+  if (o.m_hExportMeta) PlayMetaFile(memory, o.m_hExportMeta);
+  SetMapMode(memory, oldMode);
+  if (o.m_hExportMeta) DeleteMetaFile(o.m_hExportMeta);
+  o.m_hExportMeta = 0;
+  SelectObject(memory, old);
+  DeleteDC(memory);
+  ReleaseDC(o.m_hWnd, window);
+  return bitmap;
+}
+
+// A memory copy of the export image; the export image itself is released.
+HMETAFILE TakeExportCopy(RBaseEnt& o) {
+  HMETAFILE copy = o.m_hExportMeta ? CopyMetaFile(o.m_hExportMeta, nullptr) : 0;
+  if (o.m_hExportMeta) DeleteMetaFile(o.m_hExportMeta);
+  o.m_hExportMeta = 0;
+  return copy;
+}
+
+}  // namespace zu::chartbase
+
+using zu::chartbase::AskRetry;
+using zu::chartbase::BuildExportImage;
+using zu::chartbase::Commit;
+using zu::chartbase::OpenForWriting;
+using zu::chartbase::RenderExportBitmap;
+using zu::chartbase::TakeExportCopy;
+
+// ---- metafiles ----
+
+BOOL RBaseEnt::CopyMetaToClipboard(int cx, int cy) {
+  if (!CheckMetaSize(cx, cy) || !CheckAspect(cx, cy)) return 0;
+  ClipboardSession clipboard;
+  if (!clipboard.Open(m_hWnd)) return 0;
+  BuildExportImage(*this, cx, cy);
+  HMETAFILE copy = TakeExportCopy(*this);
+  if (!copy) return 0;
+  HGLOBAL block = MetaFilePictBlock(cx, cy, copy);
+  if (!block) {
+    DeleteMetaFile(copy);
+    return 0;
+  }
+  clipboard.Empty();
+  if (!SetClipboardData(CF_METAFILEPICT, block)) {
+    DeleteMetaFile(copy);
+    GlobalFree(block);
+    return 0;
+  }
+  clipboard.Done();
+  return 1;
+}
+
+BOOL RBaseEnt::CopyMetaToFile(int cx, int cy, LPCSTR fileName) {
+  if (!CheckMetaSize(cx, cy) || !CheckAspect(cx, cy) || !CheckFileName(fileName)) return 0;
+  zu::gdi::wmf::PlaceableHeader box;
+  if (!PlaceableBox(cx, cy, &box)) {
+    Debug(ZUDBG_EXPORTDIMENSION);
+    return 0;
+  }
+  BuildExportImage(*this, cx, cy);
+  HMETAFILE mf = m_hExportMeta;
+  m_hExportMeta = 0;
+  const UINT size = mf ? GetMetaFileBitsEx(mf, 0, nullptr) : 0;
+  HGLOBAL bits = size ? GlobalAlloc(GMEM_FIXED, size) : 0;
+  BYTE* data = bits ? static_cast<BYTE*>(GlobalLock(bits)) : nullptr;
+  if (!data || GetMetaFileBitsEx(mf, size, data) != size) {
+    if (data) GlobalUnlock(bits);
+    if (bits) GlobalFree(bits);
+    if (mf) DeleteMetaFile(mf);
+    return 0;
+  }
+  DeleteMetaFile(mf);
+
+  const std::string temp = TemporaryName(fileName);
+  HFILE file = OpenForWriting(*this, temp);
+  BOOL result = 0;
+  if (file != HFILE_ERROR) {
+    const std::vector<uint8_t> header = zu::gdi::wmf::PlaceableHeaderBytes(box);
+    for (;;) {
+      _llseek(file, 0, FILE_BEGIN);
+      UINT written = _lwrite(file, reinterpret_cast<LPCSTR>(header.data()), static_cast<UINT>(header.size()));
+      written += _lwrite(file, reinterpret_cast<LPCSTR>(data), size);
+      if (written == header.size() + size) {
+        _lclose(file);
+        result = Commit(temp, fileName) ? 1 : 0;
+        break;
+      }
+      if (!AskRetry(*this, kTextWriteError)) {
+        _lclose(file);
+        DeleteFile(temp.c_str());
+        break;
+      }
+    }
+  }
+  GlobalUnlock(bits);
+  GlobalFree(bits);
+  return result;
+}
+
+// ---- bitmaps ----
+
+BOOL RBaseEnt::CopyBitmapToClipboard(int cx, int cy) {
+  if (!CheckBitmapSize(cx, cy) || !CheckAspect(cx, cy)) return 0;
+  HBITMAP bitmap = RenderExportBitmap(*this, cx, cy);
+  if (!bitmap) return 0;
+  ClipboardSession clipboard;
+  if (!clipboard.Open(m_hWnd)) {
+    DeleteObject(bitmap);
+    return 0;
+  }
+  clipboard.Empty();
+  if (!SetClipboardData(CF_BITMAP, bitmap)) {
+    DeleteObject(bitmap);
+    return 0;
+  }
+  clipboard.Done();
+  return 1;
+}
+
+BOOL RBaseEnt::CopyBitmapToFile(int cx, int cy, LPCSTR fileName) {
+  if (!CheckBitmapSize(cx, cy) || !CheckAspect(cx, cy) || !CheckFileName(fileName)) return 0;
+  HBITMAP bitmap = RenderExportBitmap(*this, cx, cy);
+  if (!bitmap) return 0;
+  HGLOBAL dib = DibFromBitmap(bitmap, BI_RGB, kOutputBitCount, 0);
+  BOOL result = 0;
+  if (dib) {
+    const std::string temp = TemporaryName(fileName);
+    HFILE file = OpenForWriting(*this, temp);
+    if (file != HFILE_ERROR) {
+      for (;;) {
+        if (WriteDibFile(file, dib)) {
+          _lclose(file);
+          result = Commit(temp, fileName) ? 1 : 0;
+          break;
+        }
+        if (!AskRetry(*this, kTextWriteError)) {
+          _lclose(file);
+          DeleteFile(temp.c_str());
+          break;
+        }
+        _llseek(file, 0, FILE_BEGIN);
+      }
+    }
+    GlobalFree(dib);
+  }
+  DeleteObject(bitmap);
+  return result;
+}
+
+BOOL RBaseEnt::CopyJpegToClipboard(int cx, int cy) {
+  if (!CheckBitmapSize(cx, cy) || !CheckAspect(cx, cy)) return 0;
+  HBITMAP bitmap = RenderExportBitmap(*this, cx, cy);
+  if (!bitmap) return 0;
+  HGLOBAL dib = DibFromBitmap(bitmap, BI_RGB, kOutputBitCount, 0);
+  DeleteObject(bitmap);
+  if (!dib) return 0;
+  ClipboardSession clipboard;
+  if (!clipboard.Open(m_hWnd)) {
+    GlobalFree(dib);
+    return 0;
+  }
+  clipboard.Empty();
+  if (!SetClipboardData(CF_DIB, dib)) {
+    GlobalFree(dib);
+    return 0;
+  }
+  clipboard.Done();
+  return 1;
+}
+
+BOOL RBaseEnt::CopyJpegToFile(int cx, int cy, LPCSTR fileName) {
+  if (!CheckBitmapSize(cx, cy) || !CheckAspect(cx, cy) || !CheckFileName(fileName)) return 0;
+  HBITMAP bitmap = RenderExportBitmap(*this, cx, cy);
+  if (!bitmap) return 0;
+  HGLOBAL dib = DibFromBitmap(bitmap, BI_RGB, kOutputBitCount, 0);
+  DeleteObject(bitmap);
+  if (!dib) return 0;
+  // The encoder removes what it wrote when it fails.
+  const std::string temp = TemporaryName(fileName);
+  const bool written = DibToJpegFile(temp.c_str(), dib) != 0;
+  GlobalFree(dib);
+  return written && Commit(temp, fileName) ? 1 : 0;
+}
+
+// ---- OLE ----
+
+BOOL RBaseEnt::CopyOleToClipboard(int cx, int cy) {
+  if (!CheckMetaSize(cx, cy) || !CheckAspect(cx, cy)) return 0;
+  ClipboardSession clipboard;
+  if (!clipboard.Open(m_hWnd)) return 0;
+  clipboard.Empty();
+  RegisterClipboardFormat("ObjectLink");  // registered; no data goes under it
+  const UINT ownerLink = RegisterClipboardFormat("OwnerLink");
+  const UINT native = RegisterClipboardFormat("Native");
+  if (!ownerLink || !native) return 0;
+
+  BuildExportImage(*this, cx, cy);
+  HMETAFILE copy = TakeExportCopy(*this);
+  if (!copy) return 0;
+  HGLOBAL pict = MetaFilePictBlock(cx, cy, copy);
+  if (!pict || !SetClipboardData(CF_METAFILEPICT, pict)) {
+    DeleteMetaFile(copy);
+    if (pict) GlobalFree(pict);
+    return 0;
+  }
+
+  HGLOBAL state = 0;
+  try {
+    CMemFile file(4096);
+    CArchive ar(&file, CArchive::store);
+    ar << static_cast<WORD>(0xDEDE) << static_cast<WORD>(1) << static_cast<WORD>(m_nObjectType)
+       << static_cast<WORD>(cx) << static_cast<WORD>(cy);
+    SerializeObject(ar, FALSE);
+    ar.Close();
+    const size_t length = static_cast<size_t>(file.GetLength());
+    BYTE* bytes = file.Detach();
+    state = BlockOf(bytes, length);
+    free(bytes);
+  } catch (...) {
+    if (state) GlobalFree(state);
+    return 0;
+  }
+  if (!state || !SetClipboardData(native, state)) {
+    if (state) GlobalFree(state);
+    return 0;
+  }
+
+  char link[40] = {'T', 'e', 's', 't'};
+  HGLOBAL owner = BlockOf(link, sizeof link);
+  if (!owner || !SetClipboardData(ownerLink, owner)) {
+    if (owner) GlobalFree(owner);
+    return 0;
+  }
+  clipboard.Done();
+  return 1;
+}
+
+// ---- packed DIBs ----
+
+WORD RBaseEnt::GetDibColorCount(const BITMAPINFOHEADER* header) {
+  if (!header) return 0;
+  WORD bits;
+  if (header->biSize == sizeof(BITMAPCOREHEADER)) {
+    bits = reinterpret_cast<const BITMAPCOREHEADER*>(header)->bcBitCount;
+  } else {
+    if (header->biClrUsed) return static_cast<WORD>(header->biClrUsed);
+    bits = header->biBitCount;
+  }
+  switch (bits) {
+    case 1: return 2;
+    case 4: return 16;
+    case 8: return 256;
+    default: return 0;
+  }
+}
+
+WORD RBaseEnt::GetPaletteSize(const BITMAPINFOHEADER* header) {
+  if (!header) return 0;
+  const WORD entry = header->biSize == sizeof(BITMAPCOREHEADER) ? 3 : 4;
+  return static_cast<WORD>(GetDibColorCount(header) * entry);
+}
+
+BOOL RBaseEnt::GetDibInfo(HGLOBAL dib, BITMAPINFOHEADER* out) {
+  if (!dib || !out) return 0;
+  const void* p = GlobalLock(dib);
+  if (!p) return 0;
+  const size_t size = GlobalSize(dib);
+  std::memset(out, 0, sizeof *out);
+  std::memcpy(out, p, size < sizeof *out ? size : sizeof *out);
+  GlobalUnlock(dib);
+  if (out->biSize != sizeof(BITMAPCOREHEADER)) {
+    if (out->biSizeImage == 0)
+      out->biSizeImage = static_cast<DWORD>((static_cast<uint64_t>(out->biBitCount) * out->biWidth + 31) / 32 * 4 *
+                                            (out->biHeight < 0 ? -out->biHeight : out->biHeight));
+    if (out->biClrUsed == 0) out->biClrUsed = GetDibColorCount(out);
+  }
+  return 1;
+}
+
+HGLOBAL RBaseEnt::DibFromBitmap(HBITMAP bitmap, DWORD compression, WORD bitCount, HPALETTE palette) {
+  if (!bitmap) return 0;
+  if (!palette) palette = static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE));
+  BITMAP bm{};
+  if (!GetObject(bitmap, sizeof bm, &bm)) return 0;
+  if (bitCount == 0) bitCount = static_cast<WORD>(bm.bmPlanes * bm.bmBitsPixel);
+
+  BITMAPINFOHEADER header{};
+  header.biSize = sizeof header;
+  header.biWidth = bm.bmWidth;
+  header.biHeight = bm.bmHeight;
+  header.biPlanes = 1;
+  header.biBitCount = bitCount;
+  header.biCompression = compression;
+  const DWORD paletteBytes = GetPaletteSize(&header);
+
+  HDC screen = GetDC(0);
+  if (!screen) return 0;
+  HPALETTE oldPalette = SelectPalette(screen, palette, FALSE);
+  RealizePalette(screen);
+  auto restore = [&]() {
+    if (oldPalette) SelectPalette(screen, oldPalette, FALSE);
+    ReleaseDC(0, screen);
+  };
+
+  HGLOBAL dib = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, header.biSize + paletteBytes);
+  auto* info = dib ? static_cast<BITMAPINFO*>(GlobalLock(dib)) : nullptr;
+  if (!info) {
+    if (dib) GlobalFree(dib);
+    restore();
+    return 0;
+  }
+  info->bmiHeader = header;
+  GetDIBits(screen, bitmap, 0, static_cast<UINT>(bm.bmHeight), nullptr, info, DIB_RGB_COLORS);
+  header = info->bmiHeader;
+  GlobalUnlock(dib);
+  if (header.biSizeImage == 0) {
+    header.biSizeImage = static_cast<DWORD>((static_cast<uint64_t>(bm.bmWidth) * bitCount + 31) / 32 * 4 * bm.bmHeight);
+    if (compression != BI_RGB) header.biSizeImage = header.biSizeImage * 3 / 2;
+  }
+
+  HGLOBAL grown = GlobalReAlloc(dib, header.biSize + paletteBytes + header.biSizeImage, GMEM_MOVEABLE | GMEM_ZEROINIT);
+  if (!grown) {
+    GlobalFree(dib);
+    restore();
+    return 0;
+  }
+  dib = grown;
+  info = static_cast<BITMAPINFO*>(GlobalLock(dib));
+  if (!info) {
+    GlobalFree(dib);
+    restore();
+    return 0;
+  }
+  info->bmiHeader = header;
+  BYTE* bits = reinterpret_cast<BYTE*>(info) + header.biSize + paletteBytes;
+  const int rows = GetDIBits(screen, bitmap, 0, static_cast<UINT>(bm.bmHeight), bits, info, DIB_RGB_COLORS);
+  GlobalUnlock(dib);
+  restore();
+  if (rows == 0) {
+    GlobalFree(dib);
+    return 0;
+  }
+  return dib;
+}
+
+BOOL RBaseEnt::WriteDibFile(HFILE file, HGLOBAL dib) {
+  if (!dib || file == HFILE_ERROR || !file) return 0;
+  BITMAPINFOHEADER header{};
+  if (!GetDibInfo(dib, &header)) return 0;
+  const DWORD paletteBytes = GetPaletteSize(&header);
+  const DWORD length = header.biSize + paletteBytes + header.biSizeImage;
+  if (length > GlobalSize(dib)) return 0;
+  BITMAPFILEHEADER fileHeader{};
+  fileHeader.bfType = 0x4D42;
+  fileHeader.bfSize = static_cast<DWORD>(sizeof fileHeader) + length;
+  fileHeader.bfOffBits = static_cast<DWORD>(sizeof fileHeader) + header.biSize + paletteBytes;
+  if (_lwrite(file, reinterpret_cast<LPCSTR>(&fileHeader), sizeof fileHeader) != sizeof fileHeader) return 0;
+  const void* p = GlobalLock(dib);
+  if (!p) return 0;
+  const LONG written = _hwrite(file, static_cast<LPCSTR>(p), static_cast<LONG>(length));
+  GlobalUnlock(dib);
+  return written == static_cast<LONG>(length) ? 1 : 0;
+}
+
+// ---- the export driver ----
+
+namespace {
+
+// The dialog's numbers as the outputs' sizes: hundredths of a millimetre for the metafile
+// and OLE formats, pixels for the bitmap formats, unused for text.
+void ExportSize(const CExportDlg& d, int* cx, int* cy) {
+  float w = d.m_fWidth, h = d.m_fHeight;
+  switch (d.m_nUnits) {
+    case ZUIDC_UNITINCH:
+      w *= 2540.0f;
+      h *= 2540.0f;
+      break;
+    case ZUIDC_UNITMM:
+      w *= 100.0f;
+      h *= 100.0f;
+      break;
+    case ZUIDC_UNITPOINT:
+      w *= 35.27777f;
+      h *= 35.27777f;
+      break;
+    default:
+      // Without a unit the metafile formats scale both numbers by tens until both reach
+      // 1000; numbers below 1 stay as they are, and the outputs refuse them.
+      if (d.m_nFormat == ZUIDC_FMTMETAFILE || d.m_nFormat == ZUIDC_FMTOLE)
+        while ((w < 1000.0f || h < 1000.0f) && w >= 1.0f && h >= 1.0f) {
+          w *= 10.0f;
+          h *= 10.0f;
+        }
+      break;
+  }
+  auto toInt = [](float v) { return v >= 2147483520.0f ? 0x7FFFFFFF : v <= -2147483520.0f ? -0x7FFFFFFF : static_cast<int>(v); };
+  *cx = toInt(w);
+  *cy = toInt(h);
+}
+
+}  // namespace
+
+int RBaseEnt::LaunchExport() {
+  CExportDlg dialog(DialogParent(), this);
+  const int result = RunModalDialog(&dialog);
+  if (result == -1) return 0;
+  if (result != IDOK) return 1;
+  dialog.ReadChoice();
+  int cx = 0, cy = 0;
+  ExportSize(dialog, &cx, &cy);
+  const CString name = dialog.m_strFileName;
+  const int destination = dialog.m_nDestination;
+  switch (dialog.m_nFormat) {
+    case ZUIDC_FMTMETAFILE:
+      if (destination == ZUIDC_DESTFILE) CopyMetaToFile(cx, cy, name);
+      else if (destination == ZUIDC_DESTPRINTER) LaunchPrintDialog(cx, cy, dialog.m_nUnits == ZUIDC_NOSPECIFICSIZE);
+      else CopyMetaToClipboard(cx, cy);
+      break;
+    case ZUIDC_FMTBITMAP:
+      if (destination == ZUIDC_DESTCLIPBOARD) CopyBitmapToClipboard(cx, cy);
+      else CopyBitmapToFile(cx, cy, name);
+      break;
+    case ZUIDC_FMTJPEG:
+      if (destination == ZUIDC_DESTCLIPBOARD) CopyJpegToClipboard(cx, cy);
+      else CopyJpegToFile(cx, cy, name);
+      break;
+    case ZUIDC_FMTOLE:
+      CopyOleToClipboard(cx, cy);
+      break;
+    case ZUIDC_FMTTEXT:
+      ExportText(destination == ZUIDC_DESTFILE, name);
+      break;
+    default:
+      break;
+  }
+  return 1;
+}

@@ -16,4 +16,5 @@ class Graph : public BaseGrph {
 
   // Stacked areas of the stacking axis: values (mode 0) or percentages (mode 1).
   void PlotStackedArea(int mode);
+  BOOL ExportText(BOOL toFile, LPCSTR fileName) override;
 };

@@ -10,6 +10,8 @@ class PGraph : public BaseGrph {
   PGraph();
   ~PGraph() override;
 
+  BOOL ExportText(BOOL toFile, LPCSTR fileName) override;
+
   void SerializeObject(CArchive& ar, BOOL partial) override;
 
   int m_nPolarKeyLabelWidth = 0;   // mode 2: widest subset label plus five characters

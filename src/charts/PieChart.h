@@ -13,6 +13,7 @@ class PieChart : public RBaseEnt {
   BOOL InitDefaults() override;
   void FindLongestValueText() override;
   void SerializeObject(CArchive& ar, BOOL partial) override;
+  BOOL ExportText(BOOL toFile, LPCSTR fileName) override;
 
   HMENU m_hDataLabelTypeMenu = 0;
   HMENU m_hGroupPercentMenu = 0;

@@ -456,6 +456,7 @@ class BaseGrph : public RBaseEnt {
   int m_bZoomScrollY = 0;
   int m_bScrollForwarding = 0;
   int m_nRandomSubsetCount = 0;
+  int RandomSubsetCount() const override { return m_nRandomSubsetCount; }
   int m_bCursorShown = 0;
   int m_nCursorPixelX = 0;
   int m_nCursorPixelY = 0;

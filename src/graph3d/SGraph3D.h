@@ -16,6 +16,7 @@ class SGraph3D : public RBaseEnt {
   BOOL InitDefaults() override;
   void FindLongestValueText() override;
   void SerializeObject(CArchive& ar, BOOL partial) override;
+  BOOL ExportText(BOOL toFile, LPCSTR fileName) override;
 
   // m_vLightDirection = (from - to) / |from - to|, the length taken as 1e-7 when it is 0.
   void SetLightDirection(const float from[3], const float to[3]);

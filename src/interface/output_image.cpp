@@ -138,6 +138,14 @@ void ConversionSize(const RBaseEnt& o, float& w, float& h) {
 // (no units) gives 0 rather than an infinity.
 double PerUnit(double distance, double units) { return units != 0.0 ? distance / units : 0.0; }
 
+// Truncates toward zero into the int range; host values can be anything, NaN gives 0.
+int32_t Trunc(double v) {
+  if (!(v == v)) return 0;
+  if (v >= 2147483647.0) return 2147483647;
+  if (v <= -2147483648.0) return -2147483647 - 1;
+  return static_cast<int32_t>(v);
+}
+
 double FromScale(double min, bool log, double d) { return log ? std::pow(10.0, min + d) : min + d; }
 
 double ToScale(double v, bool log, double min) { return (log ? std::log10(v) : v) - min; }
@@ -170,8 +178,8 @@ void PixelToGraph(BaseGrph& g, bool isGraph, bool isPolar, int32_t* axis, int32_
                   double* dY, bool right, bool top) {
   float cw, ch;
   ConversionSize(g, cw, ch);
-  const int lx = static_cast<int>(static_cast<float>(*px) * 5000.0f / cw);
-  const int ly = static_cast<int>(static_cast<float>(*py) * 5000.0f / ch);
+  const int lx = Trunc(static_cast<float>(*px) * 5000.0f / cw);
+  const int ly = Trunc(static_cast<float>(*py) * 5000.0f / ch);
   *px = lx;
   *py = ly;
   if (isPolar) {
@@ -207,9 +215,9 @@ void PixelToGraph(BaseGrph& g, bool isGraph, bool isPolar, int32_t* axis, int32_
 
   const int L = g.m_rectGraphArea.left, T = g.m_rectGraphArea.top;
   if (top) {
-    *dX = FromScale(g.m_dTXAxisViewMin, g.m_bTXAxisViewLog != 0, PerUnit(lx - L, g.m_dTXAxisUnits));
+    *dX = FromScale(g.m_dTXAxisViewMin, g.m_bTXAxisViewLog != 0, PerUnit(static_cast<double>(lx) - L, g.m_dTXAxisUnits));
   } else {
-    const double d = g.m_nHorizontal ? PerUnit(ly - T, g.m_dXAxisUnits) : PerUnit(lx - L, g.m_dXAxisUnits);
+    const double d = g.m_nHorizontal ? PerUnit(static_cast<double>(ly) - T, g.m_dXAxisUnits) : PerUnit(static_cast<double>(lx) - L, g.m_dXAxisUnits);
     *dX = FromScale(g.m_dXAxisViewMin, g.m_bXAxisViewLog != 0, d);
     if (isGraph) *dX += FirstPointShown(g);
   }
@@ -233,9 +241,9 @@ void PixelToGraph(BaseGrph& g, bool isGraph, bool isPolar, int32_t* axis, int32_
   const YScale y = YScaleOf(g, k, right);
   double e;
   if (g.m_nHorizontal) {
-    e = PerUnit(lx - L, YScaleOf(g, 0, right).units);
+    e = PerUnit(static_cast<double>(lx) - L, YScaleOf(g, 0, right).units);
   } else {
-    e = PerUnit(g.m_rectAxisArea[k].bottom - ly, y.units);
+    e = PerUnit(g.m_rectAxisArea[k].bottom - static_cast<double>(ly), y.units);
   }
   *dY = FromScale(y.min, y.log, e);
 }
@@ -290,8 +298,8 @@ void GraphToPixel(BaseGrph& g, bool isGraph, bool isPolar, int32_t* axis, int32_
     x = *dX * xUnits + g.m_rectGraphArea.left;
     yy = g.m_rectAxisArea[k].bottom - *dY * y.units;
   }
-  *px = static_cast<int32_t>(x / 5000.0 * cw);
-  *py = static_cast<int32_t>(yy / 5000.0 * ch);
+  *px = Trunc(x / 5000.0 * cw);
+  *py = Trunc(yy / 5000.0 * ch);
 }
 
 }  // namespace

@@ -28,3 +28,43 @@ TEST(ImageOfEveryType, ShowsDeskFrameShadowAndTitles) {
 }
 
 }  // namespace
+
+namespace {
+
+// A chart window paints the image built for its client size; the capture is the chart.
+TEST(ImageOfEveryType, WindowPaintsTheImageOfItsClientSize) {
+  WNDCLASS wc{};
+  wc.lpfnWndProc = DefWindowProc;
+  wc.lpszClassName = "ZuImageBuildHost";
+  RegisterClass(&wc);
+  HWND parent = CreateWindowEx(0, "ZuImageBuildHost", "host", WS_VISIBLE, 0, 0, 700, 500, 0, 0, 0, nullptr);
+  ASSERT_TRUE(parent);
+  for (int32_t type : kAllTypes) {
+    RECT r{0, 0, 480, 360};
+    const int32_t h = ZUcreate(type, WS_VISIBLE, &r, parent, 10);
+    ASSERT_NE(h, 0) << type;
+    ZUszset(h, ZUP_szMAINTITLE, "Window Title");
+    ZUvset(h, ZUP_szaMULTISUBTITLES, "left part|centre part|right part", 1);
+    ZUreinitialize(h);
+    ZUresetimage(h, 0, 0);
+    InvalidateRect(static_cast<HWND>(h), nullptr, FALSE);
+    UpdateWindow(static_cast<HWND>(h));
+    HostPumpMessages();
+    const std::string path = zu::test::TempPath("window_" + std::to_string(type) + ".png");
+    EXPECT_TRUE(HostCaptureWindowPNG(static_cast<HWND>(h), path.c_str())) << type;
+    std::vector<DWORD> px(480 * 360);
+    int w = 0, ht = 0;
+    ASSERT_GT(HostCaptureWindow(static_cast<HWND>(h), px.data(), static_cast<int>(px.size()), &w, &ht), 0);
+    size_t grey = 0, ink = 0;
+    for (int i = 0; i < w * ht; ++i) {
+      grey += (px[i] & 0xFFFFFF) == 0x808080;
+      ink += (px[i] & 0x808080) == 0;
+    }
+    EXPECT_GT(grey, 300u) << type;  // the frame's shadow
+    EXPECT_GT(ink, 100u) << type;   // titles and frame
+    ZUdestroy(h);
+  }
+  DestroyWindow(parent);
+}
+
+}  // namespace

@@ -47,6 +47,8 @@ class PropsTest : public ::testing::Test {
 
  private:
   static void Collect(const char* text, void* self) {
+    // Notices of paths other modules have not built yet are no message of the call.
+    if (std::string(text).find("not built yet:") != std::string::npos) return;
     static_cast<PropsTest*>(self)->texts_.emplace_back(text);
   }
   // The debug switch is library-wide; any registered object reaches it.

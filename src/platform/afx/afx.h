@@ -20,6 +20,9 @@
 #if __has_include("platform/afx/menu.h")
 #include "platform/afx/menu.h"
 #endif
+#if __has_include("platform/afx/dialog.h")
+#include "platform/afx/dialog.h"
+#endif
 #if __has_include("platform/afx/app.h")
 #include "platform/afx/app.h"
 #endif

@@ -1,0 +1,105 @@
+// Printing: the print dialog and the printing-progress window the print routine uses, the
+// library-wide cancel flag and abort procedure, and the sheet geometry shared by the print
+// routine and the dialog-less ZUprintgraph.
+#pragma once
+
+#include <zodorodu_host.h>
+
+#include <string>
+
+#include "chartbase/StandInDialog.h"
+#include "platform/afx/afx.h"
+
+class RBaseEnt;
+
+// Set by the progress window's "Cancel Printing", cleared when a progress window opens,
+// read by PrintAbortProc.
+extern int g_bPrintCancelled;
+
+// Serves every waiting message of the thread (without waiting for new ones); TRUE while the
+// job goes on, FALSE once it was cancelled.
+BOOL PrintAbortProc(HDC dc, int error);
+
+namespace zu::chartbase {
+
+// Where a sheet's image goes on the page, in printer device units.
+struct SheetRect {
+  int x, y, width, height;
+};
+
+// Full page: the page less margins of 2 % of each side. Otherwise the size cx by cy
+// (hundredths of a millimetre) at the printer's resolution, centred (it may exceed the page:
+// x or y is then negative and the clip cuts the image).
+SheetRect SheetGeometry(int horzRes, int vertRes, int logPixelsX, int logPixelsY, bool fullPage,
+                        int cx, int cy);
+
+// The size checks of a given print size: 0 when fine, else the debug message id (50005
+// for a zero side, 50006 for an aspect below 0.333 or above 10).
+int CheckPrintSize(int cx, int cy);
+
+// The document name: the first 30 characters of the main title, or of the subtitle when
+// the main title is empty.
+std::string DocumentName(const RBaseEnt& chart);
+
+}  // namespace zu::chartbase
+
+// The "Print" dialog: the printer (the default printer of the profile's "device" entry when
+// it names a known printer, else the built-in file printer) with its settings block, the
+// requested orientation applied, and for paging charts whether to print one sheet per
+// subset page. Items as a person leaves them: 1067 the printer's name, 1079 "Portrait" or
+// "Landscape", 1531/1532 current graph or revolve ("1" when checked), 1533 the number of
+// further pages to revolve. On OK a changed printer name selects that printer.
+class CPrintDlg : public CDialog {
+ public:
+  static constexpr UINT kTemplate = 130;
+  CPrintDlg(const char* title, int revolveAllowed, int revolveMaximum, int orientation, int noHelp,
+            const char* helpFile, CWnd* parent);
+  ~CPrintDlg() override;
+
+  // Makes the named printer the choice and reads its settings; false when it is unknown or
+  // its settings cannot be had (the choice is then empty).
+  bool SelectPrinter(const char* name);
+  // Unlocks and frees the settings block (the caller does this on every way out).
+  void FreeDevMode();
+
+  int RevolveAllowed() const { return m_nRevolveAllowed; }
+  int RevolveMaximum() const { return m_nRevolveMaximum; }
+
+  std::string m_strPrinterName;
+  std::string m_strDriverName;
+  std::string m_strPortName;
+  HGLOBAL m_hDevMode = 0;
+  DEVMODEA* m_pDevMode = nullptr;
+  int m_nPrintMode = 0;      // 1: one sheet per subset page
+  int m_nRevolveCount = 0;   // further pages to print when revolving
+  int m_nDialogFlag = 0;     // the chart's ZUP_nDIALOGFLAG, kept and not used
+
+ protected:
+  void OnOK() override;
+
+ private:
+  bool LoadPrinter(const char* name);
+  bool LoadDevMode();
+  void ShowChoice();
+
+  int m_nRevolveAllowed;
+  int m_nRevolveMaximum;
+  int m_nOrientation;
+};
+
+// The modeless "Printing Graph" window: the document name (1538), the page number (1539,
+// advanced by ZUWM_NEXTPAGE) and "Cancel Printing" (IDCANCEL), which sets g_bPrintCancelled
+// and hides the window. Made hidden by the constructor.
+class CPrintingDlg : public zu::chartbase::StandInDialog {
+ public:
+  static constexpr UINT kTemplate = 133;
+  CPrintingDlg(const char* title, HWND parent);
+  bool Created() const { return Window() != 0; }
+  int Page() const { return m_nPage; }
+
+ protected:
+  bool OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT* result) override;
+
+ private:
+  int m_nPage = 1;
+};

@@ -1,0 +1,419 @@
+// Printing through the print dialog: the printer chosen, the raster check, the progress
+// window with its cancel button, one sheet per subset page, and the state put back after.
+#include <zodorodu.h>
+#include <zodorodu_gdi.h>
+#include <zodorodu_host.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "chartbase/Printing.h"
+#include "chartbase/RBaseEnt.h"
+#include "platform/afx/afx.h"
+#include "platform/kernel/kernel.h"
+#include "resources/resources.h"
+
+int g_bPrintCancelled = 0;
+
+BOOL PrintAbortProc(HDC, int) {
+  MSG msg;
+  while (!g_bPrintCancelled && PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_QUIT) {
+      // The host's loop ends after the job: the quit is left for it.
+      PostQuitMessage(static_cast<int>(msg.wParam));
+      break;
+    }
+    TranslateMessage(&msg);
+    DispatchMessage(&msg);
+  }
+  return g_bPrintCancelled ? FALSE : TRUE;
+}
+
+namespace zu::chartbase {
+
+SheetRect SheetGeometry(int horzRes, int vertRes, int logPixelsX, int logPixelsY, bool fullPage,
+                        int cx, int cy) {
+  SheetRect r{};
+  if (fullPage) {
+    // The single-precision 2 % lies just below 0.02; widened and multiplied it makes a
+    // 4800-dot side's margin 95.
+    const double margin = static_cast<double>(0.02f);
+    const int mx = static_cast<int>(horzRes * margin);
+    const int my = static_cast<int>(vertRes * margin);
+    r.x = mx;
+    r.y = my;
+    r.width = horzRes - 2 * mx;
+    r.height = vertRes - 2 * my;
+    return r;
+  }
+  r.width = static_cast<int>(static_cast<float>(logPixelsX) * static_cast<float>(cx) / 2540.0f);
+  r.height = static_cast<int>(static_cast<float>(logPixelsY) * static_cast<float>(cy) / 2540.0f);
+  r.x = static_cast<int>(static_cast<float>(horzRes - r.width) / 2.0f);
+  r.y = static_cast<int>(static_cast<float>(vertRes - r.height) / 2.0f);
+  return r;
+}
+
+int CheckPrintSize(int cx, int cy) {
+  if (cx == 0 || cy == 0) return 50005;
+  const float aspect = static_cast<float>(cx) / static_cast<float>(cy);
+  if (aspect < 0.333f || aspect > 10.0f) return 50006;
+  return 0;
+}
+
+std::string DocumentName(const RBaseEnt& chart) {
+  std::string name = static_cast<const char*>(chart.m_szMainTitle);
+  if (name.empty()) name = static_cast<const char*>(chart.m_szSubTitle);
+  if (name.size() > 30) name.resize(30);
+  return name;
+}
+
+}  // namespace zu::chartbase
+
+// ---- the print dialog ----
+
+namespace {
+
+// "name,driver,port": the name before the first comma, the port after the last one.
+bool SplitPrinterEntry(const std::string& entry, std::string* name, std::string* driver,
+                       std::string* port) {
+  const size_t first = entry.find(',');
+  const size_t last = entry.rfind(',');
+  if (first == std::string::npos || first == last) return false;
+  *name = entry.substr(0, first);
+  *driver = entry.substr(first + 1, last - first - 1);
+  *port = entry.substr(last + 1);
+  return true;
+}
+
+struct PrinterEntry {
+  std::string name, driver, port;
+};
+
+std::vector<PrinterEntry> SystemPrinters() {
+  std::vector<PrinterEntry> list;
+  DWORD needed = 0, returned = 0;
+  EnumPrinters(PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS, nullptr, 2, nullptr, 0, &needed,
+               &returned);
+  if (needed == 0) return list;
+  std::vector<BYTE> buffer(needed);
+  if (!EnumPrinters(PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS, nullptr, 2, buffer.data(), needed,
+                    &needed, &returned))
+    return list;
+  const auto* info = reinterpret_cast<const PRINTER_INFO_2A*>(buffer.data());
+  for (DWORD i = 0; i < returned; ++i) {
+    list.push_back({info[i].pPrinterName ? info[i].pPrinterName : "",
+                    info[i].pDriverName ? info[i].pDriverName : "",
+                    info[i].pPortName ? info[i].pPortName : ""});
+  }
+  return list;
+}
+
+}  // namespace
+
+CPrintDlg::CPrintDlg(const char* title, int revolveAllowed, int revolveMaximum, int orientation,
+                     int noHelp, const char* helpFile, CWnd* parent)
+    : CDialog(kTemplate, parent),
+      m_nRevolveAllowed(revolveAllowed),
+      m_nRevolveMaximum(revolveMaximum),
+      m_nOrientation(orientation) {
+  (void)noHelp;
+  (void)helpFile;
+  std::string t = title ? title : "";
+  if (t.size() > 48) t.resize(48);
+  m_strCaption = (zu::resources::Text(62122) + t).c_str();
+  m_nRevolveCount = revolveMaximum;
+  // The default printer of the profile, else the layer's own default printer.
+  char entry[200] = {};
+  GetProfileString("windows", "device", "", entry, sizeof entry);
+  std::string name, driver, port;
+  const std::vector<PrinterEntry> printers = SystemPrinters();
+  bool chosen = false;
+  if (SplitPrinterEntry(entry, &name, &driver, &port)) {
+    for (const PrinterEntry& p : printers)
+      if (!chosen && p.name == name) chosen = LoadPrinter(p.name.c_str());
+  }
+  if (!chosen && !printers.empty()) LoadPrinter(printers.front().name.c_str());
+  AddItem(1531, "1");
+  AddItem(1532, "0");
+  ShowChoice();
+}
+
+void CPrintDlg::ShowChoice() {
+  SetItemText(1067, m_strPrinterName.c_str());
+  const bool landscape = m_pDevMode && m_pDevMode->dmOrientation == DMORIENT_LANDSCAPE;
+  SetItemText(1079, zu::resources::Text(landscape ? 62126 : 62125).c_str());
+  SetItemText(1533, std::to_string(m_nRevolveCount).c_str());
+}
+
+void CPrintDlg::OnOK() {
+  const std::string name = static_cast<const char*>(GetItemText(1067));
+  if (name != m_strPrinterName) SelectPrinter(name.c_str());
+  m_nPrintMode = m_nRevolveAllowed && IsItemChecked(1532) ? 1 : 0;
+  const int count = std::atoi(GetItemText(1533));
+  m_nRevolveCount = std::clamp(count, 0, std::max(m_nRevolveMaximum, 0));
+  CDialog::OnOK();
+}
+
+CPrintDlg::~CPrintDlg() { FreeDevMode(); }
+
+void CPrintDlg::FreeDevMode() {
+  if (m_hDevMode) {
+    if (m_pDevMode) GlobalUnlock(m_hDevMode);
+    GlobalFree(m_hDevMode);
+  }
+  m_hDevMode = 0;
+  m_pDevMode = nullptr;
+}
+
+bool CPrintDlg::SelectPrinter(const char* name) {
+  const bool ok = LoadPrinter(name);
+  ShowChoice();
+  return ok;
+}
+
+bool CPrintDlg::LoadPrinter(const char* name) {
+  FreeDevMode();
+  m_strPrinterName.clear();
+  m_strDriverName.clear();
+  m_strPortName.clear();
+  if (!name) return false;
+  for (const PrinterEntry& p : SystemPrinters()) {
+    if (p.name != name) continue;
+    m_strPrinterName = p.name;
+    m_strDriverName = p.driver;
+    m_strPortName = p.port;
+    if (LoadDevMode()) return true;
+    m_strPrinterName.clear();
+    m_strDriverName.clear();
+    m_strPortName.clear();
+    return false;
+  }
+  return false;
+}
+
+bool CPrintDlg::LoadDevMode() {
+  HANDLE printer = 0;
+  std::string name = m_strPrinterName.substr(0, 99);
+  if (!OpenPrinter(name.data(), &printer, nullptr)) return false;
+  const LONG size = DocumentProperties(0, printer, name.data(), nullptr, nullptr, 0);
+  bool ok = false;
+  if (size > 0) {
+    m_hDevMode = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, static_cast<size_t>(size) + 100);
+    m_pDevMode = m_hDevMode ? static_cast<DEVMODEA*>(GlobalLock(m_hDevMode)) : nullptr;
+    if (m_pDevMode &&
+        DocumentProperties(0, printer, name.data(), m_pDevMode, nullptr, DM_OUT_BUFFER) >= 0) {
+      if (m_nOrientation != 0) {
+        m_pDevMode->dmOrientation = m_nOrientation == 2 ? DMORIENT_PORTRAIT : DMORIENT_LANDSCAPE;
+        m_pDevMode->dmFields |= DM_ORIENTATION;
+      }
+      ok = true;
+    }
+  }
+  ClosePrinter(printer);
+  if (!ok) FreeDevMode();
+  return ok;
+}
+
+// ---- the progress window ----
+
+CPrintingDlg::CPrintingDlg(const char* title, HWND parent)
+    : StandInDialog(kTemplate, "Printing Graph", parent) {
+  if (!CreateWindowOnce(WS_POPUP | WS_CAPTION)) return;
+  g_bPrintCancelled = 0;
+  HWND h = Window();
+  zu::chartbase::CreateStandInControl(h, 0xFFFF, "Currently Printing:", false, 10, 10, 140, 18);
+  zu::chartbase::CreateStandInControl(h, 1538, title ? title : "", false, 150, 10, 160, 18);
+  zu::chartbase::CreateStandInControl(h, 0xFFFF, "Page:", false, 10, 34, 140, 18);
+  zu::chartbase::CreateStandInControl(h, 1539, "1", false, 150, 34, 60, 18);
+  zu::chartbase::CreateStandInControl(h, IDCANCEL, "Cancel Printing", true, 100, 80, 120, 26);
+}
+
+bool CPrintingDlg::OnMessage(UINT msg, WPARAM wp, LPARAM, LRESULT* result) {
+  if (msg == ZUWM_NEXTPAGE) {
+    ++m_nPage;
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", m_nPage);
+    if (HWND page = GetDlgItem(Window(), 1539)) SetWindowText(page, text);
+    *result = 0;
+    return true;
+  }
+  if ((msg == WM_COMMAND && LOWORD(wp) == IDCANCEL) || msg == WM_CLOSE) {
+    g_bPrintCancelled = 1;
+    ShowWindow(Window(), SW_HIDE);
+    *result = 0;
+    return true;
+  }
+  return false;
+}
+
+// ---- the print routine ----
+
+namespace {
+
+constexpr UINT kMsgDriverFailed = 61737;
+constexpr UINT kMsgNoRaster = 61738;
+constexpr UINT kMsgStartFailed = 61739;
+
+bool Live(HWND h) { return h && IsWindow(h); }
+
+void ShowError(const RBaseEnt& chart, UINT textId) {
+  const std::string text = zu::resources::Text(textId);
+  MessageBox(Live(chart.m_hWnd) ? chart.m_hWnd : 0, text.c_str(), "Error", MB_OK | MB_ICONHAND);
+}
+
+void FocusBack(const RBaseEnt& chart) {
+  HWND focus = chart.m_hNotifyWnd ? chart.m_hNotifyWnd : chart.m_hWnd;
+  if (Live(focus)) SetFocus(focus);
+}
+
+// The chart's and the host paint window's enabled state during the job; put back (enabled,
+// repainted, focused) once, on whatever way the job ends.
+class DisabledWindows {
+ public:
+  explicit DisabledWindows(RBaseEnt& chart) : chart_(chart) {
+    if (Live(chart_.m_hNotifyWnd)) EnableWindow(chart_.m_hNotifyWnd, FALSE);
+    if (Live(chart_.m_hWnd)) EnableWindow(chart_.m_hWnd, FALSE);
+  }
+  ~DisabledWindows() {
+    if (Live(chart_.m_hNotifyWnd)) EnableWindow(chart_.m_hNotifyWnd, TRUE);
+    if (Live(chart_.m_hWnd)) EnableWindow(chart_.m_hWnd, TRUE);
+    HWND paint = chart_.m_hNotifyWnd ? chart_.m_hNotifyWnd : chart_.m_hWnd;
+    if (Live(paint)) {
+      InvalidateRect(paint, nullptr, FALSE);
+      SetFocus(paint);
+    }
+  }
+  DisabledWindows(const DisabledWindows&) = delete;
+  DisabledWindows& operator=(const DisabledWindows&) = delete;
+
+ private:
+  RBaseEnt& chart_;
+};
+
+}  // namespace
+
+int RBaseEnt::LaunchPrintDialog(int cx, int cy, BOOL fullPage) {
+  using namespace zu::chartbase;
+  if (m_nAllowExport == 0) return 0;
+  if (!fullPage) {
+    if (const int id = CheckPrintSize(cx, cy)) {
+      ZUDebugOutput(id);
+      return 0;
+    }
+  }
+  const std::string docName = DocumentName(*this);
+
+  int further = 0;
+  if (m_bSubsetScrolling && m_bScrollRedraws && m_nScrollingSubsetsInUse > 0) {
+    const int remaining = m_nSubsetScrollMax - m_nSubsetScrollPos;
+    if (remaining > 0) further = (remaining + m_nScrollingSubsetsInUse - 1) / m_nScrollingSubsetsInUse;
+  }
+  const int offerPaging = m_bSubsetScrolling && further >= 1 && m_bScrollRedraws &&
+                                  m_nScrollingSubsetsInUse + RandomSubsetCount() != m_nSubsets
+                              ? 1
+                              : 0;
+
+  HDC printer = 0;
+  try {
+    CPrintDlg dialog(docName.c_str(), offerPaging, further, m_nPrintOrientation, m_nNoHelp, m_szHelpFile,
+                     DialogParent());
+    dialog.m_nDialogFlag = m_nDialogFlag;
+    const int chosen = RunModalDialog(&dialog);
+    if (chosen != IDOK) return 0;  // the dialog frees its settings block  // the dialog frees its settings block
+
+    printer = CreateDC(dialog.m_strDriverName.c_str(), dialog.m_strPrinterName.c_str(),
+                       dialog.m_strPortName.c_str(), dialog.m_pDevMode);
+    if (!printer) {
+      ShowError(*this, kMsgDriverFailed);
+      FocusBack(*this);
+      return 0;
+    }
+    const int technology = GetDeviceCaps(printer, TECHNOLOGY);
+    if ((technology & 3) == 0) {
+      ShowError(*this, kMsgNoRaster);
+      FocusBack(*this);
+      DeleteDC(printer);
+      return 0;
+    }
+
+    int pages = 0;
+    bool cancelled = false;
+    {
+      DisabledWindows disabled(*this);
+      auto progress = std::make_unique<CPrintingDlg>(docName.c_str(), m_hWnd);
+      SetAbortProc(printer, PrintAbortProc);
+      DOCINFOA info{};
+      info.cbSize = sizeof info;
+      info.lpszDocName = docName.c_str();
+      if (StartDoc(printer, &info) <= 0) {
+        progress.reset();
+        ShowError(*this, kMsgStartFailed);
+        DeleteDC(printer);
+        return 0;
+      }
+      if (progress->Created()) {
+        ::ShowWindow(progress->Window(), SW_SHOW);
+        ::UpdateWindow(progress->Window());
+        ::SetFocus(progress->Window());
+      }
+      pages = dialog.m_nPrintMode == 1 ? std::max(dialog.m_nRevolveCount, 0) : 0;
+      const int savedPos = m_nSubsetScrollPos;
+      const int bar = m_nHorizontal ? SB_HORZ : SB_VERT;
+      for (int k = 0; k <= pages; ++k) {
+        if (StartPage(printer) <= 0) {
+          cancelled = true;
+          break;
+        }
+        const int oldMode = SetMapMode(printer, MM_ANISOTROPIC);
+        GetPrinterMetrics(CDC::FromHandle(printer));
+        const SheetRect sheet = SheetGeometry(m_nPrinterHorzRes, m_nPrinterVertRes, m_nPrinterLogPixelsX,
+                                              m_nPrinterLogPixelsY, fullPage != 0, cx, cy);
+        HRGN clip = CreateRectRgn(sheet.x, sheet.y, sheet.x + sheet.width, sheet.y + sheet.height);
+        SelectClipRgn(printer, clip);
+        if (clip) DeleteObject(clip);
+        ResetImage(kResetExport, sheet.width, sheet.height);
+        SetViewportOrgEx(printer, sheet.x, sheet.y, nullptr);
+        SetViewportExtEx(printer, sheet.width, sheet.height, nullptr);
+        if (m_hExportMeta) {
+          PlayMetaFile(printer, m_hExportMeta);
+          DeleteMetaFile(m_hExportMeta);
+          m_hExportMeta = 0;
+        }
+        SetMapMode(printer, oldMode);
+        if (EndPage(printer) <= 0) {
+          cancelled = true;
+          break;
+        }
+        if (k < pages) {
+          m_nSubsetScrollPos = std::min(m_nSubsetScrollPos + m_nScrollingSubsetsInUse, m_nSubsetScrollMax);
+          if (Live(m_hWnd)) ::SetScrollPos(m_hWnd, bar, m_nSubsetScrollPos, FALSE);
+          if (progress->Created()) ::SendMessage(progress->Window(), ZUWM_NEXTPAGE, 0, 0);
+        }
+      }
+      // A cancelled or failed job is abandoned, not finished: ending it would hand the
+      // spooler a part of the document.
+      if (cancelled || g_bPrintCancelled) AbortDoc(printer);
+      else EndDoc(printer);
+      if (m_hExportMeta) DeleteMetaFile(m_hExportMeta);
+      m_hExportMeta = 0;
+      if (m_bSubsetScrolling) {
+        m_nSubsetScrollPos = savedPos;
+        if (Live(m_hWnd)) ::SetScrollPos(m_hWnd, bar, m_nSubsetScrollPos, TRUE);
+      }
+      ResetImage(kResetTotal, 0, 0);
+    }
+    DeleteDC(printer);
+    return 1;
+  } catch (...) {
+    m_nDialogActive = 0;
+    if (printer) DeleteDC(printer);
+    if (m_hExportMeta) DeleteMetaFile(m_hExportMeta);
+    m_hExportMeta = 0;
+    return 0;
+  }
+}

@@ -1,0 +1,135 @@
+// Stand-in dialog windows: a hidden pop-up with the dialog's caption, run in the window
+// layer's modal loop so that the host's modal hook can answer it.
+#include "chartbase/StandInDialog.h"
+
+#include <map>
+#include <utility>
+
+#include "platform/user/user.h"
+
+namespace zu::chartbase {
+namespace {
+
+constexpr char kDialogClass[] = "ZuStandInDialog";
+constexpr char kControlClass[] = "ZuStandInControl";
+
+std::map<HWND, StandInDialog*>& Dialogs() {
+  static std::map<HWND, StandInDialog*> dialogs;
+  return dialogs;
+}
+
+void PaintText(HWND hwnd) {
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(hwnd, &ps);
+  if (!dc) return;
+  RECT rc;
+  GetClientRect(hwnd, &rc);
+  const bool button = GetWindowLongPtr(hwnd, GWLP_USERDATA) != 0;
+  HBRUSH face = CreateSolidBrush(button ? RGB(225, 225, 225) : RGB(240, 240, 240));
+  FillRect(dc, &rc, face);
+  DeleteObject(face);
+  if (button) {
+    HBRUSH edge = CreateSolidBrush(RGB(120, 120, 120));
+    FrameRect(dc, &rc, edge);
+    DeleteObject(edge);
+  }
+  char text[256];
+  const int n = GetWindowText(hwnd, text, sizeof text);
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, RGB(0, 0, 0));
+  DrawText(dc, text, n, &rc, button ? (DT_CENTER | DT_VCENTER | DT_SINGLELINE) : DT_LEFT);
+  EndPaint(hwnd, &ps);
+}
+
+LRESULT ControlProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  switch (msg) {
+    case WM_PAINT: PaintText(hwnd); return 0;
+    case WM_LBUTTONUP:
+      if (GetWindowLongPtr(hwnd, GWLP_USERDATA)) {
+        if (HWND parent = GetParent(hwnd))
+          SendMessage(parent, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hwnd), 0),
+                      static_cast<LPARAM>(hwnd));
+      }
+      return 0;
+    default: return DefWindowProc(hwnd, msg, wp, lp);
+  }
+}
+
+void EnsureClass(const char* name, WNDPROC proc) {
+  WNDCLASS probe;
+  if (GetClassInfo(0, name, &probe)) return;
+  WNDCLASS wc{};
+  wc.lpfnWndProc = proc;
+  wc.lpszClassName = name;
+  RegisterClass(&wc);
+}
+
+}  // namespace
+
+StandInDialog::StandInDialog(UINT templateId, std::string caption, HWND owner)
+    : templateId_(templateId), caption_(std::move(caption)), owner_(owner) {}
+
+StandInDialog::~StandInDialog() { DestroyWindowOnce(); }
+
+StandInDialog* StandInDialog::FromHandle(HWND hwnd) {
+  auto it = Dialogs().find(hwnd);
+  return it == Dialogs().end() ? nullptr : it->second;
+}
+
+bool StandInDialog::CreateWindowOnce(DWORD style) {
+  if (hwnd_) return true;
+  EnsureClass(kDialogClass, Proc);
+  HWND owner = owner_ && IsWindow(owner_) ? owner_ : 0;
+  hwnd_ = CreateWindowEx(WS_EX_DLGMODALFRAME, kDialogClass, caption_.c_str(), style, 100, 100, 320,
+                         160, owner, 0, 0, nullptr);
+  if (!hwnd_) return false;
+  Dialogs()[hwnd_] = this;
+  SetWindowLongPtr(hwnd_, GWLP_USERDATA, static_cast<LONG_PTR>(templateId_));
+  return true;
+}
+
+void StandInDialog::DestroyWindowOnce() {
+  if (!hwnd_) return;
+  HWND h = hwnd_;
+  hwnd_ = 0;
+  Dialogs().erase(h);
+  if (IsWindow(h)) DestroyWindow(h);
+}
+
+INT_PTR StandInDialog::DoModal() {
+  if (!CreateWindowOnce(WS_POPUP | WS_CAPTION)) return -1;
+  modal_ = true;
+  const INT_PTR result = zu::user::RunModalLoop(hwnd_, HOST_MODAL_DIALOG, IDCANCEL);
+  modal_ = false;
+  DestroyWindowOnce();
+  return result;
+}
+
+LRESULT StandInDialog::Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  StandInDialog* d = FromHandle(hwnd);
+  if (!d) return DefWindowProc(hwnd, msg, wp, lp);
+  LRESULT r = 0;
+  if (d->OnMessage(msg, wp, lp, &r)) return r;
+  if (!d->modal_) return DefWindowProc(hwnd, msg, wp, lp);
+  if (msg == WM_COMMAND && LOWORD(wp) == IDOK) {
+    d->OnOK();
+    zu::user::EndModalLoop(hwnd, IDOK);
+    return 0;
+  }
+  if ((msg == WM_COMMAND && LOWORD(wp) == IDCANCEL) || msg == WM_CLOSE) {
+    zu::user::EndModalLoop(hwnd, IDCANCEL);
+    return 0;
+  }
+  return DefWindowProc(hwnd, msg, wp, lp);
+}
+
+HWND CreateStandInControl(HWND parent, int id, const char* text, bool button, int x, int y, int cx,
+                          int cy) {
+  EnsureClass(kControlClass, ControlProc);
+  HWND h = CreateWindowEx(0, kControlClass, text, WS_CHILD | WS_VISIBLE, x, y, cx, cy, parent,
+                          static_cast<HMENU>(id), 0, nullptr);
+  if (h) SetWindowLongPtr(h, GWLP_USERDATA, button ? 1 : 0);
+  return h;
+}
+
+}  // namespace zu::chartbase

@@ -1,0 +1,51 @@
+// Graph's text export: the Y values, or the point numbers with them.
+#include <cstdio>
+#include <string>
+
+#include "chartbase/TextExportCells.h"
+#include "charts/Graph.h"
+#include "resources/resources.h"
+
+namespace {
+constexpr int kDbgNullFileName = 50019;
+}
+
+BOOL Graph::ExportText(BOOL toFile, LPCSTR fileName) {
+  using namespace zu::chartbase;
+  const std::string yValue = zu::resources::Text(62051);
+  const std::string withPoint = zu::resources::Text(62052);
+  TextExportOptions record{};
+  record.pszTypeLabels[0] = yValue.c_str();
+  record.pszTypeLabels[1] = withPoint.c_str();
+  record.nTypeMask = 3;
+  return RunTextExport(*this, toFile, fileName, kDbgNullFileName, record, [&](TextExportOptions& o) {
+    const bool pointNumbers = o.nDataType == 1;
+    o.nValuesPerItem = pointNumbers ? 2 : 1;
+    const bool maxPrecision = o.nPrecision != 0;
+    const bool list = o.bListStyle != 0;
+    const int axis = m_nStackedAxis >= 0 && m_nStackedAxis < 6 ? m_nStackedAxis : 0;
+    const int method = m_nPlottingMethodInUse[axis];
+    const bool stackedPercent = method == 5 || method == 7 || method == 20;
+    AppendExportRows(*this, o, [&](int s, int p) {
+      const long long cell = ExportCell(*this, s, p);
+      const int index = cell >= 0 && cell <= INT32_MAX ? static_cast<int>(cell) : -1;
+      const double value = m_nDoubleYData ? m_daYData.GetAt(index) : m_faYData.GetAt(index);
+      if (stackedPercent && value != m_dNullDataValue &&
+          m_naAxisSubsetsWork[axis].Contains(static_cast<UINT>(s)))
+        ZU_NOT_BUILT("Graph text export: percentages of stacked subsets (the engine's stack totals)");
+      std::string text = ExportNumber(*this, value, maxPrecision);
+      if (pointNumbers) {
+        char number[32];
+        std::snprintf(number, sizeof number, "%g", static_cast<double>(p + 1));
+        std::string n = number;
+        LocalizeDecimal(*this, n);
+        if (list) {
+          AppendExportText(n.c_str());
+        } else {
+          text = n + ", " + text;
+        }
+      }
+      AppendExportText(text.c_str());
+    });
+  });
+}

@@ -1,0 +1,41 @@
+// PGraph's text export: angle and radius (or R and X of a Smith chart) of every cell.
+#include <cmath>
+#include <string>
+
+#include "chartbase/TextExportCells.h"
+#include "charts/PGraph.h"
+#include "resources/resources.h"
+
+namespace {
+constexpr int kDbgInvalidData = 50021;
+}
+
+BOOL PGraph::ExportText(BOOL toFile, LPCSTR fileName) {
+  using namespace zu::chartbase;
+  const std::string label = zu::resources::Text(m_nPGraphMode == 1 ? 62069 : 62068);
+  TextExportOptions record{};
+  record.pszTypeLabels[0] = label.c_str();
+  return RunTextExport(*this, toFile, fileName, kDbgInvalidData, record, [&](TextExportOptions& o) {
+    o.nValuesPerItem = 2;
+    const bool maxPrecision = o.nPrecision != 0;
+    const bool list = o.bListStyle != 0;
+    const double xScale = std::pow(10.0, m_nXAxisScalePower);
+    const double yScale = std::pow(10.0, m_nYAxisScalePower[0]);
+    AppendExportRows(*this, o, [&](int s, int p) {
+      const long long cell = ExportCell(*this, s, p);
+      const int index = cell >= 0 && cell <= INT32_MAX ? static_cast<int>(cell) : -1;
+      double x = m_nDoubleXData ? m_daXData.GetAt(index) : m_faXData.GetAt(index);
+      double y = m_nDoubleYData ? m_daYData.GetAt(index) : m_faYData.GetAt(index);
+      if (x != m_dNullDataValueX) x *= xScale;
+      if (y != m_dNullDataValue) y *= yScale;
+      const std::string xText = ExportNumber(*this, x, maxPrecision);
+      const std::string yText = ExportNumber(*this, y, maxPrecision);
+      if (list) {
+        AppendExportText(xText.c_str());
+        AppendExportText(yText.c_str());
+      } else {
+        AppendExportText((xText + ", " + yText).c_str());
+      }
+    });
+  });
+}

@@ -1,0 +1,41 @@
+// PieChart's text export: slice values or slice percentages.
+#include <string>
+
+#include "chartbase/TextExportCells.h"
+#include "charts/PieChart.h"
+#include "resources/resources.h"
+
+namespace {
+constexpr int kDbgNullFileName = 50019;
+}
+
+BOOL PieChart::ExportText(BOOL toFile, LPCSTR fileName) {
+  using namespace zu::chartbase;
+  const std::string values = zu::resources::Text(62080);
+  const std::string percentages = zu::resources::Text(62081);
+  TextExportOptions record{};
+  record.pszTypeLabels[0] = values.c_str();
+  record.pszTypeLabels[1] = percentages.c_str();
+  record.nTypeMask = 3;
+  return RunTextExport(*this, toFile, fileName, kDbgNullFileName, record, [&](TextExportOptions& o) {
+    o.nValuesPerItem = 1;
+    const bool maxPrecision = o.nPrecision != 0;
+    const bool percent = o.nDataType == 1;
+    auto value = [&](int s, int p) {
+      const long long cell = ExportCell(*this, s, p);
+      return m_faXData.GetAt(cell >= 0 && cell <= INT32_MAX ? static_cast<int>(cell) : -1);
+    };
+    AppendExportRows(*this, o, [&](int s, int p) {
+      double v = value(s, p);
+      if (percent) {
+        double sum = 0.0;
+        for (int q = 0; q < m_nPoints; ++q) sum += value(s, q);
+        // A pie whose slices sum to 0 has no shares: its slices read 0 %.
+        v = sum != 0.0 ? v / sum * 100.0 : 0.0;
+      }
+      std::string text = ExportNumber(*this, v, maxPrecision, "%f");
+      if (percent) text += "%";
+      AppendExportText(text.c_str());
+    });
+  });
+}
