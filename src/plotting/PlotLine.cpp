@@ -140,6 +140,45 @@ void BaseGrph::PlotLine(int slot, int mode, BOOL step) {
       const bool dense = pass == 0 && mode == 0 && solidThin && !m_nMarkDataPointsInUse;
       LineSink sink(dc, dense);
 
+      // The common dense case runs through the float data directly: nothing is drawn but the
+      // line, so breaks, markers, dots and hot spots cannot occur.
+      if (dense && graph && !m_bPartialUpdate && !histogram && !gapOn && !m_nPointLineOption && !hot.On() &&
+          !m_nDoubleYData && rules.geometry == Geometry::Cartesian && !rules.dayWindow && !ax.xLog) {
+        const float* yd = m_faYData.GetData();
+        const long long size = m_faYData.GetSize();
+        const UINT* pts = m_pPointsToGraph->GetData();
+        const double nullY = m_dNullDataValue;
+        const double x0 = rules.left - ax.xMin * ax.xScale;
+        const float lo = rules.clampLow, hi = rules.clampHigh;
+        bool started = false;
+        POINT last{0, 0};
+        for (int j = 1; j <= n; ++j) {
+          const long long cell = m_nDataOrder ? static_cast<long long>(s) * m_nPoints + pts[j - 1]
+                                              : s + static_cast<long long>(m_nSubsets) * pts[j - 1];
+          const double y = cell >= 0 && cell < size ? yd[cell] : 0.0;
+          if (y == nullY || !std::isfinite(y)) continue;
+          double yp;
+          if (ax.yLog) {
+            if (!(y > 0)) continue;
+            yp = std::log10(y) - ax.yMin;
+          } else {
+            yp = y - ax.yMin;
+          }
+          const POINT p{ClampCoord(x0 + j * ax.xScale, lo, hi), ClampCoord(rules.bottom - yp * ax.yScale, lo, hi)};
+          if (p.x == last.x && p.y == last.y) continue;
+          if (!started) {
+            sink.MoveTo(p.x, p.y);
+            started = true;
+          } else {
+            if (step) sink.LineTo(p.x, last.y);
+            sink.LineTo(p.x, p.y);
+          }
+          last = p;
+        }
+        sink.Flush();
+        continue;
+      }
+
       bool first = true, runStart = true, pendingBreak = false, anyDrawn = false;
       double prevRawX = 0.0;
       POINT prev{0, 0};
