@@ -150,12 +150,27 @@ void BaseGrph::PlotLine(int slot, int mode, BOOL step) {
         const double nullY = m_dNullDataValue;
         const double x0 = rules.left - ax.xMin * ax.xScale;
         const float lo = rules.clampLow, hi = rules.clampHigh;
+        // The current column: its x, every y (for the last column), and its first, lowest,
+        // highest and last y, kept in locals so that the loop stays in registers.
+        std::vector<int> col;
+        col.reserve(4096);
         bool started = false;
-        POINT last{0, 0};
+        int cxCol = 0, firstY = 0, lastY = 0, minY = 0, maxY = 0, minAt = 0, maxAt = 0, seq = 0;
+        const bool columns = sink.TakesColumns();
+        // The identity point list over data stored subset by subset reads the subset's row.
+        const bool row = pts && m_pPointsToGraph == &m_naPointIndex && m_nDataOrder &&
+                         (static_cast<long long>(s) + 1) * m_nPoints <= size && n <= m_nPoints && n > 0 &&
+                         pts[0] == 0 && pts[n - 1] == static_cast<UINT>(n - 1);
+        const float* rowY = row ? yd + static_cast<long long>(s) * m_nPoints : nullptr;
         for (int j = 1; j <= n; ++j) {
-          const long long cell = m_nDataOrder ? static_cast<long long>(s) * m_nPoints + pts[j - 1]
-                                              : s + static_cast<long long>(m_nSubsets) * pts[j - 1];
-          const double y = cell >= 0 && cell < size ? yd[cell] : 0.0;
+          double y;
+          if (row) {
+            y = rowY[j - 1];
+          } else {
+            const long long cell = m_nDataOrder ? static_cast<long long>(s) * m_nPoints + pts[j - 1]
+                                                : s + static_cast<long long>(m_nSubsets) * pts[j - 1];
+            y = cell >= 0 && cell < size ? yd[cell] : 0.0;
+          }
           if (y == nullY || !std::isfinite(y)) continue;
           double yp;
           if (ax.yLog) {
@@ -164,17 +179,54 @@ void BaseGrph::PlotLine(int slot, int mode, BOOL step) {
           } else {
             yp = y - ax.yMin;
           }
-          const POINT p{ClampCoord(x0 + j * ax.xScale, lo, hi), ClampCoord(rules.bottom - yp * ax.yScale, lo, hi)};
-          if (p.x == last.x && p.y == last.y) continue;
-          if (!started) {
-            sink.MoveTo(p.x, p.y);
-            started = true;
-          } else {
-            if (step) sink.LineTo(p.x, last.y);
-            sink.LineTo(p.x, p.y);
+          const int px = ClampCoord(x0 + j * ax.xScale, lo, hi);
+          const int py = ClampCoord(rules.bottom - yp * ax.yScale, lo, hi);
+          if (!columns) {
+            // The every-vertex test mode: each point goes through the sink as drawn.
+            if (!started) {
+              sink.MoveTo(px, py);
+              started = true;
+            } else {
+              if (step) sink.LineTo(px, lastY);
+              sink.LineTo(px, py);
+            }
+            lastY = py;
+            continue;
           }
-          last = p;
+          if (started && px == cxCol) {
+            // A repeated position adds nothing to a thinned column, so it is not tested for.
+            if (step) col.push_back(lastY);
+            col.push_back(py);
+            seq += step ? 2 : 1;
+            const bool lower = py < minY, higher = py > maxY;
+            minY = lower ? py : minY;
+            minAt = lower ? seq : minAt;
+            maxY = higher ? py : maxY;
+            maxAt = higher ? seq : maxAt;
+            lastY = py;
+            continue;
+          }
+          if (started) sink.AddColumn(cxCol, firstY, minY, minAt, maxY, maxAt, lastY);
+          col.clear();
+          // A step enters the new column at the previous height, then moves to the point.
+          const int entryY = started && step ? lastY : py;
+          cxCol = px;
+          firstY = minY = maxY = entryY;
+          minAt = maxAt = seq = 0;
+          col.push_back(entryY);
+          if (entryY != py) {
+            col.push_back(py);
+            seq = 1;
+            const bool lower = py < minY;
+            minY = lower ? py : minY;
+            minAt = lower ? 1 : 0;
+            maxY = lower ? maxY : py;
+            maxAt = lower ? 0 : 1;
+          }
+          lastY = py;
+          started = true;
         }
+        if (columns && started) sink.EndWithColumn(cxCol, col.data(), col.size());
         sink.Flush();
         continue;
       }
