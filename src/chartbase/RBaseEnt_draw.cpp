@@ -785,8 +785,13 @@ int RBaseEnt::MeasurePointLabels(BOOL returnIndex) {
       // only in their numbers, so with digits of one width only the first label of each
       // number length can be the widest.
       const int own = std::min(m_nPoints, m_szaPointLabels.GetSize());
+      CString previous;
       for (int i = 0; i < own; ++i) {
-        const int w = Extent(dc, LabelText(m_szaPointLabels.GetLabel(i), " "));
+        // A label equal to the one before it cannot be wider (the first of equals wins).
+        const CString label = m_szaPointLabels.GetLabel(i);
+        if (i > 0 && label == previous) continue;
+        previous = label;
+        const int w = Extent(dc, LabelText(label, " "));
         if (w > widest) {
           widest = w;
           index = i;
