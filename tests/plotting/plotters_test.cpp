@@ -297,3 +297,60 @@ TEST(Annotations, PointListStopsAt4000AndLongTextsAreCut) {
   ASSERT_EQ(polys.size(), 1u);
   EXPECT_EQ(polys[0].params[0], 4000);
 }
+
+TEST(Annotations, AxisAnnotationLinesTicksAndRange) {
+  const struct {
+    const char* name;
+    double value;
+    UINT type;
+    bool rightInView;
+    int lines;        // lines drawn
+    int x0, x1;       // first line's ends (x), when one is drawn
+  } cases[] = {
+      {"at the maximum: not drawn", 10, 0, false, 0, 0, 0},
+      {"just inside: across the plot", 9.99, 0, false, 1, 500, 4500},
+      {"tick type 7 at the left edge", 5, 7, false, 1, 500, 500 + 50},
+      {"right axis without a right scale", 5, 1003, false, 0, 0, 0},
+      {"right axis in view", 5, 1003, true, 1, 500, 4500},
+  };
+  for (const auto& c : cases) {
+    PlotFixture f(kObjectSGraph, 1, 4);
+    f.Scale(0, 10, 0, 10);
+    f.g.m_nFontHeight = 100;
+    f.g.m_nFontWidth = 50;
+    f.g.m_bYAxisInView[0] = 1;
+    f.g.m_bRYAxisInView[0] = c.rightInView;
+    f.g.m_nYAxisAnnotationHotSpots = 1;
+    f.g.m_daYAxisAnnotation.Add(c.value);
+    f.g.m_naYAxisAnnotationType.Add(c.type);
+    f.g.m_craYAxisAnnotationColor.Add(1u);
+    f.g.DrawYAxisAnnotations();
+    const auto path = PathOf(f.Records());
+    ASSERT_EQ(path.size(), static_cast<size_t>(2 * c.lines)) << c.name;
+    EXPECT_EQ(f.HotSpots().size(), static_cast<size_t>(c.lines)) << c.name;
+    if (c.lines) {
+      EXPECT_EQ(path[0].x, c.x0) << c.name;
+      EXPECT_EQ(path[1].x, c.x1) << c.name;
+    }
+  }
+}
+
+TEST(Annotations, XAxisAnnotationWithTextsOfEveryCode) {
+  for (const char* text : {"plain", "|Bturned", "|hbelow", "|cmiddle\nsecond", "|tat top", "|Habove", "|Tup", "|xother"}) {
+    PlotFixture f(kObjectSGraph, 1, 4);
+    f.Scale(0, 10, 0, 10);
+    f.g.m_nFontHeight = 100;
+    f.g.m_nFontWidth = 50;
+    f.g.m_daXAxisAnnotation.Add(5.0);
+    f.g.m_naXAxisAnnotationType.Add(8u);
+    f.g.m_szaXAxisAnnotationText.Add(text);
+    f.g.m_nXAxisAnnotationHotSpots = 1;
+    f.g.DrawXAxisAnnotations();
+    int texts = 0;
+    for (const Record& r : f.Records())
+      texts += r.function == zu::gdi::wmf::META_TEXTOUT || r.function == zu::gdi::wmf::META_EXTTEXTOUT;
+    EXPECT_GE(texts, 1) << text;
+    ASSERT_EQ(f.HotSpots().size(), 1u) << text;
+    EXPECT_EQ(f.HotSpots()[0].nType, ZUHS_XAXISANNOTATION);
+  }
+}
