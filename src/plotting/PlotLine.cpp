@@ -7,6 +7,7 @@
 #include "plotting/LineSink.h"
 #include "plotting/PlotContext.h"
 #include "plotting/PlotGdi.h"
+#include "plotting/Plotters.h"
 
 using namespace zu::plot;
 
@@ -63,7 +64,9 @@ void BaseGrph::PlotLine(int slot, int mode, BOOL step) {
   const bool histogram = m_bHistogram != 0;
   const bool gapOn = mode != 1 && m_dLineGapThreshold < 1e30;
   GdiCache cache(*this, pointColours);
-  if (!graph && m_nIncludeDataLabelsInUse) ZU_NOT_BUILT("data labels of lines, steps and sticks");
+  const bool labels = !graph && m_nIncludeDataLabelsInUse;
+  int labelH = 0, labelW = 0;
+  if (labels) SelectPointLabelFont(&labelH, &labelW, dc);
 
   std::vector<COLORREF> colour(nSubs);
   m_nColorCycle = 0;
@@ -76,7 +79,7 @@ void BaseGrph::PlotLine(int slot, int mode, BOOL step) {
   SymbolExtents(*this, static_cast<int>(static_cast<float>(m_nImageWidth) * sf), &sw, &sh);
   const int d = SymbolSpacing(*this);
   const bool symbols = SymbolsAlongData(*this);
-  const int passes = m_nViewingStyleInUse == 2 ? 2 : 1;
+  const int passes = labels || m_nViewingStyleInUse == 2 ? 2 : 1;
 
   ScopedBrush black(0);
   const double cx = (m_rectPolar.left + m_rectPolar.right) / 2;
@@ -261,7 +264,7 @@ void BaseGrph::PlotLine(int slot, int mode, BOOL step) {
         POINT p;
         if (histogram) {
           x = j;
-          y = m_faZData.GetAt(m_nHistogramBins * i + j - 1);
+          y = m_naHistogramCounts.GetAt(m_nHistogramBins * i + j - 1);
           if (!PositionOf(rules, ax, x, y, &p)) continue;
         } else {
           q = static_cast<int>(m_pPointsToGraph->GetAt(j - 1));
@@ -316,7 +319,10 @@ void BaseGrph::PlotLine(int slot, int mode, BOOL step) {
             mark(markPt, markQ, markColour, cellPen);
             if (j == n) mark(p, q, c, cellPen);
           }
-        } else if (!first && symbols) {
+        } else if (labels) {
+          DrawDataLabel(*this, dc, DataLabelText(*this, x, y, q, cell), p.x, p.y, 0, 0, labelH, labelW);
+        }
+        if (pass == 1 && !first && symbols) {
           const POINT m{(prev.x + p.x) / 2, (prev.y + p.y) / 2};
           if (std::abs(m.x - lastSymbol.x) > d || std::abs(m.y - lastSymbol.y) > d) {
             ScopedBrush sb(colour[i]);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "plot_fixture.h"
@@ -204,8 +205,8 @@ TEST(PlotPoints, SplineWithRepeatedXAndBubbleSizeStoredBack) {
   b.g.m_faZData.SetSize(2);
   b.g.m_faZData.SetAt(0, 1);
   b.g.m_faZData.SetAt(1, 100);
-  b.g.m_dBubbleZMin = 1;
-  b.g.m_dBubbleZMax = 100;
+  b.g.m_dZDataMin = 1;
+  b.g.m_dZDataMax = 100;
   b.g.m_nAllowBubble = 1;
   b.g.m_nPlottingMethodInUse[0] = ZUGPM_BUBBLE;
   b.g.m_nBubbleSize = 5;
@@ -352,5 +353,66 @@ TEST(Annotations, XAxisAnnotationWithTextsOfEveryCode) {
     EXPECT_GE(texts, 1) << text;
     ASSERT_EQ(f.HotSpots().size(), 1u) << text;
     EXPECT_EQ(f.HotSpots()[0].nType, ZUHS_XAXISANNOTATION);
+  }
+}
+
+namespace {
+
+// The strings of the text records, in order.
+std::vector<std::string> Texts(PlotFixture& f) {
+  std::vector<std::string> out;
+  for (const Record& r : f.Records()) {
+    if (r.function == zu::gdi::wmf::META_TEXTOUT) {
+      const int n = r.params[0];
+      std::string s;
+      for (int k = 0; k < n; ++k) s += static_cast<char>((r.params[1 + k / 2] >> (8 * (k % 2))) & 0xFF);
+      out.push_back(s);
+    } else if (r.function == zu::gdi::wmf::META_EXTTEXTOUT) {
+      const int n = r.params[2];
+      const int opts = r.params[3];
+      const int start = (opts & (ETO_OPAQUE | ETO_CLIPPED)) ? 8 : 4;
+      std::string s;
+      for (int k = 0; k < n; ++k) s += static_cast<char>((r.params[start + k / 2] >> (8 * (k % 2))) & 0xFF);
+      out.push_back(s);
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST(DataLabels, KindsOfLabelOnLinesAndPoints) {
+  const struct {
+    int kind;
+    bool points;
+    std::vector<std::string> want;
+  } cases[] = {
+      {1, false, {"1.000, 5.000", "2.000, 7.000"}},
+      {2, false, {"first", "second"}},
+      {3, true, {" a", " b"}},
+      {9, false, {}},
+  };
+  for (const auto& c : cases) {
+    PlotFixture f(kObjectSGraph, 1, 2);
+    f.Scale(0, 3, 0, 10);
+    f.X(0, 0, 1);
+    f.Y(0, 0, 5);
+    f.X(0, 1, 2);
+    f.Y(0, 1, 7);
+    f.g.m_dNullDataValueX = -1;
+    f.g.m_nFontHeight = 100;
+    f.g.m_nFontWidth = 50;
+    f.g.m_nIncludeDataLabelsInUse = 1;
+    f.g.m_nAllowDataLabels = c.kind;
+    f.g.m_szNumberFormat = "%.3f";
+    std::strcpy(f.g.m_szListSep, ", ");
+    std::strcpy(f.g.m_szDecimalSep, ".");
+    f.g.m_szaPointLabels.Add("first");
+    f.g.m_szaPointLabels.Add("second");
+    f.g.m_szaDataPointLabels.Add("a");
+    f.g.m_szaDataPointLabels.Add("b");
+    f.g.m_naSubsetPointTypes.SetAtGrow(0, 40u);
+    if (c.points) f.g.PlotPoints(0, 0); else f.g.PlotLine(0, 0, FALSE);
+    EXPECT_EQ(Texts(f), c.want) << c.kind;
   }
 }
