@@ -657,7 +657,7 @@ class BaseGrph : public RBaseEnt {
   void PointLabelOverhang(int* right, int rooms, bool table);
   int YAxisOverlapOffset(int k, BOOL right);
   CDC* AxisDC();
-  void SelectGridPen(CPen* pen);
+  void MakeGridPen(CPen* pen);
   void PrepareAxisColours(CDC* dc, int pass, int colourSetting);
   static void Line(CDC* dc, int x1, int y1, int x2, int y2);
   void DrawBandSeparator(CDC* dc, int k, int pass);
@@ -669,6 +669,25 @@ class BaseGrph : public RBaseEnt {
   void SetViewMethodFlags();
   // The layout loop of a build: 1 laid out, -1 failed.
   int LayoutImage(int cx, int cy);
+  // The build between BeginImage and EndImage.
+  BOOL BuildImage(int action, int cx, int cy);
   // Set once the smallest font level did not fit either: that layout is kept.
   int m_bLayoutAtSmallestFont = 0;
 };
+
+inline long long BaseGrph::CellIndex(int subset, int point) const {
+  return m_nDataOrder ? static_cast<long long>(subset) * m_nPoints + point
+                      : static_cast<long long>(point) * m_nSubsets + subset;
+}
+
+inline double BaseGrph::YValueAt(long long cell) const {
+  if (cell < 0 || cell > INT32_MAX) return 0.0;
+  const int c = static_cast<int>(cell);
+  return m_nDoubleYData ? m_daYData.GetAt(c) : static_cast<double>(m_faYData.GetAt(c));
+}
+
+inline double BaseGrph::XValueAt(long long cell) const {
+  if (cell < 0 || cell > INT32_MAX) return 0.0;
+  const int c = static_cast<int>(cell);
+  return m_nDoubleXData ? m_daXData.GetAt(c) : static_cast<double>(m_faXData.GetAt(c));
+}

@@ -5,6 +5,7 @@
 
 #include "chartbase/framelink.h"
 #include "engine/BaseGrph.h"
+#include "platform/afx/dc.h"
 
 namespace {
 
@@ -137,8 +138,28 @@ BOOL BaseGrph::ResetImage(int action, int cx, int cy) {
       g.m_bBuildingImage = 0;
     }
   } restore{*this, fontLevel};
+  try {
+    return BuildImage(action, cx, cy);
+  } catch (...) {
+    // The recordings of a build cut short are dropped; the exported boundary reports it.
+    for (CMetaFileDC** dc : {&m_pLayerDC0, &m_pLayerDC1, &m_pLayerDC2, &m_pLayerDC3, &m_pMetaDC}) {
+      delete *dc;
+      *dc = nullptr;
+    }
+    delete m_pLayoutDC;
+    m_pLayoutDC = nullptr;
+    FreeGdiCache();
+    m_bToMetafile = 0;
+    throw;
+  }
+}
 
+BOOL BaseGrph::BuildImage(int action, int cx, int cy) {
   BeginImage(&action, &cx, &cy);
+  if ((action == kResetTotal || action == kResetSubsets) && m_bSubsetScrolling) BuildPageSubsetList();
+  if (m_nObjectType == kObjectGraph && (action == kResetTotal || action == kResetPoints) &&
+      (m_bPointScrolling || m_nUseRandomPointsToGraphInUse))
+    BuildPagePointList();
   SetAxesInView();
   m_aDataHotSpots.RemoveAll();
   m_aTableHotSpots.RemoveAll();
@@ -169,27 +190,34 @@ BOOL BaseGrph::ResetImage(int action, int cx, int cy) {
   m_aDataHotSpots.Add(plot.left, plot.top, plot.right, plot.bottom, ZUHS_GRAPH, 0, 0);
   ResetOccupiedAreas();
   m_nColorCycle = 0;
-  DrawShadowedBox(0, plot.left, plot.top, plot.right, plot.bottom);
-
-  const int stackedMethod = m_nPlottingMethodInUse[std::clamp(m_nStackedAxis, 0, kMaxAxes - 1)];
-  const bool bandsHidden = m_nObjectType == kObjectGraph &&
-                           (stackedMethod == 6 || stackedMethod == 7 || stackedMethod == 19 || stackedMethod == 20);
-  if ((m_nLimitBands > 0 || m_nLimitBandMode > 0) && !bandsHidden) DrawLimitBands();
-  if (!m_nGridInFrontInUse) DrawAxes(1);
-  for (int k = 0; k < views; ++k) {
-    m_nColorCycle = 0;
-    PlotSubsets(k);
+  // A table shown alone has no plot: only its long X title is drawn here.
+  const bool graphShown = m_nGraphAndTableInUse != 1;
+  if (graphShown) {
+    DrawShadowedBox(0, plot.left, plot.top, plot.right, plot.bottom);
+    const int stackedMethod = m_nPlottingMethodInUse[std::clamp(m_nStackedAxis, 0, kMaxAxes - 1)];
+    const bool bandsHidden = m_nObjectType == kObjectGraph &&
+                             (stackedMethod == 6 || stackedMethod == 7 || stackedMethod == 19 || stackedMethod == 20);
+    if ((m_nLimitBands > 0 || m_nLimitBandMode > 0) && !bandsHidden) DrawLimitBands();
+    if (!m_nGridInFrontInUse) DrawAxes(1);
+    for (int k = 0; k < views; ++k) {
+      m_nColorCycle = 0;
+      PlotSubsets(k);
+    }
+    MaskOutsideRect(plot.left, plot.top, plot.right, plot.bottom);
+    DrawShadowedBox(4, plot.left, plot.top, plot.right, plot.bottom);
+    if (!m_nGridInFrontInUse) DrawAxes(2);
+    DrawOverAxes();
   }
-  MaskOutsideRect(plot.left, plot.top, plot.right, plot.bottom);
-  DrawShadowedBox(4, plot.left, plot.top, plot.right, plot.bottom);
-  if (!m_nGridInFrontInUse) DrawAxes(2);
-  DrawOverAxes();
   if (action == kResetTotal) {
     DrawTitles();
-    DrawAxisTitles(FALSE);
-    if (m_nGridInFrontInUse) DrawAxes(0);
+    if (graphShown) {
+      DrawAxisTitles(FALSE);
+      if (m_nGridInFrontInUse) DrawAxes(0);
+    } else if (m_bLongXAxisTitle) {
+      DrawAxisTitles(TRUE);
+    }
   }
-  if (action < kResetPoints) DrawLegend();
+  if (graphShown && action < kResetPoints) DrawLegend();
   EndImage(action);
   m_bToMetafile = 0;
   return TRUE;

@@ -9,13 +9,12 @@
 
 #include "engine/BaseGrph.h"
 #include "engine/enginedate.h"
-#if __has_include("chartbase/framelink.h")
 #include "chartbase/framelink.h"
-#endif
 
 namespace {
 
 constexpr int kZoomBarRange = 30000;
+constexpr long long kMaxGraphCells = 1LL << 26;
 
 int ClampInt(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
@@ -42,23 +41,6 @@ int64_t BoundedFloor(double v) {
 
 }  // namespace
 
-long long BaseGrph::CellIndex(int subset, int point) const {
-  return m_nDataOrder ? static_cast<long long>(subset) * m_nPoints + point
-                      : static_cast<long long>(point) * m_nSubsets + subset;
-}
-
-double BaseGrph::YValueAt(long long cell) const {
-  if (cell < 0 || cell > INT32_MAX) return 0.0;
-  const int c = static_cast<int>(cell);
-  return m_nDoubleYData ? m_daYData.GetAt(c) : static_cast<double>(m_faYData.GetAt(c));
-}
-
-double BaseGrph::XValueAt(long long cell) const {
-  if (cell < 0 || cell > INT32_MAX) return 0.0;
-  const int c = static_cast<int>(cell);
-  return m_nDoubleXData ? m_daXData.GetAt(c) : static_cast<double>(m_faXData.GetAt(c));
-}
-
 // The comparison and right-axis lists of every axis from its counts; counts that do not fit
 // the axis are cleared.
 static void BuildRoleLists(BaseGrph& g, int firstAxis, int lastAxis) {
@@ -84,13 +66,7 @@ static void BuildRoleLists(BaseGrph& g, int firstAxis, int lastAxis) {
   }
 }
 
-void BaseGrph::EngineDebug(UINT id) {
-#if __has_include("chartbase/framelink.h")
-  zu::chartbase::Debug(id);
-#else
-  ZUDebugOutput(static_cast<int32_t>(id));
-#endif
-}
+void BaseGrph::EngineDebug(UINT id) { zu::chartbase::Debug(id); }
 
 BOOL BaseGrph::Reinitialize() {
   m_nDataHotSpotLimit = 900000;
@@ -103,6 +79,13 @@ BOOL BaseGrph::Reinitialize() {
   if (m_nPoints < 1) m_nPoints = 1;
   if (m_nScrollingSubsets >= m_nSubsets) m_nScrollingSubsets = 0;
   if (m_nCustomScrollingSubsets >= m_nSubsets) m_nCustomScrollingSubsets = 0;
+  // No data of more cells than the library holds can exist; counts beyond it would only make
+  // the passes below walk cells that are not there.
+  if (static_cast<long long>(m_nSubsets) * m_nPoints > kMaxGraphCells) {
+    EngineDebug(ZUDBG_INVALIDDATA);
+    m_bNeedLayout = 0;
+    return FALSE;
+  }
 
   try {
     if (m_naMultiAxesSubsets.GetSize() > 0) {
@@ -118,7 +101,9 @@ BOOL BaseGrph::Reinitialize() {
     }
     if (m_naMultiAxesSubsets.GetSize() == 0) m_naMultiAxesSubsets.Add(static_cast<UINT>(m_nSubsets));
 
-    if (m_nDataOrder == 0) m_naAutoStatSubsets.RemoveAll();
+    // The statistics subsets are appended after the last subset but counted into axis 0,
+    // which with several axes would move subsets between axes; they need a single axis.
+    if (m_nDataOrder == 0 || m_naMultiAxesSubsets.GetSize() > 1) m_naAutoStatSubsets.RemoveAll();
     if (m_naAutoStatSubsets.GetSize() > 0) {
       // The statistics leave out axis 0's comparison and right-axis subsets as the counts
       // give them now, not as a previous pass left the list.
@@ -330,8 +315,6 @@ BOOL BaseGrph::ReinitializeCustoms() {
       return FALSE;
     }
     const HWND wnd = m_hWnd;
-    const int subsetBar = m_nHorizontal ? SB_HORZ : SB_VERT;  // recomputed below
-    (void)subsetBar;
 
     for (int round = 0; round < 4; ++round) {
       // Step 7 onwards; a zoom that shows no axis is undone and the loop runs once more.

@@ -86,7 +86,9 @@ void BaseGrph::ComputeStatisticsSubsets() {
   if (m_szaSubsetLabels.GetSize() >= S) {
     m_szaSubsetLabels.SetSize(S);
   } else {
-    for (int i = m_szaSubsetLabels.GetSize(); i < S; ++i)
+    const int have = m_szaSubsetLabels.GetSize();
+    m_szaSubsetLabels.SetSize(S);
+    for (int i = have; i < S; ++i)
       m_szaSubsetLabels.SetAt(i, ("Subset " + std::to_string(i + 1)).c_str());
   }
   m_szaSubsetLabels.SetCountOverride(S);
@@ -192,9 +194,7 @@ void BaseGrph::ComputeStatisticsSubsets() {
       if (m_szaPointLabels.GetSize() > 0) {
         std::vector<CString> labels(static_cast<size_t>(P));
         for (int p = 0; p < P; ++p) labels[static_cast<size_t>(p)] = m_szaPointLabels.GetAt(order[p]);
-        const int have = m_szaPointLabels.GetSize();
-        for (int p = 0; p < P; ++p)
-          if (p < have || !labels[static_cast<size_t>(p)].IsEmpty()) m_szaPointLabels.SetAt(p, labels[static_cast<size_t>(p)]);
+        for (int p = 0; p < P; ++p) m_szaPointLabels.SetAt(p, labels[static_cast<size_t>(p)]);
       }
       double total = 0.0;
       for (int p = 0; p < P; ++p) total += YValueAt(cell(s, p));
@@ -205,6 +205,7 @@ void BaseGrph::ComputeStatisticsSubsets() {
       }
       appendSubset(first + s, values);
       const std::string label = "* " + std::string(static_cast<LPCSTR>(m_szaSubsetLabels.GetLabel(s))) + Text(62085, 25);
+      if (m_szaSubsetLabels.GetSize() < first + s + 1) m_szaSubsetLabels.SetSize(first + s + 1);
       m_szaSubsetLabels.SetAt(first + s, label.c_str());
       m_naSubsetIndex.Add(static_cast<UINT>(first + s));
     }

@@ -343,8 +343,12 @@ TEST_F(GraphFixture, TitlesCarryPowerMarksAndTurnAlongTheirAxes) {
     if (r.function == kCreateFont) escapement = static_cast<int16_t>(r.params[2]);
     if (r.function == kTextOut) {
       const std::string t = TextOf(r);
-      if (t == "Sales[e3]") EXPECT_EQ(escapement, 900);
-      if (t == "Time") EXPECT_EQ(escapement, 0);
+      if (t == "Sales[e3]") {
+        EXPECT_EQ(escapement, 900);
+      }
+      if (t == "Time") {
+        EXPECT_EQ(escapement, 0);
+      }
       titles.push_back(t);
     }
   }
@@ -436,6 +440,252 @@ TEST_F(GraphFixture, PicturesOfGraphAndSGraphWithoutData) {
   SetY(0, -2500, 12000);
   ASSERT_TRUE(Build());
   Picture("engine_sgraph.png");
+}
+
+TEST_F(GraphFixture, PointLabelOrientationShrinksThenTurns) {
+  auto setup = [&](int points, int orientation, int plotWidth) {
+    Make(kObjectGraph, 1, points);
+    for (int i = 0; i < points; ++i) g->m_szaPointLabels.SetAtGrow(i, ("Label " + std::to_string(i)).c_str());
+    g->m_nWidestPointLabel = -1;
+    ComputeFontSizesAtLevel(0);
+    g->m_nPointLabelOrientationInUse = orientation;
+    g->m_rectGraphArea = CRect(100, 100, 100 + plotWidth, 4000);
+  };
+  auto fits = [&](int count) {
+    const CString label = g->WidestPointLabel();
+    TextExtentSpec s = g->LabelSpec(g->m_nLabelFontHeight, g->m_nLabelFontWidth, label, 3);
+    return static_cast<long long>(g->GetTextWidth(&s)) * count <= g->m_rectGraphArea.Width();
+  };
+
+  // Many long labels on a narrow plot turn vertical at the base size.
+  setup(60, 0, 1000);
+  g->ChoosePointLabelOrientation();
+  EXPECT_TRUE(g->m_bVerticalPointLabels);
+  EXPECT_EQ(g->m_nLabelFontHeight, g->m_nFontHeight);
+
+  // The host asked for horizontal labels: they shrink instead, to a fit or to nothing.
+  setup(60, 2, 1000);
+  g->ChoosePointLabelOrientation();
+  EXPECT_FALSE(g->m_bVerticalPointLabels);
+  EXPECT_TRUE(fits(60) || g->m_nLabelFontHeight == 0);
+
+  // Labels that need 0.9 x 0.9 of the base size stay horizontal at that size.
+  setup(3, 0, 4000);
+  const int fh = g->m_nFontHeight, fw = g->m_nFontWidth;
+  const int h2 = static_cast<int>(static_cast<int>(fh * 0.9) * 0.9), w2 = static_cast<int>(static_cast<int>(fw * 0.9) * 0.9);
+  const CString label = g->WidestPointLabel();
+  TextExtentSpec s2 = g->LabelSpec(h2, w2, label, 3);
+  g->m_rectGraphArea.right = g->m_rectGraphArea.left + 3 * g->GetTextWidth(&s2);
+  g->ChoosePointLabelOrientation();
+  EXPECT_FALSE(g->m_bVerticalPointLabels);
+  EXPECT_EQ(g->m_nLabelFontHeight, h2);
+  EXPECT_EQ(g->m_nLabelFontWidth, w2);
+}
+
+TEST_F(GraphFixture, TableFontFitsItsRowsUnderTheUsedHeight) {
+  Make(kObjectGraph, 3, 20);
+  ComputeFontSizesAtLevel(0);
+  g->m_nTableSubsets = 3;
+  for (int used : {1000, 4000, 4900, 5000}) {
+    g->FitTableFont(used);
+    EXPECT_LE(4LL * g->m_nTableTextHeight, 5000 - used) << used;
+    EXPECT_GE(g->m_nTableTextHeight, 0);
+  }
+  // With the whole height free only the columns can shrink the text, never to nothing here.
+  g->FitTableFont(0);
+  EXPECT_LE(g->m_nTableTextHeight, g->m_nFontHeight);
+  EXPECT_GT(g->m_nTableTextHeight, 0);
+}
+
+TEST_F(GraphFixture, TitleTextsOfPercentAndHistogramImages) {
+  Make(kObjectGraph);
+  g->m_bPercentView = 1;
+  g->m_nStackedAxis = 0;
+  EXPECT_EQ(g->YTitleText(0, false), "Percent of 100");
+  g->m_bPercentView = 0;
+  g->m_bHistogram = 1;
+  g->m_nPointsToGraphInUse = 12;
+  EXPECT_EQ(g->YTitleText(0, false), "12 Occurences");
+  g->m_bHistogram = 0;
+  g->m_szYAxisLabel[0] = "Sales";
+  g->m_nYAxisScalePower[0] = -2;
+  EXPECT_EQ(g->YTitleText(0, false), "Sales[e-2]");
+}
+
+TEST_F(GraphFixture, BadInputsEndWithTheirResult) {
+  struct Case {
+    const char* name;
+    void (*apply)(BaseGrph&);
+  };
+  const Case cases[] = {
+      {"NaN range", [](BaseGrph& b) { b.m_dYAxisRangeMax[0] = NAN; }},
+      {"infinite range", [](BaseGrph& b) { b.m_dYAxisRangeMin[0] = -INFINITY; }},
+      {"min above max", [](BaseGrph& b) { b.m_dYAxisRangeMin[0] = 10, b.m_dYAxisRangeMax[0] = -10; }},
+      {"huge range", [](BaseGrph& b) { b.m_dYAxisRangeMin[0] = -1e300, b.m_dYAxisRangeMax[0] = 1e300; }},
+      {"tiny range", [](BaseGrph& b) { b.m_dYAxisRangeMin[0] = 1, b.m_dYAxisRangeMax[0] = 1 + 1e-13; }},
+      {"fonts shrunk to 0", [](BaseGrph& b) { b.m_fFontSizeFactor = 0.0f; }},
+      {"invalid view axis", [](BaseGrph& b) { b.m_naViewAxes.SetAt(0, 99); }},
+      {"bad shares", [](BaseGrph& b) { b.m_faViewAxisShares.SetAt(0, NAN); }},
+      {"overlap list of zeros", [](BaseGrph& b) { b.m_naOverlapMultiAxes.Add(0), b.m_naOverlapMultiAxes.Add(0xFFFFFFFF); }},
+      {"long mask", [](BaseGrph& b) { b.m_szYAxisPrefixSuffix[0] = "|000000000000000000000000000000000000000000000000"; }},
+      {"huge log range", [](BaseGrph& b) { b.m_bYAxisLog[0] = 1, b.m_dYAxisRangeMin[0] = -300, b.m_dYAxisRangeMax[0] = 300; }},
+      {"negative interval list", [](BaseGrph& b) { b.m_naPointLabelIntervals.Add(0xFFFFFFFF); }},
+  };
+  for (int type : {kObjectGraph, kObjectSGraph}) {
+    for (const Case& c : cases) {
+      Make(type, 1, 40);
+      c.apply(*g);
+      const BOOL built = Build();
+      if (built) {
+        EXPECT_NE(g->m_hMeta, 0u) << c.name;
+      }
+      EXPECT_EQ(g->m_bBuildingImage, 0) << c.name;
+    }
+  }
+}
+
+TEST_F(GraphFixture, AxisAndTitleHotSpots) {
+  Make(kObjectSGraph);
+  g->m_nAxisHotSpots = 1;
+  g->m_nFitPointLabels = 1;
+  g->m_nShowRYAxis[0] = 1;
+  ASSERT_TRUE(Build());
+  const CRect plot = g->m_rectGraphArea;
+  int y = 0, x = 0;
+  for (int i = 0; i < g->m_aTableHotSpots.GetSize(); ++i) {
+    HOTSPOTDATA h;
+    g->m_aTableHotSpots.GetAt(&h, i);
+    if (h.nType == ZUHS_YAXIS) {
+      ++y;
+      EXPECT_EQ(h.nData1, 0);
+      const int edge = h.nData2 ? plot.right : plot.left;
+      EXPECT_LE(h.rect.left, edge);
+      EXPECT_GE(h.rect.right, edge);
+    }
+    if (h.nType == ZUHS_XAXIS) {
+      ++x;
+      EXPECT_EQ(h.nData1, 0);
+      EXPECT_EQ(h.rect.left, plot.left);
+      EXPECT_EQ(h.rect.right, plot.right);
+    }
+  }
+  EXPECT_EQ(y, 2);
+  EXPECT_EQ(x, 1);
+  int titles[2] = {};
+  for (int i = 0; i < g->m_aGraphHotSpots.GetSize(); ++i) {
+    HOTSPOTDATA h;
+    g->m_aGraphHotSpots.GetAt(&h, i);
+    if (h.nType == ZUHS_YAXISLABEL) ++titles[0];
+    if (h.nType == ZUHS_XAXISLABEL) ++titles[1];
+  }
+  EXPECT_EQ(titles[0], 2);
+  EXPECT_EQ(titles[1], 1);
+  // The plot area is a hot spot of its own.
+  HOTSPOTDATA first;
+  ASSERT_GT(g->m_aDataHotSpots.GetSize(), 0);
+  g->m_aDataHotSpots.GetAt(&first, 0);
+  EXPECT_EQ(first.nType, ZUHS_GRAPH);
+}
+
+TEST_F(GraphFixture, ExportBuildDrawsEverythingIntoOneMetafile) {
+  Make(kObjectSGraph);
+  g->m_szYAxisLabel[0] = "Exported";
+  ASSERT_TRUE(g->ResetImage(kResetExport, 1200, 900));
+  ASSERT_NE(g->m_hExportMeta, 0u);
+  EXPECT_EQ(g->m_bToMetafile, 0);
+  const std::vector<std::string> texts = Texts(g->m_hExportMeta);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Exported"), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "100"), texts.end());
+  // A rebuild of the legend and data layers leaves the titles' layer alone.
+  ASSERT_TRUE(Build());
+  const UINT titlesBefore = GetMetaFileBitsEx(g->m_hLayerMeta0, 0, nullptr);
+  ASSERT_TRUE(g->ResetImage(kResetSubsets, 800, 600));
+  EXPECT_EQ(GetMetaFileBitsEx(g->m_hLayerMeta0, 0, nullptr), titlesBefore);
+}
+
+TEST_F(GraphFixture, TableBelowTheGraphTakesItsRows) {
+  for (int mode : {1, 2}) {
+    Make(kObjectGraph, 3, 12);
+    NCUIntArray rows;
+    for (UINT s : {0u, 1u, 2u}) rows.Add(s);
+    g->m_pSubsetsToTable = &rows;
+    g->m_nGraphAndTableInUse = mode;
+    g->m_nGraphAndTable = mode;
+    ASSERT_TRUE(Build()) << mode;
+    EXPECT_EQ(g->m_nTableSubsets, 3);
+    EXPECT_EQ(g->m_nTableHeight, 3 * g->m_nTableTextHeight);
+    const CRect plot = g->m_rectGraphArea;
+    const int top = mode == 2 ? plot.bottom + g->m_nXLabelHeight + g->m_nXTickLength
+                              : plot.top + g->m_nTableTextHeight + (g->m_bVerticalPointLabels ? g->m_nXLabelHeight : 0);
+    EXPECT_EQ(g->m_rectTable, CRect(plot.left, top, plot.right, top + g->m_nTableHeight + g->m_nShadowDepthX)) << mode;
+    EXPECT_LE(g->m_rectTable.bottom, 5000) << mode;
+    EXPECT_GT(g->m_nTableTextHeight, 0) << mode;
+    // The table's label column lies left of the plot.
+    EXPECT_GE(plot.left, g->m_nTableLabelWidth) << mode;
+    g->m_pSubsetsToTable = nullptr;
+  }
+}
+
+TEST_F(GraphFixture, AutomaticSpacingsAreWrittenBackUnlessManual) {
+  Make(kObjectSGraph);
+  ASSERT_TRUE(Build());
+  EXPECT_DOUBLE_EQ(g->m_dYAxisMajorTick[0], g->m_dYTickMajor100[0] / 100.0);
+  EXPECT_DOUBLE_EQ(g->m_dYAxisMinorTick[0], g->m_dYTickMinor100[0] / 100.0);
+  EXPECT_DOUBLE_EQ(g->m_dXAxisMajorTick, g->m_dXTickMajor100 / 100.0);
+  g->m_nYAxisManualTicks[0] = 1;
+  g->m_dYAxisMajorTick[0] = 2.5;
+  g->m_dYAxisMinorTick[0] = 0.5;
+  ASSERT_TRUE(Build());
+  EXPECT_EQ(g->m_dYAxisMajorTick[0], 2.5);
+  EXPECT_EQ(g->m_dYTickMajor100[0], 250.0);
+  EXPECT_STREQ(g->m_szYLabelFormat[0], "%.1f");
+}
+
+TEST_F(GraphFixture, VerticalStationLabelsOnTheXAxis) {
+  Make(kObjectSGraph);
+  SetX(0, 5000);
+  g->m_nPointLabelOrientation = 1;
+  g->m_nXAxisTickOption = 1;
+  ASSERT_TRUE(Build());
+  EXPECT_STREQ(g->m_szXLabelFormat, "%03.0f");
+  int escapement = 0;
+  bool station = false;
+  for (const Record& r : ReadRecords(AxisLayer())) {
+    if (r.function == kCreateFont) escapement = static_cast<int16_t>(r.params[2]);
+    if (r.function == kTextOut && TextOf(r) == "10+00") {
+      station = true;
+      EXPECT_EQ(escapement, 2700);
+    }
+  }
+  EXPECT_TRUE(station);
+  // The turned labels take their room below the plot.
+  EXPECT_GT(g->m_nXLabelHeight, g->m_nFontHeight);
+  Picture("engine_sgraph_stations.png");
+}
+
+TEST_F(GraphFixture, LimitWithoutLogarithmSitsAtTheClampLimit) {
+  Make(kObjectSGraph);
+  g->m_bYAxisLog[0] = 1;
+  SetY(0, 0, 2);
+  g->m_nLimitBands = 3;
+  g->m_bUpperBandShown = g->m_bLowerBandShown = 1;
+  g->m_dUpperLimit = 1e300;  // far above: clamped to the low limit of the coordinates
+  g->m_dLowerLimit = -5;     // no logarithm: at the high clamp limit
+  ASSERT_TRUE(Build());
+  std::vector<int> tops, bottoms;
+  for (const Record& r : ReadRecords(g->m_hLayerMeta3))
+    if (r.function == 0x041B) {  // rectangle: bottom, right, top, left
+      bottoms.push_back(static_cast<int16_t>(r.params[0]));
+      tops.push_back(static_cast<int16_t>(r.params[2]));
+    }
+  const CRect plot = g->m_rectGraphArea;
+  bool upper = false, lower = false;
+  for (size_t i = 0; i < tops.size(); ++i) {
+    upper |= tops[i] == plot.top && bottoms[i] == static_cast<int>(g->m_fClampLow);
+    lower |= tops[i] == static_cast<int>(g->m_fClampHigh) && bottoms[i] == plot.bottom;
+  }
+  EXPECT_TRUE(upper);
+  EXPECT_TRUE(lower);
 }
 
 }  // namespace
