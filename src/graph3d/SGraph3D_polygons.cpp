@@ -254,10 +254,19 @@ void SGraph3D::SortPolygons(CPolygonArray* polygons, BOOL byHeight) {
       r[i].fDepth += static_cast<float>(m_nElevation) / 350.0f * (sumY / static_cast<float>(n));
   }
   // A stable sort gives the order of a complete bubble sort: equal keys keep their order.
-  std::vector<POLYGONDATA> work(r, r + count);
-  std::stable_sort(work.begin(), work.end(),
-                   [](const POLYGONDATA& a, const POLYGONDATA& b) { return a.fDepth < b.fDepth; });
-  std::copy(work.begin(), work.end(), r);
+  // The keys are sorted with the record indices, then the records are moved once.
+  std::vector<std::pair<float, int>> keys(static_cast<size_t>(count));
+  bool sorted = true;
+  for (int i = 0; i < count; ++i) {
+    keys[i] = {r[i].fDepth, i};
+    if (i > 0 && r[i].fDepth < r[i - 1].fDepth) sorted = false;
+  }
+  if (sorted) return;
+  std::stable_sort(keys.begin(), keys.end(),
+                   [](const std::pair<float, int>& a, const std::pair<float, int>& b) { return a.first < b.first; });
+  std::vector<POLYGONDATA> work(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) work[i] = r[keys[i].second];
+  std::memcpy(r, work.data(), static_cast<size_t>(count) * sizeof(POLYGONDATA));
 }
 
 void SGraph3D::ShadePolygons(CPolygonArray* polygons) {
