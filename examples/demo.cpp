@@ -3,8 +3,9 @@
 //
 // Steps: serial dates; each chart type made, filled, saved to an object file and made again
 // from it; a test drawing as a metafile (.wmf), played into a bitmap (.bmp) and into a window
-// (captured to .png), and printed (.pdf); debug output, the clipboard and global memory.
-// Charts are not drawn yet, so no chart images are written.
+// (captured to .png), and printed (.pdf); each chart type with a window and without as a
+// placeable metafile, BMP, JPEG, window capture, printed PDF and text export; debug output,
+// the clipboard and global memory.
 #include <zodorodu.h>
 #include <zodorodu_host.h>
 
@@ -233,6 +234,102 @@ void WindowedChartStep(HWND parent) {
                 static_cast<unsigned>(chart), cell, range[0], range[1], range[2], sizeof props, props.szMAINTITLE,
                 props.nSUBSETS, props.nPOINTS));
   if (chart) ZUdestroy(chart);
+}
+
+// ---- chart images ----
+
+// A host window that shows a windowless chart's image, as a host paints one: the 5000 by
+// 5000 logical image stretched over its client area.
+HMETAFILE g_chartPicture = 0;
+LRESULT ChartPictureProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_PAINT) {
+    PAINTSTRUCT ps{};
+    HDC dc = BeginPaint(hwnd, &ps);
+    RECT rc{};
+    GetClientRect(hwnd, &rc);
+    SetMapMode(dc, MM_ANISOTROPIC);
+    SetViewportExtEx(dc, rc.right, rc.bottom, nullptr);
+    if (g_chartPicture) PlayMetaFile(dc, g_chartPicture);
+    EndPaint(hwnd, &ps);
+    return 0;
+  }
+  return DefWindowProc(hwnd, msg, wParam, lParam);
+}
+
+// Answers the text-export dialog with its defaults (list, tab, data and labels).
+void AcceptTextExport(HWND modal, UINT kind, void*) {
+  if (kind == HOST_MODAL_DIALOG && GetWindowLongPtr(modal, GWLP_USERDATA) == 131)
+    SendMessage(modal, WM_COMMAND, IDOK, 0);
+}
+
+// Each type with a window and without: its image as a placeable metafile (4 × 3 inches), a
+// BMP and a JPEG of 400 × 300 pixels, a capture of the window it shows in, a printed page
+// (PDF, landscape letter, the chart filling the page less 2 % margins) and its data as text.
+void ChartImagesStep(const ChartType& t, HWND parent, bool windowed) {
+  RECT rect{0, 0, 400, 300};
+  const int32_t chart = windowed ? ZUcreate(t.type, WS_CHILD | WS_VISIBLE, &rect, parent, 200 + t.type)
+                                 : ZUcreate(t.type, 0, &rect, 0, 1);
+  const std::string base = std::string(t.name) + (windowed ? "-window" : "-nowindow");
+  if (!chart) {
+    Report(false, base.c_str(), "ZUcreate made nothing");
+    return;
+  }
+  FillChart(chart, t.name);
+  ZUreinitialize(chart);  // settings changed: the host reinitializes before the image is built
+  ZUresetimage(chart, 400, 300);
+
+  const SIZE metaSize{10160, 7620};
+  const SIZE pixels{400, 300};
+  const std::string wmf = OutPath((base + ".wmf").c_str());
+  const std::string bmp = OutPath((base + ".bmp").c_str());
+  const std::string jpg = OutPath((base + ".jpg").c_str());
+  const std::string png = OutPath((base + ".png").c_str());
+  const std::string pdf = OutPath((base + ".pdf").c_str());
+  const std::string txt = OutPath((base + ".txt").c_str());
+  const bool wroteWmf = ZUcopymetatofile(chart, &metaSize, wmf.c_str()) == 1;
+  const bool wroteBmp = ZUcopybitmaptofile(chart, &pixels, bmp.c_str()) == 1;
+  const bool wroteJpg = ZUcopyjpegtofile(chart, &pixels, jpg.c_str()) == 1;
+
+  bool captured = false;
+  if (windowed) {
+    ZUresetimage(chart, 0, 0);
+    UpdateWindow(static_cast<HWND>(chart));
+    captured = HostCaptureWindowPNG(static_cast<HWND>(chart), png.c_str()) != 0;
+  } else {
+    static ATOM atom = 0;
+    if (!atom) {
+      WNDCLASS wc{};
+      wc.lpfnWndProc = ChartPictureProc;
+      wc.lpszClassName = "ZodoroduDemoChart";
+      atom = RegisterClass(&wc);
+    }
+    ZUresetimage(chart, 400, 300);
+    g_chartPicture = ZUgetmeta(chart);
+    HWND shown = CreateWindowEx(0, "ZodoroduDemoChart", base.c_str(), WS_OVERLAPPED | WS_VISIBLE, 0, 0, 400,
+                                300, 0, 0, 0, nullptr);
+    if (shown) {
+      UpdateWindow(shown);
+      captured = HostCaptureWindowPNG(shown, png.c_str()) != 0;
+      DestroyWindow(shown);
+    }
+    g_chartPicture = 0;
+  }
+
+  HostSetPrintDirectory(g_outDir.c_str());
+  bool printed = ZUprintgraph(chart, 0, 0, 0, ZUPO_LANDSCAPE) == 1;
+  char written[512] = "";
+  HostGetPrintOutput(written, sizeof written);
+  printed = printed && *written && std::rename(written, pdf.c_str()) == 0;
+
+  HostSetModalHook(AcceptTextExport, nullptr);
+  const bool exported = ZUlaunchtextexport(chart, TRUE, txt.c_str()) == 1;
+  HostSetModalHook(nullptr, nullptr);
+  ZUdestroy(chart);
+
+  Report(wroteWmf && wroteBmp && wroteJpg && captured && printed && exported, base.c_str(),
+         Format("%s %ld, %s %ld, %s %ld, %s %ld, %s %ld, %s %ld bytes", wmf.c_str(), FileSize(wmf), bmp.c_str(),
+                FileSize(bmp), jpg.c_str(), FileSize(jpg), png.c_str(), FileSize(png), pdf.c_str(), FileSize(pdf),
+                txt.c_str(), FileSize(txt)));
 }
 
 // ---- the test drawing, as a metafile ----
@@ -539,6 +636,10 @@ int main(int argc, char** argv) {
   Report(host != 0, "host window", Format("window %u, the parent of chart windows", static_cast<unsigned>(host)));
   for (const ChartType& t : kChartTypes) ChartStep(t, host);
   WindowedChartStep(host);
+  for (const ChartType& t : kChartTypes) {
+    ChartImagesStep(t, host, false);
+    ChartImagesStep(t, host, true);
+  }
 
   HMETAFILE hmf = MetafileStep();
   if (hmf) {
@@ -553,7 +654,6 @@ int main(int argc, char** argv) {
   GlobalMemoryStep();
   if (host) DestroyWindow(host);
 
-  std::printf("chart images: not built yet, none written\n");
   std::printf("%s\n", g_failures ? "zodorodu demo: some steps failed" : "zodorodu demo: every step passed");
   return g_failures ? 1 : 0;
 }

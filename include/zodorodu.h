@@ -687,7 +687,11 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUMC_SHADOW3D                    53097
 #define ZUMC_DECIMALS                    53098
 
-/* Notifications sent to the parent window (WM_COMMAND notification codes). */
+/* Notifications sent to the parent window (WM_COMMAND notification codes): the chart sends
+ * them synchronously with wParam MAKEWPARAM(control id, code) and lParam the chart window;
+ * ZUWN_CUSTOMSREINIT goes to the ZUP_nNOTIFYWINDOW window when one is set. A handler may
+ * call back into the library, and may even destroy the chart (it goes once its handler
+ * returns). */
 #define ZUWN_CURSORMOVED                 0xF71
 #define ZUWN_LBUTTONDOWN                 0xF72
 #define ZUWN_LBUTTONDBLCLK               0xF73
@@ -706,7 +710,13 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUWN_POPUPCOMMAND                0xF87
 #define ZUWN_KEYDOWN                     0xF88
 
-/* Window messages of the library. */
+/* Window messages of the library. ZUWM_FITTOPARENT (to the chart window) fits it to its
+ * parent's client area by the page geometry. A host that names its own window with
+ * ZUP_nNOTIFYWINDOW paints the chart there itself: the chart focuses, measures and draws its
+ * cursor on that window and, instead of invalidating its own, sends it ZUWM_INVALIDATE
+ * (lParam: the changed rectangle in logical units, or 0 for all); the host then plays
+ * ZUgetmeta and calls ZUdrawcursor with mode 0. A window destroyed meanwhile counts as
+ * unset. */
 #define ZUWM_SWATCHCLICK                 0x5F4
 #define ZUWM_FITTOPARENT                 0xF76
 #define ZUWM_INVALIDATE                  0xF7A

@@ -33,9 +33,10 @@ struct SheetRect {
 SheetRect SheetGeometry(int horzRes, int vertRes, int logPixelsX, int logPixelsY, bool fullPage,
                         int cx, int cy);
 
-// The size checks of a given print size: 0 when fine, else the debug message id (50005
-// for a zero side, 50006 for an aspect below 0.333 or above 10).
-int CheckPrintSize(int cx, int cy);
+// The size checks of a given print size: 0 when fine, else the debug message id: 50005 for
+// a zero side, 50006 for an aspect below 0.333 or above 10. ZUprintgraph counts a zero
+// width among the aspects (zeroWidthIsAspect).
+int CheckPrintSize(int cx, int cy, bool zeroWidthIsAspect = false);
 
 // The document name: the first 30 characters of the main title, or of the subtitle when
 // the main title is empty.

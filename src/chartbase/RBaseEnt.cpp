@@ -1,6 +1,7 @@
 // RBaseEnt: construction, defaults, the common reinitialization, the host-value /
 // end-user-copy protocol and destruction.
 #include "chartbase/RBaseEnt.h"
+#include "chartbase/objectlife.h"
 
 #include <zodorodu_host.h>
 
@@ -9,8 +10,6 @@
 #include <string>
 
 #include "containers/CMapHWndToWord.h"
-#include "interface/chartapp.h"
-#include "interface/registry.h"
 #include "platform/kernel/kernel.h"
 #include "resources/resources.h"
 
@@ -52,6 +51,14 @@ void Destroy(HMENU& menu) {
   // refused here and nothing else is touched.
   if (menu) DestroyMenu(menu);
   menu = 0;
+}
+
+bool HeldBy(HMENU popup, HMENU sub) {
+  if (!popup || !sub || !IsMenu(popup)) return false;
+  const int n = GetMenuItemCount(popup);
+  for (int i = 0; i < n; ++i)
+    if (GetSubMenu(popup, i) == sub) return true;
+  return false;
 }
 
 }  // namespace
@@ -127,7 +134,7 @@ BOOL RBaseEnt::OnPopupCommand(UINT) { return TRUE; }
 void RBaseEnt::FindLongestValueText() {}
 
 LRESULT RBaseEnt::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  zu::registry::Busy busy(this);
+  zu::life::Pin pin(this);
   // The result is taken before the pin lets go: releasing it may delete the object.
   return CWnd::WindowProc(message, wParam, lParam);
 }
@@ -204,7 +211,10 @@ BOOL RBaseEnt::Reinitialize() {
                                             {62167, nullptr, 53104}, {62168, nullptr, 53105}};
   static constexpr MenuItem kDataShadows[] = {
       {0, "None", 53095}, {0, "Shadow", 53096}, {0, "3D", 53097}};
-  // The previous submenus belong to the previous popup menu, which the chart type destroys.
+  // The previous submenus belong to the previous popup menu, which the chart type destroys;
+  // one that no popup menu holds would be lost here, and goes now.
+  for (HMENU* sub : {&m_hViewingStyleMenu, &m_hFontSizeMenu, &m_hPrecisionMenu, &m_hDataShadowsMenu})
+    if (!HeldBy(m_hPopupMenu, *sub)) Destroy(*sub);
   m_hViewingStyleMenu = BuildMenu(kViewingStyle, 3);
   m_hFontSizeMenu = BuildMenu(kFontSize, 3);
   // "No Decimals" to "2 Decimals" always; each further entry while the maximum allows it.

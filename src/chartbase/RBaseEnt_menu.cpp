@@ -39,6 +39,18 @@ CPropSheet::CPropSheet(CWnd* pParentWnd, RBaseEnt* chart) : CDialog(0, pParentWn
   AddEndCommand(kMaximize);
 }
 
+BOOL CPropSheet::OnInitDialog() {
+  // not built yet: the sheet's pages; its buttons answer as they will
+  ZU_NOT_BUILT("customization sheet pages");
+  return CDialog::OnInitDialog();
+}
+
+BOOL CMaximizeDlg::OnInitDialog() {
+  // not built yet: the full-screen copy of the chart loaded from the block
+  ZU_NOT_BUILT("maximize window's chart copy");
+  return CDialog::OnInitDialog();
+}
+
 CMaximizeDlg::CMaximizeDlg(int objectType, HGLOBAL block, CWnd* pParentWnd)
     : CDialog(kTemplate, pParentWnd), m_nObjectType(objectType), m_hBlock(block) {}
 

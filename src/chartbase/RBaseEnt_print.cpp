@@ -14,6 +14,7 @@
 
 #include "chartbase/Printing.h"
 #include "chartbase/RBaseEnt.h"
+#include "chartbase/framelink.h"
 #include "platform/afx/afx.h"
 #include "platform/kernel/kernel.h"
 #include "resources/resources.h"
@@ -58,10 +59,11 @@ SheetRect SheetGeometry(int horzRes, int vertRes, int logPixelsX, int logPixelsY
   return r;
 }
 
-int CheckPrintSize(int cx, int cy) {
-  if (cx == 0 || cy == 0) return 50005;
+int CheckPrintSize(int cx, int cy, bool zeroWidthIsAspect) {
+  if (cy == 0 || (cx == 0 && !zeroWidthIsAspect)) return 50005;
   const float aspect = static_cast<float>(cx) / static_cast<float>(cy);
-  if (aspect < 0.333f || aspect > 10.0f) return 50006;
+  // Two negative sides make a plausible aspect but a mirrored image: refused as well.
+  if (aspect < 0.333f || aspect > 10.0f || cx < 0 || cy < 0) return 50006;
   return 0;
 }
 
@@ -266,8 +268,9 @@ void ShowError(const RBaseEnt& chart, UINT textId) {
   MessageBox(Live(chart.m_hWnd) ? chart.m_hWnd : 0, text.c_str(), "Error", MB_OK | MB_ICONHAND);
 }
 
+// A host paint window that no longer exists counts as none.
 void FocusBack(const RBaseEnt& chart) {
-  HWND focus = chart.m_hNotifyWnd ? chart.m_hNotifyWnd : chart.m_hWnd;
+  HWND focus = chart.ViewWnd();
   if (Live(focus)) SetFocus(focus);
 }
 
@@ -276,13 +279,13 @@ void FocusBack(const RBaseEnt& chart) {
 class DisabledWindows {
  public:
   explicit DisabledWindows(RBaseEnt& chart) : chart_(chart) {
-    if (Live(chart_.m_hNotifyWnd)) EnableWindow(chart_.m_hNotifyWnd, FALSE);
+    if (HWND notify = chart_.NotifyWnd()) EnableWindow(notify, FALSE);
     if (Live(chart_.m_hWnd)) EnableWindow(chart_.m_hWnd, FALSE);
   }
   ~DisabledWindows() {
-    if (Live(chart_.m_hNotifyWnd)) EnableWindow(chart_.m_hNotifyWnd, TRUE);
+    if (HWND notify = chart_.NotifyWnd()) EnableWindow(notify, TRUE);
     if (Live(chart_.m_hWnd)) EnableWindow(chart_.m_hWnd, TRUE);
-    HWND paint = chart_.m_hNotifyWnd ? chart_.m_hNotifyWnd : chart_.m_hWnd;
+    HWND paint = chart_.ViewWnd();
     if (Live(paint)) {
       InvalidateRect(paint, nullptr, FALSE);
       SetFocus(paint);
@@ -302,7 +305,7 @@ int RBaseEnt::LaunchPrintDialog(int cx, int cy, BOOL fullPage) {
   if (m_nAllowExport == 0) return 0;
   if (!fullPage) {
     if (const int id = CheckPrintSize(cx, cy)) {
-      ZUDebugOutput(id);
+      zu::chartbase::Debug(id);
       return 0;
     }
   }
@@ -324,7 +327,7 @@ int RBaseEnt::LaunchPrintDialog(int cx, int cy, BOOL fullPage) {
                      DialogParent());
     dialog.m_nDialogFlag = m_nDialogFlag;
     const int chosen = RunModalDialog(&dialog);
-    if (chosen != IDOK) return 0;  // the dialog frees its settings block  // the dialog frees its settings block
+    if (chosen != IDOK) return 0;  // the dialog frees its settings block
 
     printer = CreateDC(dialog.m_strDriverName.c_str(), dialog.m_strPrinterName.c_str(),
                        dialog.m_strPortName.c_str(), dialog.m_pDevMode);

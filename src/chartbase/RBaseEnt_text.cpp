@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "chartbase/RBaseEnt.h"
+#include "chartbase/framelink.h"
 #include "chartbase/TextExport.h"
 #include "platform/afx/afx.h"
 #include "resources/resources.h"
@@ -353,7 +354,7 @@ void RBaseEnt::WriteExportText(BOOL toFile, LPCSTR fileName, int* status,
   }
   *status = 0;
   if (toFile && !fileName) {
-    ZUDebugOutput(kDbgNullFileName);
+    zu::chartbase::Debug(kDbgNullFileName);
     cleanUp();
     return;
   }
@@ -498,15 +499,16 @@ void LocalizeDecimal(RBaseEnt& chart, std::string& text) {
 }
 
 std::string ExportNumber(RBaseEnt& chart, double value, bool maxPrecision,
-                         const char* maxFormat) {
+                         const char* maxFormat, int maxLength) {
   std::string format = maxPrecision ? maxFormat : static_cast<const char*>(chart.m_szNumberFormat);
   if (format.empty()) {
     // Before the first reinitialization the format follows the host's precision.
     const int precision = chart.m_nPrecision < 0 ? 0 : chart.m_nPrecision > 7 ? 7 : chart.m_nPrecision;
     format = "%." + std::to_string(precision) + "f";
   }
-  char buffer[21];
-  std::snprintf(buffer, sizeof buffer, format.c_str(), value);
+  char buffer[64];
+  const int size = std::clamp(maxLength, 1, 63) + 1;
+  std::snprintf(buffer, static_cast<size_t>(size), format.c_str(), value);
   std::string text = buffer;
   LocalizeDecimal(chart, text);
   return text;

@@ -481,8 +481,7 @@ void RBaseEnt::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
       break;
     case 'S': {
       int& style = m_nUseCustomSettings ? m_nCustomViewingStyle : m_nViewingStyle;
-      if (m_nViewingStyleInUse != 0) style = 0;
-      else style = m_nMonoWithSymbols ? 2 : 1;
+      style = style != 0 ? 0 : (m_nMonoWithSymbols ? 2 : 1);
       ApplyViewChange();
       break;
     }

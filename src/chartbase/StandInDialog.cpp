@@ -1,11 +1,9 @@
-// Stand-in dialog windows: a hidden pop-up with the dialog's caption, run in the window
-// layer's modal loop so that the host's modal hook can answer it.
+// Modeless dialog windows of the chart: a pop-up with the caption and its controls.
 #include "chartbase/StandInDialog.h"
 
 #include <map>
 #include <utility>
 
-#include "platform/user/user.h"
 
 namespace zu::chartbase {
 namespace {
@@ -96,30 +94,11 @@ void StandInDialog::DestroyWindowOnce() {
   if (IsWindow(h)) DestroyWindow(h);
 }
 
-INT_PTR StandInDialog::DoModal() {
-  if (!CreateWindowOnce(WS_POPUP | WS_CAPTION)) return -1;
-  modal_ = true;
-  const INT_PTR result = zu::user::RunModalLoop(hwnd_, HOST_MODAL_DIALOG, IDCANCEL);
-  modal_ = false;
-  DestroyWindowOnce();
-  return result;
-}
-
 LRESULT StandInDialog::Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   StandInDialog* d = FromHandle(hwnd);
   if (!d) return DefWindowProc(hwnd, msg, wp, lp);
   LRESULT r = 0;
   if (d->OnMessage(msg, wp, lp, &r)) return r;
-  if (!d->modal_) return DefWindowProc(hwnd, msg, wp, lp);
-  if (msg == WM_COMMAND && LOWORD(wp) == IDOK) {
-    d->OnOK();
-    zu::user::EndModalLoop(hwnd, IDOK);
-    return 0;
-  }
-  if ((msg == WM_COMMAND && LOWORD(wp) == IDCANCEL) || msg == WM_CLOSE) {
-    zu::user::EndModalLoop(hwnd, IDCANCEL);
-    return 0;
-  }
   return DefWindowProc(hwnd, msg, wp, lp);
 }
 

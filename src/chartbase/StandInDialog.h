@@ -1,8 +1,6 @@
-// The window a chart's print and text-export choices are made in until the dialog pages are
-// built: a hidden window with the dialog's caption whose modal loop the host's modal hook
-// drives. IDOK (WM_COMMAND) takes the choices the object holds, IDCANCEL or WM_CLOSE cancel,
-// and a loop nobody drives answers IDCANCEL. GWLP_USERDATA holds the dialog template id, so
-// a hook can tell the dialogs apart; tests reach the object with FromHandle.
+// A modeless dialog window of the chart (the printing-progress window): a pop-up with the
+// dialog's caption and its controls as child windows. GWLP_USERDATA holds the dialog
+// template id, so a host can tell it apart; FromHandle finds the object.
 #pragma once
 
 #include <zodorodu_host.h>
@@ -18,10 +16,7 @@ class StandInDialog {
   StandInDialog(const StandInDialog&) = delete;
   StandInDialog& operator=(const StandInDialog&) = delete;
 
-  // The modal run: IDOK, IDCANCEL, or -1 when the window cannot be made.
-  INT_PTR DoModal();
-
-  // The dialog whose window this is (modal or modeless), or null.
+  // The dialog whose window this is, or null.
   static StandInDialog* FromHandle(HWND hwnd);
 
   UINT TemplateId() const { return templateId_; }
@@ -29,9 +24,7 @@ class StandInDialog {
   int m_nDialogFlag = 0;  // the caller's ZUP_nDIALOGFLAG, kept and not used
 
  protected:
-  // Takes the choices into the caller's record just before the run ends with IDOK.
-  virtual void OnOK() {}
-  // Messages other than the ending commands; answers true when handled.
+  // The window's messages; answers true when handled.
   virtual bool OnMessage(UINT, WPARAM, LPARAM, LRESULT*) { return false; }
 
   // Creates the window (hidden); false when it cannot be made.
@@ -45,7 +38,6 @@ class StandInDialog {
   std::string caption_;
   HWND owner_;
   HWND hwnd_ = 0;
-  bool modal_ = false;
 };
 
 // A child control of a stand-in window: a text, and for buttons a click that reports

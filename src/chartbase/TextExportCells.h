@@ -8,6 +8,7 @@
 #include <string>
 
 #include "chartbase/RBaseEnt.h"
+#include "chartbase/framelink.h"
 #include "chartbase/TextExport.h"
 #include "platform/afx/afx.h"
 
@@ -16,10 +17,10 @@ namespace zu::chartbase {
 // Replaces the first "." of text by the locale's decimal character.
 void LocalizeDecimal(RBaseEnt& chart, std::string& text);
 
-// A value as the export writes it, at most 20 characters: maxFormat ("%g", or "%f" for the
-// pie) at maximum precision, else the chart's number format; decimal point localized.
+// A value as the export writes it, at most maxLength characters: maxFormat ("%g", or "%f"
+// for the pie) at maximum precision, else the chart's number format; decimal point localized.
 std::string ExportNumber(RBaseEnt& chart, double value, bool maxPrecision,
-                         const char* maxFormat = "%g");
+                         const char* maxFormat = "%g", int maxLength = 20);
 
 // A chart type's export: refuses a file export without a name (debug message nullNameId,
 // answer 0), runs the dialog on the zeroed record the caller prepared (type labels and mask),
@@ -30,7 +31,7 @@ template <class Collect>
 int RunTextExport(RBaseEnt& chart, BOOL toFile, LPCSTR fileName, int nullNameId,
                   TextExportOptions& record, Collect collect) {
   if (toFile && !fileName) {
-    ZUDebugOutput(nullNameId);
+    zu::chartbase::Debug(nullNameId);
     return 0;
   }
   int status = 0;

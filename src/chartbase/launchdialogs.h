@@ -1,7 +1,6 @@
-// The dialogs a chart launches for its customization sheet and its maximize window, as modal
-// dialog objects without pages yet: a modal hook ends them with the results a person's
-// choice would give, and without a hook they answer IDCANCEL (the sheet) or IDCANCEL (the
-// maximize window, which then frees the stored block).
+// The customization sheet and the maximize window of a chart, as modal dialogs without their
+// pages and chart copy yet: a modal hook ends them with the results a person's choice would
+// give; without a hook they answer IDCANCEL.
 #pragma once
 
 #include <zodorodu_host.h>
@@ -21,6 +20,9 @@ class CPropSheet : public CDialog {
   CPropSheet(CWnd* pParentWnd, RBaseEnt* chart);
   RBaseEnt* Chart() const { return m_pChart; }
 
+ protected:
+  BOOL OnInitDialog() override;
+
  private:
   RBaseEnt* m_pChart;
 };
@@ -36,6 +38,9 @@ class CMaximizeDlg : public CDialog {
   HGLOBAL Block() const { return m_hBlock; }
   // Gives the block back to the caller (after a run that could not be shown).
   HGLOBAL ReleaseBlock();
+
+ protected:
+  BOOL OnInitDialog() override;
 
  private:
   int m_nObjectType;

@@ -8,6 +8,7 @@
 
 namespace {
 constexpr int kDbgInvalidData = 50021;
+constexpr int kNumberLength = 39;  // a number text of the polar export
 }
 
 BOOL PGraph::ExportText(BOOL toFile, LPCSTR fileName) {
@@ -28,8 +29,8 @@ BOOL PGraph::ExportText(BOOL toFile, LPCSTR fileName) {
       double y = m_nDoubleYData ? m_daYData.GetAt(index) : m_faYData.GetAt(index);
       if (x != m_dNullDataValueX) x *= xScale;
       if (y != m_dNullDataValue) y *= yScale;
-      const std::string xText = ExportNumber(*this, x, maxPrecision);
-      const std::string yText = ExportNumber(*this, y, maxPrecision);
+      const std::string xText = ExportNumber(*this, x, maxPrecision, "%g", kNumberLength);
+      const std::string yText = ExportNumber(*this, y, maxPrecision, "%g", kNumberLength);
       if (list) {
         AppendExportText(xText.c_str());
         AppendExportText(yText.c_str());

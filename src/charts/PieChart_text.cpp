@@ -7,6 +7,8 @@
 
 namespace {
 constexpr int kDbgNullFileName = 50019;
+// "%f" of a large slice needs room: the longest value text the pie measures has 39.
+constexpr int kNumberLength = 39;
 }
 
 BOOL PieChart::ExportText(BOOL toFile, LPCSTR fileName) {
@@ -33,7 +35,7 @@ BOOL PieChart::ExportText(BOOL toFile, LPCSTR fileName) {
         // A pie whose slices sum to 0 has no shares: its slices read 0 %.
         v = sum != 0.0 ? v / sum * 100.0 : 0.0;
       }
-      std::string text = ExportNumber(*this, v, maxPrecision, "%f");
+      std::string text = ExportNumber(*this, v, maxPrecision, "%f", kNumberLength);
       if (percent) text += "%";
       AppendExportText(text.c_str());
     });

@@ -114,7 +114,7 @@ ZU_API int32_t ZUprintgraph(int32_t hObject, HDC hDC, int32_t nWidth, int32_t nH
     zu::registry::Busy busy(o);
     const bool fullPage = nWidth == 0 && nHeight == 0;
     if (!fullPage) {
-      if (const int id = zu::chartbase::CheckPrintSize(nWidth, nHeight)) {
+      if (const int id = zu::chartbase::CheckPrintSize(nWidth, nHeight, true)) {
         ZUDebugOutput(id);
         return 0;
       }

@@ -19,6 +19,8 @@
 #include "chartbase/RBaseEnt.h"
 #include "platform/user/user.h"
 
+#include "gdi/files_tools.h"
+
 namespace {
 
 std::string TempDir(const char* name) {
@@ -30,19 +32,17 @@ std::string TempDir(const char* name) {
   return base;
 }
 
+// The command's standard output; an outside program that fails fails the test with its
+// stderr.
 std::string Shell(const std::string& cmd) {
-  std::string out;
-  if (FILE* p = popen(cmd.c_str(), "r")) {
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    pclose(p);
-  }
+  int status = 0;
+  std::string out = zu::test::RunTool(cmd, &status);
+  EXPECT_EQ(status, 0) << zu::test::ToolFailure(cmd);
   return out;
 }
 
 std::string PdfField(const std::string& pdf, const char* field) {
-  const std::string info = Shell("pdfinfo '" + pdf + "' 2>/dev/null");
+  const std::string info = Shell("pdfinfo '" + pdf + "'");
   const size_t at = info.find(std::string(field) + ":");
   if (at == std::string::npos) return "";
   size_t start = info.find_first_not_of(' ', at + std::strlen(field) + 1);
@@ -87,6 +87,11 @@ class PrintChart : public RBaseEnt {
   BOOL ResetImage(int action, int cx, int cy) override {
     if (action == kResetExport) {
       sheets.push_back(m_nSubsetScrollPos);
+      // The progress window has the focus while the job runs and counts the pages.
+      char page[16] = "";
+      if (HWND number = ::GetDlgItem(::GetFocus(), 1539)) ::GetWindowText(number, page, sizeof page);
+      pageTexts.push_back(page);
+      if (m_hNotifyWnd && ::IsWindow(m_hNotifyWnd)) notifyEnabledAtSheet.push_back(::IsWindowEnabled(m_hNotifyWnd) != 0);
       if (m_hWnd) {
         enabledAtSheet.push_back(::IsWindowEnabled(m_hWnd) != 0);
         barAtSheet.push_back(::GetScrollPos(m_hWnd, SB_VERT));
@@ -97,7 +102,8 @@ class PrintChart : public RBaseEnt {
       SetWindowExtEx(dc, 5000, 5000, nullptr);
       SelectObject(dc, GetStockObject(BLACK_BRUSH));
       SelectObject(dc, GetStockObject(BLACK_PEN));
-      Rectangle(dc, 0, 0, 5000, 5000);
+      const int over = overdraw ? 1000 : 0;
+      Rectangle(dc, -over, -over, 5000 + over, 5000 + over);
       if (m_hExportMeta) DeleteMetaFile(m_hExportMeta);
       m_hExportMeta = CloseMetaFile(dc);
       if (cancelAtSheet >= 0 && static_cast<int>(sheets.size()) == cancelAtSheet + 1)
@@ -112,10 +118,13 @@ class PrintChart : public RBaseEnt {
   std::vector<int> sheets;
   std::vector<std::pair<int, int>> sizes;
   std::vector<bool> enabledAtSheet;
+  std::vector<bool> notifyEnabledAtSheet;
+  std::vector<std::string> pageTexts;
   std::vector<int> barAtSheet;
   int screenRebuilds = 0;
   int cancelAtSheet = -1;
   int randomSubsets = 0;
+  bool overdraw = false;  // draws beyond the image: the clip must cut it
 };
 
 struct Hook {
@@ -218,9 +227,13 @@ TEST(PrintGeometry, SizeChecks) {
   struct Case {
     int cx, cy, id;
   } cases[] = {{0, 1000, 50005},   {1000, 0, 50005}, {1000, 3010, 50006}, {10010, 1000, 50006},
-               {1000, 3000, 0},    {10000, 1000, 0}, {-1000, 1000, 50006}, {2540, 2540, 0}};
+               {1000, 3000, 0},    {10000, 1000, 0}, {-1000, 1000, 50006}, {2540, 2540, 0},
+               {1000, -1000, 50006}, {-5000, -5000, 50006}};
   for (const Case& c : cases)
     EXPECT_EQ(zu::chartbase::CheckPrintSize(c.cx, c.cy), c.id) << c.cx << " x " << c.cy;
+  // Without dialogs a zero width is an aspect fault, a zero height a dimension fault.
+  EXPECT_EQ(zu::chartbase::CheckPrintSize(0, 1000, true), 50006);
+  EXPECT_EQ(zu::chartbase::CheckPrintSize(1000, 0, true), 50005);
 }
 
 TEST_F(PrintJob, FullPageOnTheFilePrinterGivesOneLetterPageWithTwoPercentMargins) {
@@ -253,6 +266,14 @@ TEST_F(PrintJob, GivenSizeIsCentredAtThePrintersResolution) {
   ExpectBox(DarkBox(pdf, 600), 1280, 2608, 2400, 1800);
 }
 
+TEST_F(PrintJob, TheSheetIsClippedToItsRectangle) {
+  chart_->m_nPrintOrientation = 2;
+  chart_->overdraw = true;
+  EXPECT_EQ(chart_->LaunchPrintDialog(10160, 7620, FALSE), 1);
+  // 4 x 3 inches at 300 dpi: 1200 x 900 dots at (675, 1200); nothing outside them.
+  ExpectBox(DarkBox(Output(), 300), 675, 1200, 1200, 900);
+}
+
 TEST_F(PrintJob, OrientationOfTheChartReachesThePrinter) {
   chart_->m_nPrintOrientation = 1;  // landscape
   EXPECT_EQ(chart_->LaunchPrintDialog(0, 0, TRUE), 1);
@@ -274,6 +295,7 @@ TEST_F(PrintJob, OneSheetPerSubsetPageMovesTheScrollPositionAndPutsItBack) {
   EXPECT_EQ(hook_.revolveAllowed, 1);
   EXPECT_EQ(hook_.revolveMaximum, 2);
   EXPECT_EQ(chart_->sheets, (std::vector<int>{1, 5, 9}));
+  EXPECT_EQ(chart_->pageTexts, (std::vector<std::string>{"1", "2", "3"}));
   EXPECT_EQ(PdfField(Output(), "Pages"), "3");
   EXPECT_EQ(chart_->m_nSubsetScrollPos, 1);
 }
@@ -334,6 +356,22 @@ TEST_F(PrintJob, WindowsAreDisabledDuringTheJobAndGivenBackAfter) {
   EXPECT_EQ(GetScrollPos(chart_->m_hWnd, SB_VERT), 1);
   chart_->DestroyWindow();
   DestroyWindow(parent);
+}
+
+TEST_F(PrintJob, TheHostPaintWindowIsDisabledDuringTheJobAndAStaleOneIsIgnored) {
+  WNDCLASS wc{};
+  wc.lpfnWndProc = DefWindowProc;
+  wc.lpszClassName = "ZuPrintTestPaint";
+  RegisterClass(&wc);
+  HWND paint = CreateWindowEx(0, "ZuPrintTestPaint", "", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, 0, 0, 0, nullptr);
+  chart_->m_hNotifyWnd = paint;
+  EXPECT_EQ(chart_->LaunchPrintDialog(0, 0, TRUE), 1);
+  EXPECT_EQ(chart_->notifyEnabledAtSheet, (std::vector<bool>{false}));
+  EXPECT_TRUE(IsWindowEnabled(paint));
+  EXPECT_EQ(GetFocus(), paint);
+  DestroyWindow(paint);  // the host's window goes; the chart still names it
+  EXPECT_EQ(chart_->LaunchPrintDialog(0, 0, TRUE), 1);
+  EXPECT_EQ(chart_->sheets.size(), 2u);
 }
 
 TEST_F(PrintJob, NonRasterDevicesAreRefusedWithTheMessageBeforeAnythingIsSpooled) {

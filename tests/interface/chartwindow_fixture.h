@@ -47,7 +47,19 @@ class ProbeChart : public RBaseEnt {
     calls.push_back("command " + std::to_string(id));
     return TRUE;
   }
-  void DrawCursor(HDC, int mode) override { calls.push_back("draw cursor " + std::to_string(mode)); }
+  void DrawCursor(HDC, int mode) override {
+    calls.push_back("draw cursor " + std::to_string(mode));
+    if (onDrawCursor) onDrawCursor();
+  }
+  BOOL ResetImage(int action, int cx, int cy) override {
+    calls.push_back("reset " + std::to_string(action) + " " + std::to_string(cx) + "x" + std::to_string(cy));
+    return RBaseEnt::ResetImage(action, cx, cy);
+  }
+  BOOL Reinitialize() override {
+    calls.push_back("reinitialize");
+    return RBaseEnt::Reinitialize();
+  }
+  std::function<void()> onDrawCursor;
 
  protected:
   DECLARE_MESSAGE_MAP()

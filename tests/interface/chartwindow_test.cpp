@@ -499,6 +499,119 @@ TEST_F(ChartWindowTest, TheQKeyOpensThePopupMenuOnRelease) {
   }
 }
 
+TEST_F(ChartWindowTest, XAndPOpenTheExportAndPrintDialogs) {
+  ProbeChart* p = MakeProbe();
+  SetFocus(p->m_hWnd);
+  HostPumpMessages();
+  std::vector<LONG_PTR> templates;
+  onModal = [&](HWND h, UINT) {
+    templates.push_back(GetWindowLongPtr(h, GWLP_USERDATA));
+    HostEndModal(h, IDCANCEL);
+  };
+  HostKeyStroke('X');
+  HostKeyStroke('P');
+  EXPECT_EQ(templates, (std::vector<LONG_PTR>{127, 130}));
+}
+
+// ---- Painting and sizing ----
+
+TEST_F(ChartWindowTest, PaintingRebuildsAChangedObjectOnlyWithAutoRefresh) {
+  ProbeChart* p = MakeProbe();
+  struct Case {
+    int autoRefresh, dirty, stale;
+    Calls want;
+    std::vector<std::string> messages;
+  };
+  const Case cases[] = {
+      {1, 1, 0, {"reinitialize", "reset 0 0x0", "draw cursor 0"},
+       {"ZODORODU.DLL Forcing ZUreinitialize and ZUresetimage.\n"}},
+      {1, 0, 1, {"reset 0 0x0", "draw cursor 0"}, {"ZODORODU.DLL Forcing ZUresetimage.\n"}},
+      {1, 0, 0, {"draw cursor 0"}, {}},
+      {0, 1, 1, {"draw cursor 0"}, {}},
+  };
+  // The probe is not registered: switch the library's debug output on through a chart that is.
+  HWND w = MakeChart(ZUOT_PIECHART);
+  ASSERT_NE(w, 0u);
+  for (const Case& c : cases) {
+    p->m_nAutoRefresh = c.autoRefresh;
+    p->m_bDirty = c.dirty;
+    p->m_bImageStale = c.stale;
+    p->calls.clear();
+    Sent();
+    InvalidateRect(p->m_hWnd, nullptr, FALSE);
+    HostPumpMessages();
+    EXPECT_EQ(p->calls, c.want) << c.autoRefresh << c.dirty << c.stale;
+    std::vector<std::string> sent;
+    for (const std::string& t : Sent())
+      if (t.rfind("ZODORODU.DLL Forcing", 0) == 0) sent.push_back(t);
+    EXPECT_EQ(sent, c.messages) << c.autoRefresh << c.dirty << c.stale;
+  }
+}
+
+TEST_F(ChartWindowTest, APaintAskedForDuringAPaintReturnsAtOnce) {
+  ProbeChart* p = MakeProbe();
+  int nested = 0;
+  p->onDrawCursor = [&] {
+    if (nested++ == 0) SendMessage(p->m_hWnd, WM_PAINT, 0, 0);
+  };
+  p->calls.clear();
+  InvalidateRect(p->m_hWnd, nullptr, FALSE);
+  HostPumpMessages();
+  EXPECT_EQ(p->calls, Calls{"draw cursor 0"});
+  EXPECT_EQ(p->m_nPainting, 0);
+  p->onDrawCursor = nullptr;
+}
+
+TEST_F(ChartWindowTest, WithoutAnImageThePlaceholderIsShown) {
+  HWND w = MakeChart(ZUOT_PIECHART);
+  RBaseEnt* o = Object(w);
+  o->m_nAutoRefresh = 0;
+  DeleteMetaFile(o->m_hMeta);
+  o->m_hMeta = 0;
+  InvalidateRect(w, nullptr, FALSE);
+  HostPumpMessages();
+  HostCaptureWindowPNG(w, Png("chartwindow_placeholder.png").c_str());
+  const std::vector<DWORD> px = Capture(w);
+  size_t white = 0, black = 0;
+  for (DWORD c : px) {
+    white += c == 0xFFFFFFu;
+    black += c == 0;
+  }
+  EXPECT_GT(white, px.size() * 8 / 10);
+  EXPECT_GT(black, 100u);  // the ellipses
+  // The centre of the small middle ellipse (logical 2500, 2500) is inside it, not on it.
+  EXPECT_EQ(px[100 * 300 + 150], 0xFFFFFFu);
+}
+
+TEST_F(ChartWindowTest, ResizingRebuildsOnceReinitializedAndInvalidatesTheView) {
+  ProbeChart* p = MakeProbe();
+  p->m_bReinitialized = 1;
+  p->calls.clear();
+  MoveWindow(p->m_hWnd, 10, 10, 200, 150, TRUE);
+  EXPECT_TRUE(std::none_of(p->calls.begin(), p->calls.end(),
+                           [](const std::string& c) { return c.rfind("reset", 0) == 0; }));
+  p->m_bReinitialized = 0;
+  p->m_bDirty = 1;
+  HWND other = CreateWindowEx(0, "ChartWindowHost", "paint", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, 0, 0, 0, nullptr);
+  p->m_hNotifyWnd = other;
+  p->calls.clear();
+  host.clear();
+  MoveWindow(p->m_hWnd, 10, 10, 250, 160, TRUE);
+  EXPECT_EQ(p->calls, Calls{"reset 0 0x0"});
+  EXPECT_EQ(p->m_bDirty, 0);
+  ASSERT_FALSE(host.empty());
+  EXPECT_EQ(host.back().msg, static_cast<UINT>(ZUWM_INVALIDATE));
+  p->m_hNotifyWnd = 0;
+  DestroyWindow(other);
+}
+
+TEST_F(ChartWindowTest, ClosingTheWindowForgetsItsHelpContext) {
+  HWND w = MakeChart(ZUOT_PIECHART);
+  EXPECT_EQ(ZUgethelpcontext(w), 220);
+  SendMessage(w, WM_CLOSE, 0, 0);
+  EXPECT_EQ(ZUgethelpcontext(w), 0);
+}
+
 // ---- Hot spots and cursors ----
 
 struct SpotCase {
@@ -634,6 +747,48 @@ TEST_F(ChartWindowTest, TheMouseShowsTheHandOverEveryHotSpotAndTheSettingElsewhe
     EXPECT_EQ(o->m_nMouseState, 1);
     EXPECT_EQ(Codes(), (std::vector<UINT>{ZUWN_MOUSEMOVE, ZUWN_MOUSEMOVE}));
   }
+}
+
+TEST_F(ChartWindowTest, DuringAZoomDragTheCursorTellsWhetherTheBoxIsBigEnough) {
+  HWND w = MakeChart(ZUOT_PIECHART);
+  RBaseEnt* o = Object(w);
+  // 300 x 200 pixels: 30 pixels across are 500 logical units, 20 down are 500.
+  struct Case {
+    const char* name;
+    int minX, minY;
+    CRect band;
+    bool zoomShown;
+  };
+  const Case cases[] = {
+      {"pixels, big enough", 20, 20, CRect(10, 10, 40, 40), true},
+      {"pixels, too narrow", 30, 20, CRect(10, 10, 40, 40), false},
+      {"pixels, too low", 20, 30, CRect(10, 40, 40, 10), false},
+      {"pixels, drawn backwards", 20, 20, CRect(40, 40, 10, 10), true},
+      {"logical units, big enough", 400, 301, CRect(0, 0, 30, 20), true},
+      {"logical units, too narrow", 500, 301, CRect(0, 0, 30, 20), false},
+      // 1 pixel down is 25 logical units: enough for a minimum of 20 once both are logical.
+      {"logical units for both once one is", 301, 20, CRect(0, 0, 30, 1), true},
+  };
+  for (const Case& c : cases) {
+    o->m_bRubberBand = 1;
+    o->m_bMouseCaptured = 0;
+    o->m_nZoomMinDrag = c.minX;
+    o->m_nZoomMinDrag2 = c.minY;
+    o->m_rectRubberBand = c.band;
+    host.clear();
+    SendMessage(w, WM_MOUSEMOVE, 0, MAKELPARAM(50, 50));
+    EXPECT_EQ(GetCursor(), c.zoomShown ? o->m_hZoomCursor : o->m_hNoZoomCursor) << c.name;
+    EXPECT_EQ(o->m_nMouseState, 0) << c.name;
+    EXPECT_EQ(Codes(), std::vector<UINT>{ZUWN_MOUSEMOVE}) << c.name;
+  }
+  // With the mouse captured by the drag the chart's own cursor setting shows.
+  o->m_bMouseCaptured = 1;
+  o->m_nCursor = ZUCS_CROSS;
+  SendMessage(w, WM_MOUSEMOVE, 0, MAKELPARAM(50, 50));
+  EXPECT_EQ(GetCursor(), LoadCursor(0, IDC_CROSS));
+  EXPECT_EQ(o->m_nMouseState, 1);
+  EXPECT_EQ(o->m_ptLastMouseMove, CPoint(50, 50));
+  o->m_bRubberBand = 0;
 }
 
 TEST_F(ChartWindowTest, CursorSettingsAreStandardShapesOrHandles) {
