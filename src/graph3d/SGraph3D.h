@@ -117,6 +117,12 @@ class SGraph3D : public RBaseEnt {
   // Label-font helpers of the axes.
   HFONT CreateLabelFont(int escapement) const;
   int LabelTextWidth(const char* text, int extraX);
+  // A tick label or annotation text of the X (axis 0) or Z (2) axis at position c along it,
+  // turned along the projected cross line; fh, fw are the text extents.
+  void DrawCrossLabel(CDC* dc, int axis, double c, const std::string& text, int fh, int fw, bool annotation);
+  // The two back walls the Y ticks stand on: x = xA and z = zB by the applied rotation.
+  float WallAX() const;
+  float WallBZ() const;
 
   // ---- Axes (SGraph3D_axes.cpp) ----
   void DrawXAxis();

@@ -64,10 +64,12 @@ bool IsMajor(double hundredths, double majorStep) {
   return frac <= 0.05 || frac >= 0.95;
 }
 
-int WallX(int r) { return r < 180 ? 10 : -10; }
-int WallZ(int r) { return (r >= 90 && r < 270) ? 10 : -10; }
 
 }  // namespace
+
+float SGraph3D::WallAX() const { return m_nAppliedRotation < 180 ? 10.0f : -10.0f; }
+
+float SGraph3D::WallBZ() const { return (m_nAppliedRotation >= 90 && m_nAppliedRotation < 270) ? 10.0f : -10.0f; }
 
 HFONT SGraph3D::CreateLabelFont(int escapement) const {
   return CreateFont(m_nFontHeight, m_nFontWidth, escapement, escapement, m_nLabelWeight, m_nLabelItalicInUse ? 1 : 0,
@@ -125,6 +127,90 @@ std::string CutLabel(const CString& label) {
 
 }  // namespace
 
+void SGraph3D::DrawCrossLabel(CDC* dc, int axis, double c, const std::string& text, int fh, int fw, bool annotation) {
+  const int r = m_nAppliedRotation;
+  const float k = m_fPixelAspect;
+  float dgap = fh / 100.0f;
+  dgap = k > 1.0f ? dgap / k : dgap * k;
+  const float cc = static_cast<float>(c);
+  float p1x, p1y, p2x, p2y;
+  if (axis == 0) {
+    ProjectToScreen(cc, 10, -10.5f, &p1x, &p1y);
+    ProjectToScreen(cc, 10, 10.5f, &p2x, &p2y);
+  } else {
+    ProjectToScreen(-10.5f, 10, cc, &p1x, &p1y);
+    ProjectToScreen(10.5f, 10, cc, &p2x, &p2y);
+  }
+  if (k > 1.0f) {
+    p1y /= k;
+    p2y /= k;
+  } else {
+    p1x *= k;
+    p2x *= k;
+  }
+  double E = std::atan2(p1y - p2y, p1x - p2x) * kTenthsPerRadian + 2700.0;
+  if (E >= 3600.0) E -= 3600.0;
+  double a = c;
+  bool shift = false;
+  const double nudge = fw / 150.0;
+  if (axis == 0) {
+    const bool behind = r > 89 && r < 270;
+    if (!behind) {
+      if (r == 0 || r >= 270) {
+        E -= 1800.0;
+        if (E <= 1250.0) a -= nudge;
+      } else {
+        if (E >= 650.0) a += nudge;
+        shift = true;
+      }
+    } else if (r >= 180) {
+      E -= 1800.0;
+      if (E <= 1250.0) a -= nudge;
+      shift = true;
+    } else if (E >= 650.0) {
+      a += nudge;
+    }
+  } else {
+    if (r <= 89) {
+      if (E >= 650.0) a -= nudge;
+    } else if (r <= 179) {
+      E -= 1800.0;
+      if (E <= 1250.0) a += nudge;
+      shift = true;
+    } else if (r <= 270) {
+      E -= 1800.0;
+      if (E <= 1250.0) a += nudge;
+    } else {
+      if (E >= 650.0) a -= nudge;
+      shift = true;
+    }
+  }
+  const int e = static_cast<int>(E);
+  float ax, ay;
+  if (axis == 0) {
+    const bool behind = r > 89 && r < 270;
+    ProjectToScreen(static_cast<float>(a), 10, behind ? -10.0f - dgap : 10.0f + dgap, &ax, &ay);
+  } else {
+    ProjectToScreen(r < 180 ? -10.0f - dgap : 10.0f + dgap, 10, static_cast<float>(a), &ax, &ay);
+  }
+  const double rad = e / kTenthsPerRadian;
+  int px = static_cast<int>(ax), py = static_cast<int>(ay);
+  py -= static_cast<int>(std::cos(rad) * fh / 2);
+  if (shift) {
+    TextExtentSpec spec{fh, fw, m_nLabelBoldInUse, m_nLabelItalicInUse, m_nLabelUnderlineInUse,
+                        static_cast<LPCSTR>(m_szLabelFontInUse), text.c_str(), 0};
+    const int W = GetTextWidth(&spec);
+    px -= static_cast<int>(std::cos(rad) * W);
+    py += static_cast<int>(static_cast<int>(std::sin(rad) * W) * k);
+  }
+  HFONT font = annotation ? CreateFont(fh, fw, e, e, m_nLabelWeight, m_nLabelItalicInUse ? 1 : 0,
+                                       m_nLabelUnderlineInUse ? 1 : 0, 0, static_cast<DWORD>(m_nCharSet & 0xFF),
+                                       OUT_CHARACTER_PRECIS, CLIP_CHARACTER_PRECIS, DRAFT_QUALITY, FF_ROMAN,
+                                       static_cast<LPCSTR>(m_szLabelFontInUse))
+                          : CreateLabelFont(e);
+  WriteText(dc, font, px, py, text);
+}
+
 void SGraph3D::DrawXAxis() {
   CDC* dc = ImageDC();
   const int mode = m_nXAxisTickLabels;
@@ -160,9 +246,6 @@ void SGraph3D::DrawXAxis() {
 
   const Ticks t = MakeTicks(m_dXMinorStep, m_dXCubeMin, m_dXCubeFactor);
   const bool grid = m_nXAxisGrid && (m_nGridLinesInUse == 0 || m_nGridLinesInUse == 2);
-  const bool behind = r > 89 && r < 270;
-  float dgap = fh / 100.0f;
-  dgap = k > 1.0f ? dgap / k : dgap * k;
   if (t.ok && mode >= 0 && mode <= 3) {
     double c = (t.t0 - m_dXCubeMin) * t.cf - 10.0;
     double value = t.hundredths0;
@@ -184,49 +267,7 @@ void SGraph3D::DrawXAxis() {
       std::string text = m_nPolygonMode == 2 ? CutLabel(m_szaPointLabels.GetLabel(n - 1))
                                              : TickText(m_szXLabelFormat, (m_nXAxisInvert ? -1 : 1) * value / 100.0);
       m_nWidestAxisLabel = std::max(m_nWidestAxisLabel, static_cast<int>(text.size()));
-      float p1x, p1y, p2x, p2y;
-      ProjectToScreen(x, 10, -10.5f, &p1x, &p1y);
-      ProjectToScreen(x, 10, 10.5f, &p2x, &p2y);
-      if (k > 1.0f) {
-        p1y /= k;
-        p2y /= k;
-      } else {
-        p1x *= k;
-        p2x *= k;
-      }
-      double E = std::atan2(p1y - p2y, p1x - p2x) * kTenthsPerRadian + 2700.0;
-      if (E >= 3600.0) E -= 3600.0;
-      double a = c;
-      bool shift = false;
-      if (!behind) {
-        if (r == 0 || r >= 270) {
-          E -= 1800.0;
-          if (E <= 1250.0) a -= fw / 150.0;
-        } else {
-          if (E >= 650.0) a += fw / 150.0;
-          shift = true;
-        }
-      } else {
-        if (r >= 180) {
-          E -= 1800.0;
-          if (E <= 1250.0) a -= fw / 150.0;
-          shift = true;
-        } else {
-          if (E >= 650.0) a += fw / 150.0;
-        }
-      }
-      const int e = static_cast<int>(E);
-      float ax, ay;
-      ProjectToScreen(static_cast<float>(a), 10, behind ? -10.0f - dgap : 10.0f + dgap, &ax, &ay);
-      const double rad = e / kTenthsPerRadian;
-      int px = static_cast<int>(ax), py = static_cast<int>(ay);
-      py -= static_cast<int>(std::cos(rad) * fh / 2);
-      if (shift) {
-        const int W = LabelTextWidth(text.c_str(), 0);
-        px -= static_cast<int>(std::cos(rad) * W);
-        py += static_cast<int>(static_cast<int>(std::sin(rad) * W) * k);
-      }
-      WriteText(dc, CreateLabelFont(e), px, py, text);
+      DrawCrossLabel(dc, 0, c, text, fh, fw, false);
     }
   }
 
@@ -290,9 +331,6 @@ void SGraph3D::DrawZAxis() {
   const int fh = m_nFontHeight, fw = m_nFontWidth;
   const Ticks t = MakeTicks(m_dZMinorStep, m_dZCubeMin, m_dZCubeFactor);
   const bool grid = m_nZAxisGrid && (m_nGridLinesInUse == 0 || m_nGridLinesInUse == 2);
-  const bool left = r < 180;
-  float dgap = fh / 100.0f;
-  dgap = k > 1.0f ? dgap / k : dgap * k;
   if (t.ok && mode >= 0 && mode <= 3) {
     double c = (t.t0 - m_dZCubeMin) * t.cf - 10.0;
     double value = t.hundredths0;
@@ -314,45 +352,7 @@ void SGraph3D::DrawZAxis() {
       std::string text = m_nPolygonMode == 2 ? CutLabel(m_szaSubsetLabels.GetLabel(n - 1))
                                              : TickText(m_szZLabelFormat, (m_nZAxisInvert ? -1 : 1) * value / 100.0);
       m_nWidestAxisLabel = std::max(m_nWidestAxisLabel, static_cast<int>(text.size()));
-      float p1x, p1y, p2x, p2y;
-      ProjectToScreen(-10.5f, 10, z, &p1x, &p1y);
-      ProjectToScreen(10.5f, 10, z, &p2x, &p2y);
-      if (k > 1.0f) {
-        p1y /= k;
-        p2y /= k;
-      } else {
-        p1x *= k;
-        p2x *= k;
-      }
-      double E = std::atan2(p1y - p2y, p1x - p2x) * kTenthsPerRadian + 2700.0;
-      if (E >= 3600.0) E -= 3600.0;
-      double a = c;
-      bool shift = false;
-      if (r <= 89) {
-        if (E >= 650.0) a -= fw / 150.0;
-      } else if (r <= 179) {
-        E -= 1800.0;
-        if (E <= 1250.0) a += fw / 150.0;
-        shift = true;
-      } else if (r <= 270) {
-        E -= 1800.0;
-        if (E <= 1250.0) a += fw / 150.0;
-      } else {
-        if (E >= 650.0) a -= fw / 150.0;
-        shift = true;
-      }
-      const int e = static_cast<int>(E);
-      float ax, ay;
-      ProjectToScreen(left ? -10.0f - dgap : 10.0f + dgap, 10, static_cast<float>(a), &ax, &ay);
-      const double rad = e / kTenthsPerRadian;
-      int px = static_cast<int>(ax), py = static_cast<int>(ay);
-      py -= static_cast<int>(std::cos(rad) * fh / 2);
-      if (shift) {
-        const int W = LabelTextWidth(text.c_str(), 0);
-        px -= static_cast<int>(std::cos(rad) * W);
-        py += static_cast<int>(static_cast<int>(std::sin(rad) * W) * k);
-      }
-      WriteText(dc, CreateLabelFont(e), px, py, text);
+      DrawCrossLabel(dc, 2, c, text, fh, fw, false);
     }
   }
   if (mode == 2 || mode == 3) return;
@@ -415,8 +415,7 @@ void SGraph3D::DrawYAxis() {
   if (!dc || !AxisDrawn(*this, mode, false)) return;
   AxisPen pen(dc, *this);
   PrepareText(dc, *this, m_nYAxisColor);
-  const int r = m_nAppliedRotation;
-  const float xA = static_cast<float>(WallX(r)), zB = static_cast<float>(WallZ(r));
+  const float xA = WallAX(), zB = WallBZ();
   const int fh = m_nFontHeight, fw = m_nFontWidth;
 
   // The two back walls: the side faces meeting at the back corner of the floor or top.

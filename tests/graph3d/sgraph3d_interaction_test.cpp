@@ -317,4 +317,34 @@ TEST(SGraph3DImage, ContourBandLegendTexts) {
   EXPECT_GT(bands, 0);
 }
 
+TEST(SGraph3DAnnotations, AxisMarksAndTexts) {
+  Surface s(1, 2);
+  s.g.m_nShowXAxisAnnotations = s.g.m_nShowYAxisAnnotations = s.g.m_nShowZAxisAnnotations = 1;
+  s.g.m_daXAxisAnnotation.Add(900.0);
+  s.g.m_szaXAxisAnnotationText.Add("limit\nX");
+  s.g.m_daYAxisAnnotation.Add(0.0);
+  s.g.m_szaYAxisAnnotationText.Add("first\nsecond");
+  s.g.m_daYAxisAnnotation.Add(500.0);
+  s.g.m_szaYAxisAnnotationText.Add("|");
+  s.g.m_daZAxisAnnotation.Add(520.0);
+  s.g.m_naZAxisAnnotationType.Add(7);
+  s.g.m_szaZAxisAnnotationText.Add("twenty characters ..");
+  ASSERT_TRUE(s.Build());
+  const std::vector<std::string> texts = Texts(s.g.m_hMeta);
+  auto has = [&](const std::string& t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); };
+  EXPECT_TRUE(has("limit\nX"));  // X and Z texts are written in one piece
+  EXPECT_TRUE(has("first"));
+  EXPECT_TRUE(has("second"));
+  EXPECT_TRUE(has("twenty characters .."));
+  for (const std::string& t : texts) EXPECT_NE(t, "|");
+  // While turning at plotting-style detail, types 7 and 8 vanish with their texts.
+  s.g.m_bRotating = 1;
+  s.g.m_nRotationDetail = 1;
+  ASSERT_TRUE(s.Build());
+  const std::vector<std::string> turning = Texts(s.g.m_hMeta);
+  EXPECT_EQ(std::find(turning.begin(), turning.end(), "twenty characters .."), turning.end());
+  EXPECT_NE(std::find(turning.begin(), turning.end(), "first"), turning.end());
+  s.g.m_bRotating = 0;
+}
+
 }  // namespace

@@ -49,6 +49,19 @@ TEST(SGraph3DPictures, EveryMethodDrawsInsideTheGraphArea) {
     SCOPED_TRACE(p.name);
     SGraph3D g;
     ASSERT_TRUE(g.InitDefaults());
+    if (p.name == "solid") {
+      // Axis annotations on all three axes.
+      g.m_nShowXAxisAnnotations = g.m_nShowYAxisAnnotations = g.m_nShowZAxisAnnotations = 1;
+      g.m_daXAxisAnnotation.Add(900.0);
+      g.m_szaXAxisAnnotationText.Add("X mark");
+      g.m_craXAxisAnnotationColor.Add(0x0000FF);
+      g.m_daYAxisAnnotation.Add(250.0);
+      g.m_szaYAxisAnnotationText.Add("level\nquarter");
+      g.m_craYAxisAnnotationColor.Add(0xFF0000);
+      g.m_daZAxisAnnotation.Add(525.0);
+      g.m_szaZAxisAnnotationText.Add("Z mark");
+      g.m_craZAxisAnnotationColor.Add(0x008000);
+    }
     const std::vector<uint32_t> px = Draw(g, p);
     ASSERT_EQ(px.size(), static_cast<size_t>(kW * kH));
     zu::test::WritePng(zu::test::TempPath("sgraph3d_" + p.name + ".png"), px, kW, kH);
