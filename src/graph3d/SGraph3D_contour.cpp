@@ -2,6 +2,7 @@
 // and the contour map on the top or bottom face of the cube.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "graph3d/ContourWalk.h"
@@ -46,6 +47,7 @@ void SGraph3D::DrawContours(BOOL colours) {
   if (factor == 2 || factor == 3) bound = m_dContourManualMax;
   const ContourLevels levels = ComputeContourLevels(bound);
   if (!levels.valid || levels.count == 0 || m_nSubsets < 2 || m_nPoints < 2) return;
+  if (static_cast<long long>(m_nSubsets) * m_nPoints > INT32_MAX) return;  // cells cannot be indexed
 
   const bool mono = m_nViewingStyleInUse != 0;
   HPEN linePen = CreatePen(PS_SOLID, 1, mono ? 0x000000 : m_craSubsetColors.GetAt(0));

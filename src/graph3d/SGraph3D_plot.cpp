@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -101,6 +102,7 @@ void SGraph3D::CreateLinePen(HPEN* outPen, COLORREF colour, int lineType) {
 void SGraph3D::PlotData(int method) {
   CDC* dc = ImageDC();
   if (!dc || method < 0 || method > 3 || m_nSubsets < 1 || m_nPoints < 1) return;
+  if (static_cast<long long>(m_nSubsets) * m_nPoints > INT32_MAX) return;  // cells cannot be indexed
   const bool perCell = m_craPointColors.GetSize() > 0;
   if (perCell) {
     FreeGdiCache();
@@ -394,11 +396,17 @@ void SGraph3D::LayoutLegend() {
     n = m_nSubsets == 1 ? (entries > 0 ? 1 : 0) : entries;
   } else if (m_nPolygonMode == 4) {
     const bool list = m_naSubsetsToLegend.GetSize() > 0;
-    n = m_nSubsets == 1 ? (list ? 1 : 0) : m_nSubsets;
-    if (list)
-      for (int s = 0; s < m_nSubsets; ++s)
-        if (!m_naSubsetsToLegend.Contains(static_cast<UINT>(s))) --n;
-    n = std::max(n, 0);
+    if (!list) {
+      n = m_nSubsets == 1 ? 0 : std::min(m_nSubsets, 14);
+    } else {
+      // The subsets the list names, each once.
+      std::vector<UINT> named;
+      for (int i = 0; i < static_cast<int>(m_naSubsetsToLegend.GetSize()); ++i) {
+        const UINT v = m_naSubsetsToLegend.GetAt(i);
+        if (v < static_cast<UINT>(m_nSubsets) && std::find(named.begin(), named.end(), v) == named.end()) named.push_back(v);
+      }
+      n = m_nSubsets == 1 ? 1 : static_cast<int>(named.size());
+    }
     for (int s = 0; s < m_nSubsets && s < 1000; ++s) {
       const std::string t = static_cast<LPCSTR>(m_szaSubsetLabels.GetLabel(s));
       if (t.size() > widest.size()) widest = t;
@@ -484,9 +492,17 @@ void SGraph3D::DrawLegend() {
   } else if (m_nLegendKind == 2) {
     // Every subset the list selects (all when it is empty); skipped ones advance the cycle.
     const bool list = m_naSubsetsToLegend.GetSize() > 0;
-    for (int s = 0; s < m_nSubsets && entries.size() < 14; ++s) {
-      if (!list || m_naSubsetsToLegend.Contains(static_cast<UINT>(s))) entries.push_back(s);
-      else entries.push_back(-1);
+    UINT last = 0;
+    for (int i = 0; i < static_cast<int>(m_naSubsetsToLegend.GetSize()); ++i)
+      last = std::max(last, m_naSubsetsToLegend.GetAt(i));
+    int drawn = 0;
+    for (int s = 0; s < m_nSubsets && drawn < 14 && (!list || static_cast<UINT>(s) <= last); ++s) {
+      if (!list || m_naSubsetsToLegend.Contains(static_cast<UINT>(s))) {
+        entries.push_back(s);
+        ++drawn;
+      } else {
+        entries.push_back(-1);
+      }
     }
   }
   const int annotations = m_naLegendAnnotationType.GetSize() > 0 ? static_cast<int>(m_szaLegendAnnotationText.GetSize()) : 0;

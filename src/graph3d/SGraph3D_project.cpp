@@ -2,6 +2,7 @@
 // projection.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -104,7 +105,9 @@ BOOL SGraph3D::ComputeAxisRanges() {
   double mn[3] = {1e38, 1e38, 1e38};
   double mx[3] = {-1e38, -1e38, -1e38};
   const bool nullsEnd = m_nPolygonMode == 2 || m_nPolygonMode == 4;
-  for (long long s = 0; s < m_nSubsets; ++s) {
+  // Cells that cannot be indexed hold no data.
+  const bool indexable = static_cast<long long>(std::max(m_nSubsets, 0)) * std::max(m_nPoints, 0) <= INT32_MAX;
+  for (long long s = 0; indexable && s < m_nSubsets; ++s) {
     for (long long p = 0; p < m_nPoints; ++p) {
       const long long c = CellIndex(s, p);
       if (!CellFinite(c)) continue;  // a non-finite value counts as a missing cell

@@ -6,6 +6,7 @@
 #include <zodorodu_host.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -345,6 +346,74 @@ TEST(SGraph3DAnnotations, AxisMarksAndTexts) {
   EXPECT_EQ(std::find(turning.begin(), turning.end(), "twenty characters .."), turning.end());
   EXPECT_NE(std::find(turning.begin(), turning.end(), "first"), turning.end());
   s.g.m_bRotating = 0;
+}
+
+}  // namespace
+
+namespace {
+
+struct BadInput {
+  const char* name;
+  int mode;
+  int method;
+  void (*setup)(SGraph3D&);
+  void (*check)(SGraph3D&);
+};
+
+TEST(SGraph3DBadInput, EveryCaseBuildsACleanPicture) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  (void)nan;
+  const BadInput cases[] = {
+      {"non-finite cell", 1, 2, [](SGraph3D& g) { g.m_faYData.SetAt(11, std::numeric_limits<float>::infinity()); },
+       [](SGraph3D& g) { EXPECT_EQ(g.m_pSurfacePolygons->GetData()[0].nVertices, 0); }},
+      {"negative contour interval", 1, 4, [](SGraph3D& g) { g.m_dContourInterval = -1.0; g.m_nShow2DContour = 3; },
+       [](SGraph3D& g) { EXPECT_FALSE(g.ComputeContourLevels(g.m_dYDataMax).valid); }},
+      {"tiny contour interval", 1, 4, [](SGraph3D& g) { g.m_dContourInterval = 1e-9; g.m_nShow2DContour = 1; },
+       [](SGraph3D& g) { EXPECT_EQ(g.ComputeContourLevels(g.m_dYDataMax).count, SGraph3D::kMaxContourLevels); }},
+      {"zero manual ticks", 1, 1, [](SGraph3D& g) { g.m_nYAxisManualTicks = 1; g.m_dYAxisMinorTick = 0; g.m_dYAxisMajorTick = 0; },
+       [](SGraph3D& g) { EXPECT_GT(g.m_dYMinorStep, 0.0); }},
+      {"viewing distance zero", 1, 2, [](SGraph3D& g) { g.m_fViewingDistance = 0.0f; }, [](SGraph3D&) {}},
+      {"host vertex counts 7 and -1", 3, 2,
+       [](SGraph3D& g) {
+         g.m_pSurfacePolygons->SetSize(2);
+         g.m_pSurfacePolygons->GetData()[0].nVertices = 7;
+         g.m_pSurfacePolygons->GetData()[1].nVertices = -1;
+       },
+       [](SGraph3D& g) { EXPECT_EQ(g.m_pTurnedSurface->GetSize(), 2); }},
+      {"counts beyond any buffer", 1, 2, [](SGraph3D& g) { g.m_nSubsets = 100000; g.m_nPoints = 100000; },
+       [](SGraph3D& g) { EXPECT_EQ(g.m_pSurfacePolygons->GetSize(), 0); }},
+      {"bars beyond any buffer", 2, 2, [](SGraph3D& g) { g.m_nSubsets = 100000; g.m_nPoints = 100000; },
+       [](SGraph3D& g) { EXPECT_EQ(g.m_pSurfacePolygons->GetSize(), 0); }},
+      {"scatter beyond any index", 4, 2, [](SGraph3D& g) { g.m_nSubsets = 100000; g.m_nPoints = 100000; },
+       [](SGraph3D& g) { EXPECT_EQ(g.m_dYDataMax, 100.0); }},
+      {"rotation and increment out of range", 1, 1, [](SGraph3D& g) { g.m_nRotationAngle = -5; g.m_nRotationIncrement = 99; },
+       [](SGraph3D& g) { EXPECT_EQ(g.m_nRotationAngle, 0); EXPECT_EQ(g.RotationIncrementDegrees(), 5); }},
+      {"elevation far out", 1, 2, [](SGraph3D& g) { g.m_nElevation = 1000; }, [](SGraph3D& g) { EXPECT_EQ(g.m_nElevation, 0); }},
+      {"all data missing", 4, 0,
+       [](SGraph3D& g) {
+         for (int i = 0; i < g.m_faYData.GetSize(); ++i) g.m_faYData.SetAt(i, std::numeric_limits<float>::quiet_NaN());
+       },
+       [](SGraph3D& g) { EXPECT_EQ(g.m_dYDataMin, 0.0); EXPECT_EQ(g.m_dYDataMax, 100.0); }},
+      {"huge values", 1, 2, [](SGraph3D& g) { g.m_faXData.SetAt(0, 3.0e38f); }, [](SGraph3D&) {}},
+  };
+  for (const BadInput& c : cases) {
+    SCOPED_TRACE(c.name);
+    SGraph3D g;
+    ASSERT_TRUE(g.InitDefaults());
+    g.m_nPolygonMode = c.mode;
+    g.m_nPlottingMethod = c.method;
+    g.m_nRotationDetail = 2;
+    c.setup(g);
+    if (c.mode != 3) g.Reinitialize();
+    else {
+      // Host records stay as given: set them after the reinitialization built the cube.
+      g.Reinitialize();
+      c.setup(g);
+    }
+    EXPECT_TRUE(g.ResetImage(kResetTotal, 640, 480));
+    EXPECT_NE(g.m_hMeta, 0u);
+    c.check(g);
+  }
 }
 
 }  // namespace
