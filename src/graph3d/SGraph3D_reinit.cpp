@@ -457,7 +457,7 @@ void SGraph3D::HandleVScroll(UINT code, int position) {
 void SGraph3D::OnTimer(UINT_PTR id) {
   if (id != 1) return;
   // Ticks wait while a dialog or a print job of the chart runs.
-  if (m_nDialogActive) return;
+  if (m_nDialogActive || m_bPrinting) return;
   SetRotation(0.0f, 1.0f, 0.0f, NextAnimationAngle());
   RebuildImage();
   RepaintWholeChart();

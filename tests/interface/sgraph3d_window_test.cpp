@@ -76,6 +76,10 @@ TEST_F(SGraph3DWindow, TimerDoubleClickAndCommandsNotifyTheHost) {
   SendMessage(chart_, WM_TIMER, 1, 0);
   EXPECT_EQ(g->m_nRotationAngle, 30);
   g->m_nDialogActive = 0;
+  g->m_bPrinting = 1;  // and while a print job runs
+  SendMessage(chart_, WM_TIMER, 1, 0);
+  EXPECT_EQ(g->m_nRotationAngle, 30);
+  g->m_bPrinting = 0;
   // The animation command stops it: the timer ends and the host hears of the command.
   host.clear();
   SendMessage(chart_, WM_COMMAND, 53081, 0);
