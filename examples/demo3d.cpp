@@ -40,7 +40,7 @@ int Gallery3DStep(const std::string& outDir, HWND parent) {
       {"3d-bars", 2, ZU3DPM_SURFACESHADING, 30, 20, 0, 0, 1},
       {"3d-scatter", 4, ZU3DPM_POINTSPLUSLINES, 60, 10, 0, 0, 1},
       {"3d-host-polygons", 3, ZU3DPM_SURFACESHADING, 30, 20, 0, 0, 1},
-      {"3d-rotated-elevated", 1, ZU3DPM_SURFACESHADING, 135, -30, 0, 1, 1},
+      {"3d-rotated-elevated", 1, ZU3DPM_SURFACESHADING, 135, 40, 0, 1, 1},
   };
   int failures = 0;
   for (const Picture& p : pictures) {
