@@ -5,6 +5,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -127,6 +130,86 @@ TEST_F(ViewerTest, EachChartFileOnTheScreenEqualsItsCapture) {
     waitpid(view, &st, 0);
     EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0) << st;
   }
+}
+
+
+// Waits (bounded) until the file holds the text.
+bool WaitForText(const std::string& file, const std::string& text) {
+  for (int i = 0; i < 400; ++i) {
+    std::ifstream f(file);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    if (ss.str().find(text) != std::string::npos) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
+}
+
+TEST_F(ViewerTest, RealInputOnTheChartGivesItsNotificationsMenuAndSize) {
+  if (!zutest::HaveProgram("Xvfb") || !zutest::HaveProgram("xdotool") || !zutest::HaveProgram("import"))
+    GTEST_SKIP() << "Xvfb, xdotool or ImageMagick's import is not installed";
+  std::vector<std::string> charts = Charts();
+  std::string chart;
+  for (const std::string& c : charts)
+    if (fs::path(c).filename() == "graph.zuc") chart = c;
+  ASSERT_FALSE(chart.empty());
+  zutest::XServer x;
+  ASSERT_FALSE(x.display().empty());
+  setenv("DISPLAY", x.display().c_str(), 1);
+  unsetenv("ZU_DISPLAY");
+  std::string out = dir_ + "/notifications.txt";
+  pid_t view = zutest::Spawn({"sh", "-c", "exec \"$0\" \"$1\" > \"$2\"", kBin + "zu_view", chart, out});
+  ASSERT_GT(view, 0);
+  std::string idFile = dir_ + "/id.txt";
+  ASSERT_EQ(std::system(("xdotool search --sync --onlyvisible --name '^graph.zuc$' > '" + idFile + "'").c_str()), 0);
+  std::string id;
+  std::ifstream(idFile) >> id;
+  ASSERT_FALSE(id.empty());
+
+  // A resize from outside: the chart follows, as a capture of that size shows it (first,
+  // while the chart has not the focus, which it marks).
+  EXPECT_EQ(zutest::Run({"xdotool", "windowsize", id, "500", "400"}), 0);
+  std::string capture = dir_ + "/capture.png", shot = dir_ + "/shot.png";
+  ASSERT_EQ(zutest::Run({kBin + "zu_view", "--capture", capture, "--size", "500x400", chart}), 0);
+  int w1 = 0, h1 = 0, w2 = 0, h2 = 0;
+  std::vector<uint32_t> want = Pixels(capture, &w1, &h1), got;
+  for (int attempt = 0; attempt < 50 && got != want; ++attempt) {
+    ASSERT_EQ(zutest::Run({"import", "-window", id, shot}), 0);
+    got = Pixels(shot, &w2, &h2);
+  }
+  EXPECT_EQ(w2, 500);
+  EXPECT_EQ(h2, 400);
+  EXPECT_TRUE(got == want) << "the resized window differs from a capture of that size";
+  if (got != want && std::getenv("ZU_KEEP_SHOTS")) {
+    fs::copy_file(shot, std::string(std::getenv("ZU_KEEP_SHOTS")) + "/resized-shot.png", fs::copy_options::overwrite_existing);
+    fs::copy_file(capture, std::string(std::getenv("ZU_KEEP_SHOTS")) + "/resized-capture.png", fs::copy_options::overwrite_existing);
+  }
+
+  // A click in the chart (the window is at the screen's origin): the press and the release.
+  EXPECT_EQ(zutest::Run({"xdotool", "mousemove", "320", "240", "click", "1"}), 0);
+  EXPECT_TRUE(WaitForText(out, "ZUWN_LBUTTONDOWN\n"));
+  EXPECT_TRUE(WaitForText(out, "ZUWN_LBUTTONUP\n"));
+
+  // The right button opens the popup menu, a window of its own over the chart; Escape
+  // closes it, and the notification follows the menu.
+  EXPECT_EQ(zutest::Run({"xdotool", "mousemove", "300", "200", "click", "3"}), 0);
+  std::string menus = dir_ + "/menus.txt";
+  bool open = false;
+  for (int i = 0; i < 200 && !open; ++i) {
+    std::system(("xdotool search --onlyvisible --name '^$' > '" + menus + "' 2>/dev/null").c_str());
+    std::ifstream f(menus);
+    std::string line;
+    while (std::getline(f, line) && !open) open = !line.empty() && line != id;
+    if (!open) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  EXPECT_TRUE(open) << "no popup menu window appeared";
+  EXPECT_EQ(zutest::Run({"xdotool", "key", "Escape"}), 0);
+  EXPECT_TRUE(WaitForText(out, "ZUWN_RBUTTONDOWN\n"));
+
+  EXPECT_EQ(zutest::Run({"xdotool", "windowclose", id}), 0);
+  int st = 0;
+  waitpid(view, &st, 0);
+  EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0) << st;
 }
 
 }  // namespace
