@@ -403,6 +403,45 @@ TEST_F(XDisplayTest, AnXWindowDestroyedFromOutsideDestroysItsWindowAndTheHostGoe
   EXPECT_EQ(HostDisplayKind(), HOST_DISPLAY_X11);
 }
 
+TEST_F(XDisplayTest, AModalLoopMarksItsWindowModalForItsTime) {
+  HWND top = Make(10, 10, 300, 200);
+  Show(top);
+  HWND dialog = CreateWindowEx(0, "ZuDisplayTest", "dialog", WS_POPUP | WS_CAPTION, 40, 40, 150, 100, top, 0, 0, nullptr);
+  made_.push_back(dialog);
+  Show(dialog);
+  static ::Display* dpy;
+  static HWND s_dialog;
+  static bool s_marked;
+  dpy = XOpenDisplay(nullptr);
+  ASSERT_NE(dpy, nullptr);
+  s_dialog = dialog;
+  s_marked = false;
+  auto modalState = [](HWND h) {
+    Atom type;
+    int format;
+    unsigned long n = 0, after;
+    unsigned char* data = nullptr;
+    XSync(dpy, False);
+    XGetWindowProperty(dpy, static_cast<::Window>(HostGetNativeWindow(h)), XInternAtom(dpy, "_NET_WM_STATE", False), 0,
+                       8, False, XA_ATOM, &type, &format, &n, &after, &data);
+    bool modal = data && n == 1 && reinterpret_cast<Atom*>(data)[0] == XInternAtom(dpy, "_NET_WM_STATE_MODAL", False);
+    if (data) XFree(data);
+    return modal;
+  };
+  static bool (*check)(HWND) = +modalState;
+  EXPECT_FALSE(check(dialog));
+  // The loop waits for the person; a timer looks at the window and ends it.
+  SetTimer(0, 0, 50, [](HWND, UINT, UINT_PTR id, DWORD) {
+    KillTimer(0, id);
+    s_marked = check(s_dialog);
+    zu::user::EndModalLoop(s_dialog, 7);
+  });
+  EXPECT_EQ(zu::user::RunModalLoop(dialog, HOST_MODAL_DIALOG, -1), 7);
+  EXPECT_TRUE(s_marked);
+  EXPECT_FALSE(check(dialog));
+  XCloseDisplay(dpy);
+}
+
 // Last in the file: the server goes away, the process stays and is headless from then on.
 TEST_F(XDisplayTest, ZLosingTheServerLeavesTheHostRunningHeadless) {
   HWND top = Make(10, 10, 200, 100);

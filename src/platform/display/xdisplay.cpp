@@ -149,6 +149,31 @@ class XDisplay final : public user::DisplayLink {
     XFlush(dpy_);
   }
 
+  // _NET_WM_STATE_MODAL: as a property (read by a window manager when the window maps) and,
+  // for a mapped window, as the request to the root window that a running manager acts on.
+  void Modal(HWND top, bool modal) override {
+    if (dead_) return;
+    XWin& s = Make(top);
+    if (!s.xid) return;
+    Atom state = XInternAtom(dpy_, "_NET_WM_STATE", False), atom = XInternAtom(dpy_, "_NET_WM_STATE_MODAL", False);
+    if (modal)
+      XChangeProperty(dpy_, s.xid, state, XA_ATOM, 32, PropModeReplace, reinterpret_cast<unsigned char*>(&atom), 1);
+    else
+      XDeleteProperty(dpy_, s.xid, state);
+    if (s.mapped) {
+      XEvent e{};
+      e.xclient.type = ClientMessage;
+      e.xclient.window = s.xid;
+      e.xclient.message_type = state;
+      e.xclient.format = 32;
+      e.xclient.data.l[0] = modal ? 1 : 0;  // add or remove
+      e.xclient.data.l[1] = static_cast<long>(atom);
+      e.xclient.data.l[3] = 1;  // from a normal application
+      XSendEvent(dpy_, RootWindow(dpy_, screen_), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    }
+    XFlush(dpy_);
+  }
+
   void Changed(HWND top, const RECT& rc) override {
     auto it = wins_.find(top);
     if (it == wins_.end()) return;

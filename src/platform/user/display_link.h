@@ -16,6 +16,8 @@ class DisplayLink {
   virtual void Placed(HWND top) = 0;
   virtual void Renamed(HWND top) = 0;
   virtual void Destroyed(HWND top) = 0;
+  // A modal loop (dialog, message box, sheet) starts or ends on a top-level window.
+  virtual void Modal(HWND top, bool modal) = 0;
   // Pixels of `top` changed inside `rc` (window coordinates): copied out before the next wait.
   virtual void Changed(HWND top, const RECT& rc) = 0;
   // Sends what changed, then waits up to `ms` milliseconds (-1: without end) for input and

@@ -167,6 +167,8 @@ INT_PTR RunModalLoop(HWND modal, UINT kind, INT_PTR defaultResult, const std::fu
   S().modal.push_back(ModalFrame{modal, kind});
   const size_t idx = S().modal.size() - 1;
   auto ended = [&] { return S().modal[idx].ended; };
+  const bool marked = kind != HOST_MODAL_POPUPMENU && Display();
+  if (marked) Display()->Modal(modal, true);
   RunModalHook(modal, kind);
   // Headless, a loop nobody drives ends at once; on a display it waits for the person.
   const bool person = Display() != nullptr;
@@ -204,6 +206,7 @@ INT_PTR RunModalLoop(HWND modal, UINT kind, INT_PTR defaultResult, const std::fu
   }
   INT_PTR result = S().modal[idx].ended ? S().modal[idx].result : defaultResult;
   S().modal.resize(idx);
+  if (marked && Display() && W(modal)) Display()->Modal(modal, false);
   if (reenable && W(owner)) ::EnableWindow(owner, TRUE);
   return result;
 }
