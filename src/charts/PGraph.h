@@ -13,6 +13,9 @@ class PGraph : public BaseGrph {
 
   BOOL ExportText(BOOL toFile, LPCSTR fileName) override;
   BOOL ResetImage(int action, int cx, int cy) override;
+  BOOL Reinitialize() override;
+  int ShowPopupMenu(int x, int y) override;
+  BOOL OnPopupCommand(UINT id) override;
 
   // The image: the square polar rectangle (always 1), the radius of mode 2, the grids and
   // the data.
@@ -38,7 +41,16 @@ class PGraph : public BaseGrph {
   float m_fZoomAnchorY = 1.0f;
   float m_fZoomGrowth = 1.0f;
 
+ protected:
+  DECLARE_MESSAGE_MAP()
+  afx_msg void OnLButtonDown(UINT flags, CPoint point);
+  afx_msg void OnMouseMove(UINT flags, CPoint point);
+  afx_msg void OnLButtonUp(UINT flags, CPoint point);
+
  private:
+  bool ClientSize(int* w, int* h) const;
+  RECT ToClient(const RECT& r, int w, int h) const;
+  void DrawRubberBand();
   bool LayoutImagePolar(int cx, int cy);
   void KeyBarWidths(int* kx, int* ky) const;
   void SelectGridPen(CDC* dc);
