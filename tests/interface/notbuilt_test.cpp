@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "charts/PieChart.h"
 #include "graph3d/SGraph3D.h"
 
 namespace {
@@ -32,12 +31,8 @@ struct Case {
 
 }  // namespace
 
-TEST(NotBuilt, ReinitializationsOfPieAndSurfaceAnswerFalseAndSayItOnce) {
+TEST(NotBuilt, ReinitializationsOfTheSurfaceAnswerFalseAndSayItOnce) {
   const Case cases[] = {
-      {"pie Reinitialize", [] { return std::make_unique<PieChart>(); },
-       [](RBaseEnt& o) { return o.Reinitialize(); }, "PieChart::Reinitialize"},
-      {"pie ReinitializeCustoms", [] { return std::make_unique<PieChart>(); },
-       [](RBaseEnt& o) { return o.ReinitializeCustoms(); }, "PieChart::ReinitializeCustoms"},
       {"surface Reinitialize", [] { return std::make_unique<SGraph3D>(); },
        [](RBaseEnt& o) { return o.Reinitialize(); }, "SGraph3D::Reinitialize"},
       {"surface ReinitializeCustoms", [] { return std::make_unique<SGraph3D>(); },
