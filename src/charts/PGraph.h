@@ -16,6 +16,8 @@ class PGraph : public BaseGrph {
   BOOL Reinitialize() override;
   int ShowPopupMenu(int x, int y) override;
   BOOL OnPopupCommand(UINT id) override;
+  // Maps the cursor positions to the subset and point, notifies, and redraws the cursor.
+  void MoveCursor(int action) override;
 
   // The image: the square polar rectangle (always 1), the radius of mode 2, the grids and
   // the data.

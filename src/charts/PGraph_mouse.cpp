@@ -172,3 +172,29 @@ void PGraph::OnLButtonUp(UINT flags, CPoint point) {
   Notify(ZUWN_ZOOMIN);
   RBaseEnt::OnLButtonUp(flags, point);
 }
+
+void PGraph::MoveCursor(int action) {
+  if (m_nCursorMode == 0) return;
+  BaseGrph::MoveCursor(action);
+  // Positions index the graphed lists; one outside them (a host's, a stream's) is clamped.
+  auto at = [](const NCUIntArray* list, int& pos) -> int {
+    if (!list || list->GetSize() == 0) {
+      pos = 0;
+      return 0;
+    }
+    if (pos < 0) pos = 0;
+    if (pos >= list->GetSize()) pos = list->GetSize() - 1;
+    return static_cast<int>(list->GetAt(pos));
+  };
+  m_nCursorPoint = at(m_pPointsToGraph, m_nCursorPoint2);
+  m_nCursorSubset = at(m_pSubsetsToGraph, m_nCursorSubset2);
+  m_bCursorStepping = 1;
+  const int subset2 = m_nCursorSubset2, point2 = m_nCursorPoint2;
+  Notify(ZUWN_CURSORSTEPPED);
+  // A position the host set while handling the notification is taken over.
+  if (m_nCursorSubset2 != subset2) m_nCursorSubset = at(m_pSubsetsToGraph, m_nCursorSubset2);
+  if (m_nCursorPoint2 != point2) m_nCursorPoint = at(m_pPointsToGraph, m_nCursorPoint2);
+  m_bCursorStepping = 0;
+  // A polar chart never scrolls to the cursor.
+  DrawCursor(0, 1);
+}
