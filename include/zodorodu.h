@@ -219,6 +219,9 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_nYAXISCOLOR                          3036
 #define ZUP_nRYAXISCOLOR                         3037
 #define ZUP_nXAXISCOLOR                          3038
+/* The scale powers record the power of ten the data has been divided by. Reinitialization
+ * adds to them whenever the data span calls for it, so a host that sends its data again in
+ * original units resets the powers (or sets the preset powers) first. */
 #define ZUP_nYAXISSCALEPOWER                     3040
 #define ZUP_fRESERVEDFACTOR                      3041
 #define ZUP_fLEGENDFONTSIZEFACTOR                3042
@@ -234,6 +237,8 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_szYAXISANNOTATIONTITLE               3052
 #define ZUP_szXAXISANNOTATIONTITLE               3053
 #define ZUP_szRYAXISANNOTATIONTITLE              3054
+/* With an automatic range (range control 0) reinitialization writes the range it chose back
+ * into the manual pair; on a logarithmic scale those values are base-10 exponents. */
 #define ZUP_dYAXISMANUALMIN                      3055
 #define ZUP_szTXAXISANNOTATIONTITLE              3056
 #define ZUP_nAUTOSCALEDATA                       3057
@@ -377,6 +382,8 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_daVERTLINEANNOTATION                 3297
 #define ZUP_szaVERTLINEANNOTATIONTEXT            3298
 #define ZUP_daHORZLINEANNOTATION                 3299
+/* Statistics codes, computed and consumed at reinitialization. Codes 90/91 sort every subset;
+ * the point labels move with each subset's sort and so end in the last subset's order. */
 #define ZUP_naAUTOSTATSUBSETS                    3300
 #define ZUP_nNOSTACKEDDATA                       3305
 #define ZUP_nPOINTSCROLLATEND                    3310

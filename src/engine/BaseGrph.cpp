@@ -2,7 +2,10 @@
 // longest-value search.
 #include "engine/BaseGrph.h"
 
+#include <cmath>
+
 #include "chartbase/valuetext.h"
+#include "engine/valuelength.h"
 
 IMPLEMENT_SERIAL(BaseGrph, RBaseEnt, 1)
 
@@ -55,17 +58,45 @@ BOOL BaseGrph::InitDefaults() {
 }
 
 void BaseGrph::FindLongestValueText() {
-  // Cells run subset by subset whatever the data order.
+  // Cells run subset by subset whatever the data order; the first cell of the longest text
+  // wins, and cells beyond the array read as 0.
   const long long cells = zu::chartbase::CellCount(m_nSubsets, m_nPoints);
-  if (m_nDoubleYData) {
-    zu::chartbase::FindWidestValue(
-        cells, m_daYData.GetSize(), [this](int c) { return m_daYData.GetAt(c); },
-        m_nWidestValueWidth, m_fWidestValue);
-  } else {
-    zu::chartbase::FindWidestValue(
-        cells, m_faYData.GetSize(), [this](int c) { return static_cast<double>(m_faYData.GetAt(c)); },
-        m_nWidestValueWidth, m_fWidestValue);
+  m_nWidestValueWidth = 0;
+  m_fWidestValue = 0;
+  const int size = m_nDoubleYData ? m_daYData.GetSize() : m_faYData.GetSize();
+  const long long stored = cells < size ? cells : size;
+  int width = 0;
+  int32_t cell = 0;
+  // Only a value whose text could be longer than the widest so far is measured: a positive
+  // one needs width - 3 integer digits, a negative one width - 4.
+  double positive = -1.0, negative = -1.0;
+  auto scan = [&](const auto* y) {
+    for (long long c = 0; c < stored; ++c) {
+      const double v = static_cast<double>(y[c]);
+      const double a = std::fabs(v);
+      if (width >= 5 && !(a >= (std::signbit(v) ? negative : positive))) continue;
+      const int n = zu::engine::FixedThreeLength(v);
+      if (n > width) {
+        width = n;
+        cell = static_cast<int32_t>(c);
+        positive = zu::engine::FixedThreeThreshold(width - 3);
+        negative = zu::engine::FixedThreeThreshold(width - 4);
+      }
+    }
+  };
+  if (m_nDoubleYData)
+    scan(m_daYData.GetData());
+  else
+    scan(m_faYData.GetData());
+  if (cells > stored) {
+    const int n = zu::engine::FixedThreeLength(0.0);
+    if (n > width) {
+      width = n;
+      cell = static_cast<int32_t>(stored);
+    }
   }
+  m_nWidestValueWidth = width;
+  m_fWidestValue = cell;
 }
 
 void BaseGrph::DrawCursor(HDC, int) {
@@ -84,22 +115,6 @@ BOOL BaseGrph::PartialResetImage(int, int) {
   return FALSE;
 }
 
-BOOL BaseGrph::Reinitialize() {
-  if (!RBaseEnt::Reinitialize()) return FALSE;
-  // Without X data the X axis counts points; nothing clears the flag again.
-  if (m_faXData.GetSize() == 0 && m_daXData.GetSize() == 0) m_bPointXAxis = 1;
-  // not built yet: the graph engine's reinitialization of its settings and lists
-  ZU_NOT_BUILT("BaseGrph::Reinitialize");
-  return TRUE;
-}
-
-BOOL BaseGrph::ReinitializeCustoms() {
-  if (!RBaseEnt::ReinitializeCustoms()) return FALSE;
-  // not built yet: the graph engine's values in effect and lists in effect
-  ZU_NOT_BUILT("BaseGrph::ReinitializeCustoms");
-  return TRUE;
-}
-
 BOOL BaseGrph::GetPromptText(CPoint*, char*) {
   // not built yet: the prompt text of the data cursor
   ZU_NOT_BUILT("BaseGrph::GetPromptText");
@@ -114,12 +129,6 @@ void BaseGrph::MoveCursor(int) {
 void BaseGrph::DrawLogXAxis(int, int, int) {}
 
 void BaseGrph::AddTimeToDate(int, int, int, ZUDateTime*) {}
-
-void BaseGrph::FormatDateTickLabel(int, char* text, ZUDateTime*) {
-  // not built yet: date tick labels
-  ZU_NOT_BUILT("BaseGrph::FormatDateTickLabel");
-  if (text) text[0] = '\0';
-}
 
 void BaseGrph::AlignDateToUnit(int, ZUDateTime*) {}
 

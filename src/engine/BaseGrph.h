@@ -6,9 +6,13 @@
 // m_nCurrentAxis (0..5) chooses the element that the per-axis properties address.
 #pragma once
 
+#include <string>
+
 #include "chartbase/RBaseEnt.h"
 
 inline constexpr int kMaxAxes = 6;
+
+class CPen;
 
 class BaseGrph : public RBaseEnt {
   DECLARE_DYNCREATE(BaseGrph)
@@ -36,6 +40,58 @@ class BaseGrph : public RBaseEnt {
   virtual void AlignDateToUnit(int unit, ZUDateTime* date);
   virtual void DrawDateXAxis(int pass);
   virtual void StepDateByUnit(int unit, double* serial, ZUDateTime* date);
+
+  // ==== Reinitialization, statistics, data ranges, page lists, pens, markers, legend ====
+  // Appends the statistics subsets that m_naAutoStatSubsets asks for (and empties the list).
+  void ComputeStatisticsSubsets();
+  // The scaling pass of reinitialization: one range per axis, written back when automatic.
+  BOOL ComputeDataRanges();
+  // Multiplies data in place: which 0 X (not top X), 4 top-X subsets' X, 1 Y of the axis's
+  // left-scale subsets, 3 Y of its right-scale subsets, 2 the stacked sums.
+  void ScaleData(int axis, int which, double factor);
+  // The view ranges of an image build; FALSE (with 50021) when a span in view is zero.
+  BOOL ResolveAxisRanges();
+  // Counts the graphed values per bin into m_naHistogramCounts.
+  void BuildHistogram();
+  void BuildPageSubsetList();
+  void BuildPagePointList();
+  HPEN CreateLinePen(HPEN* outPen, COLORREF color, int lineType);
+  void DrawMarker(int code, CDC* dc, int x, int y, int hx, int hy, COLORREF color);
+  void GetMarkerSize(int* hx, int* hy, float fraction);
+  void ApplyAspectRatio(int* hx, int* hy, int size);
+  void SelectPointLabelFont(int* height, int* width, CDC* dc);
+  void LayoutLegend(int availableWidth);
+  void DrawLegend();
+  void DrawLegendEntry(CDC* dc, int x, int y, int id, char letter, int axis, int skipped);
+
+  // Y value of a cell (0 outside the data; cell indexes are 64-bit so that no product wraps).
+  double YValueAt(long long cell) const;
+  double XValueAt(long long cell) const;
+  long long CellIndex(int subset, int point) const;
+  // Debug message through the library's debug output.
+  static void EngineDebug(UINT id);
+
+  // Y zoom scrolling keeps its bar position apart from the point page.
+  int m_nYZoomScrollPos = 0;
+  // Contour/bubble Z range of the last scaling pass.
+  double m_dZDataMin = 1.0;
+  double m_dZDataMax = 100.0;
+  // Histogram counts: graphed subset position i owns entries i * bins .. i * bins + bins - 1.
+  NCUIntArray m_naHistogramCounts;
+  // The limit values as the host set them, before the power-of-ten conversion, and the data
+  // and preset powers the last pass saw (a preset applies again only when one of them changed).
+  double m_dUpperLimitSource = 0.0;
+  double m_dLowerLimitSource = 0.0;
+  double m_dUpperLimitConverted = 0.0;
+  double m_dLowerLimitConverted = 0.0;
+  int m_bLimitSourceKept = 0;
+  unsigned long long m_nScaledDataStamp = 0;
+  int m_nPresetSeen[2 + 2 * kMaxAxes] = {};
+  // The band legend's labels and entry order, kept apart from the host's subset settings.
+  CLabelArray m_szaLegendBandLabels;
+  NCUIntArray m_naLegendBandOrder;
+  int m_bBandLegend = 0;
+  // ==== end of reinitialization, statistics, ranges, pages, pens, legend ====
 
   // ---- Settings reached by property ids (per-axis ones are arrays of six) ----
   CTrimString m_szXAxisLabel;
@@ -536,4 +592,83 @@ class BaseGrph : public RBaseEnt {
   HMENU m_hGraphTableMenu = 0;
   HMENU m_hTableSubsetsMenu = 0;
   HMENU m_hLabelOrientationMenu = 0;
+
+  // ---- Layout, tick steps, axes, axis titles, limit bands and the interim image build ----
+  // Lays the plot out: 1 done, 0 the texts do not fit (the font-size level was raised), -1 a
+  // scale is zero.
+  int ComputeLayout();
+  static int MaxIntegerDigits(double min, double max, int power, BOOL logFlag);
+  void ComputeTickStep(int viewAxis, int which);
+  void ComputeTickSteps();
+  void ChoosePointLabelOrientation();
+  void FitTableFont(int usedHeight);
+  void DrawXAxis(int pass, BOOL top, int yPos);
+  void DrawYAxis(int k, int pass, BOOL right);
+  void DrawLogYAxis(int k, int pass, BOOL right);
+  void DrawAxisTitles(BOOL noYTitles);
+  void DrawLimitBands();
+  void FitTextToWidth(int* height, int* width, LPCSTR text, int maxLength, int* length);
+  // The Graph and SGraph image until their chart types build their own: everything but the
+  // data, which PlotSubsets draws per view axis (empty here; the chart types fill it in).
+  BOOL ResetImage(int action, int cx, int cy) override;
+  virtual void PlotSubsets(int k);
+  // Runs the axes of one pass (1 behind the data, 2 in front of it, 0 everything).
+  void DrawAxes(int pass);
+
+  // Layout state besides the rooms: the caption slack on each side, the table's label column.
+  int m_nLeftSlack = 0;
+  int m_nRightSlack = 0;
+  int m_nTopSlack = 0;
+  int m_nBottomSlack = 0;
+  int m_nTableLabelWidth = 0;
+
+  // Helpers of the layout and the axes.
+  int GraphedPointCount() const;
+  int ViewAxisCount() const;
+  int ViewAxisData(int k) const;
+  int OverlapGroupOf(int v) const;
+  TextExtentSpec LabelSpec(int height, int width, const char* text, int extraChars) const;
+  CString WidestPointLabel();
+  std::string NumberText(double value) const;
+  std::string HistogramSample() const;
+  void CountAllPrefixSuffixes();
+  int ScaleLabelChars(double min, double max, int power, int drawLog, const char* prefixSuffix,
+                      bool yScale, int* separatorCount);
+  void ChoosePointLabelInterval();
+  int CaptionWidth(const char* text);
+  int VerticalCaptionExtent(const char* text);
+  void PointLabelOverhang(int* right, int rooms, bool table);
+  int YAxisOverlapOffset(int k, BOOL right);
+  CDC* AxisDC();
+  void MakeGridPen(CPen* pen);
+  void PrepareAxisColours(CDC* dc, int pass, int colourSetting);
+  static void Line(CDC* dc, int x1, int y1, int x2, int y2);
+  void DrawBandSeparator(CDC* dc, int k, int pass);
+  struct YAxisFrame;
+  bool PrepareYAxis(int k, int pass, BOOL right, CDC* dc, YAxisFrame* frame);
+  int YLabelTop(int k, int y, bool lastBand);
+  std::string YTitleText(int k, bool right) const;
+  void SetAxesInView();
+  void SetViewMethodFlags();
+  // The layout loop of a build: 1 laid out, -1 failed.
+  int LayoutImage(int cx, int cy);
+  // Set once the smallest font level did not fit either: that layout is kept.
+  int m_bLayoutAtSmallestFont = 0;
 };
+
+inline long long BaseGrph::CellIndex(int subset, int point) const {
+  return m_nDataOrder ? static_cast<long long>(subset) * m_nPoints + point
+                      : static_cast<long long>(point) * m_nSubsets + subset;
+}
+
+inline double BaseGrph::YValueAt(long long cell) const {
+  if (cell < 0 || cell > INT32_MAX) return 0.0;
+  const int c = static_cast<int>(cell);
+  return m_nDoubleYData ? m_daYData.GetAt(c) : static_cast<double>(m_faYData.GetAt(c));
+}
+
+inline double BaseGrph::XValueAt(long long cell) const {
+  if (cell < 0 || cell > INT32_MAX) return 0.0;
+  const int c = static_cast<int>(cell);
+  return m_nDoubleXData ? m_daXData.GetAt(c) : static_cast<double>(m_faXData.GetAt(c));
+}

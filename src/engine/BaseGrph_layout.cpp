@@ -1,0 +1,792 @@
+// BaseGrph: layout of the plot area, the point labels and the data table of Graph and SGraph.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "chartbase/framelink.h"
+#include "engine/BaseGrph.h"
+#include "engine/axistext.h"
+#include "platform/afx/dc.h"
+
+namespace {
+
+bool ReservesLabels(int code) { return code == 0 || code == 2; }
+bool ReservesTitle(int code) { return code == 0 || code == 1 || code == 4; }
+
+int Trunc(double v) {
+  if (!std::isfinite(v)) return 0;
+  return static_cast<int>(std::clamp(v, -2.0e9, 2.0e9));
+}
+
+bool Contains(const NCUIntArray& list, UINT value) {
+  for (int i = 0; i < list.GetSize(); ++i)
+    if (list.GetAt(i) == value) return true;
+  return false;
+}
+
+// Rounds the loop may start again (point labels turned, legend changed, decimals widened,
+// label font limited); each cause can ask only a few times, so this is never reached by a
+// layout that converges.
+constexpr int kLayoutRounds = 24;
+
+}  // namespace
+
+int BaseGrph::GraphedPointCount() const {
+  return m_pPointsToGraph ? m_pPointsToGraph->GetSize() : std::max(m_nPoints, 0);
+}
+
+int BaseGrph::ViewAxisCount() const { return std::min<int>(m_naViewAxes.GetSize(), kMaxAxes); }
+
+int BaseGrph::ViewAxisData(int k) const {
+  if (k < 0 || k >= m_naViewAxes.GetSize()) return 0;
+  const int v = static_cast<int>(m_naViewAxes.GetAt(k));
+  return (v >= 0 && v < kMaxAxes) ? v : 0;
+}
+
+void BaseGrph::CountAllPrefixSuffixes() {
+  auto put = [](const CTrimString& text, int& prefix, int& suffix, int& mask) {
+    zu::engine::PrefixSuffixCounts c = zu::engine::CountPrefixSuffix(text);
+    prefix = c.prefixLength;
+    suffix = c.suffixLength;
+    mask = c.maskDecimals;
+  };
+  for (int v = 0; v < kMaxAxes; ++v) {
+    put(m_szYAxisPrefixSuffix[v], m_nYPrefixLength[v], m_nYSuffixLength[v], m_nYMaskDecimals[v]);
+    put(m_szRYAxisPrefixSuffix[v], m_nRYPrefixLength[v], m_nRYSuffixLength[v], m_nRYMaskDecimals[v]);
+  }
+  put(m_szXAxisPrefixSuffix, m_nXPrefixLength, m_nXSuffixLength, m_nXMaskDecimals);
+  put(m_szTXAxisPrefixSuffix, m_nTXPrefixLength, m_nTXSuffixLength, m_nTXMaskDecimals);
+}
+
+int BaseGrph::ScaleLabelChars(double min, double max, int power, int drawLog, const char* ps, bool yScale,
+                              int* separatorCount) {
+  int n = MaxIntegerDigits(min, max, power, drawLog);
+  const zu::engine::PrefixSuffixCounts c = zu::engine::CountPrefixSuffix(ps);
+  if (separatorCount) *separatorCount = 0;
+  auto separators = [&]() {
+    if (n >= 4 && c.separators) {
+      const int s = zu::engine::SeparatorCount(n);
+      if (separatorCount) *separatorCount = s;
+      n += s;
+    }
+  };
+  if (!drawLog) {
+    separators();
+    if (yScale) n += 1;
+  } else if (m_nXTickEveryPoint) {
+    if (yScale) n += (std::floor(max) - std::floor(min) >= 2) ? 2 : 4;
+    else n += 4;
+  } else {
+    const double a = std::fabs(std::trunc(min)), b = std::fabs(std::trunc(max));
+    n += Trunc(std::min(std::max(a, b), 400.0));
+    separators();
+  }
+  if (ps && *ps && (yScale || !drawLog)) {
+    n += c.maskDecimals + c.prefixLength + c.suffixLength;
+    if (c.maskDecimals >= 1) n += 1;
+    if (yScale && drawLog && c.maskDecimals) n -= c.maskDecimals + 1;
+  }
+  return n;
+}
+
+TextExtentSpec BaseGrph::LabelSpec(int height, int width, const char* text, int extraChars) const {
+  TextExtentSpec spec = {};
+  spec.height = height;
+  spec.width = width;
+  spec.bold = m_nLabelBoldInUse;
+  spec.italic = m_nLabelItalicInUse;
+  spec.underline = m_nLabelUnderlineInUse;
+  spec.faceName = m_szLabelFontInUse;
+  spec.text = text ? text : "";
+  spec.extraChars = extraChars;
+  return spec;
+}
+
+int BaseGrph::CaptionWidth(const char* text) {
+  const double p = m_nAxisAnnotationTextSize / 100.0;
+  TextExtentSpec spec = LabelSpec(Trunc(p * m_nFontHeight), Trunc(p * m_nFontWidth), text, 0);
+  return GetTextWidth(&spec);
+}
+
+int BaseGrph::VerticalCaptionExtent(const char* text) {
+  if (!m_pLayoutDC || !text || !*text) return 0;
+  const double p = m_nAxisAnnotationTextSize / 100.0;
+  CFont font;
+  if (!font.CreateFont(Trunc(p * m_nFontHeight), Trunc(p * m_nFontWidth), 900, 900,
+                       m_nLabelBoldInUse ? 900 : 400, static_cast<BYTE>(m_nLabelItalicInUse),
+                       static_cast<BYTE>(m_nLabelUnderlineInUse), 0, static_cast<BYTE>(m_nCharSet), 2, 1,
+                       0, 16, m_szLabelFontInUse))
+    return 0;
+  CFont* old = m_pLayoutDC->SelectObject(&font);
+  const CSize size = m_pLayoutDC->GetTextExtent(text, static_cast<int>(std::strlen(text)));
+  m_pLayoutDC->SelectObject(old);
+  return size.cx;
+}
+
+CString BaseGrph::WidestPointLabel() {
+  const int index = MeasurePointLabels(TRUE);
+  return m_szaPointLabels.GetLabel(index);
+}
+
+std::string BaseGrph::NumberText(double value) const {
+  char buffer[400];
+  const char* format = m_szNumberFormat.IsEmpty() ? "%.3f" : static_cast<LPCSTR>(m_szNumberFormat);
+  int n = std::snprintf(buffer, sizeof buffer, format, value);
+  if (n < 0) return std::string();
+  // Values and settings from outside print into at most 63 characters.
+  return std::string(buffer, static_cast<size_t>(std::min(n, 63)));
+}
+
+// Histogram sample text: the longer of the printed data minimum and maximum of axis 0.
+std::string BaseGrph::HistogramSample() const {
+  double lo = m_dYAxisDataMin[0], hi = m_dYAxisDataMax[0];
+  if (m_bYAxisLog[0] && m_nYAxisScalePower[0]) {
+    lo += m_nYAxisScalePower[0];
+    hi += m_nYAxisScalePower[0];
+  }
+  std::string a = NumberText(lo), b = NumberText(hi);
+  return a.size() >= b.size() ? a : b;
+}
+
+void BaseGrph::ChoosePointLabelInterval() {
+  m_nLabelledPoints = 0;
+  m_nFirstLabelledPoint = 0;
+  const int n = GraphedPointCount();
+  int interval = 1;
+  if (!m_bHistogram && n >= m_nPointLabelThreshold) {
+    if (m_naPointLabelIntervals.GetSize() > 0) {
+      int best = 30000;
+      for (int i = 0; i < m_naPointLabelIntervals.GetSize(); ++i) {
+        const UINT v = m_naPointLabelIntervals.GetAt(i);
+        if (v < 1 || v > 0x7FFFFFFF) continue;
+        const float f = static_cast<float>(n) / static_cast<float>(v);
+        const double fl = std::floor(f);
+        const double c = (f - fl >= 0.25) ? fl : fl - 1;
+        const double d = std::fabs(c - m_nPointLabelTarget);
+        if (d < best) {
+          best = Trunc(d);
+          interval = static_cast<int>(v);
+        }
+      }
+    } else if (m_nPointLabelTarget + 1 > 0) {
+      const double f = static_cast<double>(n) / (m_nPointLabelTarget + 1.0);
+      interval = (std::ceil(f) - f < f - std::floor(f)) ? Trunc(std::ceil(f)) : Trunc(std::floor(f));
+    }
+    interval = std::max(interval, 1);
+    const bool table = m_nGraphAndTableInUse >= 1;
+    if (table) {
+      if (interval != 1) {
+        const double f = static_cast<double>(n) / interval;
+        const double fl = std::floor(f);
+        m_nLabelledPoints = Trunc((f - fl >= 0.25) ? fl : fl - 1);
+      }
+    } else if (m_nPointLabelOffset < interval) {
+      const double p0 = (m_pPointsToGraph && m_pPointsToGraph->GetSize() > 0) ? m_pPointsToGraph->GetAt(0) : 0.0;
+      const double q = p0 / interval;
+      int first = Trunc(interval - interval * (q - std::floor(q)) + 0.01);
+      if (first > interval) first -= interval;
+      first += std::max(m_nPointLabelOffset, 0);
+      if (first > interval) first -= interval;
+      m_nFirstLabelledPoint = first;
+      m_nLabelledPoints = Trunc(std::ceil(static_cast<double>(n - first + 1) / interval));
+    } else if (interval != 1) {
+      m_nLabelledPoints = Trunc(std::ceil(static_cast<double>(n) / interval));
+    }
+  }
+  m_dXTickMajor100 = interval * 100.0;
+  m_dXTickMinor100 = m_dXTickMajor100;
+}
+
+void BaseGrph::ChoosePointLabelOrientation() {
+  std::string sample;
+  int count;
+  int extra = 3;
+  if (m_bHistogram) {
+    sample = HistogramSample();
+    count = m_nHistogramBins;
+    if (m_bYAxisViewLog[0]) extra = 4;
+  } else {
+    sample = m_szTableWidthText.IsEmpty() ? std::string(WidestPointLabel()) : std::string(m_szTableWidthText);
+    count = m_nLabelledPoints ? m_nLabelledPoints : GraphedPointCount();
+  }
+  m_nLabelFontHeight = m_nFontHeight;
+  m_nLabelFontWidth = m_nFontWidth;
+  m_bVerticalPointLabels = 0;
+  const int plotWidth = m_rectGraphArea.right - m_rectGraphArea.left;
+  // Each round shrinks the font by a tenth, so it reaches 0 within a few hundred rounds.
+  for (int round = 0; round < 400; ++round) {
+    TextExtentSpec spec = LabelSpec(m_nLabelFontHeight, m_nLabelFontWidth, sample.c_str(), extra);
+    const long long w = GetTextWidth(&spec);
+    if (w * count <= plotWidth) return;
+    if (round >= 1 && m_nDateTimeMode == 0 && m_nPointLabelOrientationInUse != 2 &&
+        (m_nLabelFontWidth < Trunc(0.0055 * m_nImageWidth) || m_nLabelFontWidth < Trunc(0.65 * m_nFontWidth))) {
+      m_bVerticalPointLabels = 1;
+      m_nLabelFontHeight = m_nFontHeight;
+      m_nLabelFontWidth = m_nFontWidth;
+      return;
+    }
+    m_nLabelFontHeight = Trunc(m_nLabelFontHeight * 0.9);
+    m_nLabelFontWidth = Trunc(m_nLabelFontWidth * 0.9);
+    if (m_nLabelFontHeight <= 0 || m_nLabelFontWidth <= 0) {
+      m_nLabelFontHeight = m_nLabelFontWidth = 0;
+      return;
+    }
+  }
+}
+
+void BaseGrph::FitTableFont(int used) {
+  int x = 0;
+  if (m_nTableAxisColors) {
+    for (int v = 0; v < kMaxAxes; ++v) {
+      x = std::max(x, m_nYSeparatorCount[v] + m_nYPrefixLength[v] + m_nYSuffixLength[v]);
+      x = std::max(x, m_nRYSeparatorCount[v] + m_nRYPrefixLength[v] + m_nRYSuffixLength[v]);
+    }
+    if (x > 0) x += 2;
+  }
+  int h = m_nFontHeight, w = m_nFontWidth;
+  m_nTableTextHeight = h;
+  m_nTableTextWidth = w;
+  const CString label = m_szaSubsetLabels.GetLabel(MeasureSubsetLabels(FALSE, TRUE));
+
+  std::string value;
+  int columns;
+  if (m_bHistogram) {
+    char b[64];
+    std::snprintf(b, sizeof b, "%.0f", static_cast<double>(m_nHistogramMaxCount));
+    value = b;
+    columns = m_nHistogramBins;
+  } else {
+    if (!m_szTableWidthValue.IsEmpty()) {
+      value = NumberText(std::atof(m_szTableWidthValue));
+    } else {
+      FindLongestValueText();
+      const int cell = m_fWidestValue;
+      double y = 0.0;
+      if (m_nDoubleYData) {
+        if (cell >= 0 && cell < m_daYData.GetSize()) y = m_daYData.GetAt(cell);
+      } else if (cell >= 0 && cell < m_faYData.GetSize()) {
+        y = m_faYData.GetAt(cell);
+      }
+      value = NumberText(y);
+    }
+    columns = m_nLabelledPoints ? m_nLabelledPoints : GraphedPointCount();
+  }
+  auto tableSpec = [&](const char* text, int extra, int hh, int ww) {
+    TextExtentSpec s = {};
+    s.height = hh;
+    s.width = ww;
+    s.faceName = m_szTableFontInUse;
+    s.text = text;
+    s.extraChars = extra;
+    return s;
+  };
+  if (m_bPercentView) {
+    bool unstacked = false;
+    const int sa = std::clamp(m_nStackedAxis, 0, kMaxAxes - 1);
+    for (int i = 0; m_pSubsetsToTable && i < m_pSubsetsToTable->GetSize(); ++i)
+      if (Contains(m_naAxisUnstackedSubsets[sa], m_pSubsetsToTable->GetAt(i))) unstacked = true;
+    const std::string hundred = NumberText(100.0);
+    if (unstacked) {
+      value = hundred;
+    } else {
+      TextExtentSpec a = tableSpec(value.c_str(), 2, h, w), b = tableSpec(hundred.c_str(), 2, h, w);
+      if (GetTextWidth(&b) > GetTextWidth(&a)) value = hundred;
+    }
+  }
+  const int valueExtra = (m_bPercentView ? 2 : 0) + x + 3;
+  for (int round = 0; round < 400; ++round) {
+    TextExtentSpec ls = LabelSpec(h, w, label, 1);
+    TextExtentSpec vs = tableSpec(value.c_str(), valueExtra, h, w);
+    const long long labelWidth = GetTextWidth(&ls);
+    const long long valueWidth = GetTextWidth(&vs);
+    const long long room = m_nImageWidth - labelWidth - m_nShadowDepthY - Trunc(0.01 * m_nImageWidth);
+    if (room >= (static_cast<long long>(columns) + 1) * valueWidth) break;
+    h = Trunc(h * 0.9);
+    w = Trunc(w * 0.9);
+    if (h <= 0 || w <= 0) {
+      h = w = 0;
+      break;
+    }
+  }
+  for (int round = 0; round < 400 && h > 0; ++round) {
+    if (static_cast<long long>(m_nTableSubsets + 1) * h <= m_nImageHeight - used) break;
+    h = Trunc(h * 0.9);
+    w = Trunc(w * 0.9);
+    if (h <= 0 || w <= 0) h = w = 0;
+  }
+  m_nTableTextHeight = h;
+  m_nTableTextWidth = w;
+}
+
+void BaseGrph::PointLabelOverhang(int* right, int rooms, bool table) {
+  const int n = GraphedPointCount();
+  if (n < 1) return;
+  const int c = m_nLabelledPoints ? m_nLabelledPoints : n;
+  const int interval = std::max(Trunc(m_dXTickMajor100 / 100.0), 1);
+  double f;
+  if (table) f = m_nLabelledPoints ? static_cast<double>(interval) * c : c;
+  else if (!m_nLabelledPoints) f = c;
+  else if (m_nFirstLabelledPoint) f = static_cast<double>(interval) * (c - 1) + m_nFirstLabelledPoint - 1;
+  else f = static_cast<double>(interval) * c;
+  const int m = Trunc((*right - m_rectGraphArea.left) * (1.0 - f / (n + 1.0)));
+  const CString label = WidestPointLabel();
+  TextExtentSpec spec = LabelSpec(m_nLabelFontHeight, m_nLabelFontWidth, label, 0);
+  const int widest = GetTextWidth(&spec);
+  const float aspect = m_fPixelAspect > 0 ? m_fPixelAspect : 1.0f;
+  const int half = m_bSlantedPointLabels ? Trunc(Trunc(0.75 * aspect * widest) / aspect) : Trunc(0.5 * widest);
+  if (m_nShadowDepthY + rooms + m < half) *right += rooms + m + m_nShadowDepthY - half;
+}
+
+int BaseGrph::ComputeLayout() {
+  const int fh = m_nFontHeight, fw = m_nFontWidth;
+  const int S = m_nImageWidth;
+  const float aspect = m_fPixelAspect > 0 ? m_fPixelAspect : 1.0f;
+  const bool vertical = m_nHorizontal == 0;
+  const bool sgraph = m_nObjectType == kObjectSGraph;
+  const int views = ViewAxisCount();
+
+  // 1. Rooms, the point-label interval, long X title and table rows.
+  m_nYTickLength = m_nYLabelWidth = m_nYTitleWidth = 0;
+  m_nRYTickLength = m_nRYLabelWidth = m_nRYTitleWidth = 0;
+  m_nXTickLength = m_nXLabelHeight = m_nXTitleHeight = 0;
+  m_nTXTickLength = m_nTXLabelHeight = m_nTXTitleHeight = 0;
+  for (int k = 0; k < kMaxAxes; ++k) m_nYLabelWidths[k] = m_nRYLabelWidths[k] = 0;
+  m_nLegendHeight = m_nLegendWidth = 0;
+  m_nTableHeight = 0;
+  m_nTableLabelWidth = 0;
+  m_nLeftSlack = m_nRightSlack = m_nTopSlack = m_nBottomSlack = 0;
+  m_bVerticalPointLabels = m_bSlantedPointLabels = 0;
+
+  if (m_bHistogram) m_bLongXAxisTitle = m_szYAxisLabel[0].GetLength() >= 18;
+  else m_bLongXAxisTitle = m_szXAxisLabel.GetLength() >= 18 && vertical;
+  if (!vertical) {
+    m_nGraphAndTableInUse = 0;
+  } else {
+    m_nTableSubsets = m_pSubsetsToTable ? m_pSubsetsToTable->GetSize() : 0;
+    if (m_nGraphAndTableInUse >= 1) {
+      for (int i = 0; m_pSubsetsToTable && i < m_pSubsetsToTable->GetSize(); ++i) {
+        const UINT s = m_pSubsetsToTable->GetAt(i);
+        if (Contains(m_naStatsWork, s) || (m_bHistogram && Contains(m_naRYAxisSubsets[0], s))) --m_nTableSubsets;
+      }
+      if (m_nTableSubsets <= 0) m_nGraphAndTableInUse = 0;
+    }
+  }
+  if (m_nGraphAndTableInUse == 0) m_nTableSubsets = std::max(m_nTableSubsets, 0);
+  if (m_bPointXAxis) ChoosePointLabelInterval();
+
+  // 2. Prefix/suffix counts.
+  CountAllPrefixSuffixes();
+
+  // 3 and 4. Y rooms on the left and on the right.
+  int largestN[2] = {0, 0};
+  auto sideRooms = [&](bool right) {
+    const int* codes = right ? m_nRYAxisTickLabels : m_nYAxisTickLabels;
+    const int* inView = right ? m_bRYAxisInView : m_bYAxisInView;
+    int* widths = right ? m_nRYLabelWidths : m_nYLabelWidths;
+    int& titleWidth = right ? m_nRYTitleWidth : m_nYTitleWidth;
+    int& labelWidth = right ? m_nRYLabelWidth : m_nYLabelWidth;
+    int& tickLength = right ? m_nRYTickLength : m_nYTickLength;
+    if (!vertical) {
+      const int code = codes[ViewAxisData(0)];
+      int& title = right ? m_nXTitleHeight : m_nTXTitleHeight;
+      int& tick = right ? m_nXTickLength : m_nTXTickLength;
+      int& label = right ? m_nXLabelHeight : m_nTXLabelHeight;
+      if (ReservesTitle(code)) title = fh;
+      tick = Trunc(0.6 * fh);
+      if (ReservesLabels(code)) label = fh;
+      return;
+    }
+    bool anyWidth = false;
+    for (int k = 0; k < views; ++k) {
+      const int v = ViewAxisData(k);
+      if (ReservesTitle(codes[v])) titleWidth = 2 * fw;
+      widths[k] = 0;
+      if (inView[k] && ReservesLabels(codes[v])) {
+        const double lo = right ? m_dRYAxisViewMin[k] : m_dYAxisViewMin[k];
+        const double hi = right ? m_dRYAxisViewMax[k] : m_dYAxisViewMax[k];
+        const int power = right ? m_nRYAxisScalePower[v] : m_nYAxisScalePower[v];
+        const int drawLog = right ? m_bRYAxisDrawLog[k] : m_bYAxisDrawLog[k];
+        int sep = 0;
+        const int n = ScaleLabelChars(lo, hi, power, drawLog,
+                                      right ? m_szRYAxisPrefixSuffix[v] : m_szYAxisPrefixSuffix[v], true, &sep);
+        (right ? m_nRYSeparatorCount : m_nYSeparatorCount)[v] = sep;
+        widths[k] = fw * (n + 3);
+        largestN[right] = std::max(largestN[right], n);
+        anyWidth = true;
+      }
+    }
+    if (anyWidth) {
+      int groupMax = 0;
+      if (m_naOverlapMultiAxes.GetSize() > 0) {
+        int start = 0;
+        for (int g = 0; g < m_naOverlapMultiAxes.GetSize() && start < kMaxAxes; ++g) {
+          const int len = static_cast<int>(std::min<UINT>(m_naOverlapMultiAxes.GetAt(g), kMaxAxes));
+          double sum = 0;
+          bool first = true;
+          for (int k = 0; k < views; ++k) {
+            const int v = ViewAxisData(k);
+            if (v < start || v >= start + len || !inView[k]) continue;
+            if (!first && codes[v] != 3) sum += 1.75 * fw;
+            sum += widths[k];
+            if (ReservesTitle(codes[v])) sum += 2 * fw;
+            first = false;
+          }
+          groupMax = std::max(groupMax, Trunc(sum));
+          start += std::max(len, 1);
+        }
+      }
+      labelWidth = groupMax >= 1 ? groupMax : fw * (largestN[right] + 2);
+    }
+    tickLength = fw;
+  };
+  if (m_nGraphAndTableInUse != 1 && m_bAnyYAxisInView) sideRooms(false);
+  if (m_nGraphAndTableInUse != 1 && m_bAnyRYAxisInView) sideRooms(true);
+
+  // 5. X label rooms.
+  if (!sgraph) {
+    if (!vertical) {
+      m_nLabelFontHeight = fh;
+      m_nLabelFontWidth = fw;
+      if (ReservesLabels(m_nXAxisTickLabels)) m_nYLabelWidth = MeasurePointLabels(FALSE) + fw;
+      if (ReservesTitle(m_nXAxisTickLabels)) m_nYTitleWidth = 2 * fw;
+      m_nYTickLength = fw;
+    } else if (ReservesLabels(m_nXAxisTickLabels)) {
+      m_nXLabelHeight = fh;
+    }
+  } else if (m_nPointLabelOrientation) {
+    if (m_bXAxisInUse) {
+      const bool unzoomed = m_nZoomStyle == 0 && m_nZoomMode == 1 && m_nZoomed;
+      int n = ScaleLabelChars(unzoomed ? m_dXAxisRangeMin : m_dXAxisViewMin,
+                              unzoomed ? m_dXAxisRangeMax : m_dXAxisViewMax, m_nXAxisScalePower, m_bXAxisDrawLog,
+                              m_szXAxisPrefixSuffix, false, &m_nXSeparatorCount);
+      if (m_nXAxisTickOption) n += 2;
+      if (m_nDateTimeMode) n = 7;
+      if (ReservesLabels(m_nXAxisTickLabels)) m_nXLabelHeight = Trunc(fw * (n + 2) * aspect);
+    }
+    if (m_bTXAxisInUse) {
+      const int n = ScaleLabelChars(m_dTXAxisViewMin, m_dTXAxisViewMax, m_nTXAxisScalePower, m_bTXAxisDrawLog,
+                                    m_szTXAxisPrefixSuffix, false, &m_nTXSeparatorCount);
+      if (ReservesLabels(m_nTXAxisTickLabels)) m_nTXLabelHeight = Trunc(fw * (n + 2) * aspect);
+    }
+  } else {
+    if (m_bXAxisInUse && ReservesLabels(m_nXAxisTickLabels)) m_nXLabelHeight = fh;
+    if (m_bTXAxisInUse && ReservesLabels(m_nTXAxisTickLabels)) m_nTXLabelHeight = fh;
+  }
+
+  // 6. X ticks and titles.
+  if (vertical) {
+    if (m_bXAxisInUse) {
+      m_nXTickLength = fh;
+      if (ReservesTitle(m_nXAxisTickLabels)) m_nXTitleHeight = fh;
+    }
+    if (m_bTXAxisInUse) {
+      m_nTXTickLength = fh;
+      if (ReservesTitle(m_nTXAxisTickLabels)) m_nTXTitleHeight = fh;
+    }
+  }
+
+  // 7. The legend.
+  LayoutLegend(0);
+  auto legendAbove = [&]() { return m_nLegendStyle == 0 ? m_nLegendHeight : 0; };
+  auto legendBelow = [&]() { return m_nLegendStyle == 1 ? m_nLegendHeight : 0; };
+
+  // 8. Orientation of Graph point labels from the setting.
+  if (m_bPointXAxis && vertical) {
+    m_nLabelFontHeight = fh;
+    m_nLabelFontWidth = fw;
+    m_bVerticalPointLabels = m_nPointLabelOrientationInUse == 1 || m_nPointLabelOrientationInUse == 3;
+    m_bSlantedPointLabels = m_nPointLabelOrientationInUse == 3;
+  }
+
+  // 9. The entry rectangle.
+  const CRect entry = m_rectGraphArea;
+
+  // 10. Axis-annotation captions.
+  const bool yCaptions = m_nShowAnnotationsInUse || m_nShowYAxisAnnotations;
+  const bool xCaptions = m_nShowAnnotationsInUse || m_nShowXAxisAnnotations;
+  if (yCaptions && !m_szYAxisAnnotationTitle.IsEmpty()) {
+    const int w = CaptionWidth(m_szYAxisAnnotationTitle);
+    if (w > m_nYLabelWidth) {
+      m_nLeftSlack = w - m_nYLabelWidth;
+      m_nYLabelWidth = w;
+    }
+  }
+  if (yCaptions && !m_szRYAxisAnnotationTitle.IsEmpty()) {
+    const int w = CaptionWidth(m_szRYAxisAnnotationTitle);
+    if (w > m_nRYLabelWidth) {
+      m_nRightSlack = w - m_nRYLabelWidth;
+      m_nRYLabelWidth = w;
+    }
+  }
+  auto topXCaption = [&]() {
+    if (!xCaptions || m_szTXAxisAnnotationTitle.IsEmpty()) return;
+    const int room = Trunc((fw + VerticalCaptionExtent(m_szTXAxisAnnotationTitle)) * aspect);
+    if (room > m_nXLabelHeight) {
+      m_nBottomSlack = room - m_nXLabelHeight;
+      m_nXLabelHeight = room;
+    }
+  };
+  if (xCaptions && !m_szXAxisAnnotationTitle.IsEmpty()) {
+    const int room = Trunc((fw + VerticalCaptionExtent(m_szXAxisAnnotationTitle)) * aspect);
+    if (room > m_nTXLabelHeight) {
+      m_nTopSlack = room - m_nTXLabelHeight;
+      m_nTXLabelHeight = room;
+    }
+  }
+  topXCaption();
+
+  // 11. The loop.
+  int grantedY[kMaxAxes] = {}, grantedRY[kMaxAxes] = {};
+  int grantedLeft = 0, grantedRight = 0, grantedX = 0, grantedTX = 0;
+  bool relayoutLegend = false, legendChecked = false;
+  for (int round = 0; round < kLayoutRounds; ++round) {
+    m_rectGraphArea = entry;
+    CRect& r = m_rectGraphArea;
+    // a. A legend at the side.
+    if (m_nLegendStyle == 2) r.left += m_nLegendWidth;
+    if (m_nLegendStyle == 3) r.right -= m_nLegendWidth;
+    // b. Room for vertical point labels.
+    if (m_bVerticalPointLabels && vertical && m_bPointXAxis) {
+      if (m_bHistogram) {
+        const std::string sample = HistogramSample();
+        TextExtentSpec s = LabelSpec(m_nLabelFontHeight, m_nLabelFontWidth, sample.c_str(), m_bYAxisLog[0] ? 3 : 2);
+        if (ReservesLabels(m_nXAxisTickLabels)) m_nXLabelHeight = Trunc(GetTextWidth(&s) * aspect);
+      } else if (ReservesLabels(m_nXAxisTickLabels)) {
+        const CString label = WidestPointLabel();
+        TextExtentSpec s = LabelSpec(m_nLabelFontHeight, m_nLabelFontWidth, label, 0);
+        const int widest = GetTextWidth(&s);
+        m_nXLabelHeight = m_bSlantedPointLabels ? std::max(Trunc(0.75 * aspect * widest), Trunc(4 * aspect * m_nLabelFontWidth))
+                                                : Trunc(aspect * widest);
+      }
+      if (!m_bHistogram) topXCaption();
+    }
+    // c. Height check.
+    long long need = static_cast<long long>(r.top) + Trunc(0.2 * S) + m_nXLabelHeight + m_nTXTitleHeight +
+                     m_nShadowDepthX + m_nXTickLength + m_nTXLabelHeight + m_nLegendHeight + m_nTXTickLength;
+    if (m_nGraphAndTableInUse == 0 || m_bLongXAxisTitle) need += m_nXTitleHeight;
+    if (need > 0.9666667 * S && !m_bLayoutAtSmallestFont) {
+      ++m_nFontSizeInUse;
+      return 0;
+    }
+    // d. The table's height and text.
+    if (m_nGraphAndTableInUse >= 1) {
+      long long used = r.top + (m_bLongXAxisTitle ? m_nXTitleHeight : 0);
+      if (m_nGraphAndTableInUse == 2)
+        used += Trunc(0.2 * S) + m_nXLabelHeight + 2 * m_nShadowDepthX + m_nLegendHeight;
+      else
+        used += m_nShadowDepthX + (m_bVerticalPointLabels ? m_nXLabelHeight : 0);
+      if (used > 0.9666667 * S && !m_bLayoutAtSmallestFont) {
+        ++m_nFontSizeInUse;
+        return 0;
+      }
+      FitTableFont(static_cast<int>(used));
+      m_nTableLabelWidth = MeasureSubsetLabels(TRUE, FALSE) + m_nTableTextWidth;
+      m_nTableHeight = m_nTableTextHeight * m_nTableSubsets;
+    }
+    const bool swapSides = vertical && m_nAxisLabelOption;
+    const int leftRooms = swapSides ? m_nRYTitleWidth + m_nRYLabelWidth + m_nRYTickLength
+                                    : m_nYTitleWidth + m_nYLabelWidth + m_nYTickLength;
+    const int rightRooms = swapSides ? m_nYTitleWidth + m_nYLabelWidth + m_nYTickLength
+                                     : m_nRYTitleWidth + m_nRYLabelWidth + m_nRYTickLength;
+    const int leftTick = swapSides ? m_nRYTickLength : m_nYTickLength;
+    const int rightTick = swapSides ? m_nYTickLength : m_nRYTickLength;
+    if (m_nGraphAndTableInUse == 0) {
+      // e. Graph only.
+      if (m_nTXAxisLayout) {
+        r.top += m_nXTickLength / 3 + m_nXTitleHeight + m_nXLabelHeight + legendAbove();
+        r.bottom -= legendBelow() + m_nTXLabelHeight + m_nTXTitleHeight + m_nTXTickLength / 2;
+      } else {
+        r.top += m_nTXTickLength / 3 + m_nTXTitleHeight + m_nTXLabelHeight + legendAbove();
+        r.bottom -= legendBelow() + m_nXLabelHeight + m_nXTitleHeight + m_nXTickLength / 2;
+      }
+      r.left += leftRooms;
+      r.right -= m_nShadowDepthY + rightRooms;
+      if (sgraph && m_nPointLabelOrientationInUse == 0) {
+        if (leftTick == 0) r.left += 3 * rightTick;
+        if (rightTick == 0) r.right -= 3 * leftTick;
+      } else if (!sgraph && (!m_bVerticalPointLabels || m_bSlantedPointLabels)) {
+        if (!m_bSlantedPointLabels && leftTick == 0) r.left += 3 * rightTick;
+        if (m_bPointXAxis) {
+          int right = r.right;
+          PointLabelOverhang(&right, rightRooms, false);
+          r.right = right;
+        }
+      }
+      r.bottom -= m_nShadowDepthX;
+    } else {
+      // f. With the table.
+      if (m_nGraphAndTableInUse == 2)
+        r.top += m_nTXTickLength / 3 + m_nTXTitleHeight + m_nTXLabelHeight + legendAbove();
+      r.left += std::max(leftRooms, m_nTableLabelWidth);
+      if (!legendChecked && m_nTableLabelWidth >= leftRooms) relayoutLegend = true;
+      legendChecked = true;
+      r.bottom -= legendBelow() + m_nXTickLength + 2 * m_nShadowDepthX + m_nXLabelHeight + m_nTableHeight;
+      if (m_bLongXAxisTitle) r.bottom -= m_nXTitleHeight;
+      r.right -= m_nShadowDepthY + rightRooms;
+      if (m_bPointXAxis) {
+        int right = r.right;
+        PointLabelOverhang(&right, rightRooms, true);
+        r.right = right;
+      }
+    }
+    // g. Axis length and bands.
+    m_nXAxisLength = r.right - r.left;
+    const int H = r.bottom - r.top;
+    auto share = [&](int j, int count) {
+      const float s = j < m_faViewAxisShares.GetSize() ? m_faViewAxisShares.GetAt(j) : 0.0f;
+      return (std::isfinite(s) && s > 0.0f && s <= 1.0f) ? static_cast<double>(s) : 1.0 / std::max(count, 1);
+    };
+    if (m_naOverlapMultiAxes.GetSize() > 0 && m_naViewBands.GetSize() > 0) {
+      int sum = 0;
+      const int bands = std::min<int>(m_naViewBands.GetSize(), kMaxAxes);
+      for (int j = 0; j < bands; ++j) {
+        const int h = Trunc(H * share(j, bands));
+        for (int i = 0; i < m_naViewBandAxes[j].GetSize(); ++i) {
+          const int k = static_cast<int>(m_naViewBandAxes[j].GetAt(i));
+          if (k < 0 || k >= kMaxAxes) continue;
+          m_rectAxisArea[k] = CRect(r.left, r.top + sum, r.right, r.top + sum + h);
+          m_nYAxisLength[k] = h;
+        }
+        sum += h;
+      }
+    } else {
+      int sum = 0;
+      for (int k = 0; k < std::max(views, 1); ++k) {
+        const int h = Trunc(share(k, std::max(views, 1)) * H);
+        m_rectAxisArea[k] = CRect(r.left, r.top + sum, r.right, r.top + sum + h);
+        m_nYAxisLength[k] = h;
+        sum += h;
+      }
+    }
+    if (m_nGraphAndTableInUse >= 1) {
+      const int top = m_nGraphAndTableInUse == 2
+                          ? r.bottom + m_nXLabelHeight + m_nXTickLength
+                          : r.top + m_nTableTextHeight + (m_bVerticalPointLabels ? m_nXLabelHeight : 0);
+      m_rectTable = CRect(r.left, top, r.right, top + m_nTableHeight + m_nShadowDepthX);
+    }
+    // h. Point labels that must turn, and the legend at the plot width.
+    if (m_bPointXAxis && vertical && !m_bVerticalPointLabels && !m_bSlantedPointLabels) {
+      ChoosePointLabelOrientation();
+      if (m_bVerticalPointLabels) continue;
+    }
+    if (relayoutLegend) {
+      relayoutLegend = false;
+      const int h = m_nLegendHeight, w = m_nLegendWidth;
+      LayoutLegend(m_nXAxisLength);
+      if (h != m_nLegendHeight || w != m_nLegendWidth) continue;
+    }
+    // i. Scales.
+    if (!vertical) {
+      m_dXAxisUnits = m_nYAxisLength[0] / m_dXAxisSpan;
+      if (m_bAnyYAxisInView) m_dYAxisUnits[0] = m_nXAxisLength / m_dYAxisSpan[0];
+      if (m_bAnyRYAxisInView) m_dRYAxisUnits[0] = m_nXAxisLength / m_dRYAxisSpan[0];
+    } else {
+      if (m_bXAxisInUse) m_dXAxisUnits = m_nXAxisLength / m_dXAxisSpan;
+      if (m_bTXAxisInUse) m_dTXAxisUnits = m_nXAxisLength / m_dTXAxisSpan;
+      for (int k = 0; k < views; ++k) {
+        m_dYAxisUnits[k] = m_nYAxisLength[k] / m_dYAxisSpan[k];
+        m_dRYAxisUnits[k] = m_nYAxisLength[k] / m_dRYAxisSpan[k];
+      }
+    }
+    // j. Tick steps.
+    ComputeTickSteps();
+    // k. Room for the label decimals.
+    bool again = false;
+    auto widen = [&](bool right) {
+      const int* codes = right ? m_nRYAxisTickLabels : m_nYAxisTickLabels;
+      const int* decimals = right ? m_nRYLabelDecimals : m_nYLabelDecimals;
+      const int* mask = right ? m_nRYMaskDecimals : m_nYMaskDecimals;
+      const int* inView = right ? m_bRYAxisInView : m_bYAxisInView;
+      int* widths = right ? m_nRYLabelWidths : m_nYLabelWidths;
+      int* granted = right ? grantedRY : grantedY;
+      int& side = right ? grantedRight : grantedLeft;
+      int& slack = right ? m_nRightSlack : m_nLeftSlack;
+      int& labelWidth = right ? m_nRYLabelWidth : m_nYLabelWidth;
+      int needed = 0;
+      int groupExtra[kMaxAxes] = {};
+      bool anyLabels = false;
+      for (int k = 0; k < views; ++k) {
+        if (!inView[k]) continue;
+        const int v = ViewAxisData(k);
+        const int extra = decimals[k] - mask[v];
+        if (ReservesLabels(codes[v])) {
+          anyLabels = true;
+          if (granted[k] < extra) {
+            widths[k] += (extra - granted[k]) * fw;
+            granted[k] = extra;
+          }
+        }
+        if (m_naOverlapMultiAxes.GetSize() > 0) {
+          const int g = OverlapGroupOf(v);
+          if (g >= 0 && g < kMaxAxes) groupExtra[g] += std::max(extra, 0);
+        } else {
+          needed = std::max(needed, extra);
+        }
+      }
+      if (m_naOverlapMultiAxes.GetSize() > 0)
+        for (int g = 0; g < kMaxAxes; ++g) needed = std::max(needed, groupExtra[g]);
+      if (vertical && anyLabels && needed != side) {
+        int e = (needed - side) * fw;
+        side = needed;
+        const int use = std::clamp(e, 0, slack);
+        slack -= use;
+        labelWidth += e - use;
+        again = true;
+      }
+    };
+    if (m_bAnyYAxisInView) widen(false);
+    if (m_bAnyRYAxisInView) widen(true);
+    if (sgraph && m_nPointLabelOrientation && !m_nDateTimeMode) {
+      auto widenX = [&](int decimals, int& granted, int& height, int& slack) {
+        if (decimals == granted) return;
+        const int e = Trunc((decimals - granted) * fw * aspect);
+        granted = decimals;
+        const int use = std::clamp(e, 0, slack);
+        slack -= use;
+        height += e - use;
+        again = true;
+      };
+      if (m_bXAxisInUse && ReservesLabels(m_nXAxisTickLabels))
+        widenX(m_nXLabelDecimals, grantedX, m_nXLabelHeight, m_nBottomSlack);
+      if (m_bTXAxisInUse && ReservesLabels(m_nTXAxisTickLabels))
+        widenX(m_nTXLabelDecimals, grantedTX, m_nTXLabelHeight, m_nTopSlack);
+    }
+    if (again) continue;
+    // l. Vertical point labels no taller than their spacing.
+    if (m_bVerticalPointLabels && m_bPointXAxis && !m_bXAxisViewLog) {
+      const double u = (m_dXTickMajor100 / 100.0) * m_dXAxisUnits * 1.428;
+      if (u < m_nLabelFontHeight) {
+        m_nLabelFontHeight = Trunc(u);
+        m_nLabelFontWidth = Trunc(m_nLabelFontHeight * 0.425532 / aspect);
+        continue;
+      }
+    }
+    break;
+  }
+
+  // 12. A zero or unusable scale.
+  auto bad = [](double u) { return u == 0.0 || !std::isfinite(u); };
+  bool invalid = (m_bXAxisInUse && bad(m_dXAxisUnits)) || (m_bTXAxisInUse && bad(m_dTXAxisUnits));
+  for (int k = 0; k < views; ++k) {
+    if (m_bYAxisInView[k] && bad(m_dYAxisUnits[k])) invalid = true;
+    if (m_bRYAxisInView[k] && bad(m_dRYAxisUnits[k])) invalid = true;
+  }
+  if (invalid) {
+    zu::chartbase::Debug(ZUDBG_INVALIDDATA);
+    return -1;
+  }
+  return 1;
+}
+
+int BaseGrph::OverlapGroupOf(int v) const {
+  int start = 0;
+  for (int g = 0; g < m_naOverlapMultiAxes.GetSize(); ++g) {
+    const int len = static_cast<int>(std::min<UINT>(m_naOverlapMultiAxes.GetAt(g), kMaxAxes));
+    if (v >= start && v < start + len) return g;
+    start += std::max(len, 1);
+    if (start >= kMaxAxes) break;
+  }
+  return -1;
+}

@@ -1,0 +1,277 @@
+// BaseGrph: axis titles with their power-of-ten marks, and the hatched limit bands.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "engine/BaseGrph.h"
+#include "platform/afx/dc.h"
+#include "resources/resources.h"
+
+namespace {
+
+int Trunc(double v) {
+  if (!std::isfinite(v)) return 0;
+  return static_cast<int>(std::clamp(v, -2.0e9, 2.0e9));
+}
+
+bool ShowsTitle(int mode) { return mode == 0 || mode == 1 || mode == 4; }
+
+std::string PowerMark(const char* open, int power) { return std::string(open) + std::to_string(power) + "]"; }
+
+}  // namespace
+
+void BaseGrph::FitTextToWidth(int* height, int* width, LPCSTR text, int maxLength, int* length) {
+  const float aspect = m_fPixelAspect > 0 ? m_fPixelAspect : 1.0f;
+  auto measure = [&]() {
+    TextExtentSpec spec = LabelSpec(*height, *width, text, 2);
+    return Trunc(GetTextWidth(&spec) * aspect);
+  };
+  int n = measure();
+  for (int shrinks = 0; n > maxLength && shrinks < 100; ++shrinks) {
+    *height = Trunc(*height * 0.9);
+    *width = Trunc(*width * 0.9);
+    n = measure();
+  }
+  if (length) *length = n;
+}
+
+std::string BaseGrph::YTitleText(int k, bool right) const {
+  const int v = ViewAxisData(k);
+  if (m_bPercentView && v == m_nStackedAxis) {
+    std::string t = zu::resources::Text(62106);
+    if (t.size() > 50) t.resize(50);
+    return t;
+  }
+  if (m_bHistogram) return std::to_string(m_nPointsToGraphInUse) + zu::resources::Text(62107);
+  std::string t = right ? static_cast<LPCSTR>(m_szRYAxisLabel[v]) : static_cast<LPCSTR>(m_szYAxisLabel[v]);
+  const int power = right ? m_nRYAxisScalePower[v] : m_nYAxisScalePower[v];
+  const int viewLog = right ? m_bRYAxisViewLog[k] : m_bYAxisViewLog[k];
+  if (power && !viewLog) t += PowerMark("[e", power);
+  return t;
+}
+
+void BaseGrph::DrawAxisTitles(BOOL noYTitles) {
+  CDC* dc = LayerDC(0);
+  if (!dc) return;
+  const CRect& plot = m_rectGraphArea;
+  const int fh = m_nFontHeight, fw = m_nFontWidth;
+  const float aspect = m_fPixelAspect > 0 ? m_fPixelAspect : 1.0f;
+  dc->SetBkColor(m_crDeskBackColorInUse);
+  dc->SetBkMode(TRANSPARENT);
+  const int weight = m_nLabelBoldInUse ? 900 : 400;
+  auto makeFont = [&](CFont* font, int h, int w, int escapement, int fontWeight, int quality) {
+    font->CreateFont(h, w, escapement, escapement, fontWeight, static_cast<BYTE>(m_nLabelItalicInUse),
+                     static_cast<BYTE>(m_nLabelUnderlineInUse), 0, static_cast<BYTE>(m_nCharSet), 0, 0,
+                     static_cast<BYTE>(quality), FF_ROMAN, m_szLabelFontInUse);
+  };
+  auto colour = [&](int setting) {
+    dc->SetTextColor(setting == 1 ? m_crDeskForeColorInUse : static_cast<COLORREF>(setting));
+  };
+  auto textWidth = [&](int h, int w, const std::string& text) {
+    TextExtentSpec s = LabelSpec(h, w, text.c_str(), 1);
+    return GetTextWidth(&s);
+  };
+  // Hot spot of an unturned title: its width centred on x, one height tall.
+  auto flatHotSpot = [&](int kind, int a, int b, int x, int y, int h, int w, const std::string& text, bool below) {
+    if (!m_nFitPointLabels) return;
+    const int half = textWidth(h, w, text) / 2;
+    if (below) m_aGraphHotSpots.Add(x - half, y, x + half, y + h, kind, a, b);
+    else m_aGraphHotSpots.Add(x - half, y - h, x + half, y, kind, a, b);
+  };
+
+  // 1. Y titles.
+  const int views = ViewAxisCount();
+  for (int k = 0; k < views && !noYTitles; ++k) {
+    const int v = ViewAxisData(k);
+    for (int side = 0; side < 2; ++side) {
+      const bool right = side == 1;
+      if (!(right ? m_bRYAxisInView[k] : m_bYAxisInView[k])) continue;
+      if (!ShowsTitle(right ? m_nRYAxisTickLabels[v] : m_nYAxisTickLabels[v])) continue;
+      const std::string text = YTitleText(k, right);
+      if (text.empty()) continue;
+      colour(right ? m_nRYAxisColor[v] : m_nYAxisColor[v]);
+      int h = fh, w = fw;
+      CFont font;
+      if (m_nHorizontal) {
+        makeFont(&font, h, w, 0, weight, 0);
+        CFont* old = dc->SelectObject(&font);
+        dc->SetTextAlign(TA_CENTER | TA_TOP);
+        const int x = plot.left + (plot.right - plot.left) / 2;
+        const int y = right ? plot.bottom + m_nXLabelHeight + m_nXTickLength
+                            : plot.top - m_nTXTickLength - m_nTXLabelHeight - m_nTXTitleHeight;
+        dc->TextOut(x, y, text.c_str(), static_cast<int>(text.size()));
+        dc->SelectObject(old);
+        flatHotSpot(ZUHS_YAXISLABEL, v, right ? 1 : 0, x, y, h, w, text, true);
+        continue;
+      }
+      int length = 0;
+      FitTextToWidth(&h, &w, text.c_str(), m_nYAxisLength[k], &length);
+      // The left title reads upwards, the right one downwards; the option exchanges the sides.
+      const bool drawnRight = m_nAxisLabelOption ? !right : right;
+      const int escapement = drawnRight ? 2700 : 900;
+      makeFont(&font, h, w, escapement, weight, 0);
+      const int offset = YAxisOverlapOffset(k, right);
+      const bool groups = m_naOverlapMultiAxes.GetSize() > 0;
+      const int tick = right ? m_nRYTickLength : m_nYTickLength;
+      const int labels = right ? m_nRYLabelWidth : m_nYLabelWidth;
+      const int own = right ? m_nRYLabelWidths[k] : m_nYLabelWidths[k];
+      const int title = right ? m_nRYTitleWidth : m_nYTitleWidth;
+      int x;
+      if (!drawnRight) {
+        x = groups ? plot.left + title / 2 - tick - own - title - offset : plot.left - tick - labels - title;
+      } else {
+        x = groups ? plot.right + own + title + tick + m_nShadowDepthY + offset - title / 2
+                   : plot.right + title + tick + labels + m_nShadowDepthY;
+      }
+      const int mid = m_rectAxisArea[k].top + m_nYAxisLength[k] / 2;
+      const int y = escapement == 900 ? mid + length / 2 : mid - length / 2;
+      CFont* old = dc->SelectObject(&font);
+      dc->SetTextAlign(TA_LEFT | TA_TOP);
+      dc->TextOut(x, y, text.c_str(), static_cast<int>(text.size()));
+      dc->SelectObject(old);
+      if (m_nFitPointLabels) {
+        const int across = Trunc(h / aspect);
+        if (escapement == 900) m_aGraphHotSpots.Add(x, y - length, x + across, y, ZUHS_YAXISLABEL, v, right ? 1 : 0);
+        else m_aGraphHotSpots.Add(x - across, y, x, y + length, ZUHS_YAXISLABEL, v, right ? 1 : 0);
+      }
+    }
+  }
+
+  // 2. X titles.
+  if (!m_bLongXAxisTitle && m_nGraphAndTableInUse != 0) return;
+  if ((m_bXAxisInUse || m_bLongXAxisTitle) && ShowsTitle(m_nXAxisTickLabels)) {
+    std::string text;
+    if (m_bHistogram) {
+      text = static_cast<LPCSTR>(m_szYAxisLabel[0]);
+      if (m_nYAxisScalePower[0] && !m_bYAxisLog[0]) text += PowerMark("[10e", m_nYAxisScalePower[0]);
+    } else {
+      text = static_cast<LPCSTR>(m_szXAxisLabel);
+      if (m_nXAxisScalePower && !m_bXAxisViewLog) text += PowerMark("[e", m_nXAxisScalePower);
+    }
+    if (!text.empty()) {
+      colour(m_nXAxisColor);
+      int h = fh, w = fw;
+      CFont font;
+      if (!m_nHorizontal) {
+        FitFontToWidth(&h, &w, m_nXAxisLength, text.c_str(), 2, 2);
+        makeFont(&font, h, w, 0, m_nLabelWeight, PROOF_QUALITY);
+        const int x = plot.left + m_nXAxisLength / 2;
+        int y;
+        bool below;
+        if (m_nTXAxisLayout) {
+          dc->SetTextAlign(TA_CENTER | TA_BOTTOM);
+          y = plot.top - m_nXTickLength / 2 - m_nXLabelHeight - (fh - h) / 2;
+          below = false;
+        } else {
+          dc->SetTextAlign(TA_CENTER | TA_TOP);
+          y = m_nGraphAndTableInUse ? m_rectTable.bottom + m_nShadowDepthX
+                                    : plot.bottom + m_nXLabelHeight + m_nXTickLength + (fh - h) / 2;
+          below = true;
+        }
+        CFont* old = dc->SelectObject(&font);
+        dc->TextOut(x, y, text.c_str(), static_cast<int>(text.size()));
+        dc->SelectObject(old);
+        flatHotSpot(ZUHS_XAXISLABEL, 0, 0, x, y, h, w, text, below);
+      } else {
+        int length = 0;
+        FitTextToWidth(&h, &w, text.c_str(), m_nYAxisLength[0], &length);
+        makeFont(&font, h, w, 900, m_nLabelWeight, PROOF_QUALITY);
+        const int x = plot.left - m_nYTickLength - m_nYLabelWidth - m_nYTitleWidth;
+        const int y = m_rectAxisArea[0].top + m_nYAxisLength[0] / 2 + length / 2;
+        CFont* old = dc->SelectObject(&font);
+        dc->SetTextAlign(TA_LEFT | TA_TOP);
+        dc->TextOut(x, y, text.c_str(), static_cast<int>(text.size()));
+        dc->SelectObject(old);
+        if (m_nFitPointLabels) m_aGraphHotSpots.Add(x, y - length, x + Trunc(h / aspect), y, ZUHS_XAXISLABEL, 0, 0);
+      }
+    }
+  }
+  if (m_bTXAxisInUse && ShowsTitle(m_nTXAxisTickLabels)) {
+    std::string text = static_cast<LPCSTR>(m_szTXAxisLabel);
+    if (m_nTXAxisScalePower && !m_bTXAxisViewLog) text += PowerMark("[e", m_nTXAxisScalePower);
+    if (!text.empty()) {
+      colour(m_nTXAxisColor);
+      int h = fh, w = fw;
+      FitFontToWidth(&h, &w, m_nXAxisLength, text.c_str(), 2, 2);
+      CFont font;
+      makeFont(&font, h, w, 0, m_nLabelWeight, PROOF_QUALITY);
+      const int x = plot.left + m_nXAxisLength / 2;
+      int y;
+      bool below;
+      if (m_nTXAxisLayout) {
+        dc->SetTextAlign(TA_CENTER | TA_TOP);
+        y = plot.bottom + m_nTXLabelHeight + m_nTXTickLength + (fh - h) / 2;
+        below = true;
+      } else {
+        dc->SetTextAlign(TA_CENTER | TA_BOTTOM);
+        y = plot.top - m_nTXTickLength / 2 - m_nTXLabelHeight - (fh - h) / 2;
+        below = false;
+      }
+      CFont* old = dc->SelectObject(&font);
+      dc->TextOut(x, y, text.c_str(), static_cast<int>(text.size()));
+      dc->SelectObject(old);
+      flatHotSpot(ZUHS_XAXISLABEL, 1, 0, x, y, h, w, text, below);
+    }
+  }
+}
+
+void BaseGrph::DrawLimitBands() {
+  CDC* dc = LayerDC(3);
+  if (!dc) return;
+  // An 8 x 8 monochrome pattern: background with a 2 x 2 dot in the middle.
+  static const WORD kDot[8] = {0xFF, 0xFF, 0xFF, 0xE7, 0xE7, 0xFF, 0xFF, 0xFF};
+  CBitmap pattern;
+  pattern.CreateBitmap(8, 8, 1, 1, kDot);
+  CBrush brush;
+  brush.CreatePatternBrush(&pattern);
+  CPen pen;
+  pen.CreatePen(PS_SOLID, 1, m_crGraphForeColorInUse);
+  dc->SetTextColor(m_crGraphForeColorInUse);
+  dc->SetBkColor(m_crGraphBackColorInUse);
+  CBrush* oldBrush = dc->SelectObject(&brush);
+  CPen* oldPen = dc->SelectObject(&pen);
+  dc->SetBkMode(TRANSPARENT);
+  dc->SetTextAlign(TA_CENTER | TA_TOP);
+
+  const bool upper = m_bUpperBandShown && (m_nLimitBands == 1 || m_nLimitBands == 3);
+  const bool lower = m_bLowerBandShown && (m_nLimitBands == 2 || m_nLimitBands == 3);
+  if (m_nLimitBands >= 1 && (upper || lower)) {
+    const CRect& plot = m_rectGraphArea;
+    auto position = [&](double value) {
+      double y;
+      if (m_bYAxisDrawLog[0]) {
+        // A limit with no logarithm sits at the clamp limit below the plot.
+        y = value > 0 ? plot.bottom - (std::log10(value) - m_dYAxisViewMin[0]) * m_dYAxisUnits[0] : m_fClampHigh;
+      } else {
+        y = plot.bottom - (value - m_dYAxisViewMin[0]) * m_dYAxisUnits[0];
+      }
+      if (std::isnan(y)) y = m_fClampHigh;
+      return Trunc(std::clamp(y, static_cast<double>(m_fClampLow), static_cast<double>(m_fClampHigh)));
+    };
+    const int h = Trunc(0.85 * m_nFontHeight), w = Trunc(0.85 * m_nFontWidth);
+    CFont font;
+    font.CreateFont(h, w, 0, 0, m_nLabelWeight, 0, 0, 0, static_cast<BYTE>(m_nCharSet), 0, 0, 0, FF_ROMAN,
+                    m_szLabelFontInUse);
+    CFont* oldFont = dc->SelectObject(&font);
+    const int cx = plot.left + (plot.right - plot.left) / 2;
+    if (upper) {
+      const int y = position(m_dUpperLimit);
+      // The brush paints its dots in the text colour, the rest in the background colour.
+      dc->SetBkMode(OPAQUE);
+      dc->Rectangle(plot.left, plot.top, plot.right, y);
+      dc->SetBkMode(TRANSPARENT);
+      dc->TextOut(cx, y - h - h / 10, m_szUpperLimitLabel);
+    }
+    if (lower) {
+      const int y = position(m_dLowerLimit);
+      dc->SetBkMode(OPAQUE);
+      dc->Rectangle(plot.left, y, plot.right, plot.bottom);
+      dc->SetBkMode(TRANSPARENT);
+      dc->TextOut(cx, y + h / 10, m_szLowerLimitLabel);
+    }
+    dc->SelectObject(oldFont);
+  }
+  dc->SelectObject(oldPen);
+  dc->SelectObject(oldBrush);
+}
