@@ -652,6 +652,8 @@ class BaseGrph : public RBaseEnt {
   void SetViewMethodFlags();
   // The layout loop of a build: 1 laid out, -1 failed.
   int LayoutImage(int cx, int cy);
+  // The build between BeginImage and EndImage.
+  BOOL BuildImage(int action, int cx, int cy);
   // Set once the smallest font level did not fit either: that layout is kept.
   int m_bLayoutAtSmallestFont = 0;
 };

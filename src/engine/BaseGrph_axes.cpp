@@ -195,7 +195,7 @@ void BaseGrph::DrawXAxis(int pass, BOOL top, int yPos) {
 
   for (int i = 0; i < walk.limit; ++i) {
     const double xf = x0 + i * walk.unitsPerStep;
-    if (!(xf < plot.right + 1)) break;
+    if (!(xf < plot.right + 1) || (walk.unitsPerStep <= 0 && i > 0)) break;
     const int x = Trunc(xf);
     const double value100 = walk.first100 + i * walk.step100;
     const bool major = MajorTick(value100, major100);
@@ -388,7 +388,6 @@ void BaseGrph::DrawYAxis(int k, int pass, BOOL right) {
   const CRect& plot = m_rectGraphArea;
   const int fh = m_nFontHeight, fw = m_nFontWidth;
   const double min = right ? m_dRYAxisViewMin[k] : m_dYAxisViewMin[k];
-  const double max = right ? m_dRYAxisViewMax[k] : m_dYAxisViewMax[k];
   const double units = right ? m_dRYAxisUnits[k] : m_dYAxisUnits[k];
   const double major100 = right ? m_dRYTickMajor100[k] : m_dYTickMajor100[k];
   const double minor100 = right ? m_dRYTickMinor100[k] : m_dYTickMinor100[k];
@@ -424,7 +423,8 @@ void BaseGrph::DrawYAxis(int k, int pass, BOOL right) {
   const int labelX = f.drawnRight ? plot.right + 2 * fw + m_nShadowDepthY + f.offset : plot.left - 2 * fw - f.offset;
   for (int i = 0; i < walk.limit; ++i) {
     const double yf = f.band.bottom - offset - i * walk.unitsPerStep;
-    if (yf < f.band.top - 1) break;
+    // A reversed scale walks away from the band: nothing of it lies inside.
+    if (yf < f.band.top - 1 || yf > f.band.bottom + 1) break;
     const int y = Trunc(yf);
     const double value100 = walk.first100 + i * walk.step100;
     const bool major = MajorTick(value100, major100);

@@ -5,6 +5,7 @@
 
 #include "chartbase/framelink.h"
 #include "engine/BaseGrph.h"
+#include "platform/afx/dc.h"
 
 namespace {
 
@@ -136,7 +137,23 @@ BOOL BaseGrph::ResetImage(int action, int cx, int cy) {
       g.m_bBuildingImage = 0;
     }
   } restore{*this, fontLevel};
+  try {
+    return BuildImage(action, cx, cy);
+  } catch (...) {
+    // The recordings of a build cut short are dropped; the exported boundary reports it.
+    for (CMetaFileDC** dc : {&m_pLayerDC0, &m_pLayerDC1, &m_pLayerDC2, &m_pLayerDC3, &m_pMetaDC}) {
+      delete *dc;
+      *dc = nullptr;
+    }
+    delete m_pLayoutDC;
+    m_pLayoutDC = nullptr;
+    FreeGdiCache();
+    m_bToMetafile = 0;
+    throw;
+  }
+}
 
+BOOL BaseGrph::BuildImage(int action, int cx, int cy) {
   BeginImage(&action, &cx, &cy);
   if ((action == kResetTotal || action == kResetSubsets) && m_bSubsetScrolling) BuildPageSubsetList();
   if (m_nObjectType == kObjectGraph && (action == kResetTotal || action == kResetPoints) &&

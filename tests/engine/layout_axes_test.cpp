@@ -343,8 +343,12 @@ TEST_F(GraphFixture, TitlesCarryPowerMarksAndTurnAlongTheirAxes) {
     if (r.function == kCreateFont) escapement = static_cast<int16_t>(r.params[2]);
     if (r.function == kTextOut) {
       const std::string t = TextOf(r);
-      if (t == "Sales[e3]") EXPECT_EQ(escapement, 900);
-      if (t == "Time") EXPECT_EQ(escapement, 0);
+      if (t == "Sales[e3]") {
+        EXPECT_EQ(escapement, 900);
+      }
+      if (t == "Time") {
+        EXPECT_EQ(escapement, 0);
+      }
       titles.push_back(t);
     }
   }
@@ -487,9 +491,10 @@ TEST_F(GraphFixture, TableFontFitsItsRowsUnderTheUsedHeight) {
     EXPECT_LE(4LL * g->m_nTableTextHeight, 5000 - used) << used;
     EXPECT_GE(g->m_nTableTextHeight, 0);
   }
-  // With room to spare the base size is kept.
+  // With the whole height free only the columns can shrink the text, never to nothing here.
   g->FitTableFont(0);
-  if (4LL * g->m_nFontHeight <= 5000) EXPECT_LE(g->m_nTableTextHeight, g->m_nFontHeight);
+  EXPECT_LE(g->m_nTableTextHeight, g->m_nFontHeight);
+  EXPECT_GT(g->m_nTableTextHeight, 0);
 }
 
 TEST_F(GraphFixture, TitleTextsOfPercentAndHistogramImages) {
@@ -531,7 +536,9 @@ TEST_F(GraphFixture, BadInputsEndWithTheirResult) {
       Make(type, 1, 40);
       c.apply(*g);
       const BOOL built = Build();
-      if (built) EXPECT_NE(g->m_hMeta, 0u) << c.name;
+      if (built) {
+        EXPECT_NE(g->m_hMeta, 0u) << c.name;
+      }
       EXPECT_EQ(g->m_bBuildingImage, 0) << c.name;
     }
   }
@@ -654,6 +661,31 @@ TEST_F(GraphFixture, VerticalStationLabelsOnTheXAxis) {
   // The turned labels take their room below the plot.
   EXPECT_GT(g->m_nXLabelHeight, g->m_nFontHeight);
   Picture("engine_sgraph_stations.png");
+}
+
+TEST_F(GraphFixture, LimitWithoutLogarithmSitsAtTheClampLimit) {
+  Make(kObjectSGraph);
+  g->m_bYAxisLog[0] = 1;
+  SetY(0, 0, 2);
+  g->m_nLimitBands = 3;
+  g->m_bUpperBandShown = g->m_bLowerBandShown = 1;
+  g->m_dUpperLimit = 1e300;  // far above: clamped to the low limit of the coordinates
+  g->m_dLowerLimit = -5;     // no logarithm: at the high clamp limit
+  ASSERT_TRUE(Build());
+  std::vector<int> tops, bottoms;
+  for (const Record& r : ReadRecords(g->m_hLayerMeta3))
+    if (r.function == 0x041B) {  // rectangle: bottom, right, top, left
+      bottoms.push_back(static_cast<int16_t>(r.params[0]));
+      tops.push_back(static_cast<int16_t>(r.params[2]));
+    }
+  const CRect plot = g->m_rectGraphArea;
+  bool upper = false, lower = false;
+  for (size_t i = 0; i < tops.size(); ++i) {
+    upper |= tops[i] == plot.top && bottoms[i] == static_cast<int>(g->m_fClampLow);
+    lower |= tops[i] == static_cast<int>(g->m_fClampHigh) && bottoms[i] == plot.bottom;
+  }
+  EXPECT_TRUE(upper);
+  EXPECT_TRUE(lower);
 }
 
 }  // namespace

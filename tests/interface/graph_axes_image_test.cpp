@@ -1,6 +1,7 @@
 // Graph and SGraph images without their data, built through the exported functions: the
 // plot box, several view axes with right, top and logarithmic scales, grids, tick labels,
 // axis titles and limit bands, read back from the metafile and written out as pictures.
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -96,6 +97,57 @@ TEST(GraphAxesImage, SGraphOverlappingAxesTopAxisAndGridInFront) {
   const std::vector<std::string> texts = MetaTexts(mf);
   EXPECT_TRUE(Has(texts, "Second"));
   zu::test::WritePng(zu::test::TempPath("sgraph_axes.png"), zu::test::Render(mf, 800, 600), 800, 600);
+}
+
+// Tick spacings chosen by the image build, read back through the spacing properties: the
+// manual spacing stays as the host set it, the automatic one is the nice step of the view.
+TEST(GraphAxesImage, TickSpacingsReadBackThroughTheProperties) {
+  struct Case {
+    float scale;      // data values are scale x 1 .. scale x 10
+    int manual;
+    double major;     // given when manual
+    int wholeNumbers;
+  };
+  const Case cases[] = {
+      {1.0f, 0, 0, 0}, {1000.0f, 0, 0, 0}, {0.01f, 0, 0, 0}, {1.0f, 1, 2.5, 0}, {0.01f, 0, 0, 1},
+  };
+  for (const Case& c : cases) {
+    Chart ch(ZUOT_SGRAPH);
+    ASSERT_NE(ch.h, 0);
+    SetData(ch.h, 1, 10, c.scale);
+    ZUnset(ch.h, ZUP_nYAXISMANUALTICKS, c.manual);
+    ZUnset(ch.h, ZUP_nYAXISWHOLENUMBERS, c.wholeNumbers);
+    if (c.manual) {
+      const double minor = c.major / 5;
+      ZUvset(ch.h, ZUP_dYAXISMAJORTICK, &c.major, 1);
+      ZUvset(ch.h, ZUP_dYAXISMINORTICK, &minor, 1);
+    }
+    ZUreinitialize(ch.h);
+    ASSERT_EQ(ZUresetimage(ch.h, 800, 600), 1);
+    double major = 0, minor = 0;
+    ZUvget(ch.h, ZUP_dYAXISMAJORTICK, &major);
+    ZUvget(ch.h, ZUP_dYAXISMINORTICK, &minor);
+    if (c.manual) {
+      EXPECT_EQ(major, c.major);
+      continue;
+    }
+    ASSERT_GT(major, 0.0) << c.scale;
+    ASSERT_GT(minor, 0.0) << c.scale;
+    // 1, 2.5 or 5 times a power of ten, or a binary fraction on a whole-number axis; the
+    // minor step divides the major one.
+    const double mantissa = major / std::pow(10.0, std::floor(std::log10(major)));
+    const bool nice = std::fabs(mantissa - 1) < 1e-9 || std::fabs(mantissa - 2) < 1e-9 ||
+                      std::fabs(mantissa - 2.5) < 1e-9 || std::fabs(mantissa - 5) < 1e-9;
+    const double inverse = std::log2(1.0 / major);
+    const bool binary = std::fabs(inverse - std::round(inverse)) < 1e-9;
+    EXPECT_TRUE(nice || (c.wholeNumbers && binary)) << major;
+    const double ratio = major / minor;
+    EXPECT_NEAR(ratio, std::round(ratio), 1e-9) << major << " " << minor;
+    // Between 2 and 25 major steps over the data.
+    const double steps = 9 * c.scale / major;
+    EXPECT_GE(steps, 1.0) << major;
+    EXPECT_LE(steps, 26.0) << major;
+  }
 }
 
 }  // namespace
