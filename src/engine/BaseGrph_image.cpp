@@ -43,6 +43,7 @@ int SampleKind(int method) {
 }  // namespace
 
 void BaseGrph::PlotSubsets(int) {}
+void BaseGrph::DrawOverAxes() {}
 
 void BaseGrph::SetAxesInView() {
   const bool graph = m_nObjectType == kObjectGraph;
@@ -206,6 +207,7 @@ BOOL BaseGrph::BuildImage(int action, int cx, int cy) {
     DrawShadowedBox(4, plot.left, plot.top, plot.right, plot.bottom);
     if (!m_nGridInFrontInUse) DrawAxes(2);
   }
+    if (graphShown) DrawOverAxes();
   if (action == kResetTotal) {
     DrawTitles();
     if (graphShown) {

@@ -1,0 +1,111 @@
+#include "plotting/LineSink.h"
+
+#include "platform/afx/dc.h"
+
+namespace zu::plot {
+
+namespace {
+LineSink::TestMode g_testMode = LineSink::TestMode::Normal;
+}
+
+void LineSink::SetTestMode(TestMode mode) { g_testMode = mode; }
+
+LineSink::LineSink(CDC* dc, bool thin)
+    : dc_(dc), thin_(thin && g_testMode != TestMode::Direct), full_(g_testMode == TestMode::FullPolylines) {
+  if (thin_) run_.reserve(1024);
+}
+
+LineSink::~LineSink() { Flush(); }
+
+void LineSink::MoveTo(int x, int y) {
+  if (!thin_) {
+    dc_->MoveTo(x, y);
+    return;
+  }
+  Flush();
+  StartColumn(x, y);
+}
+
+void LineSink::LineTo(int x, int y) {
+  if (!thin_) {
+    dc_->LineTo(x, y);
+    return;
+  }
+  if (!open_) {
+    // A line without a move starts where the DC's current position is.
+    const CPoint cur = dc_->GetCurrentPosition();
+    MoveTo(cur.x, cur.y);
+  }
+  if (x == cx_) {
+    colY_.push_back(y);
+    ++seq_;
+    if (y < minY_) { minY_ = y; minAt_ = seq_; }
+    if (y > maxY_) { maxY_ = y; maxAt_ = seq_; }
+    lastY_ = y;
+    return;
+  }
+  CloseColumn(false);
+  StartColumn(x, y);
+}
+
+void LineSink::StartColumn(int x, int y) {
+  open_ = true;
+  cx_ = x;
+  firstY_ = lastY_ = minY_ = maxY_ = y;
+  minAt_ = maxAt_ = 0;
+  seq_ = 0;
+  colY_.clear();
+  colY_.push_back(y);
+}
+
+void LineSink::Emit(int x, int y) {
+  if (!run_.empty() && run_.back().x == x && run_.back().y == y) return;
+  if (static_cast<int>(run_.size()) == kMaxPolyline) {
+    // A full record: the next one goes on from its last vertex.
+    const POINT last = run_.back();
+    EmitRun();
+    run_.push_back(last);
+  }
+  run_.push_back(POINT{x, y});
+}
+
+void LineSink::CloseColumn(bool runEnds) {
+  if (runEnds || full_) {
+    // The run's last column goes out whole: which of its rows the last vertex leaves
+    // uncovered depends on the output size, so only the full path is sure to match.
+    for (int y : colY_) Emit(cx_, y);
+    return;
+  }
+  Emit(cx_, firstY_);
+  if (minAt_ != 0 && maxAt_ != 0) {
+    if (minAt_ < maxAt_) {
+      Emit(cx_, minY_);
+      Emit(cx_, maxY_);
+    } else {
+      Emit(cx_, maxY_);
+      Emit(cx_, minY_);
+    }
+  } else if (minAt_ != 0) {
+    Emit(cx_, minY_);
+  } else if (maxAt_ != 0) {
+    Emit(cx_, maxY_);
+  }
+  Emit(cx_, lastY_);
+}
+
+void LineSink::EmitRun() {
+  if (run_.size() >= 2) dc_->Polyline(run_.data(), static_cast<int>(run_.size()));
+  else if (run_.size() == 1) dc_->MoveTo(run_[0].x, run_[0].y);  // a lone point keeps its move
+  run_.clear();
+}
+
+void LineSink::Flush() {
+  if (!thin_) return;
+  if (open_) {
+    CloseColumn(true);
+    open_ = false;
+  }
+  EmitRun();
+}
+
+}  // namespace zu::plot
