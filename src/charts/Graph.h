@@ -17,4 +17,12 @@ class Graph : public BaseGrph {
   // Stacked areas of the stacking axis: values (mode 0) or percentages (mode 1).
   void PlotStackedArea(int mode);
   BOOL ExportText(BOOL toFile, LPCSTR fileName) override;
+
+  // Reinitialization builds the popup menu; its check marks and commands.
+  BOOL Reinitialize() override;
+  int ShowPopupMenu(int x, int y) override;
+  BOOL OnPopupCommand(UINT id) override;
+  void MoveCursor(int action) override;
+  // The plotting-method submenu exists: customization allowed and a single axis.
+  bool HasMethodMenu() const;
 };

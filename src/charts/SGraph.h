@@ -14,4 +14,14 @@ class SGraph : public BaseGrph {
   void PlotSubsets(int k) override;
   void DrawOverAxes() override;
   BOOL ExportText(BOOL toFile, LPCSTR fileName) override;
+
+  // Reinitialization builds the popup menu; its check marks and commands.
+  BOOL Reinitialize() override;
+  int ShowPopupMenu(int x, int y) override;
+  BOOL OnPopupCommand(UINT id) override;
+  void MoveCursor(int action) override;
+  bool HasMethodMenu() const;
+  // Scroll position (0..30000) that brings X value x back into the zoomed window, or -1
+  // when it is inside it or no scroll is possible.
+  int CursorScrollPosition(double x) const;
 };
