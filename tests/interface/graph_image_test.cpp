@@ -1,0 +1,177 @@
+// The Graph and SGraph image builds: which layers each action rebuilds, the hot spots of the
+// plot and table, point labels and data-table cells, the re-entry guard, and the gallery of
+// methods written out as pictures.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "charts/Graph.h"
+#include "charts/SGraph.h"
+#include "interface/image_fixture.h"
+#include "interface/registry.h"
+
+namespace {
+
+using zu::test::Chart;
+
+constexpr int kW = 640, kH = 480;
+
+void SetData(int32_t h, int subsets, int points, bool labels = true) {
+  ZUnset(h, ZUP_nSUBSETS, subsets);
+  ZUnset(h, ZUP_nPOINTS, points);
+  std::vector<float> y(static_cast<size_t>(subsets) * points);
+  for (int s = 0; s < subsets; ++s)
+    for (int q = 0; q < points; ++q)
+      y[s * points + q] = static_cast<float>(20 + 10 * s + 8 * std::sin(q * 0.7 + s) + q * 0.5);
+  ZUvset(h, ZUP_faYDATA, y.data(), static_cast<int32_t>(y.size()));
+  if (!labels) return;
+  std::string p, s;
+  static const char* months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  for (int q = 0; q < points; ++q) p += std::string(q ? "\t" : "") + months[q % 12];
+  for (int i = 0; i < subsets; ++i) s += std::string(i ? "\t" : "") + "Series " + std::to_string(i + 1);
+  ZUszset(h, ZUP_szPOINTLABELS, p.c_str());
+  ZUszset(h, ZUP_szSUBSETLABELS, s.c_str());
+}
+
+std::vector<uint32_t> Draw(int32_t h, const std::string& name) {
+  ZUreinitialize(h);
+  EXPECT_EQ(ZUresetimage(h, kW, kH), 1) << name;
+  const std::vector<uint32_t> px = zu::test::Render(ZUgetmeta(h), kW, kH);
+  zu::test::WritePng(zu::test::TempPath("gallery_" + name + ".png"), px, kW, kH);
+  return px;
+}
+
+HOTSPOTDATA At(const CHotSpotArray& a, int i) {
+  HOTSPOTDATA d{};
+  a.GetAt(&d, i);
+  return d;
+}
+
+Graph* AsGraph(int32_t h) { return dynamic_cast<Graph*>(zu::registry::Find(h)); }
+
+TEST(GraphImage, PointLabelsAndTableCellsAreWrittenWithTheirHotSpots) {
+  Chart c(ZUOT_GRAPH);
+  SetData(c.h, 3, 6);
+  ZUnset(c.h, ZUP_nGRAPHANDTABLE, 2);
+  ZUnset(c.h, ZUP_nTABLEHOTSPOTS, 1);
+  ZUnset(c.h, ZUP_nGRAPHHOTSPOT, 1);
+  ZUnset(c.h, ZUP_nPOINTHOTSPOTS, 1);
+  Draw(c.h, "graph_table");
+  Graph* g = AsGraph(c.h);
+  ASSERT_NE(g, nullptr);
+  // One point hot spot per label, carrying the point index.
+  ASSERT_EQ(g->m_aPointHotSpots.GetSize(), 6);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(At(g->m_aPointHotSpots, i).nData1, i);
+  // The rows of the table are the graphed subsets, in order.
+  ASSERT_EQ(g->m_naHotSubsets.GetSize(), 3);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(g->m_naHotSubsets.GetAt(i), static_cast<UINT>(i));
+  // Table and plot hot spots, the table first.
+  bool table = false, graph = false;
+  for (int i = 0; i < g->m_aDataHotSpots.GetSize(); ++i) {
+    table |= At(g->m_aDataHotSpots, i).nType == ZUHS_TABLE;
+    graph |= At(g->m_aDataHotSpots, i).nType == ZUHS_GRAPH;
+  }
+  EXPECT_TRUE(table);
+  EXPECT_TRUE(graph);
+}
+
+TEST(GraphImage, TableCellTexts) {
+  Chart c(ZUOT_GRAPH);
+  SetData(c.h, 2, 3, false);
+  const float y[6] = {1234567.5f, 2, 3, 0, -99999.0f, 6};
+  ZUvset(c.h, ZUP_faYDATA, y, 6);
+  const double null = -99999.0;
+  ZUvset(c.h, ZUP_dNULLDATAVALUE, &null, 0);
+  ZUreinitialize(c.h);
+  Graph* g = AsGraph(c.h);
+  // The values as drawn (the reinitialization may have scaled them by a power of ten).
+  for (int i = 0; i < 6; ++i) g->m_faYData.SetAt(i, y[i]);
+  g->m_szNumberFormat = "%.1f";
+  g->m_nDataOrder = 1;
+  EXPECT_EQ(g->TableCellText(0, 0, -1, false), "1234567.5");
+  EXPECT_EQ(g->TableCellText(1, 1, -1, false), "");  // null
+  g->m_nYSeparatorCount[0] = 1;
+  g->m_szYAxisPrefixSuffix[0] = "$|k";
+  EXPECT_EQ(g->TableCellText(0, 0, 0, false), "$1,234,567.5k");
+  // Shares of a percent image: 0 where the total is 0.
+  g->m_bPercentView = 1;
+  g->m_nStackedAxis = 0;
+  g->m_naAxisSubsetsWork[0].RemoveAll();
+  g->m_naAxisSubsetsWork[0].Add(0);
+  g->m_naAxisSubsetsWork[0].Add(1);
+  g->m_naAxisUnstackedSubsets[0].RemoveAll();
+  double totals[3] = {0.0, 4.0, 12.0};
+  double* saved = g->m_pStackedSums;
+  g->m_pStackedSums = totals;
+  EXPECT_EQ(g->TableCellText(0, 1, -1, false), "50.0%");
+  EXPECT_EQ(g->TableCellText(1, 0, -1, false), "0.0%");
+  g->m_pStackedSums = saved;
+}
+
+std::vector<unsigned char> Bits(HMETAFILE mf) {
+  std::vector<unsigned char> out;
+  if (!mf) return out;
+  const UINT n = GetMetaFileBitsEx(mf, 0, nullptr);
+  out.resize(n);
+  if (n) GetMetaFileBitsEx(mf, n, out.data());
+  return out;
+}
+
+TEST(GraphImage, ActionsRebuildOnlyTheirLayers) {
+  Chart c(ZUOT_GRAPH);
+  SetData(c.h, 3, 8);
+  ZUreinitialize(c.h);
+  ASSERT_EQ(ZUresetimage(c.h, kW, kH), 1);
+  Graph* g = AsGraph(c.h);
+  const auto titles = Bits(g->m_hLayerMeta0), legend = Bits(g->m_hLayerMeta1), labels = Bits(g->m_hLayerMeta2);
+  ASSERT_FALSE(titles.empty());
+  ASSERT_FALSE(labels.empty());
+  // A changed label font shows which layers are drawn again.
+  g->m_szaPointLabels.SetAt(0, "Changed");
+  g->m_szaSubsetLabels.SetAt(0, "Renamed");
+  // Subsets: legend and data again, titles and point labels kept.
+  ASSERT_EQ(g->ResetImage(1, 0, 0), TRUE);
+  EXPECT_EQ(Bits(g->m_hLayerMeta0), titles);
+  EXPECT_EQ(Bits(g->m_hLayerMeta2), labels);
+  EXPECT_NE(Bits(g->m_hLayerMeta1), legend);
+  // Points: labels and data again, the legend kept.
+  const auto legend2 = Bits(g->m_hLayerMeta1);
+  ASSERT_EQ(g->ResetImage(2, 0, 0), TRUE);
+  EXPECT_EQ(Bits(g->m_hLayerMeta0), titles);
+  EXPECT_EQ(Bits(g->m_hLayerMeta1), legend2);
+  EXPECT_NE(Bits(g->m_hLayerMeta2), labels);
+}
+
+TEST(GraphImage, ANestedBuildIsRefusedAndAnUnreadyObjectHasNoImage) {
+  Chart c(ZUOT_GRAPH);
+  Graph* g = AsGraph(c.h);
+  g->m_bBuildingImage = 1;
+  EXPECT_FALSE(g->ResetImage(0, kW, kH));
+  g->m_bBuildingImage = 0;
+  g->m_bNeedLayout = 0;
+  EXPECT_FALSE(g->ResetImage(0, kW, kH));
+  EXPECT_EQ(g->m_nImageChanged, 1);
+  EXPECT_EQ(g->m_bBuildingImage, 0);
+}
+
+TEST(GraphImage, Gallery) {
+  const struct {
+    const char* name;
+    int method, stackable, table;
+  } charts[] = {
+      {"graph_line", ZUGPM_LINE, 0, 0},          {"graph_bar", ZUGPM_BAR, 0, 0},
+      {"graph_areapercent_table", ZUGPM_AREASTACKEDPERCENT, 1, 2},
+      {"graph_points_fit", ZUGPM_POINTSPLUSBFL, 0, 0}, {"graph_barstacked", ZUGPM_BARSTACKED, 1, 0},
+      {"graph_table_only", ZUGPM_LINE, 0, 1},    {"graph_histogram", ZUGPM_HISTOGRAM, 0, 0},
+  };
+  for (const auto& m : charts) {
+    Chart c(ZUOT_GRAPH);
+    SetData(c.h, 4, 12);
+    if (m.stackable) ZUnset(c.h, ZUP_nNOSTACKEDDATA, 0);
+    ZUnset(c.h, ZUP_nPLOTTINGMETHOD, m.method);
+    ZUnset(c.h, ZUP_nGRAPHANDTABLE, m.table);
+    Draw(c.h, m.name);
+  }
+}
+
+}  // namespace
