@@ -24,4 +24,17 @@ class SGraph : public BaseGrph {
   // Scroll position (0..30000) that brings X value x back into the zoomed window, or -1
   // when it is inside it or no scroll is possible.
   int CursorScrollPosition(double x) const;
+
+  // The image build, the logarithmic and date/time X axes and the contour plotter.
+  BOOL ResetImage(int action, int cx, int cy) override;
+  void DrawLogXAxis(int pass, int top, int y) override;
+  void DrawDateXAxis(int pass) override;
+  void AddTimeToDate(int hours, int minutes, int seconds, ZUDateTime* date) override;
+  void AlignDateToUnit(int unit, ZUDateTime* date) override;
+  void StepDateByUnit(int unit, double* serial, ZUDateTime* date) override;
+  void PlotContour(int colours) override;
+
+ private:
+  BOOL BuildSGraphImage(int action, int cx, int cy);
+  void SGraphAxisPass(int pass);
 };

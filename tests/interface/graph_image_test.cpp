@@ -174,4 +174,63 @@ TEST(GraphImage, Gallery) {
   }
 }
 
+void SetXY(int32_t h, int subsets, int points, double x0, double dx, bool logX) {
+  ZUnset(h, ZUP_nSUBSETS, subsets);
+  ZUnset(h, ZUP_nPOINTS, points);
+  std::vector<float> x(static_cast<size_t>(subsets) * points), y(x.size());
+  for (int s = 0; s < subsets; ++s)
+    for (int q = 0; q < points; ++q) {
+      const size_t i = static_cast<size_t>(s) * points + q;
+      x[i] = static_cast<float>(logX ? x0 * std::pow(10.0, q * dx) : x0 + q * dx);
+      y[i] = static_cast<float>(10 + 5 * s + 4 * std::cos(q * 0.5 + s));
+    }
+  ZUvset(h, ZUP_faXDATA, x.data(), static_cast<int32_t>(x.size()));
+  ZUvset(h, ZUP_faYDATA, y.data(), static_cast<int32_t>(y.size()));
+}
+
+TEST(SGraphImage, Gallery) {
+  const struct {
+    const char* name;
+    int method, logX, topAxis;
+  } charts[] = {
+      {"sgraph_line", ZUGPM_LINE, 0, 0},       {"sgraph_points_fit", ZUGPM_POINTSPLUSBFL, 0, 0},
+      {"sgraph_stick", 4, 0, 0},                {"sgraph_bubble", ZUGPM_BUBBLE, 0, 0},
+      {"sgraph_top_axis", ZUGPM_LINE, 0, 1},   {"sgraph_logx", ZUGPM_LINE, 1, 0},
+      {"sgraph_logx_top", ZUGPM_POINTSPLUSLINE, 1, 1},
+  };
+  for (const auto& m : charts) {
+    Chart c(ZUOT_SGRAPH);
+    SetXY(c.h, 3, 25, m.logX ? 0.5 : -3.0, m.logX ? 0.2 : 0.5, m.logX);
+    ZUnset(c.h, ZUP_nPLOTTINGMETHOD, m.method);
+    ZUnset(c.h, ZUP_nXAXISSCALETYPE, m.logX);
+    ZUnset(c.h, ZUP_nSHOWTXAXIS, m.topAxis);
+    if (m.method == ZUGPM_BUBBLE) {
+      std::vector<float> z(75);
+      for (size_t i = 0; i < z.size(); ++i) z[i] = static_cast<float>(1 + i % 7);
+      ZUvset(c.h, ZUP_faZDATA, z.data(), 75);
+      ZUnset(c.h, ZUP_nALLOWBUBBLE, 1);
+    }
+    Draw(c.h, m.name);
+  }
+}
+
+TEST(SGraphImage, EveryGraphedSubsetOnTopLeavesNoBottomAxis) {
+  Chart c(ZUOT_SGRAPH);
+  SetXY(c.h, 2, 10, 0, 1, false);
+  ZUreinitialize(c.h);
+  auto* g = dynamic_cast<SGraph*>(zu::registry::Find(c.h));
+  ASSERT_NE(g, nullptr);
+  g->m_naTXAxisSubsets.RemoveAll();
+  g->m_naTXAxisSubsets.Add(0);
+  g->m_naTXAxisSubsets.Add(1);
+  ASSERT_EQ(g->ResetImage(0, kW, kH), TRUE);
+  EXPECT_EQ(g->m_bXAxisInUse, 0);
+  EXPECT_EQ(g->m_bTXAxisInUse, 1);
+  g->m_naTXAxisSubsets.RemoveAll();
+  g->m_naTXAxisSubsets.Add(1);
+  ASSERT_EQ(g->ResetImage(0, kW, kH), TRUE);
+  EXPECT_EQ(g->m_bXAxisInUse, 1);
+  EXPECT_EQ(g->m_bTXAxisInUse, 1);
+}
+
 }  // namespace
