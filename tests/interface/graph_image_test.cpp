@@ -202,7 +202,8 @@ TEST(SGraphImage, Gallery) {
     Chart c(ZUOT_SGRAPH);
     SetXY(c.h, 3, 25, m.logX ? 0.5 : -3.0, m.logX ? 0.2 : 0.5, m.logX);
     ZUnset(c.h, ZUP_nPLOTTINGMETHOD, m.method);
-    ZUnset(c.h, ZUP_nXAXISSCALETYPE, m.logX);
+    ZUnset(c.h, ZUP_nXAXISSCALETYPE, m.logX ? 2 : 1);
+    ZUnset(c.h, ZUP_nTXAXISSCALETYPE, m.logX ? 2 : 1);
     ZUnset(c.h, ZUP_nSHOWTXAXIS, m.topAxis);
     if (m.method == ZUGPM_BUBBLE) {
       std::vector<float> z(75);
