@@ -732,13 +732,22 @@ ZU_API int32_t ZUnget(int32_t hObject, int32_t nProperty);
  * zero byte: size such a buffer with ZUvget(h, id, NULL). A null buffer answers 0. */
 ZU_API int32_t ZUszset(int32_t hObject, int32_t nProperty, const char *lpszText);
 ZU_API int32_t ZUszget(int32_t hObject, int32_t nProperty, char *lpszBuffer);
+/* The data-size limit, the same on every road into an object (ZUnset of the counts,
+ * ZUsetglobal, ZUvset, cells, ranges, appends, ZUload and object files), so that whatever a host
+ * sets can be stored and loaded again: subsets x points (a count below 1 taken as 1) at most
+ * ZU_MAX_CELLS, every list at most ZU_MAX_CELLS elements, and no list larger than
+ * ZU_MAX_LIST_BYTES as the vector calls exchange it (ZU_MAX_CELLS doubles; for a label list
+ * its texts with their tabs). A request beyond the limit is refused before anything is
+ * allocated: 0 (ZUvget: -1) with debug message 50013, and the object keeps its counts and data. */
+#define ZU_MAX_CELLS      67108864
+#define ZU_MAX_LIST_BYTES 536870912
 /* Vectors. ZUvset: 1 or 0. ZUvget with a null buffer answers the bytes the vector needs (4 or 8
  * for a scalar); with a buffer it copies the whole vector without a bound and answers 0, which
  * a refused id answers as well; -1 for an unregistered handle or an id without a vector case. */
 ZU_API int32_t ZUvset(int32_t hObject, int32_t nProperty, const void *lpData, int32_t nItems);
 ZU_API int32_t ZUvget(int32_t hObject, int32_t nProperty, void *lpData);
 /* Cells: nCell -1 on setting resizes the list to the value given (a size that is no finite
- * count in 0..INT_MAX is refused). A label read by cell is appended to the text already in
+ * count in 0..ZU_MAX_CELLS is refused). A label read by cell is appended to the text already in
  * the buffer. A negative subset or point never names a cell. A null buffer answers 0. 1 or 0. */
 ZU_API int32_t ZUvsetcell(int32_t hObject, int32_t nProperty, int32_t nCell, const void *lpValue);
 ZU_API int32_t ZUvgetcell(int32_t hObject, int32_t nProperty, int32_t nCell, void *lpValue);

@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int kZoomBarRange = 30000;
+constexpr long long kMaxGraphCells = 1LL << 26;
 
 int ClampInt(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
@@ -78,6 +79,13 @@ BOOL BaseGrph::Reinitialize() {
   if (m_nPoints < 1) m_nPoints = 1;
   if (m_nScrollingSubsets >= m_nSubsets) m_nScrollingSubsets = 0;
   if (m_nCustomScrollingSubsets >= m_nSubsets) m_nCustomScrollingSubsets = 0;
+  // No data of more cells than the library holds can exist; counts beyond it would only make
+  // the passes below walk cells that are not there.
+  if (static_cast<long long>(m_nSubsets) * m_nPoints > kMaxGraphCells) {
+    EngineDebug(ZUDBG_INVALIDDATA);
+    m_bNeedLayout = 0;
+    return FALSE;
+  }
 
   try {
     if (m_naMultiAxesSubsets.GetSize() > 0) {

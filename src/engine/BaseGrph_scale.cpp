@@ -776,10 +776,11 @@ BOOL BaseGrph::ResolveAxisRanges() {
     if (span == 0.0 || !std::isfinite(span)) ok = false;
   };
   if (m_bXAxisInUse) {
-    const bool dateAxis = (m_nObjectType == kObjectSGraph ? m_nDateTimeXAxis : m_nDateTimeMode) != 0 && !m_bPointXAxis;
-    if (dateAxis && m_nDateTimeXAxis) {
+    // The SGraph date axis; its day window (weekends and off-hours taken out) only when set.
+    const bool dateAxis = m_nObjectType == kObjectSGraph && m_nDateTimeMode != 0 && !m_bPointXAxis;
+    if (dateAxis) {
       m_dDateXAxisViewMin = m_dXAxisViewMin;
-      if (m_nZoomed) {
+      if (m_nZoomed || !m_nDateTimeXAxis) {
         m_dDateXAxisViewEnd = m_dXAxisViewMax;
       } else {
         const double lo = std::isfinite(m_dXAxisViewMin) ? std::trunc(m_dXAxisViewMin) : 0.0;
