@@ -27,7 +27,8 @@ struct Walk {
       lo = std::min(lo, v);
       hi = std::max(hi, v);
     }
-    for (int q = 0; q < n; ++q) g.m_naPointIndex.Add(static_cast<UINT>(q));
+    g.m_naPointIndex.SetSize(n);
+    for (int q = 0; q < n; ++q) g.m_naPointIndex.GetData()[q] = static_cast<UINT>(q);
     g.m_pPointsToGraph = &g.m_naPointIndex;
     g.m_naSubsetIndex.Add(0u);
     g.m_pSubsetsToGraph = &g.m_naSubsetIndex;

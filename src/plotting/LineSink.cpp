@@ -26,7 +26,7 @@ void LineSink::MoveTo(int x, int y) {
   StartColumn(x, y);
 }
 
-void LineSink::LineTo(int x, int y) {
+void LineSink::LineToSlow(int x, int y) {
   if (!thin_) {
     dc_->LineTo(x, y);
     return;
@@ -35,14 +35,6 @@ void LineSink::LineTo(int x, int y) {
     // A line without a move starts where the DC's current position is.
     const CPoint cur = dc_->GetCurrentPosition();
     MoveTo(cur.x, cur.y);
-  }
-  if (x == cx_) {
-    colY_.push_back(y);
-    ++seq_;
-    if (y < minY_) { minY_ = y; minAt_ = seq_; }
-    if (y > maxY_) { maxY_ = y; maxAt_ = seq_; }
-    lastY_ = y;
-    return;
   }
   CloseColumn(false);
   StartColumn(x, y);
@@ -97,6 +89,24 @@ void LineSink::EmitRun() {
   if (run_.size() >= 2) dc_->Polyline(run_.data(), static_cast<int>(run_.size()));
   else if (run_.size() == 1) dc_->MoveTo(run_[0].x, run_[0].y);  // a lone point keeps its move
   run_.clear();
+}
+
+void LineSink::AddColumn(int x, int firstY, int minY, int minAt, int maxY, int maxAt, int lastY) {
+  // Callers that hand over columns never gather one in the sink as well.
+  open_ = false;
+  cx_ = x;
+  firstY_ = firstY;
+  minY_ = minY;
+  minAt_ = minAt;
+  maxY_ = maxY;
+  maxAt_ = maxAt;
+  lastY_ = lastY;
+  CloseColumn(false);
+}
+
+void LineSink::EndWithColumn(int x, const int* ys, size_t n) {
+  for (size_t k = 0; k < n; ++k) Emit(x, ys[k]);
+  EmitRun();
 }
 
 void LineSink::Flush() {

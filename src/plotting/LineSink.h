@@ -23,16 +23,38 @@ class LineSink {
   LineSink& operator=(const LineSink&) = delete;
 
   void MoveTo(int x, int y);
-  void LineTo(int x, int y);
+  void LineTo(int x, int y) {
+    if (thin_ && open_ && x == cx_) {
+      colY_.push_back(y);
+      ++seq_;
+      // Written without branches: along a dense column the comparisons do not predict.
+      const bool lower = y < minY_, higher = y > maxY_;
+      minY_ = lower ? y : minY_;
+      minAt_ = lower ? seq_ : minAt_;
+      maxY_ = higher ? y : maxY_;
+      maxAt_ = higher ? seq_ : maxAt_;
+      lastY_ = y;
+      return;
+    }
+    LineToSlow(x, y);
+  }
   // Writes out what is held; called before anything else is drawn on the DC.
   void Flush();
   bool Thinning() const { return thin_; }
+  // Whether callers may hand over whole columns (thinning on, not the every-vertex test mode).
+  bool TakesColumns() const { return thin_ && !full_; }
+  // A column gathered by the caller: its first, lowest, highest and last y, the lowest and
+  // highest with their order of first occurrence (0 for the first vertex). The run goes on.
+  void AddColumn(int x, int firstY, int minY, int minAt, int maxY, int maxAt, int lastY);
+  // The run's last column with every y, in order; the run ends.
+  void EndWithColumn(int x, const int* ys, size_t n);
 
   // For tests only: how every sink made afterwards records its lines.
   enum class TestMode { Normal, FullPolylines, Direct };
   static void SetTestMode(TestMode mode);
 
  private:
+  void LineToSlow(int x, int y);
   void StartColumn(int x, int y);
   void CloseColumn(bool runEnds);
   void Emit(int x, int y);

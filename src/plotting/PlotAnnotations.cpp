@@ -136,7 +136,7 @@ void BaseGrph::DrawLineAnnotations(BOOL vertical) {
         dc->MoveTo(x + tw, y);
         dc->LineTo(ClampCoord(G.left + vOff * m_dXAxisUnits, m_fClampLow, m_fClampHigh), G.bottom);
       } else {
-        x = G.left + 2 * tw;
+        x = G.left + m_nYTickLength + 2 * tw;
         y = G.bottom - static_cast<int>(textPos);
         dc->TextOut(x, y, text.c_str(), static_cast<int>(text.size()));
         dc->MoveTo(x, y + th / 2);
@@ -442,5 +442,320 @@ void BaseGrph::DrawGraphAnnotations() {
   ::DeleteObject(font);
 }
 
-void BaseGrph::DrawYAxisAnnotations() { ZU_NOT_BUILT("Y-axis annotations"); }
-void BaseGrph::DrawXAxisAnnotations() { ZU_NOT_BUILT("X-axis annotations"); }
+namespace {
+
+// An axis annotation's text: its code (0 without one) and its lines.
+struct CodedText {
+  char code = 0;
+  std::vector<std::string> lines;
+};
+
+CodedText SplitText(const std::string& text) {
+  CodedText t;
+  std::string body = text;
+  if (body.size() >= 2 && body[0] == '|') {
+    t.code = body[1];
+    body = body.substr(2);
+  }
+  if (body.empty()) return t;
+  size_t start = 0;
+  while (start <= body.size()) {
+    size_t nl = body.find('\n', start);
+    if (nl == std::string::npos) nl = body.size();
+    std::string line = body.substr(start, nl - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    t.lines.push_back(line);
+    start = nl + 1;
+  }
+  return t;
+}
+
+// Colour of an axis annotation: 1 and an empty list mean the graph foreground.
+COLORREF AxisAnnotationColour(const BaseGrph& g, const CColorArray& list, int i) {
+  if (g.m_nViewingStyleInUse != 0) return MonoText(g);
+  if (list.GetSize() == 0) return g.m_crGraphForeColorInUse;
+  const COLORREF c = list.GetAt(i);
+  return c == 1 ? g.m_crGraphForeColorInUse : c;
+}
+
+}  // namespace
+
+// Draws one line of text at (x, y) with an alignment, or placed clear of earlier texts at
+// (x, y) and drawn left-top at the rectangle found.
+static void AxisText(BaseGrph& g, CDC* dc, const std::string& line, int x, int y, UINT align, bool placed,
+                     int th, int tw) {
+  if (placed) {
+    TextExtentSpec spec = {th, tw, 0, 0, 0, g.m_szLabelFontInUse, line.c_str(), 0};
+    const int w = g.GetTextWidth(&spec);
+    RECT r{};
+    g.PlaceLabelRect(th, 0, &r, x, y, 0, 0, w);
+    x = r.left;
+    y = r.top;
+  }
+  dc->SetTextAlign(align);
+  dc->TextOut(x, y, line.c_str(), static_cast<int>(line.size()));
+}
+
+void BaseGrph::DrawYAxisAnnotations() {
+  CDC* dc = TargetDC(*this);
+  if (!dc) return;
+  const int fw = m_nFontWidth, fh = m_nFontHeight;
+  const int th = static_cast<int>(static_cast<double>(m_nAxisAnnotationTextSize) * fh / 100);
+  const int tw = static_cast<int>(static_cast<double>(m_nAxisAnnotationTextSize) * fw / 100);
+  HFONT font = AnnotationFont(*this, th, tw, 0);
+  HGDIOBJ oldFont = ::SelectObject(dc->GetSafeHdc(), font);
+  dc->SetBkMode(TRANSPARENT);
+  dc->SetTextAlign(TA_LEFT | TA_TOP);
+  const CRect G = m_rectGraphArea;
+  const int d = static_cast<int>(0.003 * m_nImageWidth);
+  const int e = m_fPixelAspect > 1.0f ? static_cast<int>(d * m_fPixelAspect) : d;
+  {
+    DcState state(dc);
+    for (int i = 0; i < m_daYAxisAnnotation.GetSize(); ++i) {
+      const int axis = static_cast<int>(m_naYAxisAnnotationAxis.GetAt(i));
+      int slot = -1;
+      for (int k = 0; k < m_naViewAxes.GetSize() && k < kMaxAxes; ++k)
+        if (static_cast<int>(m_naViewAxes.GetAt(k)) == axis) {
+          slot = k;
+          break;
+        }
+      if (slot < 0) continue;
+      const int type = static_cast<int>(m_naYAxisAnnotationType.GetAt(i));
+      const bool right = type >= 1000;
+      const int lt = right ? type - 1000 : type;
+      if (right ? !m_bRYAxisInView[slot] : !m_bYAxisInView[slot]) continue;
+      const int log = right ? m_bRYAxisViewLog[slot] : m_bYAxisViewLog[slot];
+      const double mn = right ? m_dRYAxisViewMin[slot] : m_dYAxisViewMin[slot];
+      const double mx = right ? m_dRYAxisViewMax[slot] : m_dYAxisViewMax[slot];
+      const double scale = right ? m_dRYAxisUnits[slot] : m_dYAxisUnits[slot];
+      double v;
+      if (!AxisOffset(m_daYAxisAnnotation.GetAt(i), log, 0, &v) || !(v > mn && v < mx)) continue;
+      const double vp = v - mn;
+      const COLORREF c = AxisAnnotationColour(*this, m_craYAxisAnnotationColor, i);
+      ScopedPen pen(CreateLinePen(nullptr, c, lt));
+      state.Pen(pen.get());
+      dc->SetTextColor(m_nViewingStyleInUse == 0 && (lt == 7 || lt == 8) ? m_crDeskForeColorInUse : c);
+      const CodedText txt =
+          m_szaYAxisAnnotationText.GetSize() > 0 ? SplitText(Cut(m_szaYAxisAnnotationText.GetLabel(i))) : CodedText{};
+      const int n = static_cast<int>(txt.lines.size());
+      const bool gridH = m_nGridLinesInUse == 0 || m_nGridLinesInUse == 1;
+      if (m_nHorizontal) {
+        const int px = ClampCoord(vp * scale + G.left, m_fClampLow, m_fClampHigh);
+        dc->MoveTo(px, G.top);
+        dc->LineTo(px, G.bottom);
+        if (n > 0) {
+          if (txt.code == 'c') {
+            std::string all;
+            for (int k = 0; k < n; ++k) all += (k ? "\n" : "") + txt.lines[k];
+            AxisText(*this, dc, all, px, (G.top + G.bottom) / 2, TA_LEFT | TA_TOP, true, th, tw);
+          } else {
+            for (int k = 0; k < n; ++k)
+              AxisText(*this, dc, txt.lines[k], px + 2 * tw, G.top + k * th, TA_LEFT | TA_TOP, n == 1, th, tw);
+          }
+        }
+        if (m_nYAxisAnnotationHotSpots && !(px + e < G.left) && !(px - e > G.right))
+          m_aDataHotSpots.Add(px - e, G.top, px + e, G.bottom, ZUHS_YAXISANNOTATION, i, 0);
+        continue;
+      }
+      const int py = ClampCoord(m_rectAxisArea[slot].bottom - vp * scale, m_fClampLow, m_fClampHigh);
+      const bool codeR = txt.code == 'R';
+      if (lt == 7) {
+        dc->MoveTo(codeR ? G.right : G.left, py);
+        dc->LineTo(codeR ? G.right - fw : G.left + fw, py);
+      } else if (lt == 8) {
+        if (codeR) {
+          dc->MoveTo(gridH ? G.left : G.right - fw, py);
+          dc->LineTo(G.right + m_nShadowDepthY + fw, py);
+        } else {
+          dc->MoveTo(gridH ? G.right : G.left + fw, py);
+          dc->LineTo(G.left - fw, py);
+        }
+      } else {
+        dc->MoveTo(G.left, py);
+        dc->LineTo(G.right, py);
+      }
+      if (n > 0) {
+        switch (txt.code) {
+          case 'L':
+          case 'R': {
+            const int x = txt.code == 'L' ? G.left - tw - fw : G.right + fw + tw;
+            const int y0 = py + th / 2 - static_cast<int>((n - 1) / 2.0 * th);
+            for (int k = 0; k < n; ++k)
+              AxisText(*this, dc, txt.lines[k], x, y0 + k * th,
+                       txt.code == 'L' ? TA_RIGHT | TA_BOTTOM : TA_LEFT | TA_BOTTOM, false, th, tw);
+            break;
+          }
+          case 'r':
+            for (int k = 0; k < n; ++k)
+              AxisText(*this, dc, txt.lines[k], G.right - tw, py + k * th, n == 1 ? TA_LEFT | TA_TOP : TA_RIGHT | TA_TOP,
+                       n == 1, th, tw);
+            break;
+          case 'c':
+            for (int k = 0; k < n; ++k)
+              AxisText(*this, dc, txt.lines[k], (G.left + G.right) / 2, py + k * th, TA_CENTER | TA_TOP, n == 1, th,
+                       tw);
+            break;
+          default:
+            for (int k = 0; k < n; ++k)
+              AxisText(*this, dc, txt.lines[k], G.left + 2 * tw, py + k * th, TA_LEFT | TA_TOP, n == 1, th, tw);
+            break;
+        }
+      }
+      if (m_nYAxisAnnotationHotSpots && !(py + e < G.top) && !(py - e > G.bottom))
+        m_aDataHotSpots.Add(G.left, py - e, G.right, py + e, ZUHS_YAXISANNOTATION, i, 0);
+    }
+  }
+  dc->SetTextAlign(TA_LEFT | TA_TOP);
+  ::SelectObject(dc->GetSafeHdc(), oldFont);
+  ::DeleteObject(font);
+}
+
+void BaseGrph::DrawXAxisAnnotations() {
+  CDC* dc = TargetDC(*this);
+  if (!dc) return;
+  const int fw = m_nFontWidth, fh = m_nFontHeight;
+  const int th = static_cast<int>(static_cast<double>(m_nAxisAnnotationTextSize) * fh / 100);
+  const int tw = static_cast<int>(static_cast<double>(m_nAxisAnnotationTextSize) * fw / 100);
+  HFONT font = AnnotationFont(*this, th, tw, 0);
+  HFONT turned = AnnotationFont(*this, th, tw, 2700);
+  HGDIOBJ oldFont = ::SelectObject(dc->GetSafeHdc(), font);
+  dc->SetBkMode(TRANSPARENT);
+  dc->SetTextAlign(TA_LEFT | TA_TOP);
+  const CRect G = m_rectGraphArea;
+  const int d = static_cast<int>(0.003 * m_nImageWidth);
+  const int e = m_fPixelAspect > 1.0f ? static_cast<int>(d * m_fPixelAspect) : d;
+  const float aspect = m_fPixelAspect > 0 ? m_fPixelAspect : 1.0f;
+  const double shift = IsGraph(*this) && m_pPointsToGraph ? m_pPointsToGraph->GetAt(0) : 0.0;
+  {
+    DcState state(dc);
+    for (int i = 0; i < m_daXAxisAnnotation.GetSize(); ++i) {
+      double v;
+      if (!AxisOffset(m_daXAxisAnnotation.GetAt(i) - shift, m_bXAxisViewLog, 0, &v) ||
+          !(v > m_dXAxisViewMin && v < m_dXAxisViewMax))
+        continue;
+      const double vp = v - m_dXAxisViewMin;
+      const int lt = static_cast<int>(m_naXAxisAnnotationType.GetAt(i));
+      const COLORREF c = AxisAnnotationColour(*this, m_craXAxisAnnotationColor, i);
+      ScopedPen pen(CreateLinePen(nullptr, c, lt));
+      state.Pen(pen.get());
+      dc->SetTextColor(m_nViewingStyleInUse == 0 && (lt == 7 || lt == 8) ? m_crDeskForeColorInUse : c);
+      const CodedText txt =
+          m_szaXAxisAnnotationText.GetSize() > 0 ? SplitText(Cut(m_szaXAxisAnnotationText.GetLabel(i))) : CodedText{};
+      const int n = static_cast<int>(txt.lines.size());
+      const bool gridV = m_nGridLinesInUse == 0 || m_nGridLinesInUse == 2;
+      auto horizontalText = [&](const std::string& line, int x, int y, UINT align, bool placed) {
+        ::SelectObject(dc->GetSafeHdc(), font);
+        AxisText(*this, dc, line, x, y, align, placed, th, tw);
+      };
+      auto turnedText = [&](const std::string& line, int x, int y) {
+        ::SelectObject(dc->GetSafeHdc(), turned);
+        dc->SetTextAlign(TA_LEFT | TA_TOP);
+        dc->TextOut(x, y, line.c_str(), static_cast<int>(line.size()));
+        ::SelectObject(dc->GetSafeHdc(), font);
+      };
+      if (m_nHorizontal) {
+        const int py = ClampCoord(vp * m_dXAxisUnits + G.top, m_fClampLow, m_fClampHigh);
+        dc->MoveTo(G.left, py);
+        dc->LineTo(G.right, py);
+        if (n > 0) {
+          if (txt.code == 'c') {
+            std::string all;
+            for (int k = 0; k < n; ++k) all += (k ? "\n" : "") + txt.lines[k];
+            horizontalText(all, (G.left + G.right) / 2, py, TA_CENTER | TA_TOP, true);
+          } else {
+            for (int k = 0; k < n; ++k) horizontalText(txt.lines[k], G.left + 2 * tw, py + k * th, TA_LEFT | TA_TOP, n == 1);
+          }
+        }
+        if (m_nXAxisAnnotationHotSpots && !(py + e < G.top) && !(py - e > G.bottom))
+          m_aDataHotSpots.Add(G.left, py - e, G.right, py + e, ZUHS_XAXISANNOTATION, i, 0);
+        continue;
+      }
+      const int px = ClampCoord(vp * m_dXAxisUnits + G.left, m_fClampLow, m_fClampHigh);
+      const bool top = txt.code == 'T' || txt.code == 'H';
+      if (lt == 7) {
+        dc->MoveTo(px, top ? G.top + fh / 3 : G.bottom - fh / 3);
+        dc->LineTo(px, top ? G.top : G.bottom);
+      } else if (lt == 8) {
+        if (top) {
+          dc->MoveTo(px, gridV ? G.bottom : G.top + static_cast<int>(0.5 * fh));
+          dc->LineTo(px, G.top - static_cast<int>(0.5 * fh));
+        } else {
+          dc->MoveTo(px, gridV ? G.top : G.bottom - static_cast<int>(0.5 * fh));
+          dc->LineTo(px, G.bottom + static_cast<int>(0.75 * fh));
+        }
+      } else {
+        dc->MoveTo(px, G.top);
+        dc->LineTo(px, G.bottom);
+      }
+      if (n > 0) {
+        const int gap = lt == 8 ? m_nXTickLength : static_cast<int>(0.5 * m_nXTickLength);
+        const int lineStep = static_cast<int>(th / aspect);
+        switch (txt.code) {
+          case 'B':
+          case 'T': {
+            int x = px + static_cast<int>(1.25 * tw) + static_cast<int>(th / aspect * (n - 1) / 2);
+            for (int k = 0; k < n; ++k) {
+              int y = G.bottom + gap;
+              if (txt.code == 'T') {
+                ::SelectObject(m_pLayoutDC ? m_pLayoutDC->GetSafeHdc() : dc->GetSafeHdc(), turned);
+                SIZE sz{};
+                ::GetTextExtentPoint32(m_pLayoutDC ? m_pLayoutDC->GetSafeHdc() : dc->GetSafeHdc(),
+                                       txt.lines[k].c_str(), static_cast<int>(txt.lines[k].size()), &sz);
+                if (m_pLayoutDC) ::SelectObject(m_pLayoutDC->GetSafeHdc(), ::GetStockObject(SYSTEM_FONT));
+                const int len = static_cast<int>(sz.cx * m_fPixelAspect);
+                y = (lt == 8 ? G.top - static_cast<int>(0.75 * fh) : G.top - static_cast<int>(0.25 * fh)) - len;
+              }
+              turnedText(txt.lines[k], x, y);
+              x = static_cast<int>(x - th / aspect);
+            }
+            (void)lineStep;
+            break;
+          }
+          case 'h':
+            for (int k = 0; k < n; ++k) horizontalText(txt.lines[k], px, G.bottom + gap + k * th, TA_CENTER | TA_TOP, false);
+            break;
+          case 'c': {
+            const int y = (G.top + G.bottom) / 2;
+            if (n == 1) horizontalText(txt.lines[0], px, y, TA_LEFT | TA_TOP, true);
+            else
+              for (int k = 0; k < n; ++k)
+                horizontalText(txt.lines[k], px, y - static_cast<int>(n / 2.0 * th) + k * th, TA_LEFT | TA_TOP, false);
+            break;
+          }
+          case 't':
+            for (int k = 0; k < n; ++k) horizontalText(txt.lines[k], px, G.top + k * th, TA_LEFT | TA_TOP, n == 1);
+            break;
+          case 'H': {
+            const int y = lt == 8 ? G.top - fh / 2 : G.top - static_cast<int>(0.25 * fh);
+            for (int k = 0; k < n; ++k)
+              horizontalText(txt.lines[k], px, y - (n - 1) * th + k * th, TA_CENTER | TA_BOTTOM, false);
+            break;
+          }
+          case 0:
+            if (n == 1) {
+              TextExtentSpec spec = {th, tw, 0, 0, 0, m_szLabelFontInUse, txt.lines[0].c_str(), 0};
+              const int w = GetTextWidth(&spec);
+              RECT r{};
+              PlaceLabelRect(th, 0, &r, px, G.bottom, 0, 0, w);
+              dc->SetTextAlign(TA_LEFT | TA_BOTTOM);
+              dc->TextOut(r.left, r.top, txt.lines[0].c_str(), static_cast<int>(txt.lines[0].size()));
+            } else {
+              for (int k = 0; k < n; ++k) horizontalText(txt.lines[k], px, G.bottom - n * th + k * th, TA_LEFT | TA_TOP, false);
+            }
+            break;
+          default:
+            for (int k = 0; k < n; ++k)
+              horizontalText(txt.lines[k], px, n == 1 ? G.bottom - th : G.bottom - th - n * th + k * th,
+                             TA_LEFT | TA_TOP, n == 1);
+            break;
+        }
+      }
+      if (m_nXAxisAnnotationHotSpots && !(px + e < G.left) && !(px - e > G.right))
+        m_aDataHotSpots.Add(px - e, G.top, px + e, G.bottom, ZUHS_XAXISANNOTATION, i, 0);
+    }
+  }
+  dc->SetTextAlign(TA_LEFT | TA_TOP);
+  ::SelectObject(dc->GetSafeHdc(), oldFont);
+  ::DeleteObject(font);
+  ::DeleteObject(turned);
+}

@@ -114,7 +114,9 @@ void BaseGrph::PlotArea(int slot, int mode) {
   for (int i = 0; i < nSubs; ++i)
     colour[i] = mono ? NextSubsetColor() : m_craSubsetColors.GetAt(static_cast<int>(subs.GetAt(i)));
   dc->SetPolyFillMode(WINDING);
-  if (IsGraph(*this) == false && m_nIncludeDataLabelsInUse) ZU_NOT_BUILT("data labels of areas");
+  const bool labels = m_nObjectType == kObjectSGraph && m_nIncludeDataLabelsInUse;
+  int labelH = 0, labelW = 0;
+  if (labels) SelectPointLabelFont(&labelH, &labelW, dc);
 
   // Vertices per subset: base, data points, base.
   std::vector<POINT> verts(static_cast<size_t>(nSubs) * (n + 2));
@@ -207,9 +209,37 @@ void BaseGrph::PlotArea(int slot, int mode) {
         dc->Ellipse(v[k].x - st.mw + 1, v[k].y - st.mh + 1, v[k].x + st.mw + 1, v[k].y + st.mh + 1);
     }
   }
+  if (labels) zu::plot::PlotAreaLabels(*this, dc, slot, labelH, labelW);
 }
 
 namespace zu::plot {
+
+void PlotAreaLabels(BaseGrph& g, CDC* dc, int slot, int labelH, int labelW) {
+  const int a = AxisOf(g, slot);
+  const NCUIntArray& subs = g.m_naAxisGraphedSubsets[slot];
+  const int n = g.m_pPointsToGraph->GetSize();
+  for (int i = subs.GetSize() - 1; i >= 0; --i) {
+    const int s = static_cast<int>(subs.GetAt(i));
+    if (SkippedByComparison(g, a, s)) continue;
+    const SubsetAxes ax = AxesOf(g, slot, s);
+    PositionRules rules = RulesOf(g, slot, false);
+    rules.geometry = Geometry::Cartesian;
+    rules.clampToArea = false;
+    POINT last{-30000, -30000};
+    for (int j = 1; j <= n; ++j) {
+      const int q = static_cast<int>(g.m_pPointsToGraph->GetAt(j - 1));
+      const int cell = CellOf(g, s, q);
+      double x;
+      if (!PositionX(g, j, q, cell, &x)) continue;
+      const double y = YValue(g, cell);
+      POINT p;
+      if (MissingY(g, y) || !PositionOf(rules, ax, x, y, &p)) continue;
+      if (p.x == last.x && p.y == last.y) continue;
+      last = p;
+      DrawDataLabel(g, dc, DataLabelText(g, x, y, q, cell), p.x, p.y, 0, 0, labelH, labelW);
+    }
+  }
+}
 
 void PlotStackedArea(BaseGrph& g, int mode) {
   CDC* dc = TargetDC(g);

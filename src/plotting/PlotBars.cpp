@@ -141,7 +141,7 @@ void BaseGrph::PlotBars(int slot, int mode) {
     } else if (!PositionX(*this, j, q, cell, &x)) {
       return;
     }
-    const double y = histogram ? m_faZData.GetAt(cell) : YValue(*this, cell);
+    const double y = histogram ? static_cast<double>(m_naHistogramCounts.GetAt(cell)) : YValue(*this, cell);
     if (!histogram && MissingY(*this, y)) return;
     if (!std::isfinite(y)) return;
     if (mode == 0 && m_nPlotFromZero[a] && y == 0.0 && !histogram) return;

@@ -7,6 +7,7 @@
 #include "plotting/LineSink.h"
 #include "plotting/PlotContext.h"
 #include "plotting/PlotGdi.h"
+#include "plotting/Plotters.h"
 
 using namespace zu::plot;
 
@@ -63,7 +64,9 @@ void BaseGrph::PlotLine(int slot, int mode, BOOL step) {
   const bool histogram = m_bHistogram != 0;
   const bool gapOn = mode != 1 && m_dLineGapThreshold < 1e30;
   GdiCache cache(*this, pointColours);
-  if (!graph && m_nIncludeDataLabelsInUse) ZU_NOT_BUILT("data labels of lines, steps and sticks");
+  const bool labels = !graph && m_nIncludeDataLabelsInUse;
+  int labelH = 0, labelW = 0;
+  if (labels) SelectPointLabelFont(&labelH, &labelW, dc);
 
   std::vector<COLORREF> colour(nSubs);
   m_nColorCycle = 0;
@@ -76,7 +79,7 @@ void BaseGrph::PlotLine(int slot, int mode, BOOL step) {
   SymbolExtents(*this, static_cast<int>(static_cast<float>(m_nImageWidth) * sf), &sw, &sh);
   const int d = SymbolSpacing(*this);
   const bool symbols = SymbolsAlongData(*this);
-  const int passes = m_nViewingStyleInUse == 2 ? 2 : 1;
+  const int passes = labels || m_nViewingStyleInUse == 2 ? 2 : 1;
 
   ScopedBrush black(0);
   const double cx = (m_rectPolar.left + m_rectPolar.right) / 2;
@@ -150,12 +153,27 @@ void BaseGrph::PlotLine(int slot, int mode, BOOL step) {
         const double nullY = m_dNullDataValue;
         const double x0 = rules.left - ax.xMin * ax.xScale;
         const float lo = rules.clampLow, hi = rules.clampHigh;
+        // The current column: its x, every y (for the last column), and its first, lowest,
+        // highest and last y, kept in locals so that the loop stays in registers.
+        std::vector<int> col;
+        col.reserve(4096);
         bool started = false;
-        POINT last{0, 0};
+        int cxCol = 0, firstY = 0, lastY = 0, minY = 0, maxY = 0, minAt = 0, maxAt = 0, seq = 0;
+        const bool columns = sink.TakesColumns();
+        // The identity point list over data stored subset by subset reads the subset's row.
+        const bool row = pts && m_pPointsToGraph == &m_naPointIndex && m_nDataOrder &&
+                         (static_cast<long long>(s) + 1) * m_nPoints <= size && n <= m_nPoints && n > 0 &&
+                         pts[0] == 0 && pts[n - 1] == static_cast<UINT>(n - 1);
+        const float* rowY = row ? yd + static_cast<long long>(s) * m_nPoints : nullptr;
         for (int j = 1; j <= n; ++j) {
-          const long long cell = m_nDataOrder ? static_cast<long long>(s) * m_nPoints + pts[j - 1]
-                                              : s + static_cast<long long>(m_nSubsets) * pts[j - 1];
-          const double y = cell >= 0 && cell < size ? yd[cell] : 0.0;
+          double y;
+          if (row) {
+            y = rowY[j - 1];
+          } else {
+            const long long cell = m_nDataOrder ? static_cast<long long>(s) * m_nPoints + pts[j - 1]
+                                                : s + static_cast<long long>(m_nSubsets) * pts[j - 1];
+            y = cell >= 0 && cell < size ? yd[cell] : 0.0;
+          }
           if (y == nullY || !std::isfinite(y)) continue;
           double yp;
           if (ax.yLog) {
@@ -164,17 +182,54 @@ void BaseGrph::PlotLine(int slot, int mode, BOOL step) {
           } else {
             yp = y - ax.yMin;
           }
-          const POINT p{ClampCoord(x0 + j * ax.xScale, lo, hi), ClampCoord(rules.bottom - yp * ax.yScale, lo, hi)};
-          if (p.x == last.x && p.y == last.y) continue;
-          if (!started) {
-            sink.MoveTo(p.x, p.y);
-            started = true;
-          } else {
-            if (step) sink.LineTo(p.x, last.y);
-            sink.LineTo(p.x, p.y);
+          const int px = ClampCoord(x0 + j * ax.xScale, lo, hi);
+          const int py = ClampCoord(rules.bottom - yp * ax.yScale, lo, hi);
+          if (!columns) {
+            // The every-vertex test mode: each point goes through the sink as drawn.
+            if (!started) {
+              sink.MoveTo(px, py);
+              started = true;
+            } else {
+              if (step) sink.LineTo(px, lastY);
+              sink.LineTo(px, py);
+            }
+            lastY = py;
+            continue;
           }
-          last = p;
+          if (started && px == cxCol) {
+            // A repeated position adds nothing to a thinned column, so it is not tested for.
+            if (step) col.push_back(lastY);
+            col.push_back(py);
+            seq += step ? 2 : 1;
+            const bool lower = py < minY, higher = py > maxY;
+            minY = lower ? py : minY;
+            minAt = lower ? seq : minAt;
+            maxY = higher ? py : maxY;
+            maxAt = higher ? seq : maxAt;
+            lastY = py;
+            continue;
+          }
+          if (started) sink.AddColumn(cxCol, firstY, minY, minAt, maxY, maxAt, lastY);
+          col.clear();
+          // A step enters the new column at the previous height, then moves to the point.
+          const int entryY = started && step ? lastY : py;
+          cxCol = px;
+          firstY = minY = maxY = entryY;
+          minAt = maxAt = seq = 0;
+          col.push_back(entryY);
+          if (entryY != py) {
+            col.push_back(py);
+            seq = 1;
+            const bool lower = py < minY;
+            minY = lower ? py : minY;
+            minAt = lower ? 1 : 0;
+            maxY = lower ? maxY : py;
+            maxAt = lower ? 0 : 1;
+          }
+          lastY = py;
+          started = true;
         }
+        if (columns && started) sink.EndWithColumn(cxCol, col.data(), col.size());
         sink.Flush();
         continue;
       }
@@ -209,7 +264,7 @@ void BaseGrph::PlotLine(int slot, int mode, BOOL step) {
         POINT p;
         if (histogram) {
           x = j;
-          y = m_faZData.GetAt(m_nHistogramBins * i + j - 1);
+          y = m_naHistogramCounts.GetAt(m_nHistogramBins * i + j - 1);
           if (!PositionOf(rules, ax, x, y, &p)) continue;
         } else {
           q = static_cast<int>(m_pPointsToGraph->GetAt(j - 1));
@@ -264,7 +319,10 @@ void BaseGrph::PlotLine(int slot, int mode, BOOL step) {
             mark(markPt, markQ, markColour, cellPen);
             if (j == n) mark(p, q, c, cellPen);
           }
-        } else if (!first && symbols) {
+        } else if (labels) {
+          DrawDataLabel(*this, dc, DataLabelText(*this, x, y, q, cell), p.x, p.y, 0, 0, labelH, labelW);
+        }
+        if (pass == 1 && !first && symbols) {
           const POINT m{(prev.x + p.x) / 2, (prev.y + p.y) / 2};
           if (std::abs(m.x - lastSymbol.x) > d || std::abs(m.y - lastSymbol.y) > d) {
             ScopedBrush sb(colour[i]);

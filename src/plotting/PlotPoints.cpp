@@ -7,6 +7,7 @@
 #include "plotting/LineSink.h"
 #include "plotting/PlotContext.h"
 #include "plotting/PlotGdi.h"
+#include "plotting/Plotters.h"
 
 using namespace zu::plot;
 
@@ -73,7 +74,7 @@ void BaseGrph::PlotPoints(int slot, int mode) {
     else m_nBubbleSize = 1;
   }
   const float b = B / 10.0f;
-  float R = static_cast<float>(m_dBubbleZMax - m_dBubbleZMin);
+  float R = static_cast<float>(m_dZDataMax - m_dZDataMin);
   if (R == 0.0f || !std::isfinite(R)) R = 1.0f;
 
   int dx, dy;
@@ -82,14 +83,16 @@ void BaseGrph::PlotPoints(int slot, int mode) {
   GetMarkerSize(&mw, &mh, 0.003f);
   ScopedPen blackPen(PS_SOLID, 1, 0);
 
-  if (!graph && m_nIncludeDataLabelsInUse && mode != 6) ZU_NOT_BUILT("data labels of points");
+  const bool labels = !graph && m_nIncludeDataLabelsInUse && mode != 6;
 
   enum { kShadow, kMain, kDot, kLabel };
   std::vector<int> passes;
   if (m_nDataShadowsInUse) passes.push_back(kShadow);
   passes.push_back(kMain);
   if (m_nMarkDataPointsInUse && (bubble || mode == 6)) passes.push_back(kDot);
-  if (mode == 6 && symbols) passes.push_back(kLabel);
+  if (labels || (mode == 6 && symbols)) passes.push_back(kLabel);
+  int labelH = 0, labelW = 0;
+  if (labels) SelectPointLabelFont(&labelH, &labelW, dc);
 
   POINT lastSymbol{0, 0};
   const int n = m_pPointsToGraph->GetSize();
@@ -308,14 +311,20 @@ void BaseGrph::PlotPoints(int slot, int mode) {
         int sw = sw0, sh = sh0;
         if (bubble) {
           float z = m_faZData.GetAt(cell);
-          if (!std::isfinite(z)) z = static_cast<float>(m_dBubbleZMin);
-          const float f = (z - static_cast<float>(m_dBubbleZMin)) / R;
+          if (!std::isfinite(z)) z = static_cast<float>(m_dZDataMin);
+          const float f = (z - static_cast<float>(m_dZDataMin)) / R;
           SymbolExtents(*this, static_cast<int>(((B - b) * f + b) * static_cast<float>(m_nImageWidth)), &sw, &sh);
         }
         if (pass == kDot) {
           dc->Ellipse(p.x - mw, p.y - mh, p.x + mw, p.y + mh);
         } else if (pass == kLabel) {
-          if (mode == 6 && (std::abs(p.x - lastSymbol.x) > d || std::abs(p.y - lastSymbol.y) > d)) {
+          if (labels) {
+            const std::string t = DataLabelText(*this, x, y, q, cell);
+            if (!t.empty())
+              DrawDataLabel(*this, dc, " " + t, p.x, p.y, static_cast<int>(0.75f * sw), static_cast<int>(0.75f * sh),
+                            labelH, labelW);
+          }
+          if (mode == 6 && symbols && (std::abs(p.x - lastSymbol.x) > d || std::abs(p.y - lastSymbol.y) > d)) {
             DrawMarker(pointType, dc, p.x, p.y, sw, sh, c);
             lastSymbol = p;
           }

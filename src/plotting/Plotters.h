@@ -3,6 +3,8 @@
 
 #include <zodorodu_types.h>
 
+#include <string>
+
 class BaseGrph;
 class CDC;
 
@@ -23,11 +25,22 @@ void PlotViewAxis(BaseGrph& g, int k, int views);
 // The axis annotations, drawn over the axes.
 void DrawAxisAnnotationPass(BaseGrph& g);
 
+// The data labels of an SGraph's areas, over the areas of slot.
+void PlotAreaLabels(BaseGrph& g, CDC* dc, int slot, int labelH, int labelW);
+
 // Graph's stacked areas: values (mode 0) or percentages of each point's total (mode 1).
 void PlotStackedArea(BaseGrph& g, int mode);
 
 // Symbols of the monochrome-with-symbols style inside an area under the data points.
 void PlaceAreaSymbols(BaseGrph& g, CDC* dc, const POINT* data, int m, int pointType, int sw, int sh, int d,
                       COLORREF fill);
+
+// The data label of a point by the data-label kind (1 X and Y, 2 point label, 3 cell
+// label); empty for any other kind. At most 63 characters.
+std::string DataLabelText(BaseGrph& g, double x, double y, int q, int cell);
+// Measures the label in the label face, places it at (px, py) with offsets (dx, dy) clear of
+// earlier labels and draws it at the rectangle found, in the selected font.
+void DrawDataLabel(BaseGrph& g, CDC* dc, const std::string& text, int px, int py, int dx, int dy, int height,
+                   int width);
 
 }  // namespace zu::plot

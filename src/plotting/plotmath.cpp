@@ -23,13 +23,6 @@ bool AxisOffset(double v, int log, double min, double* out) {
   return true;
 }
 
-int ClampCoord(double v, float lo, float hi) {
-  float f = static_cast<float>(v);
-  if (f < lo) f = lo;
-  if (f > hi) f = hi;
-  return static_cast<int>(f);
-}
-
 bool PositionOf(const PositionRules& r, const SubsetAxes& a, double x, double y, POINT* pt) {
   if (!std::isfinite(x) || !std::isfinite(y)) return false;
   double yp;

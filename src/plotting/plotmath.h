@@ -54,7 +54,12 @@ double CompressDayWindow(const PositionRules& r, double x);
 bool AxisOffset(double v, int log, double min, double* out);
 
 // Clamps a coordinate in single precision and truncates it; ±inf go to the limits.
-int ClampCoord(double v, float lo, float hi);
+inline int ClampCoord(double v, float lo, float hi) {
+  float f = static_cast<float>(v);
+  if (f < lo) f = lo;
+  if (f > hi) f = hi;
+  return static_cast<int>(f);
+}
 
 // The logical position of the value pair (x, y): false when it has none (a missing value).
 // x is the raw X (a Graph's point position, an SGraph X value, a PGraph angle).

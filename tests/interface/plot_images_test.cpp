@@ -101,3 +101,40 @@ TEST(PlotImages, SGraphMethods) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PlotImages, AnnotationsOfEveryKind) {
+  Chart c(ZUOT_SGRAPH);
+  ASSERT_NE(c.h, 0);
+  SetWalk(c.h, 1, 15);
+  std::vector<float> x(15);
+  for (int q = 0; q < 15; ++q) x[q] = static_cast<float>(q * 2 + 1);
+  ZUvset(c.h, ZUP_faXDATA, x.data(), 15);
+  const double gx[] = {5, 9, 13, 20, 24, 24, 0};
+  const double gy[] = {25, 20, 30, 18, 22, 26, 0};
+  const UINT gt[] = {3, 37, 0, 74, 75, 76, 0};
+  ZUvset(c.h, ZUP_daGRAPHANNOTATIONX, gx, 6);
+  ZUvset(c.h, ZUP_daGRAPHANNOTATIONY, gy, 6);
+  ZUvset(c.h, ZUP_naGRAPHANNOTATIONTYPE, gt, 6);
+  ZUvset(c.h, ZUP_szaGRAPHANNOTATIONTEXT, "dot\tpointer\t|lleft-bottom\t\t\t\t", 6);
+  ZUnset(c.h, ZUP_nSHOWGRAPHANNOTATIONS, 1);
+  const double vx[] = {7, 7.5, 21};
+  ZUvset(c.h, ZUP_daVERTLINEANNOTATION, vx, 3);
+  ZUvset(c.h, ZUP_szaVERTLINEANNOTATIONTEXT, "first\tsecond\tthird\t", 3);
+  ZUnset(c.h, ZUP_nSHOWVERTLINEANNOTATIONS, 1);
+  const double ya[] = {22};
+  const UINT yt[] = {1};
+  ZUvset(c.h, ZUP_daYAXISANNOTATION, ya, 1);
+  ZUvset(c.h, ZUP_naYAXISANNOTATIONTYPE, yt, 1);
+  ZUvset(c.h, ZUP_szaYAXISANNOTATIONTEXT, "|Rlimit\t", 1);
+  ZUnset(c.h, ZUP_nSHOWYAXISANNOTATIONS, 1);
+  const double xa[] = {17};
+  ZUvset(c.h, ZUP_daXAXISANNOTATION, xa, 1);
+  ZUvset(c.h, ZUP_szaXAXISANNOTATIONTEXT, "|tevent\t", 1);
+  ZUnset(c.h, ZUP_nSHOWXAXISANNOTATIONS, 1);
+  const auto px = Draw(c.h, "sgraph_annotations");
+  EXPECT_GT(DataInk(px), 100u);
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "plot_fixture.h"
@@ -204,8 +205,8 @@ TEST(PlotPoints, SplineWithRepeatedXAndBubbleSizeStoredBack) {
   b.g.m_faZData.SetSize(2);
   b.g.m_faZData.SetAt(0, 1);
   b.g.m_faZData.SetAt(1, 100);
-  b.g.m_dBubbleZMin = 1;
-  b.g.m_dBubbleZMax = 100;
+  b.g.m_dZDataMin = 1;
+  b.g.m_dZDataMax = 100;
   b.g.m_nAllowBubble = 1;
   b.g.m_nPlottingMethodInUse[0] = ZUGPM_BUBBLE;
   b.g.m_nBubbleSize = 5;
@@ -296,4 +297,122 @@ TEST(Annotations, PointListStopsAt4000AndLongTextsAreCut) {
   const auto polys = f.Of(META_POLYGON);
   ASSERT_EQ(polys.size(), 1u);
   EXPECT_EQ(polys[0].params[0], 4000);
+}
+
+TEST(Annotations, AxisAnnotationLinesTicksAndRange) {
+  const struct {
+    const char* name;
+    double value;
+    UINT type;
+    bool rightInView;
+    int lines;        // lines drawn
+    int x0, x1;       // first line's ends (x), when one is drawn
+  } cases[] = {
+      {"at the maximum: not drawn", 10, 0, false, 0, 0, 0},
+      {"just inside: across the plot", 9.99, 0, false, 1, 500, 4500},
+      {"tick type 7 at the left edge", 5, 7, false, 1, 500, 500 + 50},
+      {"right axis without a right scale", 5, 1003, false, 0, 0, 0},
+      {"right axis in view", 5, 1003, true, 1, 500, 4500},
+  };
+  for (const auto& c : cases) {
+    PlotFixture f(kObjectSGraph, 1, 4);
+    f.Scale(0, 10, 0, 10);
+    f.g.m_nFontHeight = 100;
+    f.g.m_nFontWidth = 50;
+    f.g.m_bYAxisInView[0] = 1;
+    f.g.m_bRYAxisInView[0] = c.rightInView;
+    f.g.m_nYAxisAnnotationHotSpots = 1;
+    f.g.m_daYAxisAnnotation.Add(c.value);
+    f.g.m_naYAxisAnnotationType.Add(c.type);
+    f.g.m_craYAxisAnnotationColor.Add(1u);
+    f.g.DrawYAxisAnnotations();
+    const auto path = PathOf(f.Records());
+    ASSERT_EQ(path.size(), static_cast<size_t>(2 * c.lines)) << c.name;
+    EXPECT_EQ(f.HotSpots().size(), static_cast<size_t>(c.lines)) << c.name;
+    if (c.lines) {
+      EXPECT_EQ(path[0].x, c.x0) << c.name;
+      EXPECT_EQ(path[1].x, c.x1) << c.name;
+    }
+  }
+}
+
+TEST(Annotations, XAxisAnnotationWithTextsOfEveryCode) {
+  for (const char* text : {"plain", "|Bturned", "|hbelow", "|cmiddle\nsecond", "|tat top", "|Habove", "|Tup", "|xother"}) {
+    PlotFixture f(kObjectSGraph, 1, 4);
+    f.Scale(0, 10, 0, 10);
+    f.g.m_nFontHeight = 100;
+    f.g.m_nFontWidth = 50;
+    f.g.m_daXAxisAnnotation.Add(5.0);
+    f.g.m_naXAxisAnnotationType.Add(8u);
+    f.g.m_szaXAxisAnnotationText.Add(text);
+    f.g.m_nXAxisAnnotationHotSpots = 1;
+    f.g.DrawXAxisAnnotations();
+    int texts = 0;
+    for (const Record& r : f.Records())
+      texts += r.function == zu::gdi::wmf::META_TEXTOUT || r.function == zu::gdi::wmf::META_EXTTEXTOUT;
+    EXPECT_GE(texts, 1) << text;
+    ASSERT_EQ(f.HotSpots().size(), 1u) << text;
+    EXPECT_EQ(f.HotSpots()[0].nType, ZUHS_XAXISANNOTATION);
+  }
+}
+
+namespace {
+
+// The strings of the text records, in order.
+std::vector<std::string> Texts(PlotFixture& f) {
+  std::vector<std::string> out;
+  for (const Record& r : f.Records()) {
+    if (r.function == zu::gdi::wmf::META_TEXTOUT) {
+      const int n = r.params[0];
+      std::string s;
+      for (int k = 0; k < n; ++k) s += static_cast<char>((r.params[1 + k / 2] >> (8 * (k % 2))) & 0xFF);
+      out.push_back(s);
+    } else if (r.function == zu::gdi::wmf::META_EXTTEXTOUT) {
+      const int n = r.params[2];
+      const int opts = r.params[3];
+      const int start = (opts & (ETO_OPAQUE | ETO_CLIPPED)) ? 8 : 4;
+      std::string s;
+      for (int k = 0; k < n; ++k) s += static_cast<char>((r.params[start + k / 2] >> (8 * (k % 2))) & 0xFF);
+      out.push_back(s);
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST(DataLabels, KindsOfLabelOnLinesAndPoints) {
+  const struct {
+    int kind;
+    bool points;
+    std::vector<std::string> want;
+  } cases[] = {
+      {1, false, {"1.000, 5.000", "2.000, 7.000"}},
+      {2, false, {"first", "second"}},
+      {3, true, {" a", " b"}},
+      {9, false, {}},
+  };
+  for (const auto& c : cases) {
+    PlotFixture f(kObjectSGraph, 1, 2);
+    f.Scale(0, 3, 0, 10);
+    f.X(0, 0, 1);
+    f.Y(0, 0, 5);
+    f.X(0, 1, 2);
+    f.Y(0, 1, 7);
+    f.g.m_dNullDataValueX = -1;
+    f.g.m_nFontHeight = 100;
+    f.g.m_nFontWidth = 50;
+    f.g.m_nIncludeDataLabelsInUse = 1;
+    f.g.m_nAllowDataLabels = c.kind;
+    f.g.m_szNumberFormat = "%.3f";
+    std::strcpy(f.g.m_szListSep, ", ");
+    std::strcpy(f.g.m_szDecimalSep, ".");
+    f.g.m_szaPointLabels.Add("first");
+    f.g.m_szaPointLabels.Add("second");
+    f.g.m_szaDataPointLabels.Add("a");
+    f.g.m_szaDataPointLabels.Add("b");
+    f.g.m_naSubsetPointTypes.SetAtGrow(0, 40u);
+    if (c.points) f.g.PlotPoints(0, 0); else f.g.PlotLine(0, 0, FALSE);
+    EXPECT_EQ(Texts(f), c.want) << c.kind;
+  }
 }
