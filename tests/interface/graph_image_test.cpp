@@ -163,6 +163,7 @@ TEST(GraphImage, Gallery) {
       {"graph_areapercent_table", ZUGPM_AREASTACKEDPERCENT, 1, 2},
       {"graph_points_fit", ZUGPM_POINTSPLUSBFL, 0, 0}, {"graph_barstacked", ZUGPM_BARSTACKED, 1, 0},
       {"graph_table_only", ZUGPM_LINE, 0, 1},    {"graph_histogram", ZUGPM_HISTOGRAM, 0, 0},
+      {"graph_horzbar", ZUGPM_HORZBAR, 0, 0},    {"graph_horzbarstacked", ZUGPM_HORZBARSTACKED, 1, 0},
   };
   for (const auto& m : charts) {
     Chart c(ZUOT_GRAPH);
