@@ -235,4 +235,27 @@ TEST(SGraphImage, EveryGraphedSubsetOnTopLeavesNoBottomAxis) {
   EXPECT_EQ(g->m_bTXAxisInUse, 1);
 }
 
+TEST(GraphImage, DateAxisGallery) {
+  const struct {
+    const char* name;
+    int interval, points, perDay;
+    double start;
+  } charts[] = {
+      {"graph_date_daily", -1, 400, 0, 45292.0},        // 1 January 2024
+      {"graph_date_weekly", -2, 120, 0, 45292.0},
+      {"graph_date_monthly", -3, 48, 0, 45292.0},
+      {"graph_date_minutes", 30, 96, 16, 45292.0 + 9.0 / 24},  // 16 half hours a day from 9:00
+      {"graph_date_tenyears", -1, 3650, 0, 40000.0},
+  };
+  for (const auto& m : charts) {
+    Chart c(ZUOT_GRAPH);
+    SetData(c.h, 2, m.points, false);
+    ZUnset(c.h, ZUP_nDATETIMEMODE, 1);
+    ZUnset(c.h, ZUP_nPOINTDATEINTERVAL, m.interval);
+    ZUnset(c.h, ZUP_nDATEOPTION, m.perDay);
+    ZUvset(c.h, ZUP_dDAYSTARTTIME, &m.start, 0);
+    Draw(c.h, m.name);
+  }
+}
+
 }  // namespace
