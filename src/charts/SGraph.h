@@ -1,6 +1,8 @@
 // SGraph (object type 304): the scientific graph with X data. It adds no fields of its own.
 #pragma once
 
+#include <string>
+
 #include "engine/BaseGrph.h"
 
 class SGraph : public BaseGrph {
@@ -33,6 +35,8 @@ class SGraph : public BaseGrph {
   void AlignDateToUnit(int unit, ZUDateTime* date) override;
   void StepDateByUnit(int unit, double* serial, ZUDateTime* date) override;
   void PlotContour(int colours) override;
+  // Date and time text of the text export.
+  std::string DateTimeText(const ZUDateTime& date) const;
 
  private:
   BOOL BuildSGraphImage(int action, int cx, int cy);
