@@ -35,6 +35,12 @@ class SGraph : public BaseGrph {
   void AlignDateToUnit(int unit, ZUDateTime* date) override;
   void StepDateByUnit(int unit, double* serial, ZUDateTime* date) override;
   void PlotContour(int colours) override;
+  // Logical position of (m_dContourX, m_dContourY) into m_nContourPixelX/Y.
+  void ContourPointToPixel();
+  double m_dContourX = 0.0;
+  double m_dContourY = 0.0;
+  int m_nContourPixelX = 0;
+  int m_nContourPixelY = 0;
   // Date and time text of the text export.
   std::string DateTimeText(const ZUDateTime& date) const;
 

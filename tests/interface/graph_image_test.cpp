@@ -216,6 +216,31 @@ TEST(SGraphImage, Gallery) {
   }
 }
 
+TEST(SGraphImage, ContourGallery) {
+  for (int colours = 0; colours < 2; ++colours) {
+    Chart c(ZUOT_SGRAPH);
+    const int S = 25, P = 30;
+    ZUnset(c.h, ZUP_nSUBSETS, S);
+    ZUnset(c.h, ZUP_nPOINTS, P);
+    std::vector<float> x(S * P), y(S * P), z(S * P);
+    for (int s = 0; s < S; ++s)
+      for (int p = 0; p < P; ++p) {
+        const int i = s * P + p;
+        x[i] = static_cast<float>(p);
+        y[i] = static_cast<float>(s);
+        z[i] = static_cast<float>(50 + 30 * std::sin(p / 5.0) * std::cos(s / 6.0) + p);
+      }
+    ZUvset(c.h, ZUP_faXDATA, x.data(), S * P);
+    ZUvset(c.h, ZUP_faYDATA, y.data(), S * P);
+    ZUvset(c.h, ZUP_faZDATA, z.data(), S * P);
+    ZUnset(c.h, ZUP_nDATAORDER, 1);
+    ZUnset(c.h, colours ? ZUP_nALLOWCONTOURCOLORS : ZUP_nALLOWCONTOURLINES, 1);
+    ZUnset(c.h, ZUP_nINCLUDEDATALABELS, 1);
+    ZUnset(c.h, ZUP_nPLOTTINGMETHOD, colours ? ZUGPM_CONTOURCOLORS : ZUGPM_CONTOURLINES);
+    Draw(c.h, colours ? "sgraph_contour_colors" : "sgraph_contour_lines");
+  }
+}
+
 TEST(SGraphImage, EveryGraphedSubsetOnTopLeavesNoBottomAxis) {
   Chart c(ZUOT_SGRAPH);
   SetXY(c.h, 2, 10, 0, 1, false);
