@@ -241,6 +241,54 @@ TEST(SGraphImage, ContourGallery) {
   }
 }
 
+TEST(SGraphImage, DateAxisGallery) {
+  const struct {
+    const char* name;
+    double first, step;
+    int points, window;
+  } charts[] = {
+      {"sgraph_date_years", 40000.0, 30.0, 150, 0},     // twelve years
+      {"sgraph_date_months", 45292.0, 2.0, 100, 0},     // two hundred days
+      {"sgraph_date_days", 45292.0, 1.0 / 24, 60, 0},   // two and a half days
+      {"sgraph_date_window", 45292.0 + 9.5 / 24, 1.0 / 48, 150, 1},
+  };
+  for (const auto& m : charts) {
+    Chart c(ZUOT_SGRAPH);
+    ZUnset(c.h, ZUP_nSUBSETS, 2);
+    ZUnset(c.h, ZUP_nPOINTS, m.points);
+    std::vector<double> x;
+    std::vector<float> y;
+    for (int s = 0; s < 2; ++s) {
+      double at = m.first;
+      for (int q = 0; q < m.points; ++q) {
+        // With the day window the points run from 9:30 to 16:00 on weekdays.
+        if (m.window) {
+          while (true) {
+            const double tod = at - std::floor(at);
+            const int wd = static_cast<int>(std::fmod(std::floor(at) - 1, 7.0));
+            if (tod >= 9.5 / 24 - 1e-9 && tod < 16.0 / 24 - 1e-9 && wd != 0 && wd != 6) break;
+            at += 1.0 / 48;
+          }
+        }
+        x.push_back(at);
+        y.push_back(static_cast<float>(10 + 5 * s + 4 * std::sin(q * 0.2 + s)));
+        at += m.step;
+      }
+    }
+    ZUvset(c.h, ZUP_daXDATA, x.data(), static_cast<int32_t>(x.size()));
+    ZUnset(c.h, ZUP_nDOUBLEXDATA, 1);
+    ZUvset(c.h, ZUP_faYDATA, y.data(), static_cast<int32_t>(y.size()));
+    ZUnset(c.h, ZUP_nDATETIMEMODE, 1);
+    if (m.window) {
+      ZUnset(c.h, ZUP_nDATETIMEXAXIS, 1);
+      const double start = 9.5 / 24, end = 16.0 / 24;
+      ZUvset(c.h, ZUP_dDAYSTARTTIME, &start, 0);
+      ZUvset(c.h, ZUP_dDAYENDTIME, &end, 0);
+    }
+    Draw(c.h, m.name);
+  }
+}
+
 TEST(SGraphImage, EveryGraphedSubsetOnTopLeavesNoBottomAxis) {
   Chart c(ZUOT_SGRAPH);
   SetXY(c.h, 2, 10, 0, 1, false);
