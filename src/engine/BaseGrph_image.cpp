@@ -206,8 +206,8 @@ BOOL BaseGrph::BuildImage(int action, int cx, int cy) {
     MaskOutsideRect(plot.left, plot.top, plot.right, plot.bottom);
     DrawShadowedBox(4, plot.left, plot.top, plot.right, plot.bottom);
     if (!m_nGridInFrontInUse) DrawAxes(2);
+    DrawOverAxes();
   }
-    if (graphShown) DrawOverAxes();
   if (action == kResetTotal) {
     DrawTitles();
     if (graphShown) {
