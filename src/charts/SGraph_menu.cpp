@@ -40,7 +40,9 @@ bool SGraphMethod(int code) {
 BOOL SGraph::Reinitialize() {
   const long long n = static_cast<long long>(m_nSubsets) * m_nPoints;
   ResizeData(m_faYData, m_daYData, m_nDoubleYData != 0, n);
-  ResizeData(m_faXData, m_daXData, m_nDoubleXData != 0, n);
+  // Without any X data the engine counts points along X; that choice is kept reachable.
+  if ((m_nDoubleXData ? m_daXData.GetSize() : m_faXData.GetSize()) > 0)
+    ResizeData(m_faXData, m_daXData, m_nDoubleXData != 0, n);
   DestroyChartMenus(m_hPopupMenu, {&m_hPlotMethodMenu, &m_hGridMenu});
   if (!BaseGrph::Reinitialize()) return FALSE;
   if (!m_hWnd) return TRUE;
