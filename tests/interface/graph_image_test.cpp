@@ -2,6 +2,7 @@
 // plot and table, point labels and data-table cells, the re-entry guard, and the gallery of
 // methods written out as pictures.
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -286,6 +287,57 @@ TEST(SGraphImage, DateAxisGallery) {
       ZUvset(c.h, ZUP_dDAYENDTIME, &end, 0);
     }
     Draw(c.h, m.name);
+  }
+}
+
+TEST(SGraphImage, BadInputEndsWithAnImage) {
+  struct Case {
+    const char* name;
+    int32_t type;
+    void (*setup)(int32_t h, BaseGrph* g);
+  };
+  const Case cases[] = {
+      {"contour with a short Z array", ZUOT_SGRAPH,
+       [](int32_t h, BaseGrph*) {
+         SetXY(h, 4, 5, 0, 1, false);
+         const float z[3] = {1, 2, 3};
+         ZUvset(h, ZUP_faZDATA, z, 3);
+         ZUnset(h, ZUP_nALLOWCONTOURLINES, 1);
+         ZUnset(h, ZUP_nPLOTTINGMETHOD, ZUGPM_CONTOURLINES);
+       }},
+      {"contour with non-finite Z", ZUOT_SGRAPH,
+       [](int32_t h, BaseGrph*) {
+         SetXY(h, 4, 5, 0, 1, false);
+         std::vector<float> z(20, std::numeric_limits<float>::quiet_NaN());
+         z[3] = 5;
+         ZUvset(h, ZUP_faZDATA, z.data(), 20);
+         ZUnset(h, ZUP_nALLOWCONTOURCOLORS, 1);
+         ZUnset(h, ZUP_nPLOTTINGMETHOD, ZUGPM_CONTOURCOLORS);
+       }},
+      {"dates with interval 0", ZUOT_GRAPH,
+       [](int32_t h, BaseGrph*) {
+         SetData(h, 2, 50, false);
+         const double start = 45292.0;
+         ZUnset(h, ZUP_nDATETIMEMODE, 1);
+         ZUnset(h, ZUP_nPOINTDATEINTERVAL, 0);
+         ZUvset(h, ZUP_dDAYSTARTTIME, &start, 0);
+       }},
+      {"point labels with a huge label count", ZUOT_GRAPH,
+       [](int32_t h, BaseGrph*) { SetData(h, 2, 6); }},
+      {"log X over huge decades", ZUOT_SGRAPH,
+       [](int32_t h, BaseGrph*) {
+         SetXY(h, 1, 4, 1e-300, 150, true);
+         ZUnset(h, ZUP_nXAXISSCALETYPE, 2);
+       }},
+  };
+  for (const Case& c : cases) {
+    Chart chart(c.type);
+    auto* g = dynamic_cast<BaseGrph*>(zu::registry::Find(chart.h));
+    c.setup(chart.h, g);
+    ZUreinitialize(chart.h);
+    if (std::string(c.name).find("label count") != std::string::npos) g->m_nLabelledPoints = 1000000;
+    EXPECT_EQ(g->ResetImage(0, kW, kH), TRUE) << c.name;
+    EXPECT_NE(ZUgetmeta(chart.h), 0u) << c.name;
   }
 }
 

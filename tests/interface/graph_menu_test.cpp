@@ -273,6 +273,41 @@ TEST_F(GraphMenu, SGraphMenuHasItsOwnMethodsAndDataLabels) {
   EXPECT_EQ(g->m_nPlottingMethodInUse[0], 0);
 }
 
+TEST_F(GraphMenu, CursorStepsNotifyWhileSteppingAndTakeOverTheHostsPosition) {
+  for (int32_t type : {ZUOT_GRAPH, ZUOT_SGRAPH}) {
+    BaseGrph* g = Make(type);
+    ASSERT_NE(g->m_pPointsToGraph, nullptr);
+    g->m_nCursorMode = 2;
+    int stepping = -1;
+    struct Move { int point2; };
+    std::vector<Move> moves = {{3}, {100000}};  // a valid host change, then one outside the lists
+    size_t next = 0;
+    onHost = [&](const HostMsg& m) {
+      if (m.msg != WM_COMMAND || m.code != ZUWN_CURSORSTEPPED) return;
+      stepping = g->m_bCursorStepping;
+      if (next < moves.size()) g->m_nCursorPoint2 = moves[next++].point2;
+    };
+    host.clear();
+    g->MoveCursor(1);
+    EXPECT_EQ(stepping, 1) << type;
+    EXPECT_EQ(g->m_bCursorStepping, 0) << type;
+    EXPECT_EQ(Notes(), std::vector<UINT>{ZUWN_CURSORSTEPPED}) << type;
+    EXPECT_EQ(g->m_nCursorPoint, static_cast<int>(g->m_pPointsToGraph->GetAt(3))) << type;
+    const int before = g->m_nCursorPoint;
+    g->MoveCursor(1);
+    EXPECT_EQ(g->m_nCursorPoint, before) << type;  // the position outside is not taken
+    EXPECT_EQ(g->m_nCursorPoint2, 3) << type;
+    // Without a cursor mode nothing is notified.
+    g->m_nCursorMode = 0;
+    host.clear();
+    g->MoveCursor(1);
+    EXPECT_TRUE(Notes().empty()) << type;
+    onHost = nullptr;
+    DestroyWindow(w_);
+    HostPumpMessages();
+  }
+}
+
 TEST(SGraphCursor, ScrollPositionKeepsTheCursorATenthInsideTheWindow) {
   SGraph g;
   g.m_dXAxisRangeMin = 0;
