@@ -624,6 +624,9 @@ bool MakeFolder(const char* path) { return ::mkdir(path, 0777) == 0 || errno == 
 
 }  // namespace
 
+// The 3D gallery (demo3d.cpp); answers its failures.
+int Gallery3DStep(const std::string& outDir, HWND parent);
+
 int main(int argc, char** argv) {
   g_outDir = argc > 1 ? argv[1] : "out";
   if (!MakeFolder(g_outDir.c_str())) {
@@ -643,6 +646,7 @@ int main(int argc, char** argv) {
     ChartImagesStep(t, host, false);
     ChartImagesStep(t, host, true);
   }
+  g_failures += Gallery3DStep(g_outDir, host);
 
   HMETAFILE hmf = MetafileStep();
   if (hmf) {

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "charts/PieChart.h"
-#include "graph3d/SGraph3D.h"
 
 namespace {
 
@@ -32,16 +31,12 @@ struct Case {
 
 }  // namespace
 
-TEST(NotBuilt, ReinitializationsOfPieAndSurfaceAnswerFalseAndSayItOnce) {
+TEST(NotBuilt, ReinitializationsOfThePieAnswerFalseAndSayItOnce) {
   const Case cases[] = {
       {"pie Reinitialize", [] { return std::make_unique<PieChart>(); },
        [](RBaseEnt& o) { return o.Reinitialize(); }, "PieChart::Reinitialize"},
       {"pie ReinitializeCustoms", [] { return std::make_unique<PieChart>(); },
        [](RBaseEnt& o) { return o.ReinitializeCustoms(); }, "PieChart::ReinitializeCustoms"},
-      {"surface Reinitialize", [] { return std::make_unique<SGraph3D>(); },
-       [](RBaseEnt& o) { return o.Reinitialize(); }, "SGraph3D::Reinitialize"},
-      {"surface ReinitializeCustoms", [] { return std::make_unique<SGraph3D>(); },
-       [](RBaseEnt& o) { return o.ReinitializeCustoms(); }, "SGraph3D::ReinitializeCustoms"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
