@@ -143,6 +143,22 @@ TEST(GraphImage, ActionsRebuildOnlyTheirLayers) {
   EXPECT_NE(Bits(g->m_hLayerMeta2), labels);
 }
 
+TEST(GraphImage, GridInFrontMovesTheAxesIntoTheStaticLayer) {
+  size_t static0[2], data3[2];
+  for (int front = 0; front < 2; ++front) {
+    Chart c(ZUOT_GRAPH);
+    SetData(c.h, 3, 8);
+    ZUnset(c.h, ZUP_nGRIDINFRONT, front);
+    ZUreinitialize(c.h);
+    ASSERT_EQ(ZUresetimage(c.h, kW, kH), 1);
+    Graph* g = AsGraph(c.h);
+    static0[front] = Bits(g->m_hLayerMeta0).size();
+    data3[front] = Bits(g->m_hLayerMeta3).size();
+  }
+  EXPECT_GT(static0[1], static0[0]);
+  EXPECT_LT(data3[1], data3[0]);
+}
+
 TEST(GraphImage, ANestedBuildIsRefusedAndAnUnreadyObjectHasNoImage) {
   Chart c(ZUOT_GRAPH);
   Graph* g = AsGraph(c.h);

@@ -193,6 +193,24 @@ TEST_F(GraphMenu, CommandsThroughTheRightClickNotifyOnceAndSameValuesDoNothing) 
   EXPECT_EQ(Checked(g->m_hGridMenu), std::vector<UINT>{ZUMC_GRIDX});
 }
 
+TEST_F(GraphMenu, TheQKeyOpensTheGraphMenuAndAKeyChosenItemApplies) {
+  BaseGrph* g = Make(ZUOT_SGRAPH);
+  SetFocus(w_);
+  HostPumpMessages();
+  host.clear();
+  g->m_nMarkDataPointsInUse = 0;
+  onModal = [this](HWND modal, UINT) {
+    shown_ = MenuOf(modal);
+    PostMessage(modal, WM_COMMAND, ZUMC_MARKDATAPOINTS, 0);
+  };
+  HostKeyStroke('Q');
+  HostPumpMessages();
+  EXPECT_EQ(shown_, g->m_hPopupMenu);
+  EXPECT_EQ(g->m_nMarkDataPointsInUse, 1);
+  EXPECT_EQ(g->m_nCustomMarkDataPoints, 1);
+  EXPECT_EQ(Notes(), std::vector<UINT>{ZUWN_POPUPCOMMAND});
+}
+
 TEST_F(GraphMenu, HostValuesAreWrittenWhenTheHostAsksForIt) {
   for (int32_t type : {ZUOT_GRAPH, ZUOT_SGRAPH}) {
     BaseGrph* g = Make(type);
