@@ -96,6 +96,8 @@ struct ModalFrame {
   UINT kind;
   bool ended = false;
   INT_PTR result = 0;
+  // The loop's own pre-translation (a dialog's keyboard); input a hook injects meets it too.
+  const std::function<bool(MSG*)>* filter = nullptr;
 };
 
 struct State {
