@@ -7,6 +7,7 @@
 
 #include "platform/afx/dialog.h"
 
+class CExportChoice;
 class RBaseEnt;
 
 namespace zu::chartbase {
@@ -14,6 +15,8 @@ namespace zu::chartbase {
 struct DialogFactory {
   // The customization sheet of chart for a modal run; null when it has no page to show.
   std::unique_ptr<CDialog> (*customizeSheet)(CWnd* parent, RBaseEnt* chart) = nullptr;
+  // The export dialog, which stores its choice in the CExportChoice members on OK.
+  std::unique_ptr<CExportChoice> (*exportDialog)(CWnd* parent, RBaseEnt* chart) = nullptr;
 };
 
 void SetDialogFactory(const DialogFactory& factory);

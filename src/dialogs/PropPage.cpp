@@ -71,7 +71,7 @@ void CPropPage::Show(int id, bool show) {
 }
 
 void CPropPage::Enable(int id, bool enable) {
-  if (HWND h = Item(id)) ::EnableWindow(h, enable ? TRUE : FALSE);
+  EnableControl(Item(id), enable);
 }
 
 void CPropPage::SetText(int id, const char* text) {

@@ -125,7 +125,7 @@ BOOL CPropSheet::OnInitDialog() {
     if (!b.shown) ::ShowWindow(h, SW_HIDE);
     if (b.help) EnterHelp(h, b.help);
   }
-  if (HWND apply = ::GetDlgItem(self, ID_APPLY_NOW)) ::EnableWindow(apply, FALSE);
+  EnableControl(::GetDlgItem(self, ID_APPLY_NOW), false);
   EnterHelp(self, kHelpGraph);
   if (!Activate(0)) return TRUE;
   return FALSE;  // the focus went to the page
@@ -181,7 +181,7 @@ BOOL CPropSheet::LeaveActive() {
 
 void CPropSheet::PageModified(CPropPage* page) {
   if (page != Active() || !m_hWnd) return;
-  if (HWND apply = ::GetDlgItem(m_hWnd, ID_APPLY_NOW)) ::EnableWindow(apply, page->IsModified());
+  EnableControl(::GetDlgItem(m_hWnd, ID_APPLY_NOW), page->IsModified() != FALSE);
 }
 
 void CPropSheet::OnOK() {

@@ -133,8 +133,7 @@ void Paint(HWND h, State& s) {
   const UINT line = DT_SINGLELINE | DT_VCENTER;
   switch (s.kind) {
     case Ctl::Label: ::FillRect(dc, &rc, face); ::DrawText(dc, text.c_str(), -1, &t, DT_SINGLELINE); break;
-    case Ctl::Group: {
-      ::FillRect(dc, &rc, face);
+    case Ctl::Group: {  // only the frame and the label: the controls inside show through
       RECT frame{rc.left, rc.top + 6, rc.right, rc.bottom};
       ::FrameRect(dc, &frame, grey);
       RECT label{rc.left + 6, rc.top, rc.right - 6, rc.top + 13};
@@ -264,6 +263,7 @@ LRESULT Proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
     case WM_PAINT: Paint(h, *s); return 0;
     case WM_ERASEBKGND: return 1;
+    case WM_ENABLE: ::InvalidateRect(h, nullptr, TRUE); return 0;
     case WM_LBUTTONDOWN:
       if (!Takes(s->kind)) return 0;
       if (s->kind == Ctl::Swatch) {
@@ -444,6 +444,13 @@ void SetTabs(HWND tabs, const std::string* labels, int count, int active) {
   s->items.assign(labels, labels + count);
   s->sel = active;
   ::InvalidateRect(tabs, nullptr, TRUE);
+}
+
+void EnableControl(HWND control, bool enable) {
+  if (!control) return;
+  ::EnableWindow(control, enable ? TRUE : FALSE);
+  ::InvalidateRect(control, nullptr, TRUE);
+  ::UpdateWindow(control);
 }
 
 std::string WindowText(HWND hwnd, int max) {

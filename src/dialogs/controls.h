@@ -43,6 +43,9 @@ constexpr UINT kSwatchClick = 1524;
 // The tab strip's labels and active tab.
 void SetTabs(HWND tabs, const std::string* labels, int count, int active);
 
+// Enables or disables a control and repaints it.
+void EnableControl(HWND control, bool enable);
+
 // The text of a window, read up to max characters.
 std::string WindowText(HWND hwnd, int max = 255);
 

@@ -2,6 +2,7 @@
 
 #include "chartbase/dialogfactory.h"
 #include "dialogs/PropSheet.h"
+#include "dialogs/exportdlg.h"
 
 namespace zu::dialogs {
 
@@ -19,6 +20,7 @@ std::unique_ptr<CDialog> MakeCustomizeSheet(CWnd* parent, RBaseEnt* chart) {
 void InstallDialogs() {
   zu::chartbase::DialogFactory factory;
   factory.customizeSheet = &MakeCustomizeSheet;
+  factory.exportDialog = &MakeExportDialog;
   zu::chartbase::SetDialogFactory(factory);
 }
 

@@ -59,6 +59,7 @@ class SheetTest : public ChartWindowTest {
   static std::string Capture(HWND hwnd, const char* name) {
     const char* dir = std::getenv("ZU_TEST_TMP");
     std::string path = std::string(dir ? dir : ".") + "/" + name + ".png";
+    HostPumpMessages();  // pending repaints first
     EXPECT_TRUE(HostCaptureWindowPNG(hwnd, path.c_str())) << path;
     return path;
   }
