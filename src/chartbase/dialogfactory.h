@@ -8,6 +8,7 @@
 #include "platform/afx/dialog.h"
 
 class CExportChoice;
+class CPrintDlg;
 class RBaseEnt;
 
 namespace zu::chartbase {
@@ -17,6 +18,10 @@ struct DialogFactory {
   std::unique_ptr<CDialog> (*customizeSheet)(CWnd* parent, RBaseEnt* chart) = nullptr;
   // The export dialog, which stores its choice in the CExportChoice members on OK.
   std::unique_ptr<CExportChoice> (*exportDialog)(CWnd* parent, RBaseEnt* chart) = nullptr;
+  // The print dialog, with the arguments of CPrintDlg's constructor.
+  std::unique_ptr<CPrintDlg> (*printDialog)(const char* title, int revolveAllowed, int revolveMaximum,
+                                            int orientation, int noHelp, const char* helpFile,
+                                            CWnd* parent) = nullptr;
 };
 
 void SetDialogFactory(const DialogFactory& factory);

@@ -3,6 +3,7 @@
 #include "chartbase/dialogfactory.h"
 #include "dialogs/PropSheet.h"
 #include "dialogs/exportdlg.h"
+#include "dialogs/printdlg.h"
 
 namespace zu::dialogs {
 
@@ -21,6 +22,7 @@ void InstallDialogs() {
   zu::chartbase::DialogFactory factory;
   factory.customizeSheet = &MakeCustomizeSheet;
   factory.exportDialog = &MakeExportDialog;
+  factory.printDialog = &MakePrintDialog;
   zu::chartbase::SetDialogFactory(factory);
 }
 
