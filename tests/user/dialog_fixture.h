@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -85,7 +87,8 @@ class DialogTest : public ::testing::Test {
     onInit = nullptr;
     hook = nullptr;
     initAnswer = TRUE;
-    path_ = ::testing::TempDir() + "/zu_dialog_templates.rc";
+    // One file per process: test cases run in parallel processes.
+    path_ = ::testing::TempDir() + "/zu_dialog_templates_" + std::to_string(::getpid()) + ".rc";
     FILE* f = std::fopen(path_.c_str(), "wb");
     ASSERT_NE(f, nullptr);
     std::fputs(kTestTemplates, f);
