@@ -16,7 +16,7 @@
 #include "platform/user/user.h"
 
 inline const char kTestTemplates[] = R"(
-[dialog 900 0 0 220 150]
+[dialog 900 0 0 220 160]
 caption "Test Dialog"
 style WS_POPUP WS_CAPTION DS_MODALFRAME DS_CENTER
 font 8 "MS Sans Serif"
@@ -31,11 +31,11 @@ control listbox 16 "" 110 35 80 30 LBS_NOTIFY LBS_SORT
 control combo 17 "" 5 70 80 60 CBS_SORT data "pear" "Apple" "fig"
 control hscroll 18 "" 110 70 80 10
 control edit 20 "fixed" 5 88 60 12 ES_READONLY
-control listbox 21 "" 110 85 50 30 LBS_NOTIFY LBS_EXTENDEDSEL
-control listbox 22 "" 165 85 50 30 LBS_MULTIPLESEL
-control defpush 1 "OK" 40 128 50 14 WS_GROUP
-control push 2 "Cancel" 100 128 50 14
-control push 19 "&Zap" 160 128 40 14 WS_DISABLED
+control listbox 21 "" 110 85 50 50 LBS_NOTIFY LBS_EXTENDEDSEL
+control listbox 22 "" 165 85 50 50 LBS_MULTIPLESEL
+control defpush 1 "OK" 40 140 50 14 WS_GROUP
+control push 2 "Cancel" 100 140 50 14
+control push 19 "&Zap" 160 140 40 14 WS_DISABLED
 
 [dialog 901 0 0 100 50]
 caption "Bad"
