@@ -37,6 +37,13 @@ control defpush 1 "OK" 40 140 50 14 WS_GROUP
 control push 2 "Cancel" 100 140 50 14
 control push 19 "&Zap" 160 140 40 14 WS_DISABLED
 
+[dialog 902 0 0 120 60]
+caption "Owner"
+control ownerdraw 30 "" 5 5 20 20 WS_GROUP
+control combo 31 "" 30 5 60 50 CBS_OWNERDRAWFIXED CBS_HASSTRINGS data "one" "two"
+control defpush 1 "OK" 5 40 40 14 WS_GROUP
+control push 2 "Cancel" 50 40 40 14
+
 [dialog 901 0 0 100 50]
 caption "Bad"
 control push 1 "OK" 10 10 40 14
