@@ -112,7 +112,7 @@ constexpr Kind kKinds[] = {
     {"text", "Static", kChild},
     {"icon", "Static", kChild | 0x3},
     {"listbox", "ListBox", kChild | 0x00010000 | 0x00800000 | 0x00200000},
-    {"combo", "ComboBox", kChild | 0x00010000 | 0x00200000 | 0x3},
+    {"combo", "ComboBox", kChild | 0x00010000 | 0x3},
     {"hscroll", "ScrollBar", kChild | 0x00010000},
     {"tabs", "SysTabControl32", kChild | 0x00010000},
 };

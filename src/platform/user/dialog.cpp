@@ -257,9 +257,9 @@ HWND CreateDialogFrom(const kernel::DialogTemplate& t, HWND owner, DLGPROC proc,
   RECT frame{0, 0, w, h};
   DWORD style = t.style & ~WS_VISIBLE;
   if (!child) {
-    if ((style & WS_CAPTION) == WS_CAPTION) frame.bottom += ::GetSystemMetrics(SM_CYCAPTION);
-    const int edge = (style & (WS_BORDER | WS_DLGFRAME)) || (style & DS_MODALFRAME) ? ::GetSystemMetrics(SM_CXDLGFRAME) : 0;
-    InflateRect(&frame, edge, edge);
+    if ((style & WS_CAPTION) == WS_CAPTION && (style & (DS_MODALFRAME | WS_CAPTION))) frame.bottom += ::GetSystemMetrics(SM_CYCAPTION);
+    if (style & (DS_MODALFRAME | WS_CAPTION))
+      InflateRect(&frame, ::GetSystemMetrics(SM_CXDLGFRAME), ::GetSystemMetrics(SM_CYDLGFRAME));
   }
   const int fw = frame.right - frame.left, fh = frame.bottom - frame.top;
   if (!child) {
@@ -273,7 +273,7 @@ HWND CreateDialogFrom(const kernel::DialogTemplate& t, HWND owner, DLGPROC proc,
       y += o.y;
     }
   }
-  DWORD ex = (t.style & DS_MODALFRAME) ? WS_EX_DLGMODALFRAME : 0;
+  DWORD ex = (!child && (t.style & (DS_MODALFRAME | WS_CAPTION))) ? WS_EX_DLGMODALFRAME : 0;
   if (child) ex |= WS_EX_CONTROLPARENT;
   HWND dlg = ::CreateWindowEx(ex, kDialogClass, t.caption.c_str(), style, x, y, fw, fh, owner, 0, 0, nullptr);
   if (!dlg) {

@@ -33,6 +33,7 @@ struct List {
   int hot = -1;     // highlighted item of the open list
   int dropHeight = 0;
   bool measured = false;
+  bool bar = false;  // made with WS_VSCROLL: the bar comes and goes with the overflow
 };
 
 std::map<HWND, List>& Lists() {
@@ -117,7 +118,7 @@ int Visible(HWND h, List& l) {
 }
 
 void UpdateBar(HWND h, List& l) {
-  if (!(Style(h) & WS_VSCROLL)) return;
+  if (!l.bar) return;
   const int over = static_cast<int>(l.items.size()) - Visible(h, l);
   l.top = std::clamp(l.top, 0, std::max(over, 0));
   ::SetScrollRange(h, SB_VERT, 0, std::max(over, 0), FALSE);
@@ -220,6 +221,10 @@ LRESULT ListBoxProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
   const int n = static_cast<int>(l.items.size());
   switch (msg) {
     case WM_NCDESTROY: Lists().erase(h); return ::DefWindowProc(h, msg, wp, lp);
+    case WM_CREATE:
+      l.bar = (Style(h) & WS_VSCROLL) != 0;
+      UpdateBar(h, l);
+      return 0;
     case WM_SETFONT:
       l.font = static_cast<HFONT>(wp);
       l.itemHeight = 0;
@@ -403,7 +408,6 @@ LRESULT ListBoxProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
         default: return 0;
       }
       to = std::clamp(to, 0, n - 1);
-      if (!Multi(h) && l.cur < 0) to = std::clamp(from, 0, n - 1);
       const auto before = Snapshot(l);
       const int curBefore = l.cur;
       if (Style(h) & LBS_MULTIPLESEL) l.caret = to;

@@ -580,6 +580,8 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         POINT inWin{p.x - wr.left, p.y - wr.top};
         RECT c = ClientRectInWindow(*w);
         if (PtInRect(&c, inWin)) return HTCLIENT;
+        RECT cap = CaptionRect(*w);
+        if (PtInRect(&cap, inWin)) return HTCAPTION;
         RECT v = ScrollBarRect(*w, SB_VERT), h = ScrollBarRect(*w, SB_HORZ);
         if (PtInRect(&v, inWin)) return HTVSCROLL;
         if (PtInRect(&h, inWin)) return HTHSCROLL;
