@@ -10,5 +10,8 @@ class SGraph : public BaseGrph {
   SGraph();
   ~SGraph() override;
 
+  // The data of view axis k and the axis annotations in the engine's image build.
+  void PlotSubsets(int k) override;
+  void DrawOverAxes() override;
   BOOL ExportText(BOOL toFile, LPCSTR fileName) override;
 };
