@@ -18,6 +18,12 @@ constexpr const char* kClass = "ZuDialogControl";
 constexpr DWORD kSort = 0x0100;
 constexpr LRESULT kDlgcWantArrows = 0x0001;
 constexpr LRESULT kDlgcButton = 0x2000;
+constexpr LRESULT kDlgcHasSetSel = 0x0008;
+constexpr LRESULT kDlgcDefPushButton = 0x0010;
+constexpr LRESULT kDlgcUndefPushButton = 0x0020;
+constexpr LRESULT kDlgcRadioButton = 0x0040;
+constexpr LRESULT kDlgcWantChars = 0x0080;
+constexpr LRESULT kDlgcStatic = 0x0100;
 
 struct State {
   Ctl kind = Ctl::Label;
@@ -292,7 +298,19 @@ LRESULT Proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       }
       return 0;
     case WM_GETDLGCODE:
-      return s->kind == Ctl::Swatch ? kDlgcWantArrows | kDlgcButton : ::DefWindowProc(h, msg, wp, lp);
+      // What the dialog's keyboard handling leaves to the control.
+      switch (s->kind) {
+        case Ctl::Edit: return kDlgcWantArrows | kDlgcHasSetSel | kDlgcWantChars;
+        case Ctl::ReadOnly: return kDlgcWantArrows | kDlgcHasSetSel;
+        case Ctl::Combo: return kDlgcWantArrows | kDlgcWantChars;
+        case Ctl::Radio: return kDlgcButton | kDlgcRadioButton;
+        case Ctl::Check: return kDlgcButton;
+        case Ctl::Push: return kDlgcButton | kDlgcUndefPushButton;
+        case Ctl::DefPush: return kDlgcButton | kDlgcDefPushButton;
+        case Ctl::Swatch: return kDlgcWantArrows | kDlgcButton;
+        case Ctl::Tabs: return kDlgcWantArrows;
+        default: return kDlgcStatic;
+      }
     case WM_SETFOCUS:
       if (s->kind == Ctl::Swatch) {  // the focused swatch highlights itself
         s->selected = true;
