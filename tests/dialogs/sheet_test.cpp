@@ -289,3 +289,43 @@ TEST_F(SheetTest, AFontChosenByArrowsInTheMainTitleListIsStoredWithItsStyles) {
 }
 
 }  // namespace zu::test
+
+namespace zu::test {
+
+TEST_F(SheetTest, HelpContextsHoldWhileTheSheetIsOpenAndGoWithIt) {
+  HWND w = MakeChart(ZUOT_GRAPH);
+  ASSERT_NE(w, 0u);
+  struct Entry {
+    bool onPage;
+    int id;
+    int32_t context;
+  };
+  const Entry entries[] = {{false, IDOK, 310},  {false, IDCANCEL, 10}, {false, 57669, 10}, {false, 1109, 310},
+                           {false, 1015, 300},  {false, 1016, 350},    {true, 1600, 15},   {true, 1101, 20},
+                           {true, 1086, 30},    {true, 1540, 70},      {true, 1557, 125},  {true, 1563, 80},
+                           {true, 1609, 128},   {true, 1106, 50},      {true, 1111, 60}};
+  std::vector<HWND> windows;
+  std::vector<int32_t> seen;
+  int32_t sheetContext = 0;
+  onModal = [&](HWND sheet, UINT) {
+    sheetContext = ZUgethelpcontext(sheet);
+    windows.push_back(sheet);
+    for (const Entry& e : entries) {
+      HWND h = GetDlgItem(e.onPage ? Page(sheet) : sheet, e.id);
+      windows.push_back(h);
+      seen.push_back(ZUgethelpcontext(h));
+    }
+    ClickItem(sheet, IDCANCEL);
+  };
+  EXPECT_EQ(ZUlaunchcustomize(static_cast<int32_t>(w)), IDCANCEL);
+  EXPECT_EQ(sheetContext, 10);
+  ASSERT_EQ(seen.size(), std::size(entries));
+  for (size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i], entries[i].context) << entries[i].id;
+  // The closed sheet's windows are gone and so are their entries.
+  for (HWND h : windows) {
+    EXPECT_FALSE(IsWindow(h));
+    EXPECT_EQ(ZUgethelpcontext(h), 0);
+  }
+}
+
+}  // namespace zu::test
