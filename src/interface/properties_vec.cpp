@@ -259,8 +259,10 @@ int Append(RBaseEnt& o, const VecRow& row, const void* lpData, int32_t nNew) {
     const int32_t* noRefresh = IntMember(o, ZUP_nAPPENDNOREFRESH);
     if (!(noRefresh && *noRefresh)) {
       o.ResetImage(ZURI_POINTS, 0, 0);
-      // ZU_NOT_BUILT("plot and table area invalidation: the whole client area is repainted")
-      if (o.m_hWnd && IsWindow(o.m_hWnd)) o.Invalidate(FALSE);
+      if (auto* g = dynamic_cast<BaseGrph*>(&o)) {
+        g->InvalidatePlotArea(TRUE);
+        g->InvalidateTableArea();
+      }
     }
   }
   return 1;
