@@ -1,14 +1,43 @@
+# zu_target_flags(TARGET): the compile and link flags every target of the project builds
+# with, set on the target so that nothing leaks into a project that adds this one.
+function(zu_target_flags target)
+  # Single-precision arithmetic must give the same results on every machine.
+  target_compile_options(${target} PRIVATE -ffp-contract=off -Wall -Wextra -Wno-unused-parameter
+                         -Wno-missing-field-initializers)
+  if(ZU_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
+                           -fno-sanitize-recover=undefined)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+  if(ZU_FUZZ)
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+endfunction()
+
 # zu_module(NAME DIR DEPS...): a static library zu_NAME from every source below DIR.
 # Sources are globbed so that adding a file needs no edit here. A dependency that names
 # an earlier module links zu_<dep>; anything else is linked as given.
+#
+# Headers are included by their path below src/ ("chartbase/RBaseEnt.h"). Each module's
+# include root holds only a link to its own folder, and a module sees the roots of the modules
+# it links, so a header of a layer above does not resolve.
 function(zu_module name dir)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
-       ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.c)
+       ${PROJECT_SOURCE_DIR}/${dir}/*.cpp ${PROJECT_SOURCE_DIR}/${dir}/*.c)
   if(NOT srcs)
-    set(srcs ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
+    set(srcs ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
   endif()
   add_library(zu_${name} STATIC ${srcs})
-  target_include_directories(zu_${name} PUBLIC ${CMAKE_SOURCE_DIR}/include ${CMAKE_SOURCE_DIR}/src)
+  zu_target_flags(zu_${name})
+  # ZU_BUILDING_LIBRARY: the public headers declare the platform calls by their Windows names.
+  target_compile_definitions(zu_${name} PUBLIC ZU_BUILDING_LIBRARY)
+  string(REGEX REPLACE "^src/" "" rel ${dir})
+  set(root ${PROJECT_BINARY_DIR}/layers/${name})
+  get_filename_component(parent ${root}/${rel} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${dir} ${root}/${rel} SYMBOLIC)
+  target_include_directories(zu_${name} PUBLIC ${PROJECT_SOURCE_DIR}/include ${root})
   foreach(dep ${ARGN})
     if(TARGET zu_${dep})
       target_link_libraries(zu_${name} PUBLIC zu_${dep})
@@ -20,15 +49,16 @@ endfunction()
 
 # zu_tests(MODULE): one GoogleTest executable test_MODULE from tests/MODULE/*.cpp.
 function(zu_tests module)
-  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${module}/*.cpp)
+  file(GLOB srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${module}/*.cpp)
   if(NOT srcs)
     return()
   endif()
   add_executable(test_${module} ${srcs})
+  zu_target_flags(test_${module})
   target_link_libraries(test_${module} PRIVATE zu_${module} GTest::gtest GTest::gmock GTest::gtest_main)
-  target_include_directories(test_${module} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-  target_compile_definitions(test_${module} PRIVATE ZU_SOURCE_DIR="${CMAKE_SOURCE_DIR}" ZU_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  target_include_directories(test_${module} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_compile_definitions(test_${module} PRIVATE ZU_SOURCE_DIR="${PROJECT_SOURCE_DIR}" ZU_BINARY_DIR="${PROJECT_BINARY_DIR}")
   gtest_discover_tests(test_${module} DISCOVERY_TIMEOUT 120
-                       WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-                       PROPERTIES ENVIRONMENT "ZU_TEST_TMP=${CMAKE_BINARY_DIR}/testtmp")
+                       WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
+                       PROPERTIES ENVIRONMENT "ZU_TEST_TMP=${PROJECT_BINARY_DIR}/testtmp")
 endfunction()

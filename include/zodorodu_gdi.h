@@ -9,6 +9,7 @@
 
 #include <zodorodu_types.h>
 #include <zodorodu_host.h>
+#include <zodorodu_names.h>
 
 // ---- results and special values ----
 #define GDI_ERROR 0xFFFFFFFFu
@@ -592,5 +593,8 @@ ZU_API int EnumFontFamiliesEx(HDC hdc, const LOGFONTA* lf, FONTENUMPROCA proc, L
                               DWORD flags);
 // Calls back once per face (family null), or for the named face's styles.
 ZU_API int EnumFontFamilies(HDC hdc, LPCSTR family, FONTENUMPROCA proc, LPARAM lParam);
+
+#define ZODORODU_GDI_DONE
+#include <zodorodu_names.h>
 
 #endif

@@ -6,6 +6,7 @@
 #define ZODORODU_HOST_H
 
 #include "zodorodu_types.h"
+#include "zodorodu_names.h"
 
 /* ---- kernel: global memory, files, profile, debug output ---- */
 
@@ -1091,5 +1092,8 @@ ZU_API BOOL HostCaptureWindowPNG(HWND hwnd, LPCSTR path);
 
 /* Device contexts, GDI objects and drawing: every GDI call the layer exports. */
 #include "zodorodu_gdi.h"
+
+#define ZODORODU_HOST_DONE
+#include "zodorodu_names.h"
 
 #endif

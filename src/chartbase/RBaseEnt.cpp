@@ -1,6 +1,7 @@
 // RBaseEnt: construction, defaults, the common reinitialization, the host-value /
 // end-user-copy protocol and destruction.
 #include "chartbase/RBaseEnt.h"
+#include "chartbase/objectlife.h"
 
 #include <zodorodu_host.h>
 
@@ -9,8 +10,6 @@
 #include <string>
 
 #include "containers/CMapHWndToWord.h"
-#include "interface/chartapp.h"
-#include "interface/registry.h"
 #include "platform/kernel/kernel.h"
 #include "resources/resources.h"
 
@@ -135,7 +134,7 @@ BOOL RBaseEnt::OnPopupCommand(UINT) { return TRUE; }
 void RBaseEnt::FindLongestValueText() {}
 
 LRESULT RBaseEnt::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  zu::registry::Busy busy(this);
+  zu::life::Pin pin(this);
   // The result is taken before the pin lets go: releasing it may delete the object.
   return CWnd::WindowProc(message, wParam, lParam);
 }

@@ -14,6 +14,7 @@
 
 #include "chartbase/Printing.h"
 #include "chartbase/RBaseEnt.h"
+#include "chartbase/framelink.h"
 #include "platform/afx/afx.h"
 #include "platform/kernel/kernel.h"
 #include "resources/resources.h"
@@ -304,7 +305,7 @@ int RBaseEnt::LaunchPrintDialog(int cx, int cy, BOOL fullPage) {
   if (m_nAllowExport == 0) return 0;
   if (!fullPage) {
     if (const int id = CheckPrintSize(cx, cy)) {
-      ZUDebugOutput(id);
+      zu::chartbase::Debug(id);
       return 0;
     }
   }

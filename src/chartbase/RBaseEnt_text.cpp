@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "chartbase/RBaseEnt.h"
+#include "chartbase/framelink.h"
 #include "chartbase/TextExport.h"
 #include "platform/afx/afx.h"
 #include "resources/resources.h"
@@ -353,7 +354,7 @@ void RBaseEnt::WriteExportText(BOOL toFile, LPCSTR fileName, int* status,
   }
   *status = 0;
   if (toFile && !fileName) {
-    ZUDebugOutput(kDbgNullFileName);
+    zu::chartbase::Debug(kDbgNullFileName);
     cleanUp();
     return;
   }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "chartbase/RBaseEnt.h"
+#include "chartbase/framelink.h"
 #include "chartbase/TextExport.h"
 #include "platform/afx/afx.h"
 
@@ -30,7 +31,7 @@ template <class Collect>
 int RunTextExport(RBaseEnt& chart, BOOL toFile, LPCSTR fileName, int nullNameId,
                   TextExportOptions& record, Collect collect) {
   if (toFile && !fileName) {
-    ZUDebugOutput(nullNameId);
+    zu::chartbase::Debug(nullNameId);
     return 0;
   }
   int status = 0;

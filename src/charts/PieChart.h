@@ -14,6 +14,10 @@ class PieChart : public RBaseEnt {
   void FindLongestValueText() override;
   void SerializeObject(CArchive& ar, BOOL partial) override;
   BOOL ExportText(BOOL toFile, LPCSTR fileName) override;
+  // The pie's own part of the reinitializations is not built: the base part runs, then
+  // they answer FALSE (PieChart_notbuilt.cpp).
+  BOOL Reinitialize() override;
+  BOOL ReinitializeCustoms() override;
 
   HMENU m_hDataLabelTypeMenu = 0;
   HMENU m_hGroupPercentMenu = 0;

@@ -4,12 +4,17 @@
 // free list that is refilled a block at a time (block-size nodes, handed out in block
 // order); a removed node returns to the free list and blocks are freed only by RemoveAll.
 // Iteration visits the buckets in index order and each chain from its head.
+//
+// Beside the buckets an index finds each key's node directly, and the chains are linked both
+// ways, so that finding and removing a key costs the same with 10 or 100,000 entries; the
+// buckets still give the order of iteration.
 #pragma once
 
 #include <zodorodu_types.h>
 
 #include <cstdlib>
 #include <new>
+#include <unordered_map>
 
 #include "platform/afx/afx.h"
 
@@ -50,11 +55,20 @@ class HandleMap : public CObject {
       m_pHashTable = static_cast<Assoc**>(t);
     }
     Assoc* a = NewAssoc();
+    try {
+      m_index.emplace(key, a);
+    } catch (...) {
+      a->pNext = m_pFreeList;
+      m_pFreeList = a;
+      AfxThrowMemoryException();
+    }
     UINT h = HashKey(key);
     a->nHashValue = h;
     a->key = key;
     a->value = VALUE{};
+    a->pPrev = nullptr;
     a->pNext = m_pHashTable[h];
+    if (a->pNext) a->pNext->pPrev = a;
     m_pHashTable[h] = a;
     ++m_nCount;
     return a->value;
@@ -64,15 +78,15 @@ class HandleMap : public CObject {
 
   BOOL RemoveKey(HWND key) {
     if (!m_pHashTable) return FALSE;
-    Assoc** link = &m_pHashTable[HashKey(key)];
-    for (Assoc* a = *link; a; link = &a->pNext, a = a->pNext) {
-      if (a->key == key) {
-        *link = a->pNext;
-        FreeAssoc(a);
-        return TRUE;
-      }
-    }
-    return FALSE;
+    auto it = m_index.find(key);
+    if (it == m_index.end()) return FALSE;
+    Assoc* a = it->second;
+    m_index.erase(it);
+    if (a->pPrev) a->pPrev->pNext = a->pNext;
+    else m_pHashTable[a->nHashValue] = a->pNext;
+    if (a->pNext) a->pNext->pPrev = a->pPrev;
+    FreeAssoc(a);
+    return TRUE;
   }
 
   POSITION GetStartPosition() const {
@@ -102,6 +116,7 @@ class HandleMap : public CObject {
   }
 
   void RemoveAll() {
+    m_index.clear();
     std::free(m_pHashTable);
     m_pHashTable = nullptr;
     m_nCount = 0;
@@ -116,6 +131,7 @@ class HandleMap : public CObject {
  private:
   struct Assoc {
     Assoc* pNext;
+    Assoc* pPrev;  // the node before in its chain; null at the head
     UINT nHashValue;
     HWND key;
     VALUE value;
@@ -130,9 +146,8 @@ class HandleMap : public CObject {
 
   Assoc* Find(HWND key) const {
     if (!m_pHashTable) return nullptr;
-    for (Assoc* a = m_pHashTable[HashKey(key)]; a; a = a->pNext)
-      if (a->key == key) return a;
-    return nullptr;
+    auto it = m_index.find(key);
+    return it == m_index.end() ? nullptr : it->second;
   }
 
   Assoc* NewAssoc() {
@@ -166,6 +181,7 @@ class HandleMap : public CObject {
   Assoc* m_pFreeList = nullptr;
   Block* m_pBlocks = nullptr;
   int m_nBlockSize;
+  std::unordered_map<HWND, Assoc*> m_index;
 };
 
 }  // namespace zu::containers

@@ -697,3 +697,20 @@ class BaseGrph : public RBaseEnt {
 
  public:
 };
+
+inline long long BaseGrph::CellIndex(int subset, int point) const {
+  return m_nDataOrder ? static_cast<long long>(subset) * m_nPoints + point
+                      : static_cast<long long>(point) * m_nSubsets + subset;
+}
+
+inline double BaseGrph::YValueAt(long long cell) const {
+  if (cell < 0 || cell > INT32_MAX) return 0.0;
+  const int c = static_cast<int>(cell);
+  return m_nDoubleYData ? m_daYData.GetAt(c) : static_cast<double>(m_faYData.GetAt(c));
+}
+
+inline double BaseGrph::XValueAt(long long cell) const {
+  if (cell < 0 || cell > INT32_MAX) return 0.0;
+  const int c = static_cast<int>(cell);
+  return m_nDoubleXData ? m_daXData.GetAt(c) : static_cast<double>(m_faXData.GetAt(c));
+}

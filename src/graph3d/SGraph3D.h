@@ -17,6 +17,10 @@ class SGraph3D : public RBaseEnt {
   void FindLongestValueText() override;
   void SerializeObject(CArchive& ar, BOOL partial) override;
   BOOL ExportText(BOOL toFile, LPCSTR fileName) override;
+  // The surface's own part of the reinitializations is not built: the base part runs, then
+  // they answer FALSE (SGraph3D_notbuilt.cpp).
+  BOOL Reinitialize() override;
+  BOOL ReinitializeCustoms() override;
 
   // m_vLightDirection = (from - to) / |from - to|, the length taken as 1e-7 when it is 0.
   void SetLightDirection(const float from[3], const float to[3]);

@@ -71,7 +71,6 @@ struct ShutdownAtExit {
 
 // ---- library-wide state ----
 CChartApp theApp("voreva32.dll");
-CMapHWndToWord* g_mapHelpContexts = nullptr;
 int g_bDebugOutput = 0;
 HMODULE g_hResourceLib = 0;
 char g_szIntlList[4] = ",";

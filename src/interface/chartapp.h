@@ -9,6 +9,7 @@
 #include <zodorodu.h>
 #include <zodorodu_host.h>
 
+#include "chartbase/objectlife.h"
 #include "platform/afx/app.h"
 
 class CMapHWndToPtr;
@@ -30,10 +31,9 @@ class CChartApp : public CWinApp {
 extern CChartApp theApp;
 
 // ---- library-wide state ----
-// Window -> 16-bit help context id; null until start-up and after shut-down.
 // The object registry: handle -> chart object (made at start-up with node blocks of 10).
 extern CMapHWndToPtr* g_mapObjects;
-extern CMapHWndToWord* g_mapHelpContexts;
+// g_mapHelpContexts, the window -> help context map, is chartbase/objectlife.h's.
 // The debug-output switch (property ZUP_nDEBUGOUTPUT acts on it).
 extern int g_bDebugOutput;
 // The resource library that replaces the built-in resources, or 0.

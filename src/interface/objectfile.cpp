@@ -12,6 +12,7 @@
 #include "interface/persistence.h"
 #include "interface/persistence_glue.h"
 #include "platform/kernel/kernel.h"
+#include "platform/kernel/savetarget.h"
 
 namespace {
 
@@ -93,6 +94,9 @@ ZU_API int32_t ZUsavetofile(int32_t hObject, const char* lpszFilename) {
   try {
     RBaseEnt* object = zu::persist::FindObject(hObject);
     if (!object || !lpszFilename || !*lpszFilename) return 0;
+    // Only a regular file is replaced, through any symbolic link to it.
+    zu::kernel::SaveTarget target;
+    if (!zu::kernel::ResolveSaveTarget(lpszFilename, &target)) return 0;
     ChartFileHeader header{};
     header.wMark = 3;
     header.nType = object->m_nObjectType;
@@ -101,13 +105,14 @@ ZU_API int32_t ZUsavetofile(int32_t hObject, const char* lpszFilename) {
 
     // Written under a neighbouring name and renamed into place only when every byte is
     // out, so that a failed write leaves no half-written file under the name.
-    std::string temp = std::string(lpszFilename) + ".zutmp";
+    std::string temp = target.path + ".zutmp";
     OFSTRUCT of{};
     HFILE f = OpenFile(temp.c_str(), &of, OF_CREATE | OF_WRITE);
     if (f == HFILE_ERROR) return 0;
     bool ok = WriteAll(f, &header, sizeof header) && WriteAll(f, bytes.data.get(), bytes.size);
     if (_lclose(f) == HFILE_ERROR) ok = false;
-    if (ok && std::rename(temp.c_str(), lpszFilename) != 0) ok = false;
+    if (ok && !zu::kernel::KeepMode(target, temp.c_str())) ok = false;
+    if (ok && std::rename(temp.c_str(), target.path.c_str()) != 0) ok = false;
     if (!ok) {
       DeleteFile(temp.c_str());
       return 0;

@@ -6,7 +6,6 @@
 #include <cstring>
 #include <memory>
 #include <new>
-#include <unordered_map>
 
 #include "chartbase/RBaseEnt.h"
 #include "charts/Graph.h"
@@ -36,16 +35,6 @@ CMapHWndToPtr& Objects() {
   return *objects;
 }
 
-// Frames pinning an object, and objects destroyed while pinned.
-struct Life {
-  int depth = 0;
-  bool doomed = false;
-};
-std::unordered_map<const RBaseEnt*, Life>& Lives() {
-  static auto* lives = new std::unordered_map<const RBaseEnt*, Life>;
-  return *lives;
-}
-
 bool IsTypeCode(int32_t n) { return n == 300 || n == 302 || n == 304 || n == 308 || n == 312; }
 
 // Every windowless number below this one is registered or a type code, so the search for a
@@ -61,7 +50,6 @@ void Unregister(int32_t h) {
 
 // Ends an object that no frame uses any more: its window first, then the object.
 void Finish(RBaseEnt* object) {
-  Lives().erase(object);
   zu::objects::DestroyObjectWindow(*object);
   delete object;
 }
@@ -109,42 +97,11 @@ int32_t HandleOf(const RBaseEnt* object) {
 
 std::size_t Count() { return static_cast<std::size_t>(Objects().GetCount()); }
 
-Busy::Busy(RBaseEnt* object) : object_(object) {
-  if (object_) ++Lives()[object_].depth;
-}
-
-Busy::~Busy() {
-  if (!object_) return;
-  auto it = Lives().find(object_);
-  if (it == Lives().end()) return;
-  if (--it->second.depth <= 0) {
-    const bool doomed = it->second.doomed;
-    Lives().erase(it);
-    if (doomed) Finish(object_);
-  }
-}
-
-bool Busy::Alive() const {
-  if (!object_) return false;
-  auto it = Lives().find(object_);
-  return it == Lives().end() || !it->second.doomed;
-}
-
-bool IsBusy(const RBaseEnt* object) {
-  auto it = Lives().find(object);
-  return it != Lives().end() && it->second.depth > 0;
-}
+bool IsBusy(const RBaseEnt* object) { return zu::life::IsPinned(object); }
 
 // Ends an object that is no longer registered: at once when no frame uses it, else when the
 // last one lets go.
-static void Retire(RBaseEnt* object) {
-  auto it = Lives().find(object);
-  if (it != Lives().end() && it->second.depth > 0) {
-    it->second.doomed = true;
-    return;
-  }
-  Finish(object);
-}
+static void Retire(RBaseEnt* object) { zu::life::EndWhenFree(object, Finish); }
 
 std::size_t DestroyAll() {
   std::size_t n = 0;

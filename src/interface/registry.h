@@ -12,6 +12,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "chartbase/objectlife.h"
+
 class RBaseEnt;
 
 namespace zu::registry {
@@ -28,21 +30,8 @@ int32_t HandleOf(const RBaseEnt* object);
 // Number of registered objects.
 std::size_t Count();
 
-// Keeps an object from being deleted while a library frame uses it. A null object is allowed
-// and pins nothing.
-class Busy {
- public:
-  explicit Busy(RBaseEnt* object);
-  ~Busy();
-  Busy(const Busy&) = delete;
-  Busy& operator=(const Busy&) = delete;
-  // False once the object was destroyed by a host call made while it was pinned: the frame
-  // must then leave the object alone.
-  bool Alive() const;
-
- private:
-  RBaseEnt* object_;
-};
+// Keeps an object from being deleted while a library frame uses it (see chartbase/objectlife.h).
+using Busy = zu::life::Pin;
 
 // True while a frame pins the object.
 bool IsBusy(const RBaseEnt* object);

@@ -19,6 +19,8 @@
 #include "chartbase/RBaseEnt.h"
 #include "platform/user/user.h"
 
+#include "gdi/files_tools.h"
+
 namespace {
 
 std::string TempDir(const char* name) {
@@ -30,19 +32,17 @@ std::string TempDir(const char* name) {
   return base;
 }
 
+// The command's standard output; an outside program that fails fails the test with its
+// stderr.
 std::string Shell(const std::string& cmd) {
-  std::string out;
-  if (FILE* p = popen(cmd.c_str(), "r")) {
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    pclose(p);
-  }
+  int status = 0;
+  std::string out = zu::test::RunTool(cmd, &status);
+  EXPECT_EQ(status, 0) << zu::test::ToolFailure(cmd);
   return out;
 }
 
 std::string PdfField(const std::string& pdf, const char* field) {
-  const std::string info = Shell("pdfinfo '" + pdf + "' 2>/dev/null");
+  const std::string info = Shell("pdfinfo '" + pdf + "'");
   const size_t at = info.find(std::string(field) + ":");
   if (at == std::string::npos) return "";
   size_t start = info.find_first_not_of(' ', at + std::strlen(field) + 1);

@@ -122,7 +122,7 @@ TEST(FilesBmp, IdentifyReadsSizeAndDepth) {
     ASSERT_TRUE(zu::gdi::WriteBmpFile(path.c_str(), dib.data(), dib.size()));
     int status = 0;
     const std::string out = RunTool("identify -format '%m %w %h %z' '" + path + "'", &status);
-    EXPECT_EQ(status, 0);
+    EXPECT_EQ(status, 0) << zu::test::ToolFailure("identify");
     EXPECT_EQ(out, "BMP3 " + std::to_string(c.w) + " " + std::to_string(c.h) + " " + c.depth) << c.bpp;
     EXPECT_EQ(zu::test::ReadAll(path).size(), 14 + dib.size());
   }
@@ -138,7 +138,7 @@ TEST(FilesBmp, PixelsSurviveTheRoundTrip) {
       RunTool("convert '" + path + "' -format '%[hex:u.p{0,0}] %[hex:u.p{15,7}]' info:");
   char expect[32];
   std::snprintf(expect, sizeof expect, "%06X %06X", Gradient(0, 0), Gradient(15, 7));
-  EXPECT_EQ(out, expect);
+  EXPECT_EQ(out, expect) << zu::test::LastToolError();
 }
 
 TEST(FilesBmp, FailedWritesAreReported) {
@@ -209,13 +209,13 @@ TEST(FilesJpeg, BaselineColourWithOneComment) {
 
   int status = 0;
   const std::string ppm = RunTool("djpeg -pnm '" + path + "' | head -c 2; djpeg -pnm '" + path + "' | sed -n 2p", &status);
-  EXPECT_EQ(ppm, "P6120 80\n");
+  EXPECT_EQ(ppm, "P6120 80\n") << zu::test::ToolFailure("djpeg");
   if (zu::test::HaveTool("rdjpgcom"))
-    EXPECT_EQ(RunTool("rdjpgcom '" + path + "'"), std::string(zu::gdi::kJpegComment) + "\n");
+    EXPECT_EQ(RunTool("rdjpgcom '" + path + "'"), std::string(zu::gdi::kJpegComment) + "\n") << zu::test::LastToolError();
   if (zu::test::HaveTool("identify")) {
-    EXPECT_EQ(RunTool("identify -format '%m %w %h %[colorspace] %Q' '" + path + "'"), "JPEG 120 80 sRGB 75");
+    EXPECT_EQ(RunTool("identify -format '%m %w %h %[colorspace] %Q' '" + path + "'"), "JPEG 120 80 sRGB 75") << zu::test::LastToolError();
     // The comment as libjpeg's reader sees it.
-    EXPECT_EQ(RunTool("identify -format '%c' '" + path + "'"), zu::gdi::kJpegComment);
+    EXPECT_EQ(RunTool("identify -format '%c' '" + path + "'"), zu::gdi::kJpegComment) << zu::test::LastToolError();
   }
 }
 
@@ -226,7 +226,7 @@ TEST(FilesJpeg, GreyTableGivesAGreyImage) {
   const std::string path = TmpPath("files_grey.jpg");
   ASSERT_NE(DibToJpegFile(path.c_str(), block), 0);
   GlobalFree(block);
-  EXPECT_EQ(RunTool("identify -format '%m %w %h %[colorspace]' '" + path + "'"), "JPEG 64 64 Gray");
+  EXPECT_EQ(RunTool("identify -format '%m %w %h %[colorspace]' '" + path + "'"), "JPEG 64 64 Gray") << zu::test::LastToolError();
 }
 
 TEST(FilesJpeg, BadInputAnswersZeroAndLeavesNoFile) {

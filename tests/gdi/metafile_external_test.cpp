@@ -117,7 +117,7 @@ class MetafileExternal : public ::testing::Test {
   void TearDown() override { DeleteMetaFile(mf_); }
   void ExpectAgreement(const std::string& rendered, const char* who, double tolerance) {
     Image theirs;
-    ASSERT_TRUE(Load(rendered, &theirs)) << who << " output unreadable: " << rendered;
+    ASSERT_TRUE(Load(rendered, &theirs)) << who << " output unreadable: " << rendered << "\n" << zu::test::ToolFailure("convert");
     ASSERT_GT(theirs.w, 50);
     ASSERT_EQ(theirs.w, theirs.h) << who << " kept the square bounding box";
     const std::string oursPath = rendered + ".ours.ppm";
@@ -144,7 +144,7 @@ TEST_F(MetafileExternal, Wmf2gdRendersWhatWePlay) {
   const std::string png = TmpPath("external_wmf2gd.png");
   int status = 0;
   RunTool("wmf2gd -t png --maxwidth=400 --maxheight=400 -o '" + png + "' '" + path_ + "'", &status);
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(status, 0) << zu::test::ToolFailure("wmf2gd");
   ExpectAgreement(png, "wmf2gd", kGdTolerance);
 }
 
@@ -153,7 +153,7 @@ TEST_F(MetafileExternal, ImageMagickRendersWhatWePlay) {
   const std::string png = TmpPath("external_magick.png");
   int status = 0;
   RunTool("convert '" + path_ + "' '" + png + "'", &status);
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(status, 0) << zu::test::ToolFailure("convert");
   ExpectAgreement(png, "ImageMagick", kMagickTolerance);
 }
 
@@ -162,7 +162,7 @@ TEST_F(MetafileExternal, Wmf2svgReadsEveryKindOfRecord) {
   const std::string svg = TmpPath("external_scene.svg");
   int status = 0;
   RunTool("wmf2svg -o '" + svg + "' '" + path_ + "'", &status);
-  ASSERT_EQ(status, 0);
+  ASSERT_EQ(status, 0) << zu::test::ToolFailure("wmf2svg");
   const auto bytes = zu::test::ReadAll(svg);
   const std::string text(bytes.begin(), bytes.end());
   auto count = [&](const std::string& what) {

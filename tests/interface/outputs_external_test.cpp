@@ -16,16 +16,16 @@
 
 #include "props_fixture.h"
 
+#include "gdi/files_tools.h"
+
 namespace {
 
+// The command's standard output; an outside program that fails fails the test with its
+// stderr.
 std::string Shell(const std::string& cmd) {
-  std::string out;
-  if (FILE* p = popen(cmd.c_str(), "r")) {
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    pclose(p);
-  }
+  int status = 0;
+  std::string out = zu::test::RunTool(cmd, &status);
+  EXPECT_EQ(status, 0) << zu::test::ToolFailure(cmd);
   return out;
 }
 
@@ -35,7 +35,7 @@ std::string ReadFile(const std::string& path) {
 }
 
 std::string PdfField(const std::string& pdf, const char* field) {
-  const std::string info = Shell("pdfinfo '" + pdf + "' 2>/dev/null");
+  const std::string info = Shell("pdfinfo '" + pdf + "'");
   const size_t at = info.find(std::string(field) + ":");
   if (at == std::string::npos) return "";
   const size_t start = info.find_first_not_of(' ', at + std::strlen(field) + 1);
@@ -43,7 +43,7 @@ std::string PdfField(const std::string& pdf, const char* field) {
 }
 
 int Colours(const std::string& image) {
-  return std::atoi(Shell("identify -format '%k' '" + image + "' 2>/dev/null").c_str());
+  return std::atoi(Shell("identify -format '%k' '" + image + "'").c_str());
 }
 
 LRESULT HostProc(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProc(h, m, w, l); }
@@ -114,7 +114,7 @@ TEST_F(ExternalOutputs, EveryTypeWithAndWithoutAWindowIsReadBackAsTheChart) {
       // Placeable metafile, 4 x 3 inches: libwmf reads it and finds both titles.
       const SIZE meta{10160, 7620};
       ASSERT_EQ(ZUcopymetatofile(h, &meta, (base + ".wmf").c_str()), 1);
-      ASSERT_EQ(std::system(("wmf2svg -o '" + base + ".svg' '" + base + ".wmf' 2>/dev/null").c_str()), 0);
+      Shell("wmf2svg -o '" + base + ".svg' '" + base + ".wmf'");
       const std::string svg = ReadFile(base + ".svg");
       EXPECT_NE(svg.find(title), std::string::npos);
       EXPECT_NE(svg.find("Quarterly"), std::string::npos);
@@ -130,7 +130,7 @@ TEST_F(ExternalOutputs, EveryTypeWithAndWithoutAWindowIsReadBackAsTheChart) {
 
       // JPEG: djpeg decodes it to a 400 x 300 colour picture.
       ASSERT_EQ(ZUcopyjpegtofile(h, &px, (base + ".jpg").c_str()), 1);
-      ASSERT_EQ(std::system(("djpeg -pnm -outfile '" + base + ".ppm' '" + base + ".jpg'").c_str()), 0);
+      Shell("djpeg -pnm -outfile '" + base + ".ppm' '" + base + ".jpg'");
       EXPECT_EQ(ReadFile(base + ".ppm").substr(0, 15), "P6\n400 300\n255\n");
       EXPECT_GT(Colours(base + ".ppm"), 1);
 
@@ -200,7 +200,7 @@ TEST_F(ExternalOutputs, PrintDialogPrintsTheChartAndCancelPrintingLeavesNoDocume
   hook.canceller = CreateWindowEx(0, "ZuCancelPrinting", "", WS_POPUP, 0, 0, 1, 1, 0, 0, 0, nullptr);
   std::remove(pdf.c_str());
   EXPECT_EQ(ZUlaunchprintdialog(h, TRUE, nullptr), 1);  // a cancelled job still answers 1
-  EXPECT_EQ(Shell("ls -A '" + dir_ + "' | grep -c pdf"), "0\n");
+  EXPECT_EQ(Shell("ls -A '" + dir_ + "' | grep -c pdf || true"), "0\n");
   EXPECT_TRUE(IsWindowEnabled(static_cast<HWND>(h)));
   EXPECT_EQ(GetFocus(), static_cast<HWND>(h));
   DestroyWindow(hook.canceller);

@@ -13,21 +13,21 @@
 
 #include "props_fixture.h"
 
+#include "gdi/files_tools.h"
+
 namespace {
 
+// The command's standard output; an outside program that fails fails the test with its
+// stderr.
 std::string Shell(const std::string& cmd) {
-  std::string out;
-  if (FILE* p = popen(cmd.c_str(), "r")) {
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    pclose(p);
-  }
+  int status = 0;
+  std::string out = zu::test::RunTool(cmd, &status);
+  EXPECT_EQ(status, 0) << zu::test::ToolFailure(cmd);
   return out;
 }
 
 std::string PdfField(const std::string& pdf, const char* field) {
-  const std::string info = Shell("pdfinfo '" + pdf + "' 2>/dev/null");
+  const std::string info = Shell("pdfinfo '" + pdf + "'");
   const size_t at = info.find(std::string(field) + ":");
   if (at == std::string::npos) return "";
   const size_t start = info.find_first_not_of(' ', at + std::strlen(field) + 1);
@@ -113,7 +113,7 @@ TEST_F(PrintGraph, PrintedPageShowsTheChart) {
   const std::string png = dir_ + "/page";
   Shell("pdftoppm -r 50 -png -singlefile '" + pdf + "' '" + png + "'");
   // Not blank: ImageMagick sees more than one colour on the page.
-  const std::string colours = Shell("identify -format '%k' '" + png + ".png' 2>/dev/null");
+  const std::string colours = Shell("identify -format '%k' '" + png + ".png'");
   EXPECT_GT(std::atoi(colours.c_str()), 1) << colours;
 }
 

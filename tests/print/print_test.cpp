@@ -12,6 +12,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "gdi/files_tools.h"
 #include "gdi/metafile_scene.h"
 #include "platform/gdi/gdi.h"
 #include "platform/kernel/kernel.h"
@@ -28,14 +29,11 @@ bool Have(const char* tool) {
   return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
 }
 
+// The program's standard output; a failing run fails the test with the program's stderr.
 std::string RunTool(const std::string& cmd) {
-  std::string out;
-  FILE* p = popen((cmd + " 2>/dev/null").c_str(), "r");
-  if (!p) return out;
-  char buf[4096];
-  std::size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-  pclose(p);
+  int status = 0;
+  std::string out = zu::test::RunTool(cmd, &status);
+  EXPECT_EQ(status, 0) << zu::test::ToolFailure(cmd);
   return out;
 }
 

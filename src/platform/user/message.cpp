@@ -96,7 +96,7 @@ bool NextMessage(MSG* m, HWND filter, UINT lo, UINT hi, bool remove) {
     return true;
   }
   if (InRange(WM_PAINT, lo, hi)) {
-    for (HWND top : std::vector<HWND>(S().topLevel)) {
+    for (HWND top : S().topLevel.vector()) {
       if (HWND p = FindPaintWindow(top, filter)) {
         *m = MSG{p, WM_PAINT, 0, 0, Now(), S().cursorPos};
         return true;

@@ -11,6 +11,7 @@
 
 #include "platform/kernel/handles.h"
 #include "platform/user/user.h"
+#include "platform/user/zorder.h"
 
 #include "platform/kernel/notbuilt.h"
 
@@ -41,7 +42,8 @@ struct Window {
   DWORD exStyle = 0;
   HWND parent = 0;  // child windows
   HWND owner = 0;   // top-level windows
-  std::vector<HWND> children;  // z-order, topmost first
+  ZOrder children;  // z-order, topmost first
+  ZOrder owned;  // the top-level windows this one owns, in the order they were given it
   int id = 0;
   HMENU menu = 0;
   HINSTANCE instance = 0;
@@ -99,7 +101,7 @@ struct ModalFrame {
 struct State {
   kernel::HandleTable<Window> windows;
   std::map<std::string, std::shared_ptr<WndClass>> classes;  // key: lower-case name
-  std::vector<HWND> topLevel;  // creation order
+  ZOrder topLevel;  // creation order
   std::deque<MSG> queue;
   bool quit = false;
   int quitCode = 0;

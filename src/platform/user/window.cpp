@@ -170,15 +170,11 @@ BOOL PlaceWindow(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT flags
   }
   if (!(wp.flags & SWP_NOZORDER) && !IsTopLevel(*w)) {
     if (Window* p = W(w->parent)) {
-      auto& c = p->children;
-      c.erase(std::remove(c.begin(), c.end(), hwnd), c.end());
+      ZOrder& c = p->children;
       if (wp.hwndInsertAfter == HWND_BOTTOM) c.push_back(hwnd);
       else if (wp.hwndInsertAfter == HWND_TOP || wp.hwndInsertAfter == HWND_TOPMOST ||
-               wp.hwndInsertAfter == HWND_NOTOPMOST) c.insert(c.begin(), hwnd);
-      else {
-        auto it = std::find(c.begin(), c.end(), wp.hwndInsertAfter);
-        c.insert(it == c.end() ? c.begin() : it + 1, hwnd);
-      }
+               wp.hwndInsertAfter == HWND_NOTOPMOST) c.push_front(hwnd);
+      else c.insert_after(wp.hwndInsertAfter, hwnd);
     }
   }
   bool shown = false, hidden = false;
@@ -239,14 +235,16 @@ void DestroyTree(HWND hwnd) {
   w->destroying = true;
   ForgetWindowInput(hwnd);
   SendSafely(hwnd, WM_DESTROY);
-  // Owned windows and children go before the window itself gets WM_NCDESTROY.
-  for (HWND h : S().windows.Handles()) {
-    Window* o = W(h);
-    if (o && o->owner == hwnd && IsTopLevel(*o)) DestroyTree(h);
+  // Owned windows and children go before the window itself gets WM_NCDESTROY. Each window
+  // keeps both lists, so that a destroy touches only the windows it destroys.
+  if ((w = W(hwnd))) {
+    for (HWND h : w->owned.vector()) {
+      Window* o = W(h);
+      if (o && o->owner == hwnd && IsTopLevel(*o)) DestroyTree(h);
+    }
   }
   if ((w = W(hwnd))) {
-    std::vector<HWND> kids = w->children;
-    for (HWND c : kids) DestroyTree(c);
+    for (HWND c : w->children.vector()) DestroyTree(c);
   }
   KillTimersOf(hwnd);
   ClipboardOwnerDestroyed(hwnd);
@@ -254,13 +252,10 @@ void DestroyTree(HWND hwnd) {
   SendSafely(hwnd, WM_NCDESTROY);
   if (!(w = W(hwnd))) return;
   if (!IsTopLevel(*w)) {
-    if (Window* p = W(w->parent)) {
-      auto& c = p->children;
-      c.erase(std::remove(c.begin(), c.end(), hwnd), c.end());
-    }
+    if (Window* p = W(w->parent)) p->children.erase(hwnd);
   }
-  auto& tl = S().topLevel;
-  tl.erase(std::remove(tl.begin(), tl.end(), hwnd), tl.end());
+  S().topLevel.erase(hwnd);
+  if (Window* o = W(w->owner)) o->owned.erase(hwnd);
   for (auto it = S().dcs.begin(); it != S().dcs.end();) {
     if (it->second == hwnd) {
       DeleteDC(it->first);
@@ -279,7 +274,7 @@ void DestroyTree(HWND hwnd) {
 }  // namespace
 
 void ResetForTests() {
-  for (HWND h : std::vector<HWND>(S().topLevel)) ::DestroyWindow(h);
+  for (HWND h : S().topLevel.vector()) ::DestroyWindow(h);
   for (HWND h : S().windows.Handles()) ::DestroyWindow(h);
   for (HMENU m : S().menus.Handles()) ::DestroyMenu(m);
   ResetClipboard();
@@ -488,8 +483,12 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
     w->rect = {x, y, x + width, y + height};
     HWND h = S().windows.Add(w);
     w->hwnd = h;
-    if (child) W(parent)->children.insert(W(parent)->children.begin(), h);
-    else S().topLevel.push_back(h);
+    if (child) {
+      W(parent)->children.push_front(h);
+    } else {
+      S().topLevel.push_back(h);
+      if (Window* o = W(w->owner)) o->owned.push_back(h);
+    }
     ResizeSurface(*w);
     if (S().creationHook) {
       CreationHook hook = S().creationHook;
@@ -667,17 +666,12 @@ HWND SetParent(HWND hwnd, HWND newParent) {
     if (!w || (newParent && !W(newParent)) || newParent == hwnd || (newParent && IsChild(hwnd, newParent)))
       return (HWND)0;
     HWND old = (w->style & WS_CHILD) ? w->parent : 0;
-    if (old) {
-      auto& c = W(old)->children;
-      c.erase(std::remove(c.begin(), c.end(), hwnd), c.end());
-    } else {
-      auto& tl = S().topLevel;
-      tl.erase(std::remove(tl.begin(), tl.end(), hwnd), tl.end());
-    }
+    if (old) W(old)->children.erase(hwnd);
+    else S().topLevel.erase(hwnd);
     if (newParent) {
       w->parent = newParent;
       w->style |= WS_CHILD;
-      W(newParent)->children.insert(W(newParent)->children.begin(), hwnd);
+      W(newParent)->children.push_front(hwnd);
     } else {
       w->parent = 0;
       w->style &= ~WS_CHILD;
@@ -706,22 +700,22 @@ HWND GetWindow(HWND hwnd, UINT cmd) {
   if (!w) return 0;
   if (cmd == GW_OWNER) return (w->style & WS_CHILD) ? 0 : w->owner;
   if (cmd == GW_CHILD) return w->children.empty() ? 0 : w->children.front();
-  const std::vector<HWND>* sib = nullptr;
-  std::vector<HWND> top;
+  const ZOrder* sib = nullptr;
+  bool reversed = false;  // top-level windows: the newest is on top
   if (w->style & WS_CHILD) {
     Window* p = W(w->parent);
     if (!p) return 0;
     sib = &p->children;
   } else {
-    top.assign(S().topLevel.rbegin(), S().topLevel.rend());  // newest on top
-    sib = &top;
+    sib = &S().topLevel;
+    reversed = true;
   }
-  auto it = std::find(sib->begin(), sib->end(), hwnd);
+  if (sib->empty()) return 0;
   switch (cmd) {
-    case GW_HWNDFIRST: return sib->empty() ? 0 : sib->front();
-    case GW_HWNDLAST: return sib->empty() ? 0 : sib->back();
-    case GW_HWNDNEXT: return (it == sib->end() || it + 1 == sib->end()) ? 0 : *(it + 1);
-    case GW_HWNDPREV: return (it == sib->end() || it == sib->begin()) ? 0 : *(it - 1);
+    case GW_HWNDFIRST: return reversed ? sib->back() : sib->front();
+    case GW_HWNDLAST: return reversed ? sib->front() : sib->back();
+    case GW_HWNDNEXT: return reversed ? sib->prev(hwnd) : sib->next(hwnd);
+    case GW_HWNDPREV: return reversed ? sib->next(hwnd) : sib->prev(hwnd);
     default: return 0;
   }
 }
@@ -786,7 +780,11 @@ LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value) {
       }
       case GWL_EXSTYLE: w->exStyle = static_cast<DWORD>(value); break;
       case GWLP_HWNDPARENT:
-        if (!(w->style & WS_CHILD)) w->owner = static_cast<HWND>(value);
+        if (!(w->style & WS_CHILD)) {
+          if (Window* o = W(w->owner)) o->owned.erase(hwnd);
+          w->owner = static_cast<HWND>(value);
+          if (Window* o = W(w->owner)) o->owned.push_back(hwnd);
+        }
         break;
       default:
         if (index >= 0 && static_cast<size_t>(index) + sizeof(LONG_PTR) <= w->extra.size()) {

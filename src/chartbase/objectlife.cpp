@@ -1,0 +1,61 @@
+#include "chartbase/objectlife.h"
+
+#include <unordered_map>
+
+CMapHWndToWord* g_mapHelpContexts = nullptr;
+
+namespace zu::life {
+
+namespace {
+
+// Frames pinning an object, and how to end an object ended while pinned.
+struct Life {
+  int depth = 0;
+  EndProc end = nullptr;
+};
+
+// Never destroyed: shut-down ends objects from the library's unload destructor, which may run
+// after static destructors.
+std::unordered_map<const RBaseEnt*, Life>& Lives() {
+  static auto* lives = new std::unordered_map<const RBaseEnt*, Life>;
+  return *lives;
+}
+
+}  // namespace
+
+Pin::Pin(RBaseEnt* object) : object_(object) {
+  if (object_) ++Lives()[object_].depth;
+}
+
+Pin::~Pin() {
+  if (!object_) return;
+  auto it = Lives().find(object_);
+  if (it == Lives().end()) return;
+  if (--it->second.depth <= 0) {
+    const EndProc end = it->second.end;
+    Lives().erase(it);
+    if (end) end(object_);
+  }
+}
+
+bool Pin::Alive() const {
+  if (!object_) return false;
+  auto it = Lives().find(object_);
+  return it == Lives().end() || !it->second.end;
+}
+
+bool IsPinned(const RBaseEnt* object) {
+  auto it = Lives().find(object);
+  return it != Lives().end() && it->second.depth > 0;
+}
+
+void EndWhenFree(RBaseEnt* object, EndProc end) {
+  auto it = Lives().find(object);
+  if (it != Lives().end() && it->second.depth > 0) {
+    it->second.end = end;
+    return;
+  }
+  end(object);
+}
+
+}  // namespace zu::life
