@@ -133,11 +133,6 @@ void BaseGrph::FindLongestValueText() {
 
 
 
-BOOL BaseGrph::PartialResetImage(int, int) {
-  // not built yet: the partial image update
-  ZU_NOT_BUILT("BaseGrph::PartialResetImage");
-  return FALSE;
-}
 
 
 

@@ -589,6 +589,21 @@ class BaseGrph : public RBaseEnt {
   CRect m_rectPolar;
   int m_nDegreeLabelWidth = 0;
 
+  // ---- Plotting and annotations (src/plotting) ----
+  // slot: position in m_naViewAxes. Lines (mode 0; steps with step set) or sticks (mode 1).
+  void PlotLine(int slot, int mode, BOOL step);
+  // Points, fitted lines and curves, splines, bubbles and point lines (modes 0 to 7).
+  void PlotPoints(int slot, int mode);
+  // Areas down to the base line (mode 0) or ribbons (mode 1).
+  void PlotArea(int slot, int mode);
+  void PlotHighLow(int slot);
+  // Bars: 0 side by side, 1 stacked, 2 percent; 3 to 5 the horizontal forms.
+  void PlotBars(int slot, int mode);
+  void DrawLineAnnotations(BOOL vertical);
+  void DrawGraphAnnotations();
+  void DrawYAxisAnnotations();
+  void DrawXAxisAnnotations();
+
   // Submenus of the graph types' popup menus.
   HMENU m_hPlotMethodMenu = 0;
   HMENU m_hGridMenu = 0;
@@ -615,6 +630,8 @@ class BaseGrph : public RBaseEnt {
   // data, which PlotSubsets draws per view axis (empty here; the chart types fill it in).
   BOOL ResetImage(int action, int cx, int cy) override;
   virtual void PlotSubsets(int k);
+  // Drawn after the axes in front of the data (the axis annotations); empty here.
+  virtual void DrawOverAxes();
   // Runs the axes of one pass (1 behind the data, 2 in front of it, 0 everything).
   void DrawAxes(int pass);
 
@@ -678,6 +695,9 @@ class BaseGrph : public RBaseEnt {
   void DrawRubberBand(HDC dc);
   // Up to 15 characters of a prompt number, with the locale decimal.
   std::string PromptNumber(double value);
+  // Draws the run listed in m_pPointsToGraph of view axis k by a plotting method of the
+  // partial-image table (comparison: the comparison pass, whose bar methods draw nothing).
+  virtual void PlotPartialRun(int k, int method, BOOL comparison);
   // The zoom-scroll steps of a span and its free part: FALSE when the range cannot move.
   static BOOL ZoomScrollSteps(double span, double free, int* line, int* page);
 

@@ -711,4 +711,94 @@ TEST_F(Interaction, HostDestroyingTheChartInItsHandlers) {
   }
 }
 
+
+// ---- The partial image ----
+
+class PartialImage : public Interaction {
+ protected:
+  // A line Graph of 40 points whose last ten are missing, painted through a kept bitmap.
+  void MakeLine(int method) {
+    ASSERT_TRUE(MakeGraph(1, 40));
+    ZUnset(h_, ZUP_nPLOTTINGMETHOD, method);
+    ZUnset(h_, ZUP_nMEMORYBITMAP, 1);
+    ZUnset(h_, ZUP_nKEEPMEMORYBITMAP, 1);
+    for (int p = 30; p < 40; ++p) SetY(p, -99999.0f);
+    Build();
+    Repaint();
+  }
+  void SetY(int p, float v) { ZUvsetcellEx(h_, ZUP_faYDATA, 0, p, &v); }
+  void Repaint() {
+    InvalidateRect(w_, nullptr, FALSE);
+    UpdateWindow(w_);
+    HostPumpMessages();
+  }
+  // Columns of the window that the points lo..hi (zero-based) cover on the X axis.
+  std::pair<int, int> Columns(int lo, int hi) const {
+    RECT cr{};
+    GetClientRect(w_, &cr);
+    const BaseGrph* g = G();
+    auto x = [&](double pos) {
+      const double lx = g->m_dXAxisUnits * (pos - g->m_dXAxisViewMin) + g->m_rectGraphArea.left;
+      return static_cast<int>(lx / 5000.0 * cr.right);
+    };
+    return {x(lo + 1) - 6, x(hi + 1) + 6};
+  }
+};
+
+TEST_F(PartialImage, AppendedRunDrawsOverTheKeptBitmapOnly) {
+  MakeLine(ZUGPM_LINE);
+  int cw = 0, ch = 0;
+  HostCaptureWindow(w_, nullptr, 0, &cw, &ch);
+  const std::vector<DWORD> before = Capture(w_);
+  for (int p = 30; p < 35; ++p) SetY(p, 12.0f + (p % 2) * 10.0f);
+  ASSERT_EQ(ZUpartialresetimage(h_, 30, 5), 1);
+  EXPECT_EQ(G()->m_bPartialUpdate, 0);
+  EXPECT_NE(G()->m_hLayerMeta3, static_cast<HMETAFILE>(0));
+  Repaint();
+  const std::vector<DWORD> after = Capture(w_);
+  ASSERT_EQ(after.size(), before.size());
+  HostCaptureWindowPNG(w_, "interaction_partial.png");
+  // Nothing changes left of the seam's start or right of the run.
+  const auto [lo, hi] = Columns(29, 34);
+  int changedInside = 0;
+  for (int y = 0; y < ch; ++y)
+    for (int x = 0; x < cw; ++x) {
+      const size_t i = static_cast<size_t>(y) * cw + x;
+      if (x < lo || x > hi) {
+        ASSERT_EQ(after[i], before[i]) << x << "," << y;
+      } else if (after[i] != before[i]) {
+        ++changedInside;
+      }
+    }
+  EXPECT_GT(changedInside, 20);
+  // A full rebuild of the same data shows the same plot.
+  ZUresetimage(h_, 0, 0);
+  Repaint();
+  const std::vector<DWORD> full = Capture(w_);
+  const CRect plot = PlotPixels();
+  int differ = 0;
+  for (int y = plot.top + 2; y < plot.bottom - 2; ++y)
+    for (int x = plot.left + 2; x < plot.right - 2; ++x) {
+      const size_t i = static_cast<size_t>(y) * cw + x;
+      if (full[i] != after[i]) ++differ;
+    }
+  EXPECT_EQ(differ, 0);
+}
+
+TEST_F(PartialImage, RunListsByMethodAndBadRuns) {
+  MakeLine(ZUGPM_LINE);
+  // Huge, negative and empty runs return and leave the chart usable.
+  const int runs[][2] = {{-5, 3}, {1000000, 10}, {39, 1000000}, {10, 0}, {10, -4}, {INT32_MIN, INT32_MAX}};
+  for (const auto& r : runs) EXPECT_EQ(ZUpartialresetimage(h_, r[0], r[1]), 1) << r[0] << " " << r[1];
+  EXPECT_EQ(G()->m_pPointsToGraph->GetSize(), 40);
+  EXPECT_EQ(G()->m_bPartialUpdate, 0);
+  EXPECT_EQ(ZUresetimage(h_, 0, 0), 1);
+  // Without a window there is no bitmap: the layer is still rebuilt.
+  const int32_t bare = Make(ZUOT_GRAPH);
+  ASSERT_NE(bare, 0);
+  ZUreinitialize(bare);
+  ZUresetimage(bare, 400, 300);
+  EXPECT_EQ(ZUpartialresetimage(bare, 1, 2), 1);
+}
+
 }  // namespace
