@@ -1,6 +1,7 @@
 // Graph interaction under injected input: subset and point paging through the scroll bars
 // and keys, zoom scrolling, the mouse zoom box, the data cursor drawn with R2_NOT, the
 // prompt texts, hot spots with the graph location and table cells, and bad inputs.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -645,6 +646,101 @@ TEST_F(Interaction, ZoomStyleTwoRecordsTheLineEnds) {
   EXPECT_GT(g->m_dXAxisZoomMax, g->m_dXAxisZoomMin);  // the start point's values in the maximum
   EXPECT_GT(g->m_dYAxisZoomMax[0], g->m_dYAxisZoomMin[0]);
   EXPECT_EQ(Events(), (std::vector<UINT>{ZUWN_LBUTTONUP, ZUWN_ZOOMIN}));
+}
+
+
+TEST_F(Interaction, ClickOnADataPointMovesTheCursorThere) {
+  ASSERT_TRUE(MakeGraph(3, 10));
+  ZUnset(h_, ZUP_nCURSORMODE, 2);
+  ZUnset(h_, ZUP_nMOUSECURSORCONTROL, 1);
+  ZUnset(h_, ZUP_nDATAHOTSPOTS, 1);
+  Build();
+  BaseGrph* g = G();
+  // The centre of the hot spot of subset 1, point 6 as the plotter recorded it.
+  HOTSPOTDATA spot{};
+  bool found = false;
+  for (int i = 0; i < g->m_aDataHotSpots.GetSize() && !found; ++i) {
+    g->m_aDataHotSpots.GetAt(&spot, i);
+    found = spot.nType == ZUHS_DATAPOINT && spot.nData1 == 1 && spot.nData2 == 6;
+  }
+  ASSERT_TRUE(found);
+  RECT cr{};
+  GetClientRect(w_, &cr);
+  const CRect px = g->LogicalToClient(CRect(spot.rect), cr);
+  host.clear();
+  ASSERT_TRUE(HostClick(w_, 0, px.CenterPoint().x, px.CenterPoint().y));
+  HostPumpMessages();
+  EXPECT_EQ(g->m_nCursorSubset2, 1);
+  EXPECT_EQ(g->m_nCursorPoint2, 6);
+  EXPECT_EQ(ZUnget(h_, ZUP_nCURSORSUBSET), 1);
+  EXPECT_EQ(ZUnget(h_, ZUP_nCURSORPOINT), 6);
+  EXPECT_EQ(Events(), (std::vector<UINT>{ZUWN_CURSORMOVED, ZUWN_LBUTTONDOWN, ZUWN_LBUTTONUP}));
+}
+
+TEST_F(Interaction, PlotAreaHotSpotNeedsShiftToZoom) {
+  ASSERT_TRUE(MakeGraph(2, 20));
+  ZUnset(h_, ZUP_nZOOMMODE, 3);
+  BaseGrph* g = G();
+  g->m_nGraphHotSpot = 1;
+  Build();
+  const CRect p = PlotPixels();
+  HostDrag(w_, 0, p.left + 10, p.top + 10, p.right - 10, p.bottom - 10, 3);
+  EXPECT_EQ(g->m_nZoomed, 0);
+  HostAdvanceClock(2000);  // not a double click
+  HostKey(VK_SHIFT, TRUE);
+  HostDrag(w_, 0, p.left + 10, p.top + 10, p.right - 10, p.bottom - 10, 3);
+  HostKey(VK_SHIFT, FALSE);
+  EXPECT_EQ(g->m_nZoomed, 1);
+}
+
+TEST_F(Interaction, NestedZoomsKeepTheFirstPointWindowAndUndoRestoresTheRanges) {
+  ASSERT_TRUE(MakeGraph(2, 40));
+  ZUnset(h_, ZUP_nZOOMMODE, 3);
+  ZUnset(h_, ZUP_nPOINTSTOGRAPH, 30);
+  Build();
+  BaseGrph* g = G();
+  const double yMin = g->m_dYAxisViewMin[0], yMax = g->m_dYAxisViewMax[0];
+  CRect p = PlotPixels();
+  HostDrag(w_, 0, p.left + 20, p.top + 20, p.right - 20, p.bottom - 20, 3);
+  ASSERT_EQ(g->m_nZoomed, 1);
+  EXPECT_EQ(g->m_nSavedPointsToGraph, 30);
+  EXPECT_EQ(g->m_nSavedPointScrollPos, 1);
+  EXPECT_GT(g->m_dYAxisViewMin[0], yMin);
+  const int firstCount = g->m_nPointsToGraph;
+  p = PlotPixels();
+  HostAdvanceClock(2000);
+  HostDrag(w_, 0, p.left + 10, p.top + 10, p.right - 10, p.bottom - 10, 3);
+  EXPECT_LT(g->m_nPointsToGraph, firstCount + 1);
+  EXPECT_EQ(g->m_nSavedPointsToGraph, 30);  // only the first zoom saves the window
+  ZUnset(h_, ZUP_nZOOMED, 0);
+  Build();
+  EXPECT_EQ(g->m_dYAxisViewMin[0], yMin);
+  EXPECT_EQ(g->m_dYAxisViewMax[0], yMax);
+}
+
+TEST_F(Interaction, DoubleClickShowsThePointInformation) {
+  ASSERT_TRUE(MakeGraph(2, 10));
+  ZUnset(h_, ZUP_nPOINTINFOONDBLCLK, 1);
+  Build();
+  int shown = 0;
+  onModal = [&](HWND modal, UINT) {
+    ++shown;
+    PostMessage(modal, WM_CANCELMODE, 0, 0);
+  };
+  const POINT c = PlotCentre();
+  host.clear();
+  SendMessage(w_, WM_LBUTTONDBLCLK, 0, MAKELPARAM(c.x, c.y));
+  HostPumpMessages();
+  EXPECT_EQ(shown, 1);
+  const std::vector<UINT> inside = Events();
+  EXPECT_TRUE(std::find(inside.begin(), inside.end(), static_cast<UINT>(ZUWN_LBUTTONDBLCLK)) == inside.end());
+  // Outside the plot the base handler runs (here the customization dialog) and tells the host.
+  host.clear();
+  SendMessage(w_, WM_LBUTTONDBLCLK, 0, MAKELPARAM(2, 2));
+  HostPumpMessages();
+  ASSERT_FALSE(Events().empty());
+  EXPECT_EQ(Events().back(), static_cast<UINT>(ZUWN_LBUTTONDBLCLK));
+  onModal = nullptr;
 }
 
 // ---- Bad inputs ----
