@@ -3,6 +3,7 @@
 // prompt texts, hot spots with the graph location and table cells, and bad inputs.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -14,6 +15,11 @@ namespace {
 
 using zu::test::ChartWindowTest;
 using zu::test::HostMsg;
+
+std::string Png(const char* name) {
+  const char* dir = std::getenv("ZU_TEST_TMP");
+  return std::string(dir ? dir : "/tmp") + "/" + name;
+}
 
 class Interaction : public ChartWindowTest {
  protected:
@@ -398,7 +404,7 @@ TEST_F(Interaction, CursorLinesSitOnThePointAndThePicture) {
   EXPECT_EQ(g->m_nCursorPixelY, static_cast<int>(y / 5000.0 * cr.bottom));
   EXPECT_EQ(g->m_dCursorX, 5.0);
   EXPECT_EQ(g->m_dCursorY, 7.0);
-  HostCaptureWindowPNG(w_, "interaction_cursor.png");
+  HostCaptureWindowPNG(w_, Png("interaction_cursor.png").c_str());
   ZUdrawcursor(h_, 0, 2);
 }
 
@@ -572,7 +578,7 @@ TEST_F(Interaction, ZoomBoxOnAGraphShowsWholePointsAndUndoes) {
   const CRect p = PlotPixels();
   const int x0 = p.left + p.Width() / 4, x1 = p.left + p.Width() * 3 / 4;
   const int y0 = p.top + 5, y1 = p.bottom - 5;
-  HostCaptureWindowPNG(w_, "interaction_before_zoom.png");
+  HostCaptureWindowPNG(w_, Png("interaction_before_zoom.png").c_str());
   ASSERT_TRUE(HostDrag(w_, 0, x0, y0, x1, y1, 5));
   HostPumpMessages();
   EXPECT_EQ(g->m_nZoomed, 1);
@@ -587,7 +593,7 @@ TEST_F(Interaction, ZoomBoxOnAGraphShowsWholePointsAndUndoes) {
   EXPECT_EQ(g->m_nSavedPointScrollPos, 1);
   EXPECT_EQ(g->m_nSavedPointsToGraph, 0);
   EXPECT_EQ(ZUnget(h_, 3047), ZUnget(h_, 3048));
-  HostCaptureWindowPNG(w_, "interaction_zoomed.png");
+  HostCaptureWindowPNG(w_, Png("interaction_zoomed.png").c_str());
 }
 
 TEST_F(Interaction, RefusedZoomsLeaveTheZoomState) {
@@ -853,7 +859,7 @@ TEST_F(PartialImage, AppendedRunDrawsOverTheKeptBitmapOnly) {
   Repaint();
   const std::vector<DWORD> after = Capture(w_);
   ASSERT_EQ(after.size(), before.size());
-  HostCaptureWindowPNG(w_, "interaction_partial.png");
+  HostCaptureWindowPNG(w_, Png("interaction_partial.png").c_str());
   // Nothing changes left of the seam's start or right of the run.
   const auto [lo, hi] = Columns(29, 34);
   int changedInside = 0;
