@@ -115,7 +115,7 @@ void BaseGrph::OnMouseMove(UINT flags, CPoint point) {
     DrawCursor(0, 1);
     if (!m_hWnd || !::IsWindow(m_hWnd)) return;
   }
-  if (m_nCursorPromptTracking && m_nGraphAndTableInUse != 1 && !m_bRubberBand) {
+  if (m_nCursorPromptTracking && m_nGraphAndTableInUse != 1) {
     char text[kPromptTextMax + 8];
     if (GetPromptText(&point, text)) {
       std::strcat(text, "     ");

@@ -749,6 +749,70 @@ TEST_F(Interaction, DoubleClickShowsThePointInformation) {
   onModal = nullptr;
 }
 
+
+TEST_F(Interaction, LogarithmicZoomStoresDecadesOrValuesByStyle) {
+  for (int style : {0, 1}) {
+    SCOPED_TRACE(style);
+    ASSERT_TRUE(MakeGraph(1, 20));
+    std::vector<float> y(20);
+    for (int p = 0; p < 20; ++p) y[p] = std::pow(10.0f, 0.2f * static_cast<float>(p));  // 1 .. 6310
+    ZUvset(h_, ZUP_faYDATA, y.data(), 20);
+    ZUnset(h_, ZUP_nYAXISSCALETYPE, 2);
+    ZUnset(h_, ZUP_nZOOMMODE, 2);  // Y only
+    ZUnset(h_, ZUP_nZOOMSTYLE, style);
+    Build();
+    BaseGrph* g = G();
+    ASSERT_TRUE(g->m_bYAxisViewLog[0]);
+    const double lo = g->m_dYAxisViewMin[0], hi = g->m_dYAxisViewMax[0];
+    const CRect p = PlotPixels();
+    HostDrag(w_, 0, p.left + 30, p.top + p.Height() / 4, p.left + 30, p.top + p.Height() * 3 / 4, 3);
+    ASSERT_EQ(g->m_nZoomed, 1);
+    // The box's values at its edges, on the scale (decades) for style 0, as values for style 1.
+    const double top = style == 0 ? g->m_dYAxisZoomMax[0] : std::log10(g->m_dYAxisZoomMax[0]);
+    const double bottom = style == 0 ? g->m_dYAxisZoomMin[0] : std::log10(g->m_dYAxisZoomMin[0]);
+    if (style == 0) {
+      // The rebuild shows the zoomed decades.
+      EXPECT_NEAR(g->m_dYAxisViewMax[0] - g->m_dYAxisViewMin[0], top - bottom, 0.3 * (top - bottom));
+    }
+    EXPECT_GT(top, bottom);
+    EXPECT_GT(top, lo + 0.6 * (hi - lo));
+    EXPECT_LT(top, lo + 0.9 * (hi - lo));
+    EXPECT_GT(bottom, lo + 0.1 * (hi - lo));
+    EXPECT_LT(bottom, lo + 0.4 * (hi - lo));
+    ZUdestroy(h_);
+    made_.pop_back();
+  }
+}
+
+TEST_F(Interaction, PromptTrackingWritesTheValueAtTheCorner) {
+  ASSERT_TRUE(MakeGraph(2, 10));
+  ZUnset(h_, ZUP_nCURSORPROMPTTRACKING, 1);
+  ZUnset(h_, ZUP_nCURSORPROMPTSTYLE, 3);
+  Build();
+  UpdateWindow(w_);
+  HostPumpMessages();
+  int cw = 0, ch = 0;
+  HostCaptureWindow(w_, nullptr, 0, &cw, &ch);
+  const std::vector<DWORD> before = Capture(w_);
+  const POINT c = PlotCentre();
+  HostMouseMove(w_, c.x, c.y);
+  const std::vector<DWORD> after = Capture(w_);
+  // Text appears from (6, 3); nothing changes below the text line.
+  const int line = static_cast<int>(GetSystemMetrics(SM_CYMENU) / 1.5) + 3;
+  int changed = 0;
+  for (int y = 0; y < ch; ++y)
+    for (int x = 0; x < cw; ++x) {
+      const size_t i = static_cast<size_t>(y) * cw + x;
+      if (after[i] == before[i]) continue;
+      EXPECT_TRUE(y >= 3 && y < line + 2 && x >= 6) << x << "," << y;
+      ++changed;
+    }
+  EXPECT_GT(changed, 10);
+  // Outside the plot nothing is written.
+  HostMouseMove(w_, 1, ch - 2);
+  EXPECT_EQ(Capture(w_), after);
+}
+
 // ---- Bad inputs ----
 
 TEST_F(Interaction, BadInputsReturnAndLeaveTheChartUsable) {
