@@ -570,6 +570,17 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUGPM_CONTOURLINES               23
 #define ZUGPM_CONTOURCOLORS              24
 
+/* Plotting methods of the three-dimensional graph: surfaces, bars and host polygons, and
+   scatter mode (ZUP_nPOLYGONMODE 4). */
+#define ZU3DPM_WIREFRAME                 0
+#define ZU3DPM_SURFACE                   1
+#define ZU3DPM_SURFACESHADING            2
+#define ZU3DPM_PIXELS                    3
+#define ZU3DPM_SURFACECONTOUR            4
+#define ZU3DPM_POINTS                    0
+#define ZU3DPM_LINES                     1
+#define ZU3DPM_POINTSPLUSLINES           2
+
 /* Hot-spot kinds (HOTSPOTDATA nType). */
 #define ZUHS_NONE                        0
 #define ZUHS_SUBSET                      1

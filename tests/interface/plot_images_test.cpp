@@ -62,6 +62,18 @@ TEST(PlotImages, EveryGraphMethodDrawsItsData) {
   }
 }
 
+TEST(PlotImages, ThreeDimensionalBarsAndAreas) {
+  for (int method : {ZUGPM_BAR, ZUGPM_AREA, ZUGPM_RIBBON}) {
+    Chart c(ZUOT_GRAPH);
+    ASSERT_NE(c.h, 0);
+    SetWalk(c.h, 3, 8);
+    ZUnset(c.h, ZUP_nDATASHADOWS, 2);
+    ZUnset(c.h, ZUP_nPLOTTINGMETHOD, method);
+    const auto px = Draw(c.h, "graph_3d_" + std::to_string(method));
+    EXPECT_GT(DataInk(px), 300u) << method;
+  }
+}
+
 TEST(PlotImages, SGraphPointsWithFitStoreTheCoefficients) {
   Chart c(ZUOT_SGRAPH);
   ASSERT_NE(c.h, 0);

@@ -248,3 +248,17 @@ TEST_F(TextExport, MissingDirectoryLeavesNoFileAndAnswersZero) {
 }
 
 }  // namespace
+
+namespace zu::test {
+namespace {
+
+TEST_F(TextExport, PieShareOfAPieThatSumsToZeroIsZeroPercent) {
+  const int32_t h = MakeSmall(ZUOT_PIECHART);
+  const float x[] = {1.0f, 3.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+  ZUvset(h, ZUP_faXDATA, x, 6);
+  Choice c{1, 0, 0, 1, 0};
+  EXPECT_EQ(Export(h, c), "25.000%\t75.000%\t0.000%\r\n0%\t0%\t0%\r\n");
+}
+
+}  // namespace
+}  // namespace zu::test

@@ -135,9 +135,8 @@ TEST_F(Windowed, ChartWindowsEnterTheirHelpContextsAtReinitialize) {
     ASSERT_NE(h, 0) << c.type;
     RBaseEnt* o = zu::registry::Find(h);
     ASSERT_NE(o, nullptr);
-    // The common part enters the context; the pie's and the surface's own parts are not
-    // built and answer FALSE after it.
-    EXPECT_EQ(o->Reinitialize(), c.type == ZUOT_PIECHART || c.type == ZUOT_SGRAPH3D ? FALSE : TRUE);
+    // The common part enters the context, and every type's own part follows it.
+    EXPECT_TRUE(o->Reinitialize());
     EXPECT_EQ(ZUgethelpcontext(static_cast<HWND>(h)), c.context) << c.type;
   }
 }

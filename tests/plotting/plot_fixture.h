@@ -50,8 +50,9 @@ struct PlotFixture {
     g.m_nPoints = points;
     g.m_faYData.SetSize(subsets * points);
     g.m_faXData.SetSize(subsets * points);
-    g.m_naPointIndex.SetSize(0);
-    for (int q = 0; q < points; ++q) g.m_naPointIndex.Add(static_cast<UINT>(q));
+    // Sized first: Add grows the array a few elements at a time.
+    g.m_naPointIndex.SetSize(points);
+    for (int q = 0; q < points; ++q) g.m_naPointIndex.GetData()[q] = static_cast<UINT>(q);
     g.m_naSubsetIndex.SetSize(0);
     g.m_naAxisGraphedSubsets[0].SetSize(0);
     for (int s = 0; s < subsets; ++s) {
