@@ -322,6 +322,32 @@ TEST_F(Interaction, CursorActionsSkipMissingValues) {
   }
 }
 
+TEST_F(Interaction, CursorKeysReachTheEngine) {
+  ASSERT_TRUE(MakeGraph(3, 10));
+  ZUnset(h_, ZUP_nCURSORMODE, 2);
+  Build();
+  BaseGrph* g = G();
+  SetFocus(w_);
+  g->m_nCursorPoint2 = 2;
+  g->m_nCursorSubset2 = 0;
+  const struct {
+    UINT key;
+    bool shift;
+    int point, subsetPos;
+  } steps[] = {
+      {VK_RIGHT, false, 3, 0}, {VK_DOWN, false, 3, 1}, {VK_END, false, 9, 1},
+      {VK_HOME, true, 9, 0},   {VK_LEFT, false, 8, 0}, {VK_UP, false, 8, 2},
+  };
+  for (const auto& s : steps) {
+    if (s.shift) HostKey(VK_SHIFT, TRUE);
+    HostKeyStroke(s.key);
+    if (s.shift) HostKey(VK_SHIFT, FALSE);
+    HostPumpMessages();
+    EXPECT_EQ(g->m_nCursorPoint2, s.point) << s.key;
+    EXPECT_EQ(g->m_nCursorSubset2, s.subsetPos) << s.key;
+  }
+}
+
 TEST_F(Interaction, CursorOnAllNullDataEndsAndPutsThePositionBack) {
   ASSERT_TRUE(MakeGraph(2, 4));
   std::vector<float> y(8, -99999.0f);
