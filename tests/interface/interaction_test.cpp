@@ -191,6 +191,41 @@ TEST_F(Interaction, HostPaintWindowGetsLogicalRectanglesAndNoUpdate) {
   ZUnset(h_, ZUP_nNOTIFYWINDOW, 0);
 }
 
+TEST_F(Interaction, SubsetPageInvalidatesTheLegendStripAndThePlotArea) {
+  ASSERT_TRUE(MakeGraph(10, 6));
+  ZUnset(h_, ZUP_nSCROLLINGSUBSETS, 4);
+  Build();
+  ZUnset(h_, ZUP_nNOTIFYWINDOW, static_cast<int32_t>(parent_));
+  BaseGrph* g = G();
+  g->m_nLegendStyle = 0;
+  // The entry width is that of the legend shown before the step; the rest is the new page's.
+  const int w = g->m_nLegendRow1 >= 1 ? g->m_nXAxisLength / g->m_nLegendRow1 : 0;
+  const int extra = g->m_nLegendRow2 >= 1 ? 2 * g->m_nLegendTextHeight : 0;
+  invalidated.clear();
+  host.clear();
+  SendMessage(w_, WM_VSCROLL, MAKEWPARAM(SB_LINEDOWN, 0), 0);
+  EXPECT_EQ(g->m_nSubsetScrollPos, 2);
+  ASSERT_GE(invalidated.size(), 2u);
+  // The legend strip above the plot area for the entries of the first row.
+  const CRect a = g->m_rectGraphArea;
+  const int h = g->m_nLegendTextHeight;
+  const int n = std::min(g->m_nLegendRow1, g->m_nScrollingSubsetsInUse);
+  EXPECT_EQ(invalidated[0].top, a.top - 2 * h - extra);
+  EXPECT_EQ(invalidated[0].left, a.left);
+  EXPECT_EQ(invalidated[0].right, a.left + n * w);
+  EXPECT_EQ(invalidated[0].bottom, invalidated[0].top + 2 * h - static_cast<int>(g->m_fScaleY));
+  // The plot area without its axis margins comes last (no table is shown).
+  const int m = static_cast<int>(static_cast<float>(g->m_nImageWidth) * 0.002366f);
+  const RECT last = invalidated.back();
+
+  EXPECT_EQ(last.left, a.left - m);
+  EXPECT_EQ(last.right, a.right + m);
+  EXPECT_EQ(last.bottom, a.bottom + m);
+  // Only the subset page's layers were rebuilt: the scroll went to the host as well.
+  EXPECT_EQ(Scrolls().size(), 1u);
+  ZUnset(h_, ZUP_nNOTIFYWINDOW, 0);
+}
+
 TEST_F(Interaction, HorizontalOrientationSwapsTheBars) {
   ASSERT_TRUE(MakeGraph(10, 6));
   ZUnset(h_, ZUP_nSCROLLINGSUBSETS, 4);
