@@ -18,6 +18,8 @@
 #include <sys/stat.h>
 #include <vector>
 
+int WriteChartGallery(const char* dir, HWND parent);
+
 namespace {
 
 // The test drawing is 400 × 300 logical units; played 1:1 on the screen.
@@ -735,6 +737,7 @@ int main(int argc, char** argv) {
   Report(host != 0, "host window", Format("window %u, the parent of chart windows", static_cast<unsigned>(host)));
   for (const ChartType& t : kChartTypes) ChartStep(t, host);
   WindowedChartStep(host);
+  g_failures += WriteChartGallery(g_outDir.c_str(), host);
   for (const ChartType& t : kChartTypes) {
     ChartImagesStep(t, host, false);
     ChartImagesStep(t, host, true);

@@ -608,8 +608,25 @@ void PGraph::PlotStackedPolar() {
 }
 
 void PGraph::PlotPolarData() {
-  // Lines, sticks and points of modes 0 and 1 come from the graph plotting routines with
-  // their polar and Smith position rule; until those are part of the library the grid is
-  // drawn without data.
-  ZU_NOT_BUILT("PGraph line, stick and point data (graph plotting routines)");
+  // Only the first axis counts: a polar chart has one radius scale per side.
+  auto dispatch = [this](int method, bool comparison) -> int {
+    switch (method) {
+      case ZUGPM_LINE: PlotLine(0, 0, FALSE); return 2;
+      case 1:  // sticks from the centre
+        if (comparison) return 0;  // the comparison pass draws no sticks
+        PlotLine(0, 1, FALSE);
+        return 2;
+      case ZUGPM_POINT: PlotPoints(0, 0); return 1;
+      case ZUGPM_POINTSPLUSLINE: PlotPoints(0, 7); return 1;
+      default: return 0;
+    }
+  };
+  m_nLegendSampleKind[0] = 0;
+  m_nLegendSampleKind[0] = dispatch(m_nPlottingMethodInUse[0], false);
+  if (!m_nComparisonsAsNormalInUse) {
+    m_nPartialDraw = 1;
+    m_nComparisonLegendSampleKind[0] = 0;
+    m_nComparisonLegendSampleKind[0] = dispatch(m_nComparisonPlottingMethodInUse[0], true);
+    m_nPartialDraw = 0;
+  }
 }

@@ -145,3 +145,5 @@ void BaseGrph::AlignDateToUnit(int, ZUDateTime*) {}
 void BaseGrph::DrawDateXAxis(int) {}
 
 void BaseGrph::StepDateByUnit(int, double*, ZUDateTime*) {}
+
+void BaseGrph::PlotContour(int) {}

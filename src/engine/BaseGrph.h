@@ -603,6 +603,8 @@ class BaseGrph : public RBaseEnt {
   void DrawGraphAnnotations();
   void DrawYAxisAnnotations();
   void DrawXAxisAnnotations();
+  // Contour lines (0) or colour bands (1) of the whole data grid; an SGraph draws them.
+  virtual void PlotContour(int colours);
 
   // Submenus of the graph types' popup menus.
   HMENU m_hPlotMethodMenu = 0;

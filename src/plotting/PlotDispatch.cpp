@@ -52,7 +52,7 @@ void Dispatch(BaseGrph& g, int i, int method, bool comparison, bool graph) {
     case ZUGPM_HIGHLOW: g.PlotHighLow(i); return;
     case ZUGPM_BUBBLE: g.PlotPoints(i, 0); return;
     case ZUGPM_CONTOURLINES:
-    case ZUGPM_CONTOURCOLORS: ZU_NOT_BUILT("contour plotting"); return;
+    case ZUGPM_CONTOURCOLORS: g.PlotContour(method == ZUGPM_CONTOURCOLORS ? 1 : 0); return;
     default: return;
   }
 }
