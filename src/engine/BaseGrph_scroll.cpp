@@ -99,7 +99,8 @@ void BaseGrph::OnVScroll(UINT code, UINT position, CScrollBar* bar) {
 }
 
 void BaseGrph::OnHScroll(UINT code, UINT position, CScrollBar* bar) {
-  if (m_nHorizontal && !m_bScrollForwarding) {
+  // The cursor step brings its point into view through here: that always pages the points.
+  if (m_nHorizontal && !m_bScrollForwarding && !m_bCursorScroll) {
     m_bScrollForwarding = 1;
     OnVScroll(code, position, bar);
     m_bScrollForwarding = 0;

@@ -242,6 +242,18 @@ TEST_F(Interaction, HorizontalOrientationSwapsTheBars) {
   ASSERT_EQ(s.size(), 1u);
   EXPECT_EQ(s[0].msg, static_cast<UINT>(WM_HSCROLL));
   EXPECT_EQ(g->m_bScrollForwarding, 0);
+  // While the cursor step scrolls its point into view, the message pages the points.
+  g->m_bPointScrolling = 1;
+  g->m_nPointsToGraphInUse = 2;
+  SetScrollRange(w_, SB_VERT, 1, 5, FALSE);
+  g->m_bCursorScroll = 1;
+  host.clear();
+  SendMessage(w_, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 3), 0);
+  g->m_bCursorScroll = 0;
+  EXPECT_EQ(g->m_nPointScrollPos, 3);
+  EXPECT_EQ(g->m_nSubsetScrollPos, 2);
+  ASSERT_EQ(Scrolls().size(), 1u);
+  EXPECT_EQ(Scrolls()[0].msg, static_cast<UINT>(WM_VSCROLL));
   g->m_nHorizontal = 0;
 }
 
