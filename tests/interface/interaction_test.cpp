@@ -411,7 +411,9 @@ TEST_F(Interaction, CursorOnAllNullDataEndsAndPutsThePositionBack) {
       EXPECT_EQ(g->m_nCursorPoint2, 1) << mode << " " << action;
       EXPECT_EQ(g->m_nCursorSubset2, 1) << mode << " " << action;
     }
-    if (mode == 4 || mode == 5) EXPECT_EQ(g->m_nCursorSubset, 77);
+    if (mode == 4 || mode == 5) {
+      EXPECT_EQ(g->m_nCursorSubset, 77);
+    }
   }
 }
 
