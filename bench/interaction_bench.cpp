@@ -52,9 +52,17 @@ void BM_SubsetPageStep(benchmark::State& state) {
 }
 BENCHMARK(BM_SubsetPageStep)->Unit(benchmark::kMillisecond);
 
+// The whole rebuild with the repaint that a page step also does.
 void BM_PagedTotalRebuild(benchmark::State& state) {
   PagedGraph& c = Paged();
-  for (auto _ : state) benchmark::DoNotOptimize(c.g->ResetImage(ZURI_TOTAL, 0, 0));
+  const HWND w = static_cast<HWND>(c.h);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(c.g->ResetImage(ZURI_TOTAL, 0, 0));
+    if (IsWindow(w)) {
+      InvalidateRect(w, nullptr, FALSE);
+      UpdateWindow(w);
+    }
+  }
 }
 BENCHMARK(BM_PagedTotalRebuild)->Unit(benchmark::kMillisecond);
 
