@@ -167,8 +167,12 @@ INT_PTR RunModalLoop(HWND modal, UINT kind, INT_PTR defaultResult, const std::fu
   S().modal.push_back(ModalFrame{modal, kind});
   const size_t idx = S().modal.size() - 1;
   auto ended = [&] { return S().modal[idx].ended; };
+  const bool marked = kind != HOST_MODAL_POPUPMENU && Display();
+  if (marked) Display()->Modal(modal, true);
   RunModalHook(modal, kind);
-  if (!S().modalHook && !ended()) EndModalLoop(modal, defaultResult);
+  // Headless, a loop nobody drives ends at once; on a display it waits for the person.
+  const bool person = Display() != nullptr;
+  if (!S().modalHook && !person && !ended()) EndModalLoop(modal, defaultResult);
   DWORD busySince = Now();
   while (!ended()) {
     if (!W(modal)) break;
@@ -178,7 +182,7 @@ INT_PTR RunModalLoop(HWND modal, UINT kind, INT_PTR defaultResult, const std::fu
         ::PostQuitMessage(static_cast<int>(m.wParam));
         break;
       }
-      if (m.message != WM_TIMER) {
+      if (m.message != WM_TIMER || person) {
         busySince = Now();
       } else if (Now() - busySince > kModalIdleLimit) {
         Debug("modal loop: nothing but timers for too long, it ends with its default answer\n");
@@ -190,6 +194,10 @@ INT_PTR RunModalLoop(HWND modal, UINT kind, INT_PTR defaultResult, const std::fu
       continue;
     }
     long long wait = NextTimerWait(0);
+    if (DisplayLink* d = Display()) {
+      d->Wait(wait);
+      continue;
+    }
     if (wait < 0 || Now() - busySince > kModalIdleLimit) {
       Debug("modal loop: nothing left to wait for, it ends with its default answer\n");
       break;
@@ -198,6 +206,7 @@ INT_PTR RunModalLoop(HWND modal, UINT kind, INT_PTR defaultResult, const std::fu
   }
   INT_PTR result = S().modal[idx].ended ? S().modal[idx].result : defaultResult;
   S().modal.resize(idx);
+  if (marked && Display() && W(modal)) Display()->Modal(modal, false);
   if (reenable && W(owner)) ::EnableWindow(owner, TRUE);
   return result;
 }
@@ -273,6 +282,10 @@ BOOL GetMessage(LPMSG msg, HWND hwnd, UINT lo, UINT hi) {
         return msg->message != WM_QUIT;
       }
       long long wait = NextTimerWait(hwnd);
+      if (DisplayLink* d = Display()) {
+        d->Wait(wait);
+        continue;
+      }
       if (wait < 0) {
         // Nothing can ever arrive on this thread: answer as WM_QUIT instead of hanging.
         Debug("GetMessage: nothing left to wait for; answering WM_QUIT\n");
@@ -298,6 +311,10 @@ BOOL WaitMessage(void) {
     MSG m;
     while (!NextMessage(&m, 0, 0, 0, false)) {
       long long wait = NextTimerWait(0);
+      if (DisplayLink* d = Display()) {
+        d->Wait(wait);
+        continue;
+      }
       if (wait < 0) return FALSE;
       std::this_thread::sleep_for(std::chrono::milliseconds(std::min<long long>(wait, 50)));
     }
@@ -339,6 +356,7 @@ LRESULT DispatchMessage(const MSG* msg) {
 int HostPumpMessages(void) {
   return Guarded<int>("HostPumpMessages", 0, [&] {
     int count = 0;
+    if (DisplayLink* d = Display()) d->Wait(0);
     DispatchAll(100000, &count);
     if (count >= 100000) Debug("HostPumpMessages: stopped after %d messages\n", count);
     return count;
@@ -499,6 +517,7 @@ int ReleaseDC(HWND hwnd, HDC hdc) {
   if (it == S().dcs.end() || it->second != hwnd) return 0;
   S().dcs.erase(it);
   DeleteDC(hdc);
+  if (hwnd) NoteChanged(hwnd);
   return 1;
 }
 
@@ -550,6 +569,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
       }
       case WM_SETTEXT:
         w->text = lp ? reinterpret_cast<const char*>(lp) : "";
+        if (!(w->style & WS_CHILD) && Display()) Display()->Renamed(hwnd);
         return TRUE;
       case WM_GETTEXT: {
         auto* buf = reinterpret_cast<char*>(lp);
