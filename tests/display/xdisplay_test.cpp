@@ -1,6 +1,7 @@
 // Windows on a real X server (a private Xvfb): what the screen shows equals the capture,
 // and real input (XTEST through xdotool) arrives as messages.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <zodorodu_host.h>
 
@@ -438,7 +439,14 @@ TEST_F(XDisplayTest, AModalLoopMarksItsWindowModalForItsTime) {
   });
   EXPECT_EQ(zu::user::RunModalLoop(dialog, HOST_MODAL_DIALOG, -1), 7);
   EXPECT_TRUE(s_marked);
-  EXPECT_FALSE(check(dialog));
+  // The state goes to the server over the library's own connection; this one may ask first.
+  bool cleared = false;
+  for (int i = 0; i < 100 && !cleared; ++i) {
+    HostPumpMessages();
+    cleared = !check(dialog);
+    if (!cleared) usleep(10000);
+  }
+  EXPECT_TRUE(cleared);
   XCloseDisplay(dpy);
 }
 
