@@ -303,6 +303,22 @@
 #define WaitMessage zuw_WaitMessage
 #define WinHelp zuw_WinHelp
 #define WindowFromDC zuw_WindowFromDC
+#define DialogBoxParam zuw_DialogBoxParam
+#define CreateDialogParam zuw_CreateDialogParam
+#define EndDialog zuw_EndDialog
+#define DefDlgProc zuw_DefDlgProc
+#define IsDialogMessage zuw_IsDialogMessage
+#define GetDlgItemText zuw_GetDlgItemText
+#define SetDlgItemText zuw_SetDlgItemText
+#define SendDlgItemMessage zuw_SendDlgItemMessage
+#define CheckDlgButton zuw_CheckDlgButton
+#define IsDlgButtonChecked zuw_IsDlgButtonChecked
+#define CheckRadioButton zuw_CheckRadioButton
+#define GetNextDlgTabItem zuw_GetNextDlgTabItem
+#define GetNextDlgGroupItem zuw_GetNextDlgGroupItem
+#define MapDialogRect zuw_MapDialogRect
+#define HostGetDialogTemplate zuw_HostGetDialogTemplate
+#define GetSysColor zuw_GetSysColor
 #elif defined(ZU_NO_WINDOWS_NAMES) && defined(ZODORODU_HOST_DONE) && defined(ZODORODU_GDI_DONE) && \
     !defined(ZODORODU_NAMES_OFF)
 #define ZODORODU_NAMES_OFF
@@ -599,5 +615,21 @@
 #undef WaitMessage
 #undef WinHelp
 #undef WindowFromDC
+#undef DialogBoxParam
+#undef CreateDialogParam
+#undef EndDialog
+#undef DefDlgProc
+#undef IsDialogMessage
+#undef GetDlgItemText
+#undef SetDlgItemText
+#undef SendDlgItemMessage
+#undef CheckDlgButton
+#undef IsDlgButtonChecked
+#undef CheckRadioButton
+#undef GetNextDlgTabItem
+#undef GetNextDlgGroupItem
+#undef MapDialogRect
+#undef HostGetDialogTemplate
+#undef GetSysColor
 #endif
 #endif

@@ -1,17 +1,20 @@
-// CDialog: the framework's modal dialog.
+// CDialog: the framework's dialog on the dialog manager.
 //
-// A dialog is a popup window of class "ZuDialog" with its caption; GWLP_USERDATA holds the
-// template id, so that a modal hook can tell dialogs apart. Its items are child windows with
-// the control ids of its template, each holding a text (a check box or radio button holds
-// "1" while checked, "0" otherwise), which a modal hook reads and sets with GetDlgItem and
-// Get/SetWindowText as a person would change the controls.
+// A dialog is a window of class "#32770" made from its template in the resource module,
+// with the template's controls; GWLP_USERDATA holds the template id, so that a modal hook
+// can tell dialogs apart. A dialog whose template the resources lack gets an empty frame of
+// the manager with m_strCaption.
 //
-// DoModal creates the window, runs OnInitDialog and then the modal loop (kind
-// HOST_MODAL_DIALOG unless a derived class sets m_nModalKind), which the host's modal hook
-// drives: WM_COMMAND IDOK calls OnOK, IDCANCEL or WM_CLOSE OnCancel, an id given to
+// Items declared with AddItem give a template control its first state (a check box or radio
+// button is checked by "1"); an item the template lacks is a hidden child holding a text,
+// which a modal hook reads and sets with GetDlgItem and Get/SetWindowText. GetItemText and
+// IsItemChecked read the controls (after the run: their last state).
+//
+// DoModal creates the window, runs OnInitDialog (through WM_INITDIALOG) and then the modal
+// loop with the dialog keyboard (kind HOST_MODAL_DIALOG unless a derived class sets
+// m_nModalKind): WM_COMMAND IDOK calls OnOK, IDCANCEL or WM_CLOSE OnCancel, an id given to
 // AddEndCommand ends the dialog with that id, and HostEndModal ends it with any result.
-// With no hook the loop answers IDCANCEL. Before the window goes, the item texts are kept:
-// the caller reads the answers with GetItemText / IsItemChecked after DoModal returned.
+// With no hook the loop answers IDCANCEL. -1 when the window cannot be made.
 #pragma once
 
 #include <map>
@@ -19,6 +22,8 @@
 
 #include "platform/afx/string.h"
 #include "platform/afx/wnd.h"
+
+class CDataExchange;
 
 class CDialog : public CWnd {
   DECLARE_DYNAMIC(CDialog)
@@ -29,8 +34,13 @@ class CDialog : public CWnd {
   // IDOK, IDCANCEL or another ending result; -1 when the window cannot be made or a modal
   // run of this object is already going on.
   virtual INT_PTR DoModal();
+  // A modeless dialog of template nIDTemplate (hidden unless the template says WS_VISIBLE).
+  virtual BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
   // Ends the modal run with nResult (outside a run: nothing).
   void EndDialog(int nResult);
+  // Data exchange: FALSE moves the members into the controls, TRUE reads them back; a
+  // refused value shows its message, puts the focus on its control and answers FALSE.
+  BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
 
   // Items: declared before the run (the window makes them), read after it.
   void AddItem(int nID, LPCSTR lpszText);
@@ -46,6 +56,7 @@ class CDialog : public CWnd {
 
  protected:
   virtual BOOL OnInitDialog();
+  virtual void DoDataExchange(class CDataExchange* pDX);
   virtual void OnOK();
   virtual void OnCancel();
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -61,4 +72,33 @@ class CDialog : public CWnd {
   std::set<int> m_endCommands;
   bool m_bModal = false;
   void KeepItems();
+  void PlaceItems();
+  bool MakeWindow(HWND owner, UINT kind);
 };
+
+// Data exchange between a dialog's members and its controls.
+class CDataExchange {
+ public:
+  CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate) : m_pDlgWnd(pDlgWnd), m_bSaveAndValidate(bSaveAndValidate) {}
+  // The control an exchange works on now (the focus goes there when it fails).
+  HWND PrepareCtrl(int nIDC);
+  HWND PrepareEditCtrl(int nIDC) { return PrepareCtrl(nIDC); }
+  // Ends the exchange as refused (thrown, caught by UpdateData).
+  [[noreturn]] void Fail();
+  CWnd* m_pDlgWnd;
+  BOOL m_bSaveAndValidate;
+  HWND m_hWndLastControl = 0;
+};
+
+void DDX_Text(CDataExchange* pDX, int nIDC, CString& value);
+// A number the text does not hold shows 61713 "Please enter a number." and fails.
+void DDX_Text(CDataExchange* pDX, int nIDC, float& value);
+void DDX_Check(CDataExchange* pDX, int nIDC, int& value);
+// The index of the checked radio in tab order from the group's first button nIDC, -1 for none.
+void DDX_Radio(CDataExchange* pDX, int nIDC, int& value);
+void DDX_CBString(CDataExchange* pDX, int nIDC, CString& value);
+void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl);
+
+// A message box owned by the active window, with the application's name as its caption.
+int AfxMessageBox(LPCSTR lpszText, UINT nType = MB_OK, UINT nIDHelp = 0);
+int AfxMessageBox(UINT nIDPrompt, UINT nType = MB_OK, UINT nIDHelp = (UINT)-1);

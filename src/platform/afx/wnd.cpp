@@ -2,6 +2,7 @@
 #include "platform/afx/wnd.h"
 
 #include <memory>
+#include <string>
 
 #include "platform/afx/app.h"
 #include "platform/afx/dc.h"
@@ -263,11 +264,60 @@ void CWnd::OnDrawItem(int, LPDRAWITEMSTRUCT lpDrawItemStruct) {
       menu->DrawItem(lpDrawItemStruct);
       return;
     }
+  } else if (lpDrawItemStruct) {
+    if (CWnd* ctl = FromHandlePermanent(lpDrawItemStruct->hwndItem); ctl && ctl != this) {
+      ctl->DrawItem(lpDrawItemStruct);
+      return;
+    }
   }
   Default();
 }
 
-void CWnd::OnMeasureItem(int, LPMEASUREITEMSTRUCT lpMeasureItemStruct) {
+void CWnd::DrawItem(LPDRAWITEMSTRUCT) {}
+void CWnd::MeasureItem(LPMEASUREITEMSTRUCT) {}
+int CWnd::CompareItem(LPCOMPAREITEMSTRUCT) { return 0; }
+
+void CWnd::AttachNextCreated(CWnd* wnd) { zu::user::SetCreationHook(&HookCreate, wnd); }
+
+BOOL CWnd::SubclassWindow(HWND hWnd) {
+  if (!Attach(hWnd)) return FALSE;
+  auto old = reinterpret_cast<WNDPROC>(::GetWindowLongPtr(hWnd, GWLP_WNDPROC));
+  m_pfnSuper = (old == &CWnd::AfxWndProc) ? nullptr : old;
+  ::SetWindowLongPtr(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CWnd::AfxWndProc));
+  // An owner-drawn combo was measured before this object existed: measure it now.
+  char cls[16] = {};
+  ::GetClassName(hWnd, cls, sizeof cls);
+  if (std::string(cls) == "ComboBox" && (::GetWindowLong(hWnd, GWL_STYLE) & CBS_OWNERDRAWFIXED)) {
+    MEASUREITEMSTRUCT mis{};
+    mis.CtlType = ODT_COMBOBOX;
+    mis.CtlID = static_cast<UINT>(::GetDlgCtrlID(hWnd));
+    mis.itemHeight = static_cast<UINT>(::SendMessage(hWnd, CB_GETITEMHEIGHT, 0, 0));
+    MeasureItem(&mis);
+    if (mis.itemHeight > 0 && mis.itemHeight < 256) ::SendMessage(hWnd, CB_SETITEMHEIGHT, 0, static_cast<LPARAM>(mis.itemHeight));
+  }
+  return TRUE;
+}
+
+BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent) {
+  if (!pParent || !pParent->m_hWnd) return FALSE;
+  HWND item = ::GetDlgItem(pParent->m_hWnd, static_cast<int>(nID));
+  return item ? SubclassWindow(item) : FALSE;
+}
+
+HWND CWnd::UnsubclassWindow() {
+  if (!m_hWnd) return 0;
+  ::SetWindowLongPtr(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnSuper ? m_pfnSuper : &::DefWindowProc));
+  m_pfnSuper = nullptr;
+  return Detach();
+}
+
+void CWnd::OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItemStruct) {
+  if (lpMeasureItemStruct && lpMeasureItemStruct->CtlType != ODT_MENU) {
+    if (CWnd* ctl = FromHandlePermanent(::GetDlgItem(m_hWnd, nIDCtl)); ctl && ctl != this) {
+      ctl->MeasureItem(lpMeasureItemStruct);
+      return;
+    }
+  }
   if (lpMeasureItemStruct && lpMeasureItemStruct->CtlType == ODT_MENU) {
     HMENU holder = MenuHolding(zu::user::TrackedMenu(), lpMeasureItemStruct->itemID);
     if (CMenu* menu = CMenu::FromHandlePermanent(holder)) {

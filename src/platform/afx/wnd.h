@@ -160,6 +160,19 @@ class CWnd : public CCmdTarget {
   static void DeleteTempMap();
   BOOL Attach(HWND hWndNew);
   HWND Detach();
+  // Attaches this object to an existing window and routes its messages through the
+  // object, the window's own procedure behind it (Default).
+  BOOL SubclassWindow(HWND hWnd);
+  BOOL SubclassDlgItem(UINT nID, CWnd* pParent);
+  HWND UnsubclassWindow();
+  // Owner-drawn controls: the parent's WM_DRAWITEM, WM_MEASUREITEM and WM_COMPAREITEM for
+  // a control reach the control's object here.
+  virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);
+  virtual void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct);
+  virtual int CompareItem(LPCOMPAREITEMSTRUCT lpCompareItemStruct);
+  // The next window creation attaches `wnd` (as CreateEx does); the dialog manager's
+  // windows are made this way.
+  static void AttachNextCreated(CWnd* wnd);
   HWND GetSafeHwnd() const { return m_hWnd; }
   operator HWND() const { return m_hWnd; }
 

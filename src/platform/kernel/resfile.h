@@ -14,6 +14,19 @@
 // pixels, one character each: '.' transparent, '#' black, 'o' white, '~' the screen
 // inverted. Every row has the same width; width and height are 1..64.
 //
+// A dialog template is a section "[dialog ID X Y CX CY]" (dialog units) followed by:
+//
+//   caption "Export Control"
+//   style WS_POPUP WS_CAPTION DS_MODALFRAME
+//   font 8 "MS Sans Serif"
+//   control KIND ID "TEXT" X Y CX CY [STYLE ...] [data "a" "b" ...]
+//
+// KIND is one of push, defpush, check, radio, group, ownerdraw, edit, text, icon, listbox,
+// combo, hscroll, tabs; each gives the control's class and base style (visible, child,
+// and the tab stop a person expects of it). STYLE adds bits by name, "NOT NAME" takes one
+// away. An icon's text is "#ID". ID -1 is a static without an id. "data" gives a combo box
+// its initial items. Controls come in the order of the template, which is the tab order.
+//
 // An id given twice, an unknown section, a line outside a section, an unclosed text or a
 // ragged cursor makes the whole text invalid: a bundle is used entire or not at all.
 #pragma once
@@ -37,10 +50,34 @@ struct CursorImage {
   std::vector<unsigned char> pixels;  // row by row, top row first, one Pixel each
 };
 
+struct DialogItemTemplate {
+  std::string className;
+  int id = 0;
+  std::string text;
+  int x = 0, y = 0, cx = 0, cy = 0;  // dialog units
+  DWORD style = 0;
+  std::vector<std::string> data;  // initial combo items
+};
+
+struct DialogTemplate {
+  UINT id = 0;
+  std::string caption;
+  DWORD style = 0;
+  int pointSize = 8;
+  std::string face = "MS Sans Serif";
+  int x = 0, y = 0, cx = 0, cy = 0;
+  std::vector<DialogItemTemplate> items;
+};
+
 struct ResourceSet {
   std::map<UINT, std::string> strings;
   std::map<UINT, CursorImage> cursors;
+  std::map<UINT, DialogTemplate> dialogs;
 };
+
+// The style bit a template gives by name (WS_TABSTOP, BS_OWNERDRAW, LBS_SORT ...); false
+// for a name it does not know.
+bool StyleBit(std::string_view name, DWORD* bit);
 
 // Parses resource text into *out. On failure answers false and describes the first
 // fault, with its line number, in *error.

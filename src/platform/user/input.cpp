@@ -110,6 +110,21 @@ bool DeliverMouse(HWND hwnd, UINT msg, POINT client) {
     DispatchAll(100000, &n);
     return true;
   }
+  if (!captured && (msg == WM_LBUTTONDOWN || msg == WM_LBUTTONUP || msg == WM_MOUSEMOVE)) {
+    // A press on the frame or the caption is a non-client message carrying the hit code.
+    LRESULT hit = Send(target, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y));
+    if (!W(target)) return false;
+    if (hit == HTCAPTION || hit == HTBORDER) {
+      if (msg != WM_MOUSEMOVE) {
+        if (msg == WM_LBUTTONDOWN) Activate(TopLevelOf(target));
+        Post(target, msg == WM_LBUTTONDOWN ? WM_NCLBUTTONDOWN : WM_NCLBUTTONUP, static_cast<WPARAM>(hit),
+             MAKELPARAM(screen.x, screen.y));
+      }
+      int n = 0;
+      DispatchAll(100000, &n);
+      return true;
+    }
+  }
   POINT pt = screen;
   ::ScreenToClient(target, &pt);
   // Double clicks: same button, same window, within the time and the distance.

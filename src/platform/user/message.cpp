@@ -140,7 +140,18 @@ void DispatchAll(int limit, int* count) {
       return;
     }
     ++*count;
-    if (g_filter && g_filter(&m)) continue;
+    // Inside a modal loop the loop's filter stands where the host's loop would be.
+    const ModalFrame* frame = nullptr;
+    for (auto it = S().modal.rbegin(); it != S().modal.rend(); ++it)
+      if (!it->ended) {
+        frame = &*it;
+        break;
+      }
+    if (frame) {
+      if (frame->filter && *frame->filter && (*frame->filter)(&m)) continue;
+    } else if (g_filter && g_filter(&m)) {
+      continue;
+    }
     ::TranslateMessage(&m);
     ::DispatchMessage(&m);
   }
@@ -165,6 +176,7 @@ INT_PTR RunModalLoop(HWND modal, UINT kind, INT_PTR defaultResult, const std::fu
     reenable = true;
   }
   S().modal.push_back(ModalFrame{modal, kind});
+  S().modal.back().filter = &filter;
   const size_t idx = S().modal.size() - 1;
   auto ended = [&] { return S().modal[idx].ended; };
   const bool marked = kind != HOST_MODAL_POPUPMENU && Display();
@@ -588,6 +600,8 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         POINT inWin{p.x - wr.left, p.y - wr.top};
         RECT c = ClientRectInWindow(*w);
         if (PtInRect(&c, inWin)) return HTCLIENT;
+        RECT cap = CaptionRect(*w);
+        if (PtInRect(&cap, inWin)) return HTCAPTION;
         RECT v = ScrollBarRect(*w, SB_VERT), h = ScrollBarRect(*w, SB_HORZ);
         if (PtInRect(&v, inWin)) return HTVSCROLL;
         if (PtInRect(&h, inWin)) return HTHSCROLL;

@@ -1,11 +1,12 @@
 // Message boxes as modal windows with one button per answer, and WinHelp as a host hook.
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/gdi/gdi.h"
-#include "platform/user/user_p.h"
+#include "platform/user/dialog_p.h"
 
 namespace zu::user {
 namespace {
@@ -14,17 +15,15 @@ constexpr int kTextId = 0xFFFF;
 constexpr int kButtonWidth = 75, kButtonHeight = 23;
 
 struct Box {
-  HWND hwnd;
   std::vector<int> buttons;
   int defButton;
   int closeAnswer;  // Escape and WM_CLOSE; 0 when the box has no way out but a button
+  UINT type;
+  int width, height;
 };
-std::vector<Box> g_boxes;
-
-Box* BoxOf(HWND h) {
-  for (auto& b : g_boxes)
-    if (b.hwnd == h) return &b;
-  return nullptr;
+std::map<HWND, Box>& Boxes() {
+  static auto* m = new std::map<HWND, Box>;
+  return *m;
 }
 
 const char* ButtonText(int id) {
@@ -40,91 +39,56 @@ const char* ButtonText(int id) {
   }
 }
 
-void PaintLabel(HWND hwnd, bool frame) {
-  PAINTSTRUCT ps;
-  HDC dc = ::BeginPaint(hwnd, &ps);
-  if (!dc) return;
-  RECT rc;
-  ::GetClientRect(hwnd, &rc);
-  HBRUSH face = CreateSolidBrush(frame ? RGB(225, 225, 225) : RGB(255, 255, 255));
-  FillRect(dc, &rc, face);
-  DeleteObject(face);
-  if (frame) {
-    HBRUSH edge = CreateSolidBrush(RGB(173, 173, 173));
-    FrameRect(dc, &rc, edge);
-    DeleteObject(edge);
-  }
-  char text[512];
-  int n = ::GetWindowText(hwnd, text, sizeof text);
-  std::string s(text, static_cast<size_t>(std::max(n, 0)));
-  s.erase(std::remove(s.begin(), s.end(), '&'), s.end());
-  SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, RGB(0, 0, 0));
-  // One line per "\n".
-  int y = frame ? 4 : 0;
-  size_t start = 0;
-  while (start <= s.size()) {
-    size_t end = s.find('\n', start);
-    std::string line = s.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    TextOut(dc, frame ? 8 : 0, y, line.c_str(), static_cast<int>(line.size()));
-    y += 16;
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
-  ::EndPaint(hwnd, &ps);
-}
-
-LRESULT TextProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  if (msg == WM_PAINT) {
-    PaintLabel(hwnd, false);
-    return 0;
-  }
-  return ::DefWindowProc(hwnd, msg, wp, lp);
-}
-
-LRESULT ButtonProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  switch (msg) {
-    case WM_PAINT: PaintLabel(hwnd, true); return 0;
-    case WM_LBUTTONUP: {
-      // A click reports to the box as a button's BN_CLICKED (code 0).
-      HWND parent = ::GetParent(hwnd);
-      if (parent) Send(parent, WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(hwnd), 0), static_cast<LPARAM>(hwnd));
-      return 0;
+// The box is a dialog of the dialog manager: its buttons are "Button" controls, its text a
+// static with id 0xFFFF; the box places them in pixels once they exist.
+INT_PTR BoxProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_INITDIALOG) {
+    const Box& b = *reinterpret_cast<const Box*>(lp);
+    Boxes()[hwnd] = b;
+    ::SetWindowLongPtr(hwnd, GWLP_USERDATA, static_cast<LONG_PTR>(b.type));
+    RECT wr;
+    ::GetWindowRect(hwnd, &wr);
+    RECT cr;
+    ::GetClientRect(hwnd, &cr);
+    const int extraW = (wr.right - wr.left) - cr.right, extraH = (wr.bottom - wr.top) - cr.bottom;
+    ::MoveWindow(hwnd, (GetSystemMetrics(SM_CXSCREEN) - b.width - extraW) / 2,
+                 (GetSystemMetrics(SM_CYSCREEN) - b.height - extraH) / 3, b.width + extraW, b.height + extraH, FALSE);
+    const int icon = (b.type & MB_ICONMASK) ? 40 : 0;
+    if (HWND t = ::GetDlgItem(hwnd, kTextId)) ::MoveWindow(t, 16 + icon, 16, b.width - 32 - icon, b.height - 64, FALSE);
+    if (icon) {
+      const char* which = (b.type & MB_ICONMASK) == MB_ICONQUESTION ? "#32514" : (b.type & MB_ICONMASK) == MB_ICONHAND ? "#32513" : (b.type & MB_ICONMASK) == MB_ICONASTERISK ? "#32516" : "#32515";
+      if (HWND ic = ::GetDlgItem(hwnd, 0xFFFE)) {
+        ::SetWindowText(ic, which);
+        ::MoveWindow(ic, 12, 12, 32, 32, FALSE);
+      }
     }
-    default: return ::DefWindowProc(hwnd, msg, wp, lp);
+    int x = b.width - static_cast<int>(b.buttons.size()) * (kButtonWidth + 8);
+    for (int id : b.buttons) {
+      if (HWND c = ::GetDlgItem(hwnd, id)) ::MoveWindow(c, x, b.height - 36, kButtonWidth, kButtonHeight, FALSE);
+      x += kButtonWidth + 8;
+    }
+    ::SendMessage(hwnd, DM_SETDEFID, static_cast<WPARAM>(b.defButton), 0);
+    if (HWND def = ::GetDlgItem(hwnd, b.defButton)) ::SetFocus(def);
+    return FALSE;  // the focus is set
   }
-}
-
-LRESULT BoxProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  Box* box = BoxOf(hwnd);
-  if (!box) return ::DefWindowProc(hwnd, msg, wp, lp);
+  auto it = Boxes().find(hwnd);
+  if (it == Boxes().end()) return FALSE;
+  Box& box = it->second;
   switch (msg) {
     case WM_COMMAND: {
       int id = LOWORD(wp);
-      if (std::find(box->buttons.begin(), box->buttons.end(), id) != box->buttons.end()) EndModalLoop(hwnd, id);
-      else if (id == IDCANCEL && box->closeAnswer) EndModalLoop(hwnd, box->closeAnswer);
-      return 0;
+      if (std::find(box.buttons.begin(), box.buttons.end(), id) != box.buttons.end()) ::EndDialog(hwnd, id);
+      else if (id == IDCANCEL && box.closeAnswer) ::EndDialog(hwnd, box.closeAnswer);
+      return TRUE;
     }
-    case WM_CLOSE:
-      if (box->closeAnswer) EndModalLoop(hwnd, box->closeAnswer);
-      return 0;
     case WM_KEYDOWN:
-      if (wp == VK_ESCAPE && box->closeAnswer) EndModalLoop(hwnd, box->closeAnswer);
-      else if (wp == VK_RETURN || wp == VK_SPACE) EndModalLoop(hwnd, box->defButton);
-      return 0;
-    default: return ::DefWindowProc(hwnd, msg, wp, lp);
+      // Keys sent to the box itself, as from a hook.
+      if (wp == VK_ESCAPE && box.closeAnswer) ::EndDialog(hwnd, box.closeAnswer);
+      else if (wp == VK_RETURN || wp == VK_SPACE) ::EndDialog(hwnd, box.defButton);
+      return TRUE;
+    case WM_NCDESTROY: Boxes().erase(hwnd); return FALSE;
+    default: return FALSE;
   }
-}
-
-const char* EnsureClass(const char* preferred, const char* own, WNDPROC proc) {
-  WNDCLASS probe;
-  if (preferred && ::GetClassInfo(0, preferred, &probe)) return preferred;
-  if (::GetClassInfo(0, own, &probe)) return own;
-  WNDCLASS wc{};
-  wc.lpfnWndProc = proc;
-  wc.lpszClassName = own;
-  ::RegisterClass(&wc);
-  return own;
 }
 
 }  // namespace
@@ -153,33 +117,53 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     size_t def = ((type & MB_DEFMASK) >> 8);
     int defButton = buttons[std::min(def, buttons.size() - 1)];
 
-    const char* boxClass = EnsureClass(nullptr, "#32770", BoxProc);
-    const char* textClass = EnsureClass("Static", "ZuMessageBoxText", TextProc);
-    const char* buttonClass = EnsureClass("Button", "ZuMessageBoxButton", ButtonProc);
-    int width = std::max<int>(static_cast<int>(buttons.size()) * (kButtonWidth + 8) + 24, 260);
-    int height = 140;
-    HWND box = ::CreateWindowEx(WS_EX_DLGMODALFRAME | WS_EX_TOPMOST, boxClass, caption ? caption : "Error",
-                                WS_POPUP | WS_CAPTION | WS_BORDER, 200, 200, width, height, owner, 0, 0, nullptr);
-    if (!box) return 0;
-    g_boxes.push_back(Box{box, buttons, defButton, closeAnswer});
-    ::SetWindowLongPtr(box, GWLP_USERDATA, static_cast<LONG_PTR>(type));
-    ::CreateWindowEx(0, textClass, text ? text : "", WS_CHILD | WS_VISIBLE, 16, 16, width - 32, 60, box,
-                     static_cast<HMENU>(kTextId), 0, nullptr);
-    int x = width - static_cast<int>(buttons.size()) * (kButtonWidth + 8) - 8;
-    for (int id : buttons) {
-      ::CreateWindowEx(0, buttonClass, ButtonText(id), WS_CHILD | WS_VISIBLE | WS_TABSTOP, x, height - 40,
-                       kButtonWidth, kButtonHeight, box, static_cast<HMENU>(id), 0, nullptr);
-      x += kButtonWidth + 8;
+    // The text's lines decide the box's size.
+    std::string body = text ? text : "";
+    int lines = 1, longest = 0, run = 0;
+    for (char c : body) {
+      if (c == '\n') {
+        ++lines;
+        run = 0;
+      } else {
+        longest = std::max(longest, ++run);
+      }
     }
-    HWND hadFocus = ::GetFocus();
-    ::ShowWindow(box, SW_SHOW);
-    ::SetFocus(box);  // keys go to the box while it is up
-    INT_PTR answer = RunModalLoop(box, HOST_MODAL_MESSAGEBOX, fallback);
-    g_boxes.erase(std::remove_if(g_boxes.begin(), g_boxes.end(), [&](const Box& b) { return b.hwnd == box; }),
-                  g_boxes.end());
-    ::DestroyWindow(box);
-    if (hadFocus && W(hadFocus)) ::SetFocus(hadFocus);
-    return static_cast<int>(answer);
+    const int icon = (type & MB_ICONMASK) ? 40 : 0;
+    Box box{buttons, defButton, closeAnswer, type, 0, 0};
+    box.width = std::max<int>({static_cast<int>(buttons.size()) * (kButtonWidth + 8) + 24, 260,
+                               std::min(longest * 6 + 48 + icon, 600)});
+    box.height = std::max(64 + std::min(lines, 30) * 14 + 16, 120);
+    zu::kernel::DialogTemplate t;
+    t.caption = caption ? caption : "Error";
+    t.style = WS_POPUP | WS_CAPTION | DS_MODALFRAME | WS_SYSMENU;
+    t.cx = 10;
+    t.cy = 10;
+    zu::kernel::DialogItemTemplate label;
+    label.className = "Static";
+    label.id = kTextId;
+    label.text = body;
+    label.style = WS_CHILD | WS_VISIBLE | SS_NOPREFIX;
+    t.items.push_back(label);
+    if (icon) {
+      zu::kernel::DialogItemTemplate ic;
+      ic.className = "Static";
+      ic.id = 0xFFFE;
+      ic.style = WS_CHILD | WS_VISIBLE | SS_ICON;
+      t.items.push_back(ic);
+    }
+    for (size_t i = 0; i < buttons.size(); ++i) {
+      zu::kernel::DialogItemTemplate b;
+      b.className = "Button";
+      b.id = buttons[i];
+      b.text = ButtonText(buttons[i]);
+      b.style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | (buttons[i] == defButton ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) |
+                (i == 0 ? WS_GROUP : 0);
+      t.items.push_back(b);
+    }
+    HWND dlg = CreateDialogFrom(t, owner, &BoxProc, reinterpret_cast<LPARAM>(&box), HOST_MODAL_MESSAGEBOX);
+    if (!dlg) return 0;
+    ::SetWindowLong(dlg, GWL_EXSTYLE, ::GetWindowLong(dlg, GWL_EXSTYLE) | WS_EX_TOPMOST);
+    return static_cast<int>(RunDialog(dlg, fallback));
   } catch (...) {
     Debug("MessageBox: unexpected exception\n");
     return 0;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
+#include "platform/gdi/gdi.h"
 #include "platform/user/user_p.h"
 
 namespace zu::user {
@@ -162,9 +164,113 @@ bool NonClientMouse(HWND target, UINT msg, POINT screen, bool captured) {
   return true;
 }
 
+RECT CaptionRect(const Window& w) {
+  if (!HasCaption(w)) return RECT{};
+  const int fx = GetSystemMetrics(SM_CXDLGFRAME), fy = GetSystemMetrics(SM_CYDLGFRAME);
+  return RECT{fx, fy, w.rect.right - w.rect.left - fx, fy + GetSystemMetrics(SM_CYCAPTION)};
+}
+
+namespace {
+
+void Rgb(cairo_t* cr, COLORREF c) {
+  cairo_set_source_rgb(cr, GetRValue(c) / 255.0, GetGValue(c) / 255.0, GetBValue(c) / 255.0);
+}
+
+void FillBox(cairo_t* cr, double x, double y, double w, double h, COLORREF c) {
+  Rgb(cr, c);
+  cairo_rectangle(cr, x, y, w, h);
+  cairo_fill(cr);
+}
+
+// The dialog frame: a raised edge on the face colour, and the caption bar with its text.
+void DrawDialogFrame(cairo_t* cr, const Window& w) {
+  const int ww = w.rect.right - w.rect.left, wh = w.rect.bottom - w.rect.top;
+  const int fx = GetSystemMetrics(SM_CXDLGFRAME), fy = GetSystemMetrics(SM_CYDLGFRAME);
+  const COLORREF face = GetSysColor(COLOR_BTNFACE);
+  FillBox(cr, 0, 0, ww, fy, face);
+  FillBox(cr, 0, wh - fy, ww, fy, face);
+  FillBox(cr, 0, 0, fx, wh, face);
+  FillBox(cr, ww - fx, 0, fx, wh, face);
+  FillBox(cr, 0, 0, ww, 1, GetSysColor(COLOR_3DLIGHT));
+  FillBox(cr, 0, 0, 1, wh, GetSysColor(COLOR_3DLIGHT));
+  FillBox(cr, 1, 1, ww - 2, 1, GetSysColor(COLOR_BTNHIGHLIGHT));
+  FillBox(cr, 1, 1, 1, wh - 2, GetSysColor(COLOR_BTNHIGHLIGHT));
+  FillBox(cr, 0, wh - 1, ww, 1, GetSysColor(COLOR_3DDKSHADOW));
+  FillBox(cr, ww - 1, 0, 1, wh, GetSysColor(COLOR_3DDKSHADOW));
+  FillBox(cr, 1, wh - 2, ww - 2, 1, GetSysColor(COLOR_BTNSHADOW));
+  FillBox(cr, ww - 2, 1, 1, wh - 2, GetSysColor(COLOR_BTNSHADOW));
+  RECT cap = CaptionRect(w);
+  if (IsRectEmpty(&cap)) return;
+  const bool active = GetActiveWindow() == w.hwnd;
+  FillBox(cr, cap.left, cap.top, cap.right - cap.left, cap.bottom - cap.top - 1,
+          GetSysColor(active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION));
+  FillBox(cr, cap.left, cap.bottom - 1, cap.right - cap.left, 1, face);
+  // The text goes through the drawing layer's fonts, on a bitmap of the bar's size.
+  const int cw = cap.right - cap.left - 20, ch = cap.bottom - cap.top - 1;
+  if (cw > 0 && ch > 0 && !w.text.empty()) {
+    HDC mem = CreateCompatibleDC(0);
+    HBITMAP bmp = CreateCompatibleBitmap(mem, cw, ch);
+    HGDIOBJ oldBmp = SelectObject(mem, bmp);
+    RECT all{0, 0, cw, ch};
+    HBRUSH bar = CreateSolidBrush(GetSysColor(active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION));
+    FillRect(mem, &all, bar);
+    DeleteObject(bar);
+    HFONT font = CreateFont(-11, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "MS Sans Serif");
+    HGDIOBJ oldFont = SelectObject(mem, font);
+    SetBkMode(mem, TRANSPARENT);
+    SetTextColor(mem, GetSysColor(COLOR_CAPTIONTEXT));
+    RECT tr{3, 0, cw, ch};
+    DrawText(mem, w.text.c_str(), static_cast<int>(w.text.size()), &tr, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    SelectObject(mem, oldFont);
+    DeleteObject(font);
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    bi.bmiHeader.biWidth = cw;
+    bi.bmiHeader.biHeight = -ch;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader.biCompression = BI_RGB;
+    SelectObject(mem, oldBmp);
+    cairo_surface_t* img = cairo_image_surface_create(CAIRO_FORMAT_RGB24, cw, ch);
+    cairo_surface_flush(img);
+    std::vector<uint32_t> px(static_cast<size_t>(cw) * ch);
+    if (GetDIBits(mem, bmp, 0, static_cast<UINT>(ch), px.data(), &bi, DIB_RGB_COLORS) == ch) {
+      unsigned char* data = cairo_image_surface_get_data(img);
+      const int stride = cairo_image_surface_get_stride(img);
+      for (int y = 0; y < ch; ++y) std::memcpy(data + y * stride, px.data() + static_cast<size_t>(y) * cw, static_cast<size_t>(cw) * 4);
+      cairo_surface_mark_dirty(img);
+      cairo_set_source_surface(cr, img, cap.left, cap.top);
+      cairo_paint(cr);
+    }
+    cairo_surface_destroy(img);
+    DeleteObject(bmp);
+    DeleteDC(mem);
+  }
+  if (w.style & WS_SYSMENU) {
+    // The close box.
+    const double bx = cap.right - 18, by = cap.top + 2, bs = 14;
+    FillBox(cr, bx, by, bs + 2, bs, face);
+    FillBox(cr, bx, by, bs + 2, 1, GetSysColor(COLOR_BTNHIGHLIGHT));
+    FillBox(cr, bx, by, 1, bs, GetSysColor(COLOR_BTNHIGHLIGHT));
+    FillBox(cr, bx, by + bs - 1, bs + 2, 1, GetSysColor(COLOR_3DDKSHADOW));
+    FillBox(cr, bx + bs + 1, by, 1, bs, GetSysColor(COLOR_3DDKSHADOW));
+    Rgb(cr, GetSysColor(COLOR_BTNTEXT));
+    cairo_set_line_width(cr, 1.5);
+    cairo_move_to(cr, bx + 4.5, by + 3.5);
+    cairo_line_to(cr, bx + bs - 2.5, by + bs - 4.5);
+    cairo_move_to(cr, bx + bs - 2.5, by + 3.5);
+    cairo_line_to(cr, bx + 4.5, by + bs - 4.5);
+    cairo_stroke(cr);
+  }
+}
+
+}  // namespace
+
 void DrawNonClient(cairo_t* cr, const Window& w) {
   int ww = w.rect.right - w.rect.left, wh = w.rect.bottom - w.rect.top;
-  if (w.style & WS_BORDER) {
+  if (HasDialogFrame(w)) {
+    DrawDialogFrame(cr, w);
+  } else if (w.style & WS_BORDER) {
     cairo_set_source_rgb(cr, 0.39, 0.39, 0.39);
     cairo_rectangle(cr, 0.5, 0.5, ww - 1, wh - 1);
     cairo_set_line_width(cr, 1);

@@ -97,6 +97,8 @@ struct ModalFrame {
   UINT kind;
   bool ended = false;
   INT_PTR result = 0;
+  // The loop's own pre-translation (a dialog's keyboard); input a hook injects meets it too.
+  const std::function<bool(MSG*)>* filter = nullptr;
 };
 
 struct State {
@@ -164,6 +166,11 @@ inline LONG AddSat(LONG a, LONG b) {
   return r > 0x7FFFFFFF ? 0x7FFFFFFF : r < -0x7FFFFFFF - 1 ? -0x7FFFFFFF - 1 : static_cast<LONG>(r);
 }
 
+// Top-level windows with WS_EX_DLGMODALFRAME have a dialog frame, and a caption bar when
+// they have WS_CAPTION too.
+bool HasDialogFrame(const Window& w);
+bool HasCaption(const Window& w);
+RECT CaptionRect(const Window& w);  // in window coordinates; empty without a caption
 RECT ClientRectInWindow(const Window& w);  // client area in window coordinates
 RECT ScrollBarRect(const Window& w, int bar);  // in window coordinates; empty when hidden
 bool BarVisible(const Window& w, int bar);

@@ -59,9 +59,17 @@ bool BarVisible(const Window& w, int bar) {
   return (w.style & (bar == SB_HORZ ? WS_HSCROLL : WS_VSCROLL)) != 0;
 }
 
+bool HasDialogFrame(const Window& w) { return !(w.style & WS_CHILD) && (w.exStyle & WS_EX_DLGMODALFRAME); }
+bool HasCaption(const Window& w) { return HasDialogFrame(w) && (w.style & WS_CAPTION) == WS_CAPTION; }
+
 RECT ClientRectInWindow(const Window& w) {
   RECT rc{0, 0, w.rect.right - w.rect.left, w.rect.bottom - w.rect.top};
-  if (w.style & WS_BORDER) InflateRect(&rc, -1, -1);
+  if (HasDialogFrame(w)) {
+    InflateRect(&rc, -GetSystemMetrics(SM_CXDLGFRAME), -GetSystemMetrics(SM_CYDLGFRAME));
+    if (HasCaption(w)) rc.top += GetSystemMetrics(SM_CYCAPTION);
+  } else if (w.style & WS_BORDER) {
+    InflateRect(&rc, -1, -1);
+  }
   if (BarVisible(w, SB_VERT)) rc.right -= GetSystemMetrics(SM_CXVSCROLL);
   if (BarVisible(w, SB_HORZ)) rc.bottom -= GetSystemMetrics(SM_CYHSCROLL);
   if (rc.right < rc.left) rc.right = rc.left;

@@ -1,0 +1,52 @@
+// The dialog manager's and the controls' shared internals.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/kernel/resfile.h"
+#include "platform/user/user_p.h"
+
+namespace zu::user {
+
+// Registers "#32770" and the control classes (once).
+void EnsureDialogClasses();
+void EnsureControlClasses();
+
+// Creates a dialog (hidden unless the template says WS_VISIBLE) from a template, sends it
+// WM_INITDIALOG and applies the focus rule; 0 on failure. `kind` is the modal kind its
+// modal run will use.
+HWND CreateDialogFrom(const kernel::DialogTemplate& t, HWND owner, DLGPROC proc, LPARAM param, UINT kind);
+// The modal run of a dialog made by CreateDialogFrom: shows it, runs the loop with the dialog
+// keyboard, destroys it and gives the focus back; EndDialog's result, IDCANCEL by default.
+INT_PTR RunDialog(HWND dlg, INT_PTR fallback = IDCANCEL);
+// Asks an owner-drawn combo's parent again for its item height.
+void RemeasureCombo(HWND combo);
+// The template of the resource module, or null.
+const kernel::DialogTemplate* FindDialogTemplate(UINT id);
+
+// The dialog's font (0 for a window that is not a dialog) and its base units in pixels.
+HFONT DialogFont(HWND dlg);
+SIZE DialogBaseUnits(HWND dlg);
+bool IsDialog(HWND h);
+
+// The dialog's controls in tab order (creation order).
+std::vector<HWND> DialogControls(HWND dlg);
+
+// The theme: fixed colours and the common shapes.
+COLORREF SysColor(int index);
+void FillSolid(HDC dc, const RECT& rc, COLORREF c);
+void FrameSolid(HDC dc, const RECT& rc, COLORREF c);
+void Edge3D(HDC dc, RECT rc, bool sunken);
+void FocusRect(HDC dc, const RECT& rc);
+// Draws a control text with its mnemonic underlined; grey when disabled.
+void DrawLabel(HDC dc, const std::string& text, RECT rc, UINT format, bool enabled);
+// The mnemonic letter of a text ("&File" → 'f'), 0 when it has none.
+char Mnemonic(const std::string& text);
+
+// The text of a window, whole.
+std::string WindowText(HWND h);
+// The notification a control sends its parent.
+void Notify(HWND ctl, int code);
+
+}  // namespace zu::user
