@@ -183,6 +183,8 @@ BOOL Graph::BuildGraphImage(int action, int cx, int cy) {
     m_nLegendSampleKind[v] = SampleKind(m_nPlottingMethodInUse[v]);
     m_nComparisonLegendSampleKind[v] = SampleKind(m_nComparisonPlottingMethodInUse[v]);
   }
+  // A histogram of several subsets draws its bins as lines, and its legend shows lines.
+  if (m_bHistogram && m_pSubsetsToGraph && m_pSubsetsToGraph->GetSize() > 1) m_nLegendSampleKind[0] = 2;
 
   const int gat = m_nGraphAndTableInUse;
   const bool histogram = m_nPlottingMethodInUse[0] == ZUGPM_HISTOGRAM;

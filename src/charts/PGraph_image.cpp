@@ -152,8 +152,14 @@ BOOL PGraph::ResetImage(int action, int cx, int cy) {
       DrawShadowedBox(0, g.left, g.top, g.right, g.bottom);
       if (Mode() == 1) DrawSmithGrid();
       else DrawPolarGrid();
+      // Graph annotations go behind or in front of the data; the masking then cuts off
+      // whatever of them lies outside the plot area.
+      const bool annotations =
+          m_nShowGraphAnnotations || (m_nShowAnnotationsInUse && m_daGraphAnnotationX.GetSize() > 0);
+      if (annotations && !m_nAnnotationsInFront) DrawGraphAnnotations();
       if (Mode() == 2) PlotStackedPolar();
       else PlotPolarData();
+      if (annotations && m_nAnnotationsInFront) DrawGraphAnnotations();
       MaskOutsideRect(g.left, g.top, g.right, g.bottom);
       DrawShadowedBox(4, g.left, g.top, g.right, g.bottom);
       if (action == kResetTotal) DrawTitles();

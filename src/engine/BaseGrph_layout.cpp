@@ -487,7 +487,9 @@ int BaseGrph::ComputeLayout() {
     }
   }
 
-  // 7. The legend.
+  // 7. The legend. Its contour bands are labelled with the band spacing, which depends on the
+  // Z range alone, so it is chosen here ahead of the other tick steps.
+  if ((m_nAllowContourLines || m_nAllowContourColors) && !m_bPointXAxis) ComputeTickStep(0, 4);
   LayoutLegend(0);
   auto legendAbove = [&]() { return m_nLegendStyle == 0 ? m_nLegendHeight : 0; };
   auto legendBelow = [&]() { return m_nLegendStyle == 1 ? m_nLegendHeight : 0; };
