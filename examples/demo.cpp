@@ -778,7 +778,11 @@ struct GalleryTableRow {
 const GalleryTableRow kGalleryTable[] = {
     {"graph-line", ZUOT_GRAPH, "Graph: lines", [](int32_t c) { GraphMethod(c, ZUGPM_LINE); }, nullptr},
     {"graph-bar", ZUOT_GRAPH, "Graph: bars", [](int32_t c) { GraphMethod(c, ZUGPM_BAR); }, nullptr},
-    {"graph-stacked-bar", ZUOT_GRAPH, "Graph: stacked bars", [](int32_t c) { GraphMethod(c, ZUGPM_BARSTACKED); },
+    {"graph-stacked-bar", ZUOT_GRAPH, "Graph: stacked bars",
+     [](int32_t c) {
+       ZUnset(c, ZUP_nNOSTACKEDDATA, 0);  // the host says its data may be stacked
+       GraphMethod(c, ZUGPM_BARSTACKED);
+     },
      nullptr},
     {"graph-area", ZUOT_GRAPH, "Graph: area", [](int32_t c) { GraphMethod(c, ZUGPM_AREA); }, nullptr},
     {"graph-points-best-fit", ZUOT_GRAPH, "Graph: points with a best-fit line",
@@ -805,16 +809,27 @@ const GalleryTableRow kGalleryTable[] = {
     {"sgraph-date-x", ZUOT_SGRAPH, "SGraph: date/time X axis",
      [](int32_t c) {
        GalleryData(c, 2, 12, true, 45000.0, 7.0);  // weekly, from March 2023
-       ZUnset(c, ZUP_nDATETIMEXAXIS, 1);
+       ZUnset(c, ZUP_nDATETIMEMODE, 1);
      },
      nullptr},
     {"sgraph-contour-colours", ZUOT_SGRAPH, "SGraph: contour colours",
      [](int32_t c) {
-       GalleryData(c, 10, 10, true, 0, 1);
-       std::vector<float> z;
-       for (int s = 0; s < 10; ++s)
-         for (int p = 0; p < 10; ++p) z.push_back(static_cast<float>(std::sin(s / 3.0) * std::cos(p / 3.0) * 10));
+       // A grid: subset s is the row y = s, point p the column x = p, Z the height there.
+       const int rows = 20, cols = 24;
+       ZUnset(c, ZUP_nSUBSETS, rows);
+       ZUnset(c, ZUP_nPOINTS, cols);
+       std::vector<float> x, y, z;
+       for (int s = 0; s < rows; ++s)
+         for (int p = 0; p < cols; ++p) {
+           x.push_back(static_cast<float>(p));
+           y.push_back(static_cast<float>(s));
+           z.push_back(static_cast<float>(50 + 30 * std::sin(p / 4.0) * std::cos(s / 5.0) + p));
+         }
+       ZUnset(c, ZUP_nDATAORDER, 1);
+       ZUvset(c, ZUP_faXDATA, x.data(), static_cast<int32_t>(x.size()));
+       ZUvset(c, ZUP_faYDATA, y.data(), static_cast<int32_t>(y.size()));
        ZUvset(c, ZUP_faZDATA, z.data(), static_cast<int32_t>(z.size()));
+       ZUnset(c, ZUP_nALLOWCONTOURCOLORS, 1);
        ZUnset(c, ZUP_nPLOTTINGMETHOD, ZUGPM_CONTOURCOLORS);
      },
      nullptr},
@@ -839,8 +854,12 @@ const GalleryTableRow kGalleryTable[] = {
        ZUnset(c, ZUP_nGROUPPERCENT, 5);
      },
      nullptr},
-    {"pie-exploded", ZUOT_PIECHART, "PieChart: an exploded slice", nullptr,
-     "the gallery sets no exploded slice yet"},
+    {"pie-exploded", ZUOT_PIECHART, "PieChart: an exploded slice",
+     [](int32_t c) {
+       const float flags[] = {0, 1, 0, 0};  // Y data of a pie: the exploded slices
+       ZUvset(c, ZUP_faYDATA, flags, 4);
+     },
+     nullptr},
     {"sgraph3d-wireframe", ZUOT_SGRAPH3D, "SGraph3D: wire frame",
      [](int32_t c) { Surface3D(c, 1, ZU3DPM_WIREFRAME); }, nullptr},
     {"sgraph3d-shaded-surface", ZUOT_SGRAPH3D, "SGraph3D: shaded surface",
