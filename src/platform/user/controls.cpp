@@ -804,6 +804,7 @@ void EnsureControlClasses() {
   Register("Edit", &EditProc, CS_DBLCLKS);
   Register("ScrollBar", &ScrollBarProc, CS_DBLCLKS);
   EnsureListClasses();
+  EnsureTabClass();
 }
 
 }  // namespace zu::user
