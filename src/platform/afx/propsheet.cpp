@@ -69,7 +69,7 @@ bool CPropertySheet::BuildTemplate(zu::kernel::DialogTemplate* out) {
   *out = zu::kernel::DialogTemplate{};
   out->caption = static_cast<const char*>(m_strCaption);
   out->style = WS_POPUP | WS_CAPTION | DS_MODALFRAME | WS_SYSMENU | DS_CENTER;
-  out->cx = cx + 14;
+  out->cx = std::max(cx + 14, 4 * (50 + 4) + 4);
   out->cy = cy + 14 + 30;
   auto add = [&](const char* cls, int id, const char* text, int x, int y, int w, int h, DWORD style) {
     zu::kernel::DialogItemTemplate it;
@@ -83,7 +83,7 @@ bool CPropertySheet::BuildTemplate(zu::kernel::DialogTemplate* out) {
     it.style = WS_CHILD | WS_VISIBLE | style;
     out->items.push_back(it);
   };
-  add("SysTabControl32", AFX_IDC_TAB_CONTROL, "", 4, 4, cx + 6, cy + 18, WS_TABSTOP | WS_GROUP);
+  add("SysTabControl32", AFX_IDC_TAB_CONTROL, "", 4, 4, out->cx - 8, cy + 18, WS_TABSTOP | WS_GROUP);
   const int by = cy + 26, bw = 50, gap = 4;
   int bx = out->cx - 4 * (bw + gap);
   add("Button", IDOK, "OK", bx, by, bw, 14, WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON);

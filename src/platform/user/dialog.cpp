@@ -325,6 +325,7 @@ INT_PTR RunDialog(HWND dlg, INT_PTR fallback, std::function<bool(MSG*)> filter) 
   HWND hadFocus = info->restoreFocus;
   if (!info->ended) {
     ::ShowWindow(dlg, SW_SHOW);
+    ActivateWindow(dlg);
     // A focus that could not be set while the dialog was hidden is set now: the dialog
     // decides where (its WM_SETFOCUS).
     if (!::GetFocus() || !::IsChild(dlg, ::GetFocus())) ::SendMessage(dlg, WM_SETFOCUS, 0, 0);

@@ -190,6 +190,7 @@ HDC MakeWindowDC(HWND h);  // a DC on the window's surface (0: the screen)
 BOOL PersonResize(HWND hwnd, int width, int height);
 
 // Input.
+void ActivateWindow(HWND h);  // makes the window's top-level window the active one
 void ForgetWindowInput(HWND h);  // focus, capture, active on destruction
 void MenuWindowDestroyed(HWND h);
 
