@@ -18,6 +18,8 @@
 #include <sys/stat.h>
 #include <vector>
 
+int WriteChartGallery(const char* dir, HWND parent);
+
 namespace {
 
 // The test drawing is 400 × 300 logical units; played 1:1 on the screen.
@@ -265,6 +267,102 @@ void AcceptTextExport(HWND modal, UINT kind, void*) {
 // Each type with a window and without: its image as a placeable metafile (4 × 3 inches), a
 // BMP and a JPEG of 400 × 300 pixels, a capture of the window it shows in, a printed page
 // (PDF, landscape letter, the chart filling the page less 2 % margins) and its data as text.
+// The pie and polar gallery: each variant as a 400 x 400 window, captured to PNG.
+struct GalleryChart {
+  const char* name;
+  int32_t type;
+  void (*set)(int32_t chart);
+  bool zoomDrag;
+};
+
+void SetPie(int32_t chart, const float* x, int n, int subsets) {
+  ZUnset(chart, ZUP_nSUBSETS, subsets);
+  ZUnset(chart, ZUP_nPOINTS, n / subsets);
+  ZUvset(chart, ZUP_faXDATA, x, n);
+}
+
+const GalleryChart kGallery[] = {
+    {"pie-flat", ZUOT_PIECHART, [](int32_t c) { ZUnset(c, ZUP_nDATASHADOWS, 0); }, false},
+    {"pie-shadow", ZUOT_PIECHART, [](int32_t c) { ZUnset(c, ZUP_nDATASHADOWS, 1); }, false},
+    {"pie-3d", ZUOT_PIECHART, [](int32_t c) { ZUnset(c, ZUP_nDATASHADOWS, 2); }, false},
+    {"pie-grouped", ZUOT_PIECHART,
+     [](int32_t c) {
+       const float x[] = {50, 30, 15, 3, 2};
+       SetPie(c, x, 5, 1);
+       ZUnset(c, ZUP_nGROUPPERCENT, 5);
+       ZUnset(c, ZUP_nDATASHADOWS, 0);
+     },
+     false},
+    {"pie-exploded", ZUOT_PIECHART,
+     [](int32_t c) {
+       const float flags[] = {0, 1, 0, 0};
+       ZUvset(c, ZUP_faYDATA, flags, 4);
+     },
+     false},
+    {"pie-multi", ZUOT_PIECHART,
+     [](int32_t c) {
+       const float x[] = {100, 150, 75, 175, 10, 20, 30, 40};
+       SetPie(c, x, 8, 2);
+       ZUnset(c, ZUP_nSUBSETSCROLLPOS, 2);
+     },
+     false},
+    {"polar", ZUOT_PGRAPH, [](int32_t) {}, false},
+    {"polar-inverted-top", ZUOT_PGRAPH,
+     [](int32_t c) {
+       ZUnset(c, ZUP_nDATAMARKERSTYLE, 90);
+       ZUnset(c, ZUP_nXAXISINVERT, 1);
+     },
+     false},
+    {"smith", ZUOT_PGRAPH,
+     [](int32_t c) {
+       ZUnset(c, ZUP_nPGRAPHMODE, 1);
+       ZUnset(c, ZUP_nGRIDINFRONT, 1);
+     },
+     false},
+    {"polar-stacked", ZUOT_PGRAPH,
+     [](int32_t c) {
+       float x[24], y[24];
+       for (int s = 0; s < 3; ++s)
+         for (int p = 0; p < 8; ++p) {
+           x[s * 8 + p] = static_cast<float>(p * 45);
+           y[s * 8 + p] = static_cast<float>(1 + s + p % 3);
+         }
+       ZUnset(c, ZUP_nPGRAPHMODE, 2);
+       ZUnset(c, ZUP_nSUBSETS, 3);
+       ZUnset(c, ZUP_nPOINTS, 8);
+       ZUvset(c, ZUP_faXDATA, x, 24);
+       ZUvset(c, ZUP_faYDATA, y, 24);
+       ZUszset(c, ZUP_szTABLEWIDTHVALUE, "Wind|rose");
+     },
+     false},
+    {"polar-zoomed", ZUOT_PGRAPH, [](int32_t c) { ZUnset(c, ZUP_nZOOMMODE, 1); }, true},
+};
+
+void GalleryStep(const GalleryChart& g, HWND parent) {
+  RECT rect{0, 0, 400, 400};
+  const int32_t chart = ZUcreate(g.type, WS_CHILD | WS_VISIBLE, &rect, parent, 300);
+  if (!chart) {
+    Report(false, g.name, "ZUcreate made nothing");
+    return;
+  }
+  HWND w = static_cast<HWND>(chart);
+  ShowScrollBar(w, SB_BOTH, FALSE);
+  g.set(chart);
+  ZUreinitialize(chart);
+  ZUresetimage(chart, 0, 0);
+  UpdateWindow(w);
+  if (g.zoomDrag) {
+    // A person drags a box over the upper right of the circle.
+    HostMouseMove(w, 200, 120);
+    HostDrag(w, 0, 200, 120, 300, 220, 6);
+    HostPumpMessages();
+  }
+  const std::string png = OutPath((std::string("gallery-") + g.name + ".png").c_str());
+  const bool captured = HostCaptureWindowPNG(w, png.c_str()) != 0;
+  Report(captured, g.name, Format("%s (%ld bytes)", png.c_str(), FileSize(png)));
+  ZUdestroy(chart);
+}
+
 void ChartImagesStep(const ChartType& t, HWND parent, bool windowed) {
   RECT rect{0, 0, 400, 300};
   const int32_t chart = windowed ? ZUcreate(t.type, WS_CHILD | WS_VISIBLE, &rect, parent, 200 + t.type)
@@ -622,6 +720,9 @@ bool MakeFolder(const char* path) { return ::mkdir(path, 0777) == 0 || errno == 
 
 }  // namespace
 
+// The 3D gallery (demo3d.cpp); answers its failures.
+int Gallery3DStep(const std::string& outDir, HWND parent);
+
 int main(int argc, char** argv) {
   g_outDir = argc > 1 ? argv[1] : "out";
   if (!MakeFolder(g_outDir.c_str())) {
@@ -636,10 +737,13 @@ int main(int argc, char** argv) {
   Report(host != 0, "host window", Format("window %u, the parent of chart windows", static_cast<unsigned>(host)));
   for (const ChartType& t : kChartTypes) ChartStep(t, host);
   WindowedChartStep(host);
+  g_failures += WriteChartGallery(g_outDir.c_str(), host);
   for (const ChartType& t : kChartTypes) {
     ChartImagesStep(t, host, false);
     ChartImagesStep(t, host, true);
   }
+  for (const GalleryChart& g : kGallery) GalleryStep(g, host);
+  g_failures += Gallery3DStep(g_outDir, host);
 
   HMETAFILE hmf = MetafileStep();
   if (hmf) {

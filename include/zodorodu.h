@@ -219,6 +219,9 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_nYAXISCOLOR                          3036
 #define ZUP_nRYAXISCOLOR                         3037
 #define ZUP_nXAXISCOLOR                          3038
+/* The scale powers record the power of ten the data has been divided by. Reinitialization
+ * adds to them whenever the data span calls for it, so a host that sends its data again in
+ * original units resets the powers (or sets the preset powers) first. */
 #define ZUP_nYAXISSCALEPOWER                     3040
 #define ZUP_fRESERVEDFACTOR                      3041
 #define ZUP_fLEGENDFONTSIZEFACTOR                3042
@@ -234,6 +237,8 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_szYAXISANNOTATIONTITLE               3052
 #define ZUP_szXAXISANNOTATIONTITLE               3053
 #define ZUP_szRYAXISANNOTATIONTITLE              3054
+/* With an automatic range (range control 0) reinitialization writes the range it chose back
+ * into the manual pair; on a logarithmic scale those values are base-10 exponents. */
 #define ZUP_dYAXISMANUALMIN                      3055
 #define ZUP_szTXAXISANNOTATIONTITLE              3056
 #define ZUP_nAUTOSCALEDATA                       3057
@@ -377,6 +382,8 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_daVERTLINEANNOTATION                 3297
 #define ZUP_szaVERTLINEANNOTATIONTEXT            3298
 #define ZUP_daHORZLINEANNOTATION                 3299
+/* Statistics codes, computed and consumed at reinitialization. Codes 90/91 sort every subset;
+ * the point labels move with each subset's sort and so end in the last subset's order. */
 #define ZUP_naAUTOSTATSUBSETS                    3300
 #define ZUP_nNOSTACKEDDATA                       3305
 #define ZUP_nPOINTSCROLLATEND                    3310
@@ -563,6 +570,17 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUGPM_CONTOURLINES               23
 #define ZUGPM_CONTOURCOLORS              24
 
+/* Plotting methods of the three-dimensional graph: surfaces, bars and host polygons, and
+   scatter mode (ZUP_nPOLYGONMODE 4). */
+#define ZU3DPM_WIREFRAME                 0
+#define ZU3DPM_SURFACE                   1
+#define ZU3DPM_SURFACESHADING            2
+#define ZU3DPM_PIXELS                    3
+#define ZU3DPM_SURFACECONTOUR            4
+#define ZU3DPM_POINTS                    0
+#define ZU3DPM_LINES                     1
+#define ZU3DPM_POINTSPLUSLINES           2
+
 /* Hot-spot kinds (HOTSPOTDATA nType). */
 #define ZUHS_NONE                        0
 #define ZUHS_SUBSET                      1
@@ -725,13 +743,22 @@ ZU_API int32_t ZUnget(int32_t hObject, int32_t nProperty);
  * zero byte: size such a buffer with ZUvget(h, id, NULL). A null buffer answers 0. */
 ZU_API int32_t ZUszset(int32_t hObject, int32_t nProperty, const char *lpszText);
 ZU_API int32_t ZUszget(int32_t hObject, int32_t nProperty, char *lpszBuffer);
+/* The data-size limit, the same on every road into an object (ZUnset of the counts,
+ * ZUsetglobal, ZUvset, cells, ranges, appends, ZUload and object files), so that whatever a host
+ * sets can be stored and loaded again: subsets x points (a count below 1 taken as 1) at most
+ * ZU_MAX_CELLS, every list at most ZU_MAX_CELLS elements, and no list larger than
+ * ZU_MAX_LIST_BYTES as the vector calls exchange it (ZU_MAX_CELLS doubles; for a label list
+ * its texts with their tabs). A request beyond the limit is refused before anything is
+ * allocated: 0 (ZUvget: -1) with debug message 50013, and the object keeps its counts and data. */
+#define ZU_MAX_CELLS      67108864
+#define ZU_MAX_LIST_BYTES 536870912
 /* Vectors. ZUvset: 1 or 0. ZUvget with a null buffer answers the bytes the vector needs (4 or 8
  * for a scalar); with a buffer it copies the whole vector without a bound and answers 0, which
  * a refused id answers as well; -1 for an unregistered handle or an id without a vector case. */
 ZU_API int32_t ZUvset(int32_t hObject, int32_t nProperty, const void *lpData, int32_t nItems);
 ZU_API int32_t ZUvget(int32_t hObject, int32_t nProperty, void *lpData);
 /* Cells: nCell -1 on setting resizes the list to the value given (a size that is no finite
- * count in 0..INT_MAX is refused). A label read by cell is appended to the text already in
+ * count in 0..ZU_MAX_CELLS is refused). A label read by cell is appended to the text already in
  * the buffer. A negative subset or point never names a cell. A null buffer answers 0. 1 or 0. */
 ZU_API int32_t ZUvsetcell(int32_t hObject, int32_t nProperty, int32_t nCell, const void *lpValue);
 ZU_API int32_t ZUvgetcell(int32_t hObject, int32_t nProperty, int32_t nCell, void *lpValue);

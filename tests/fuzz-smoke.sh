@@ -47,6 +47,12 @@ for name in graph piechart sgraph pgraph sgraph3d; do
   i=$((i + 1))
 done
 
+# Seed of the profile reader: the sections and keys the library reads.
+if [ -d "$corpus/fuzz_profile_read" ]; then
+  printf '[windows]\ndevice=Zodorodu PDF,zupdf,FILE:\n[intl]\nsDecimal=,\nsThousand=.\niCountry=49\n' \
+    >"$corpus/fuzz_profile_read/winini"
+fi
+
 share=$((total / ${#targets[@]}))
 [ "$share" -ge 1 ] || share=1
 export ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1

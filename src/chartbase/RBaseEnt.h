@@ -108,6 +108,7 @@ class RBaseEnt : public CWnd {
   int m_nImageChanged = 0;
   int m_nPainting = 0;
   int m_nDialogActive = 0;
+  int m_bPrinting = 0;  // set while a print job of the chart runs
   int m_nCustomized = 0;
   int m_nCustomSettingsSaved = 0;
   int m_nAutoRefresh = 1;

@@ -5,6 +5,7 @@
 // extends (desk, plot frame with its shadow, titles).
 #include <zodorodu_host.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -780,12 +781,39 @@ int RBaseEnt::MeasurePointLabels(BOOL returnIndex) {
       if (m_nWidestPointLabel < 0) m_nWidestPointLabel = 0;
     } else if (m_nWidestPointLabel == -1) {
       int index = 0;
-      for (int i = 0; i < m_nPoints; ++i) {
+      // The host's own labels are measured one by one; the default labels beyond them differ
+      // only in their numbers, so with digits of one width only the first label of each
+      // number length can be the widest.
+      const int own = std::min(m_nPoints, m_szaPointLabels.GetSize());
+      CString previous;
+      for (int i = 0; i < own; ++i) {
+        // A label equal to the one before it cannot be wider (the first of equals wins).
+        const CString label = m_szaPointLabels.GetLabel(i);
+        if (i > 0 && label == previous) continue;
+        previous = label;
+        const int w = Extent(dc, LabelText(label, " "));
+        if (w > widest) {
+          widest = w;
+          index = i;
+        }
+      }
+      bool evenDigits = true;
+      const int digit0 = Extent(dc, "0");
+      for (char d = '1'; d <= '9' && evenDigits; ++d) evenDigits = Extent(dc, std::string(1, d)) == digit0;
+      for (int i = own; i < m_nPoints;) {
         const int w = Extent(dc, LabelText(m_szaPointLabels.GetLabel(i), " "));
         if (w > widest) {
           widest = w;
           index = i;
         }
+        if (!evenDigits) {
+          ++i;
+          continue;
+        }
+        // Next number length: labels i + 1 = 10^k start one.
+        long long next = 1;
+        while (next <= i + 1) next *= 10;
+        i = static_cast<int>(std::min<long long>(next - 1, m_nPoints));
       }
       m_nWidestPointLabel = index;
     } else {

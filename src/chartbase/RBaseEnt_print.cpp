@@ -328,6 +328,12 @@ int RBaseEnt::LaunchPrintDialog(int cx, int cy, BOOL fullPage) {
     dialog.m_nDialogFlag = m_nDialogFlag;
     const int chosen = RunModalDialog(&dialog);
     if (chosen != IDOK) return 0;  // the dialog frees its settings block
+    // The job is under way until this frame is left (animation ticks wait meanwhile).
+    struct PrintingFlag {
+      int& flag;
+      explicit PrintingFlag(int& f) : flag(f) { flag = 1; }
+      ~PrintingFlag() { flag = 0; }
+    } printing(m_bPrinting);
 
     printer = CreateDC(dialog.m_strDriverName.c_str(), dialog.m_strPrinterName.c_str(),
                        dialog.m_strPortName.c_str(), dialog.m_pDevMode);

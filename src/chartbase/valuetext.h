@@ -1,6 +1,7 @@
 // The longest-value search shared by the chart types: which cell's "%.3f" text is longest.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 
@@ -9,6 +10,25 @@ namespace zu::chartbase {
 // Length of "%.3f" of a value, or -1 when the text needs more than 39 characters: such a
 // value is never the widest one.
 inline int ValueTextLength(double value) {
+  // Computed: the sign, the integer digits of the value rounded to three decimals, and ".ddd".
+  // Values near a rounding boundary, huge values and non-numbers are printed instead.
+  const double a = std::fabs(value);
+  if (std::isfinite(value) && a < 1e15) {
+    int digits = 1;
+    double p = 10.0;
+    bool near = false;
+    while (digits < 16) {
+      const double edge = p - 0.0005;
+      if (std::fabs(a - edge) <= 1e-9 * p) {
+        near = true;
+        break;
+      }
+      if (a < edge) break;
+      ++digits;
+      p *= 10.0;
+    }
+    if (!near && std::fabs(a - 0.0005) > 1e-12) return (std::signbit(value) ? 1 : 0) + digits + 4;
+  }
   char buffer[128];
   int n = std::snprintf(buffer, sizeof buffer, "%.3f", value);
   return n > 39 ? -1 : n;

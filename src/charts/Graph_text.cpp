@@ -30,10 +30,16 @@ BOOL Graph::ExportText(BOOL toFile, LPCSTR fileName) {
       const long long cell = ExportCell(*this, s, p);
       const int index = cell >= 0 && cell <= INT32_MAX ? static_cast<int>(cell) : -1;
       const double value = m_nDoubleYData ? m_daYData.GetAt(index) : m_faYData.GetAt(index);
-      if (stackedPercent && value != m_dNullDataValue &&
-          m_naAxisSubsetsWork[axis].Contains(static_cast<UINT>(s)))
-        ZU_NOT_BUILT("Graph text export: percentages of stacked subsets (the engine's stack totals)");
-      std::string text = ExportNumber(*this, value, maxPrecision);
+      const bool share = stackedPercent && m_naAxisSubsetsWork[axis].Contains(static_cast<UINT>(s)) &&
+                         !m_naAxisUnstackedSubsets[axis].Contains(static_cast<UINT>(s));
+      double shown = value;
+      if (share && value != m_dNullDataValue) {
+        // A share of the point's stack; 0 without totals or with a zero total.
+        const double total = m_pStackedSums && p >= 0 && p < m_nPoints ? m_pStackedSums[p] : 0.0;
+        shown = total != 0.0 ? value / total * 100.0 : 0.0;
+      }
+      std::string text = ExportNumber(*this, shown, maxPrecision);
+      if (share && m_bPercentView) text += "%";
       if (pointNumbers) {
         char number[32];
         std::snprintf(number, sizeof number, "%g", static_cast<double>(p + 1));

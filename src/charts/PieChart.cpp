@@ -1,6 +1,8 @@
 // PieChart: construction, defaults and the longest-value search.
 #include "charts/PieChart.h"
 
+#include <cstdint>
+#include <cstdio>
 #include <new>
 
 #include "chartbase/valuetext.h"
@@ -31,10 +33,16 @@ BOOL PieChart::InitDefaults() {
 }
 
 void PieChart::FindLongestValueText() {
-  // The Parts' fixed 39-character buffer cannot hold "%.3f" of every float; a text that
-  // does not fit is skipped instead of overrunning it.
-  zu::chartbase::FindWidestValue(
-      zu::chartbase::CellCount(m_nSubsets, m_nPoints), m_faXData.GetSize(),
-      [this](int c) { return static_cast<double>(m_faXData.GetAt(c)); }, m_nWidestValueWidth,
-      m_fWidestValue);
+  // Every value counts, however long its text: a float as large as 3.4e38 takes 43
+  // characters, and it is measured rather than written into a fixed buffer.
+  m_nWidestValueWidth = 0;
+  m_fWidestValue = 0;
+  const long long cells = zu::chartbase::CellCount(m_nSubsets, m_nPoints);
+  for (long long c = 0; c < cells && c <= INT32_MAX; ++c) {
+    const int n = std::snprintf(nullptr, 0, "%.3f", static_cast<double>(m_faXData.GetAt(static_cast<int>(c))));
+    if (n > m_nWidestValueWidth) {
+      m_nWidestValueWidth = n;
+      m_fWidestValue = static_cast<int32_t>(c);
+    }
+  }
 }

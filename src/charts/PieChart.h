@@ -11,6 +11,11 @@ class PieChart : public RBaseEnt {
   ~PieChart() override;
 
   BOOL InitDefaults() override;
+  BOOL Reinitialize() override;
+  BOOL ReinitializeCustoms() override;
+  BOOL ResetImage(int action, int cx, int cy) override;
+  int ShowPopupMenu(int x, int y) override;
+  BOOL OnPopupCommand(UINT id) override;
   void FindLongestValueText() override;
   void SerializeObject(CArchive& ar, BOOL partial) override;
   BOOL ExportText(BOOL toFile, LPCSTR fileName) override;
@@ -30,4 +35,25 @@ class PieChart : public RBaseEnt {
   NCUIntArray* m_pSlicesInUse = nullptr;  // not owned
   NCUIntArray m_naSlicesToExplode;
   int m_nSliceHotSpots = 0;
+
+  // Shows pie (1-based) and repaints the plot area.
+  void ScrollToPie(int pie);
+  // TRUE when the pie fits with the fonts of the font size in use; else the size goes up.
+  BOOL FitLayout();
+  void DrawPie();
+  // The pie drawn: the scroll position clamped to the pies, or 1 when pies do not scroll.
+  int PieShown() const;
+  // The X-data cell of point q of a pie, in the data order.
+  long long SliceCell(int pie, int q) const;
+  // The Y-data cell holding point q's exploded flag.
+  long long ExplodeFlagCell(int q) const;
+
+ protected:
+  DECLARE_MESSAGE_MAP()
+  afx_msg void OnVScroll(UINT code, UINT position, CScrollBar* bar);
+  afx_msg void OnLButtonDblClk(UINT flags, CPoint point);
+
+ private:
+  // Repaints the plot area, shrunk by a small margin, through the notify window or directly.
+  void InvalidatePlotArea(BOOL updateNow);
 };

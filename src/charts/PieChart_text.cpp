@@ -32,8 +32,12 @@ BOOL PieChart::ExportText(BOOL toFile, LPCSTR fileName) {
       if (percent) {
         double sum = 0.0;
         for (int q = 0; q < m_nPoints; ++q) sum += value(s, q);
-        // A pie whose slices sum to 0 has no shares: its slices read 0 %.
-        v = sum != 0.0 ? v / sum * 100.0 : 0.0;
+        // A pie whose slices sum to 0 has no shares: its slices read "0%".
+        if (sum == 0.0) {
+          AppendExportText("0%");
+          return;
+        }
+        v = v / sum * 100.0;
       }
       std::string text = ExportNumber(*this, v, maxPrecision, "%f", kNumberLength);
       if (percent) text += "%";

@@ -1,12 +1,31 @@
 // SGraph's text export: X and Y of every cell.
+#include <cstdio>
 #include <string>
 
 #include "chartbase/TextExportCells.h"
+#include "charts/ChartDates.h"
 #include "charts/SGraph.h"
 #include "resources/resources.h"
 
 namespace {
 constexpr int kDbgInvalidData = 50021;
+}
+
+std::string SGraph::DateTimeText(const ZUDateTime& d) const {
+  // Date in the locale's order and separator, then hours and minutes.
+  const int year = d.nYear > 99 ? d.nYear + 1900 : d.nYear;
+  const std::string sep = m_szDateSep;
+  const std::string m = std::to_string(d.nMonth), day = std::to_string(d.nDay), y = std::to_string(year);
+  std::string text;
+  switch (m_nDateOrder) {
+    case 0: text = m + sep + day + sep + y; break;
+    case 1: text = day + sep + m + sep + y; break;
+    case 2: text = y + sep + m + sep + day; break;
+    default: break;
+  }
+  char time[32];
+  std::snprintf(time, sizeof time, m_nTimeLeadingZero ? "%02d%s%02d" : "%d%s%02d", d.nHour, m_szTimeSep, d.nMinute);
+  return text + " " + time;
 }
 
 BOOL SGraph::ExportText(BOOL toFile, LPCSTR fileName) {
@@ -23,9 +42,12 @@ BOOL SGraph::ExportText(BOOL toFile, LPCSTR fileName) {
       const int index = cell >= 0 && cell <= INT32_MAX ? static_cast<int>(cell) : -1;
       const double x = m_nDoubleXData ? m_daXData.GetAt(index) : m_faXData.GetAt(index);
       const double y = m_nDoubleYData ? m_daYData.GetAt(index) : m_faYData.GetAt(index);
-      if (m_nDateTimeMode != 0 && x != m_dNullDataValueX)
-        ZU_NOT_BUILT("SGraph text export: X values as dates (the engine's date texts)");
-      const std::string xText = ExportNumber(*this, x, maxPrecision);
+      std::string xText;
+      ZUDateTime date{};
+      if (m_nDateTimeMode != 0 && x != m_dNullDataValueX && zu::charts::DecodeSerial(x, m_nDateTimeMode, &date))
+        xText = DateTimeText(date);
+      else
+        xText = ExportNumber(*this, x, maxPrecision);
       const std::string yText = ExportNumber(*this, y, maxPrecision);
       if (list) {
         AppendExportText(xText.c_str());

@@ -81,33 +81,44 @@ CString CLabelArray::GetLabel(int nIndex) const {
   return m_szScratch;
 }
 
-// The tabbed forms are limited to INT_MAX bytes, the largest length they can announce: they
-// end with the last whole label that fits, so that GetTabbedLength always matches what
-// GetTabbed writes.
-int CLabelArray::GetTabbedLength() const {
-  const int64_t n = m_nCountOverride != 0 ? m_nCountOverride : GetSize();
+// The bytes of the first n labels in tabbed form, ending with the last whole label within cap.
+int64_t CLabelArray::TabbedBytes(int64_t n, int64_t cap) const {
   int64_t total = 0;
   const int64_t own = n < GetSize() ? n : GetSize();
   for (int64_t i = 0; i < own; ++i) {
     const int64_t next = total + m_pData[i].GetLength() + 1;
-    if (next > INT_MAX) return static_cast<int>(total);
+    if (next > cap) return total;
     total = next;
   }
   // Default labels are summed by the number of digits of their numbers (i + 1), so that a
   // large count costs no more than a few steps.
   int64_t first = own + 1;  // the first number behind the stored labels
   int64_t pow = 1;
-  for (int digits = 1; digits <= 10 && first <= n; ++digits, pow *= 10) {
+  for (int digits = 1; digits <= 18 && first <= n; ++digits, pow *= 10) {
     const int64_t hi = pow * 10 - 1;  // the largest number with this many digits
     if (hi < first) continue;
     const int64_t last = hi < n ? hi : n;
     const int64_t each = CutPrefix(m_szPrefix, kDefaultLabelBuffer - 1 - digits) + digits + 1;
-    const int64_t fit = (INT_MAX - total) / each;
-    if (last - first + 1 > fit) return static_cast<int>(total + fit * each);
+    const int64_t fit = (cap - total) / each;
+    if (last - first + 1 > fit) return total + fit * each;
     total += (last - first + 1) * each;
     first = last + 1;
   }
-  return static_cast<int>(total);
+  return total;
+}
+
+// The tabbed forms are limited to INT_MAX bytes, the largest length they can announce: they
+// end with the last whole label that fits, so that GetTabbedLength always matches what
+// GetTabbed writes.
+int CLabelArray::GetTabbedLength() const {
+  const int64_t n = m_nCountOverride != 0 ? m_nCountOverride : GetSize();
+  return static_cast<int>(TabbedBytes(n, INT_MAX));
+}
+
+int64_t CLabelArray::GetTabbedBytes(int64_t nCount) const { return TabbedBytes(nCount, INT64_MAX); }
+
+int64_t CLabelArray::GetTabbedBytes() const {
+  return GetTabbedBytes(m_nCountOverride != 0 ? m_nCountOverride : GetSize());
 }
 
 void CLabelArray::GetTabbed(LPSTR pBuffer) const {
@@ -133,12 +144,13 @@ void CLabelArray::SetTabbed(LPCSTR pszText, int nCount) {
   if (nCount < 0) return;
   RemoveAll();
   if (nCount == 0) return;
-  SetSize(nCount);
+  // The size it ends with is made at once: a large count with a few tokens never builds the
+  // empty labels it would cut again.
   std::vector<CString> tokens = Split(pszText);
-  if (tokens.empty()) return;
-  int n = static_cast<int>(tokens.size()) < nCount ? static_cast<int>(tokens.size()) : nCount;
-  for (int k = 0; k < n; ++k) m_pData[k] = tokens[k];
-  if (n < nCount) SetSize(n);
+  const int n = tokens.empty() ? nCount
+                               : (static_cast<int>(tokens.size()) < nCount ? static_cast<int>(tokens.size()) : nCount);
+  SetSize(n);
+  for (int k = 0; k < n && k < static_cast<int>(tokens.size()); ++k) m_pData[k] = tokens[k];
 }
 
 void CLabelArray::SetTabbedRange(LPCSTR pszText, int nStart, int nCount) {

@@ -32,6 +32,10 @@ class CLabelArray : public CStringArray {
   // Bytes that GetTabbed writes: label length + 1 summed over its labels. Both forms stop
   // at the last whole label within INT_MAX bytes.
   int GetTabbedLength() const;
+  // The whole tabbed length in 64 bits, never cut: of the first nCount labels (default
+  // labels beyond the end), or of what GetTabbed would write.
+  int64_t GetTabbedBytes(int64_t nCount) const;
+  int64_t GetTabbedBytes() const;
   // Each label followed by a tab, for the count override (when nonzero) or the size; no
   // terminating zero. The buffer must hold GetTabbedLength() bytes.
   void GetTabbed(LPSTR pBuffer) const;
@@ -62,6 +66,8 @@ class CLabelArray : public CStringArray {
   void Serialize(CArchive& ar) override;
 
  private:
+  int64_t TabbedBytes(int64_t n, int64_t cap) const;
+
   CString m_szEmpty;
   int m_nCountOverride = 0;
   CString m_szPrefix;

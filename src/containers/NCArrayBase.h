@@ -32,12 +32,22 @@ void BulkCopyTo(const Array& a, T* pDest) {
     std::memcpy(static_cast<void*>(pDest), a.GetData(), static_cast<size_t>(a.GetSize()) * sizeof(T));
 }
 
+// A block that already holds nCount elements is reused and only overwritten; a smaller one
+// is replaced by a block of exactly nCount, never zeroed first.
 template <class Array, class T>
 int BulkCopyFrom(Array& a, const T* pSource, int nCount) {
   if (nCount < 0) return 0;
-  a.RemoveAll();
-  if (nCount == 0 || !pSource) return 0;
-  a.SetSize(nCount);
+  if (nCount == 0 || !pSource) {
+    a.RemoveAll();
+    return 0;
+  }
+  if constexpr (requires { a.SetSizeForOverwrite(nCount); }) {
+    if (nCount > a.GetAllocSize()) a.RemoveAll();
+    a.SetSizeForOverwrite(nCount);
+  } else {
+    a.RemoveAll();
+    a.SetSize(nCount);
+  }
   std::memcpy(static_cast<void*>(a.GetData()), pSource, static_cast<size_t>(nCount) * sizeof(T));
   return nCount;
 }
@@ -125,6 +135,28 @@ class NCArrayBase : public CObject {
 
   void RemoveAll() { SetSize(0, -1); }
 
+  // SetSize for a caller that writes every element between the old and the new size itself:
+  // they are not zeroed, and a block that has to grow is replaced without copying the old
+  // elements. The block rules are SetSize's.
+  void SetSizeForOverwrite(int nNewSize) {
+    if (nNewSize <= 0 || nNewSize <= m_nMaxSize) {
+      if (nNewSize <= 0 || !m_pData) {
+        SetSize(nNewSize);
+        return;
+      }
+      m_nSize = nNewSize;
+      return;
+    }
+    int64_t want = m_pData ? int64_t{m_nMaxSize} + m_nGrowBy : nNewSize;
+    if (want < nNewSize) want = nNewSize;
+    if (want > INT_MAX) want = INT_MAX;
+    T* p = Allocate(static_cast<int>(want));
+    std::free(m_pData);
+    m_pData = p;
+    m_nSize = nNewSize;
+    m_nMaxSize = static_cast<int>(want);
+  }
+
   // Grows to nIndex + 1 when nIndex is at or beyond the size, then stores. A negative index
   // stores nothing.
   void SetAtGrow(int nIndex, const T& newElement) {
@@ -182,10 +214,17 @@ class NCArrayBase : public CObject {
 
   // SetSize(count) and the elements in index order. A count larger than the data left in
   // the stream raises CArchiveException::endOfFile before anything is changed.
+  // A guarding read (CArchive::SkipsBulk) checks the count against the data left and skips
+  // the elements, changing nothing. Otherwise the elements are read straight into the block,
+  // which is reused when it holds them.
   void LoadElements(CArchive& ar, DWORD nCount) {
     if (nCount > static_cast<DWORD>(INT_MAX)) AfxThrowArchiveException(CArchiveException::endOfFile);
+    if (ar.SkipsBulk()) {
+      ar.SkipBulk(ULONGLONG{nCount} * sizeof(T), nCount);
+      return;
+    }
     ar.EnsureAvailable(ULONGLONG{nCount} * sizeof(T));
-    SetSize(static_cast<int>(nCount));
+    SetSizeForOverwrite(static_cast<int>(nCount));
     ReadElements(ar, m_pData, static_cast<int>(nCount));
   }
 

@@ -2,6 +2,9 @@
 // longest-value search.
 #include "engine/BaseGrph.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "chartbase/valuetext.h"
 #include "engine/valuelength.h"
 
@@ -55,35 +58,68 @@ BOOL BaseGrph::InitDefaults() {
   return TRUE;
 }
 
-void BaseGrph::FindLongestValueText() {
-  // Cells run subset by subset whatever the data order; the first cell of the longest text
-  // wins, and cells beyond the array read as 0.
-  const long long cells = zu::chartbase::CellCount(m_nSubsets, m_nPoints);
-  m_nWidestValueWidth = 0;
-  m_fWidestValue = 0;
-  const int size = m_nDoubleYData ? m_daYData.GetSize() : m_faYData.GetSize();
-  const long long stored = cells < size ? cells : size;
-  int width = 0;
-  int32_t cell = 0;
-  if (m_nDoubleYData) {
-    const double* y = m_daYData.GetData();
-    for (long long c = 0; c < stored; ++c) {
-      const int n = zu::engine::FixedThreeLength(y[c]);
-      if (n > width) {
-        width = n;
-        cell = static_cast<int32_t>(c);
-      }
-    }
-  } else {
-    const float* y = m_faYData.GetData();
-    for (long long c = 0; c < stored; ++c) {
+namespace {
+
+// The first cell of the longest "%.3f" text among y[0 .. count - 1]. The length grows with
+// the magnitude on either sign, so one branch-free pass finds the largest positive and
+// negative magnitudes, which give the longest length; a second pass finds the first cell of
+// that length.
+template <class T>
+void LongestText(const T* y, long long count, int& width, int32_t& cell) {
+  double maxPositive = -1.0, maxNegative = -1.0;
+  bool anyNaN = false;
+  for (long long c = 0; c < count; ++c) {
+    const double v = static_cast<double>(y[c]);
+    const double a = std::fabs(v);
+    const bool negative = std::signbit(v);
+    anyNaN |= a != a;
+    maxPositive = !negative && a > maxPositive ? a : maxPositive;
+    maxNegative = negative && a > maxNegative ? a : maxNegative;
+  }
+  const int positiveLength = maxPositive >= 0.0 ? zu::engine::FixedThreeLength(maxPositive) : 0;
+  const int negativeLength = maxNegative >= 0.0 ? zu::engine::FixedThreeLength(-maxNegative) : 0;
+  const int best = std::max(positiveLength, negativeLength);
+  if ((anyNaN && best < 5) || positiveLength < 0 || negativeLength < 0) {
+    // Texts such as "nan", or values too long to count, break the order by magnitude:
+    // measure every cell.
+    for (long long c = 0; c < count; ++c) {
       const int n = zu::engine::FixedThreeLength(static_cast<double>(y[c]));
       if (n > width) {
         width = n;
         cell = static_cast<int32_t>(c);
       }
     }
+    return;
   }
+  if (best <= width) return;
+  // Digits of a text of length best: best - 4 for a positive value, best - 5 for a negative.
+  const double positive = zu::engine::FixedThreeThreshold(best - 4);
+  const double negative = zu::engine::FixedThreeThreshold(best - 5);
+  for (long long c = 0; c < count; ++c) {
+    const double v = static_cast<double>(y[c]);
+    if (!(std::fabs(v) >= (std::signbit(v) ? negative : positive))) continue;
+    if (zu::engine::FixedThreeLength(v) == best) {
+      width = best;
+      cell = static_cast<int32_t>(c);
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+void BaseGrph::FindLongestValueText() {
+  // Cells run subset by subset whatever the data order; the first cell of the longest text
+  // wins, and cells beyond the array read as 0.
+  const long long cells = zu::chartbase::CellCount(m_nSubsets, m_nPoints);
+  const int size = m_nDoubleYData ? m_daYData.GetSize() : m_faYData.GetSize();
+  const long long stored = cells < size ? cells : size;
+  int width = 0;
+  int32_t cell = 0;
+  if (m_nDoubleYData)
+    LongestText(m_daYData.GetData(), stored, width, cell);
+  else
+    LongestText(m_faYData.GetData(), stored, width, cell);
   if (cells > stored) {
     const int n = zu::engine::FixedThreeLength(0.0);
     if (n > width) {
@@ -131,3 +167,5 @@ void BaseGrph::AlignDateToUnit(int, ZUDateTime*) {}
 void BaseGrph::DrawDateXAxis(int) {}
 
 void BaseGrph::StepDateByUnit(int, double*, ZUDateTime*) {}
+
+void BaseGrph::PlotContour(int) {}

@@ -586,6 +586,23 @@ class BaseGrph : public RBaseEnt {
   CRect m_rectPolar;
   int m_nDegreeLabelWidth = 0;
 
+  // ---- Plotting and annotations (src/plotting) ----
+  // slot: position in m_naViewAxes. Lines (mode 0; steps with step set) or sticks (mode 1).
+  void PlotLine(int slot, int mode, BOOL step);
+  // Points, fitted lines and curves, splines, bubbles and point lines (modes 0 to 7).
+  void PlotPoints(int slot, int mode);
+  // Areas down to the base line (mode 0) or ribbons (mode 1).
+  void PlotArea(int slot, int mode);
+  void PlotHighLow(int slot);
+  // Bars: 0 side by side, 1 stacked, 2 percent; 3 to 5 the horizontal forms.
+  void PlotBars(int slot, int mode);
+  void DrawLineAnnotations(BOOL vertical);
+  void DrawGraphAnnotations();
+  void DrawYAxisAnnotations();
+  void DrawXAxisAnnotations();
+  // Contour lines (0) or colour bands (1) of the whole data grid; an SGraph draws them.
+  virtual void PlotContour(int colours);
+
   // Submenus of the graph types' popup menus.
   HMENU m_hPlotMethodMenu = 0;
   HMENU m_hGridMenu = 0;
@@ -612,6 +629,8 @@ class BaseGrph : public RBaseEnt {
   // data, which PlotSubsets draws per view axis (empty here; the chart types fill it in).
   BOOL ResetImage(int action, int cx, int cy) override;
   virtual void PlotSubsets(int k);
+  // Drawn after the axes in front of the data (the axis annotations); empty here.
+  virtual void DrawOverAxes();
   // Runs the axes of one pass (1 behind the data, 2 in front of it, 0 everything).
   void DrawAxes(int pass);
 
@@ -657,3 +676,20 @@ class BaseGrph : public RBaseEnt {
   // Set once the smallest font level did not fit either: that layout is kept.
   int m_bLayoutAtSmallestFont = 0;
 };
+
+inline long long BaseGrph::CellIndex(int subset, int point) const {
+  return m_nDataOrder ? static_cast<long long>(subset) * m_nPoints + point
+                      : static_cast<long long>(point) * m_nSubsets + subset;
+}
+
+inline double BaseGrph::YValueAt(long long cell) const {
+  if (cell < 0 || cell > INT32_MAX) return 0.0;
+  const int c = static_cast<int>(cell);
+  return m_nDoubleYData ? m_daYData.GetAt(c) : static_cast<double>(m_faYData.GetAt(c));
+}
+
+inline double BaseGrph::XValueAt(long long cell) const {
+  if (cell < 0 || cell > INT32_MAX) return 0.0;
+  const int c = static_cast<int>(cell);
+  return m_nDoubleXData ? m_daXData.GetAt(c) : static_cast<double>(m_faXData.GetAt(c));
+}

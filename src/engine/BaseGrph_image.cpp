@@ -43,6 +43,7 @@ int SampleKind(int method) {
 }  // namespace
 
 void BaseGrph::PlotSubsets(int) {}
+void BaseGrph::DrawOverAxes() {}
 
 void BaseGrph::SetAxesInView() {
   const bool graph = m_nObjectType == kObjectGraph;
@@ -205,6 +206,7 @@ BOOL BaseGrph::BuildImage(int action, int cx, int cy) {
     MaskOutsideRect(plot.left, plot.top, plot.right, plot.bottom);
     DrawShadowedBox(4, plot.left, plot.top, plot.right, plot.bottom);
     if (!m_nGridInFrontInUse) DrawAxes(2);
+    DrawOverAxes();
   }
   if (action == kResetTotal) {
     DrawTitles();

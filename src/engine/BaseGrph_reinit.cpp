@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int kZoomBarRange = 30000;
+constexpr long long kMaxGraphCells = 1LL << 26;
 
 int ClampInt(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
@@ -39,23 +40,6 @@ int64_t BoundedFloor(double v) {
 }
 
 }  // namespace
-
-long long BaseGrph::CellIndex(int subset, int point) const {
-  return m_nDataOrder ? static_cast<long long>(subset) * m_nPoints + point
-                      : static_cast<long long>(point) * m_nSubsets + subset;
-}
-
-double BaseGrph::YValueAt(long long cell) const {
-  if (cell < 0 || cell > INT32_MAX) return 0.0;
-  const int c = static_cast<int>(cell);
-  return m_nDoubleYData ? m_daYData.GetAt(c) : static_cast<double>(m_faYData.GetAt(c));
-}
-
-double BaseGrph::XValueAt(long long cell) const {
-  if (cell < 0 || cell > INT32_MAX) return 0.0;
-  const int c = static_cast<int>(cell);
-  return m_nDoubleXData ? m_daXData.GetAt(c) : static_cast<double>(m_faXData.GetAt(c));
-}
 
 // The comparison and right-axis lists of every axis from its counts; counts that do not fit
 // the axis are cleared.
@@ -95,6 +79,13 @@ BOOL BaseGrph::Reinitialize() {
   if (m_nPoints < 1) m_nPoints = 1;
   if (m_nScrollingSubsets >= m_nSubsets) m_nScrollingSubsets = 0;
   if (m_nCustomScrollingSubsets >= m_nSubsets) m_nCustomScrollingSubsets = 0;
+  // No data of more cells than the library holds can exist; counts beyond it would only make
+  // the passes below walk cells that are not there.
+  if (static_cast<long long>(m_nSubsets) * m_nPoints > kMaxGraphCells) {
+    EngineDebug(ZUDBG_INVALIDDATA);
+    m_bNeedLayout = 0;
+    return FALSE;
+  }
 
   try {
     if (m_naMultiAxesSubsets.GetSize() > 0) {
@@ -324,8 +315,6 @@ BOOL BaseGrph::ReinitializeCustoms() {
       return FALSE;
     }
     const HWND wnd = m_hWnd;
-    const int subsetBar = m_nHorizontal ? SB_HORZ : SB_VERT;  // recomputed below
-    (void)subsetBar;
 
     for (int round = 0; round < 4; ++round) {
       // Step 7 onwards; a zoom that shows no axis is undone and the loop runs once more.

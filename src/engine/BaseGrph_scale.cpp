@@ -81,6 +81,21 @@ int PowerForSpan(double span, bool smallAllowed) {
   return 0;
 }
 
+// Extremes of a run of Y cells, skipping null and non-finite values.
+template <class T>
+void ScanRun(const T* y, long long from, long long to, double nullValue, double& lo, double& hi) {
+  double l = lo, h = hi;
+  // Branch-free, so that the loop runs at memory speed.
+  for (long long c = from; c < to; ++c) {
+    const double v = static_cast<double>(y[c]);
+    const bool use = v != nullValue && v - v == 0.0;
+    l = use && v < l ? v : l;
+    h = use && v > h ? v : h;
+  }
+  lo = l;
+  hi = h;
+}
+
 // A fingerprint of the data arrays, eight bytes at a time.
 unsigned long long Fnv(const void* data, size_t bytes, unsigned long long h) {
   const unsigned char* p = static_cast<const unsigned char*>(data);
@@ -141,6 +156,7 @@ void BaseGrph::ScaleData(int axis, int which, double factor) {
     }
   };
   if (axis < 0 || axis >= kMaxAxes) return;
+  if ((which == 0 || which == 4) && (m_nDoubleXData ? m_daXData.GetSize() : m_faXData.GetSize()) == 0) return;
   switch (which) {
     case 0:
       for (int s = 0; s < m_nSubsets; ++s)
@@ -270,6 +286,20 @@ BOOL BaseGrph::ComputeDataRanges() {
       const bool right = m_naRYAxisSubsets[a].Contains(static_cast<UINT>(s));
       const bool top = !pointX && m_naTXAxisSubsets.Contains(static_cast<UINT>(s));
       double lo = kNoMin, hi = kNoMax;
+      if (pointX && m_nDataOrder == 1) {
+        // The common layout: one run of cells per subset, read straight from the array.
+        const long long base = static_cast<long long>(s) * m_nPoints;
+        const long long size = m_nDoubleYData ? m_daYData.GetSize() : m_faYData.GetSize();
+        const long long end = std::min(base + m_nPoints, size);
+        if (m_nDoubleYData)
+          ScanRun(m_daYData.GetData(), base, end, nullY, lo, hi);
+        else
+          ScanRun(m_faYData.GetData(), base, end, nullY, lo, hi);
+        if (base + m_nPoints > size && nullY != 0.0) {  // cells beyond the array read as 0
+          lo = std::min(lo, 0.0);
+          hi = std::max(hi, 0.0);
+        }
+      } else
       for (int p = 0; p < m_nPoints; ++p) {
         const long long c = CellIndex(s, p);
         const double y = YValueAt(c);
@@ -546,8 +576,10 @@ BOOL BaseGrph::ComputeDataRanges() {
   if (xMax - xMin == 0.0 || (txUsed && txMax - txMin == 0.0)) return FALSE;
 
   if (m_nAutoScaleData && !isPGraph) {
-    if (!m_nDateTimeMode) {
-      const int e = PowerForSpan(xMax - xMin, !pointX);
+    // Point numbers are not data: a point axis of 100,000 points is not rescaled (its
+    // extremes are counted afresh each pass, so the power would grow at every pass).
+    if (!m_nDateTimeMode && !pointX) {
+      const int e = PowerForSpan(xMax - xMin, true);
       if (e != 0) {
         const double f = std::pow(10.0, -e);
         ScaleData(0, 0, f);
@@ -744,10 +776,11 @@ BOOL BaseGrph::ResolveAxisRanges() {
     if (span == 0.0 || !std::isfinite(span)) ok = false;
   };
   if (m_bXAxisInUse) {
-    const bool dateAxis = (m_nObjectType == kObjectSGraph ? m_nDateTimeXAxis : m_nDateTimeMode) != 0 && !m_bPointXAxis;
-    if (dateAxis && m_nDateTimeXAxis) {
+    // The SGraph date axis; its day window (weekends and off-hours taken out) only when set.
+    const bool dateAxis = m_nObjectType == kObjectSGraph && m_nDateTimeMode != 0 && !m_bPointXAxis;
+    if (dateAxis) {
       m_dDateXAxisViewMin = m_dXAxisViewMin;
-      if (m_nZoomed) {
+      if (m_nZoomed || !m_nDateTimeXAxis) {
         m_dDateXAxisViewEnd = m_dXAxisViewMax;
       } else {
         const double lo = std::isfinite(m_dXAxisViewMin) ? std::trunc(m_dXAxisViewMin) : 0.0;

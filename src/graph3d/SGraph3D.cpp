@@ -27,9 +27,20 @@ constexpr COLORREF kCubeColor = 25700;  // 0x006464
 SGraph3D::SGraph3D() {
   m_nObjectType = kObjectSGraph3D;
   m_nAllowCustomization = 1;
-  // A buffer that cannot be created leaves its pointer 0.
+  // Both buffers exist for the object's whole life: a buffer that cannot be created fails
+  // the construction with the memory exception.
   m_pSurfacePolygons = new (std::nothrow) CPolygonArray;
   m_pCubePolygons = new (std::nothrow) CPolygonArray;
+  m_pTurnedSurface = new (std::nothrow) CPolygonArray;
+  m_pTurnedCube = new (std::nothrow) CPolygonArray;
+  if (!m_pSurfacePolygons || !m_pCubePolygons || !m_pTurnedSurface || !m_pTurnedCube) {
+    delete m_pSurfacePolygons;
+    delete m_pCubePolygons;
+    delete m_pTurnedSurface;
+    delete m_pTurnedCube;
+    m_pSurfacePolygons = m_pCubePolygons = m_pTurnedSurface = m_pTurnedCube = nullptr;
+    AfxThrowMemoryException();
+  }
   if (m_pCubePolygons) {
     m_pCubePolygons->SetSize(6);
     if (POLYGONDATA* faces = m_pCubePolygons->GetData(); faces && m_pCubePolygons->GetSize() == 6) {
@@ -46,6 +57,7 @@ SGraph3D::SGraph3D() {
   static constexpr float kLightFrom[3] = {100.0f, 0.0f, -100.0f};
   static constexpr float kLightTo[3] = {0.0f, 0.0f, 0.0f};
   SetLightDirection(kLightFrom, kLightTo);
+  RefreshTurnedPolygons();
 }
 
 SGraph3D::~SGraph3D() {
@@ -53,6 +65,10 @@ SGraph3D::~SGraph3D() {
   m_pSurfacePolygons = nullptr;
   delete m_pCubePolygons;
   m_pCubePolygons = nullptr;
+  delete m_pTurnedSurface;
+  m_pTurnedSurface = nullptr;
+  delete m_pTurnedCube;
+  m_pTurnedCube = nullptr;
 }
 
 void SGraph3D::SetLightDirection(const float from[3], const float to[3]) {

@@ -6,8 +6,12 @@
 #include "chartbase/RBaseEnt.h"
 #include "containers/CPolygonArray.h"
 
+#include <string>
+#include <vector>
+
 class SGraph3D : public RBaseEnt {
   DECLARE_DYNCREATE(SGraph3D)
+  DECLARE_MESSAGE_MAP()
 
  public:
   SGraph3D();
@@ -20,6 +24,144 @@ class SGraph3D : public RBaseEnt {
 
   // m_vLightDirection = (from - to) / |from - to|, the length taken as 1e-7 when it is 0.
   void SetLightDirection(const float from[3], const float to[3]);
+
+  // ---- Interaction (SGraph3D_reinit.cpp) ----
+  BOOL Reinitialize() override;
+  BOOL ReinitializeCustoms() override;
+  int ShowPopupMenu(int x, int y) override;
+  BOOL OnPopupCommand(UINT id) override;
+  void HitTestHotSpot(int x, int y) override;
+  // Normalizes the angle, shows it on the rotation bar and turns the view to it.
+  void SetRotation(float ax, float ay, float az, int angle);
+  // Turns the records in place: about z, then x, then y, each step from the values before it.
+  static void RotatePolygons(float ax, float ay, float az, double radians, CPolygonArray* polygons);
+  void SetElevation(int elevation);
+  void ApplyScrollRotation(int angle);
+  // The elevation parameters of an elevation e (-50..50), centring on the default desk.
+  void ApplyElevationParameters(int e);
+  // The increment of m_nRotationIncrement in degrees (any index outside 0..9 counts as 2).
+  int RotationIncrementDegrees() const;
+  // One animation step from the applied angle, wrapped once into 0..359.
+  int NextAnimationAngle() const;
+  // Whole-chart repaint: ZUWM_INVALIDATE with the 50..4950 rectangle, or InvalidateRect.
+  void RepaintWholeChart();
+  // Rebuilds the image (the chart's own ZUresetimage at window size).
+  void RebuildImage();
+
+  // ---- Scaling and projection (SGraph3D_project.cpp) ----
+  BOOL ComputeAxisRanges();
+  void ScaleAxisData(int axis, float factor);
+  BOOL ScaleAxesToCube();
+  void ComputeAllTicks();
+  void ComputeAxisTicks(int axis);
+  void ProjectPoint(BOOL useY);
+  void MoveTo3D(CDC* dc, float x, float y, float z);
+  void LineTo3D(CDC* dc, float x, float y, float z);
+  void ProjectToScreen(float x, float y, float z, float* sx, float* sy) const;
+  // Data access: the cell of (subset, point) by m_nDataOrder (-1 when it cannot be indexed),
+  // and guarded reads of the three axes (0 beyond an array's end).
+  long long CellIndex(long long s, long long p) const;
+  double XValue(long long cell) const;
+  double YValue(long long cell) const;
+  double ZValue(long long cell) const;
+  // Whether every value of the cell is finite.
+  bool CellFinite(long long cell) const;
+
+  // ---- Polygons (SGraph3D_polygons.cpp) ----
+  void BuildPolygons(int kind);
+  void SortPolygons(CPolygonArray* polygons, BOOL byHeight);
+  void ShadePolygons(CPolygonArray* polygons);
+  // The working copies drawn: the masters turned by the applied angle.
+  void RefreshTurnedPolygons();
+  // Brush colour of a shaded face.
+  COLORREF ShadeColor(COLORREF base, int shade) const;
+
+  // ---- Image (SGraph3D_image.cpp) ----
+  BOOL ResetImage(int action, int cx, int cy) override;
+  BOOL PartialResetImage(int firstPoint, int pointCount) override;
+  void DrawScene();
+  void PaintPolygons(CPolygonArray* polygons, CDC* dc);
+  BOOL CheckLayout() { return TRUE; }
+  CDC* ImageDC() const;
+  void DrawRotationText(CDC* dc);
+  // Whether this build draws full detail (no rotation in progress, or detail above 0).
+  bool FullDetail() const;
+  bool Rotating() const;
+
+  // ---- Contours (SGraph3D_contour.cpp) ----
+  // Level k = first + k x step in single precision; the same in the painter, map and legend.
+  struct ContourLevels {
+    bool valid = false;
+    float first = 0.0f;
+    float step = 0.0f;
+    int count = 0;  // levels up to the bound, capped
+    float Level(int k) const { return first + static_cast<float>(k) * step; }
+  };
+  // The levels from the first up to bound (m_dYDataMax for the painter's bands); none when
+  // the step is not positive or not finite.
+  ContourLevels ComputeContourLevels(double bound) const;
+  void DrawContours(BOOL colours);
+  COLORREF ContourColor(int k) const;
+  static constexpr int kMaxContourLevels = 1000;
+
+  // ---- Data plotting and legend (SGraph3D_plot.cpp) ----
+  void PlotData(int method);
+  void GetMarkerSize(int* w, int* h, float factor);
+  void DrawMarker(int code, CDC* dc, int x, int y, int w, int h, COLORREF colour);
+  void CreateLinePen(HPEN* outPen, COLORREF colour, int lineType);
+  void LayoutLegend();
+  void DrawLegend();
+  void DrawLegendEntry(CDC* dc, int x, int y, int entry, char letter);
+  // The label text of a legend entry (band, subset or 10000 + annotation), cut to 127.
+  std::string LegendEntryText(int entry) const;
+  // Label-font helpers of the axes.
+  HFONT CreateLabelFont(int escapement) const;
+  int LabelTextWidth(const char* text, int extraX);
+  // A tick label or annotation text of the X (axis 0) or Z (2) axis at position c along it,
+  // turned along the projected cross line; fh, fw are the text extents.
+  void DrawCrossLabel(CDC* dc, int axis, double c, const std::string& text, int fh, int fw, bool annotation);
+  // The two back walls the Y ticks stand on: x = xA and z = zB by the applied rotation.
+  float WallAX() const;
+  float WallBZ() const;
+
+  // ---- Axes (SGraph3D_axes.cpp) ----
+  void DrawXAxis();
+  void DrawYAxis();
+  void DrawZAxis();
+  void DrawXAxisAnnotations();
+  void DrawYAxisAnnotations();
+  void DrawZAxisAnnotations();
+  void DrawGraphAnnotations();
+
+  // Master buffers hold the unturned records (built, or the host's); the turned copies are
+  // what the painter and the axes draw and sort.
+  CPolygonArray* m_pTurnedSurface = nullptr;
+  CPolygonArray* m_pTurnedCube = nullptr;
+  NCUIntArray* m_pRedrawPoints = nullptr;
+  int m_bPlottingComparison = 0;
+  int m_nLegendSymbol = 0;
+  int m_nComparisonLegendSymbol = 0;
+  int m_nWidestAxisLabel = 0;
+  // Legend layout working fields.
+  int m_nLegendGraphWidth = 0;
+  int m_nLegendRow1Count = 0;
+  int m_nLegendRow2Count = 0;
+  int m_nLegendCol1Count = 0;
+  int m_nLegendCol2Count = 0;
+  int m_nLegendBandHeight = 0;
+  int m_nLegendBandWidth = 0;
+  int m_nLegendEntryWidth = 0;
+  int m_nLegendKind = 0;  // 0 no subset entries, 1 contour bands, 2 scatter subsets
+  std::vector<std::string> m_saContourBandTexts;
+  NCUIntArray m_naLegendEntries;
+  // Window handlers.
+  afx_msg void OnLButtonDblClk3D(UINT flags, CPoint point);
+  afx_msg void OnTimer(UINT_PTR id);
+  afx_msg void OnHScroll(UINT code, UINT position, CScrollBar* bar);
+  afx_msg void OnVScroll(UINT code, UINT position, CScrollBar* bar);
+  // The scroll steps behind the handlers; position is sign-extended from its 16 bits.
+  void HandleHScroll(UINT code, int position);
+  void HandleVScroll(UINT code, int position);
 
   // Projection input (data units) and output (logical units).
   double m_dProjectX = 0.0;

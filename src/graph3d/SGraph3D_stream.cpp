@@ -1,7 +1,10 @@
 // ChartStream: the SGraph3D part, after the common part.
 #include "graph3d/SGraph3D.h"
 
+#include <zodorodu_host.h>
+
 #include "chartbase/RBaseEnt_stream.h"
+#include "chartbase/framelink.h"
 
 using namespace zu::stream;
 
@@ -9,9 +12,32 @@ namespace {
 constexpr int kHostPolygons = 3;
 }
 
+namespace {
+
+constexpr UINT kDbgInvalidData = 50021;
+// The per-cell colour array carries a 16-bit count.
+constexpr int kMaxStoredColours = 65535;
+
+// A cursor handle from a stream names a cursor only while that cursor exists here.
+HCURSOR LiveCursorOrNone(HCURSOR h) {
+  if (!h) return 0;
+  const HCURSOR old = ::GetCursor();
+  ::SetCursor(h);
+  const bool live = ::GetCursor() == h;
+  ::SetCursor(old);
+  return live ? h : 0;
+}
+
+}  // namespace
+
 void SGraph3D::SerializeObject(CArchive& a, BOOL partial) {
-  RBaseEnt::SerializeObject(a, partial);
   const bool loading = a.IsLoading();
+  if (!loading && m_craPointColors.GetSize() > kMaxStoredColours) {
+    // A longer array cannot be counted in the stream: refuse rather than write a corrupt one.
+    zu::chartbase::Debug(kDbgInvalidData);
+    AfxThrowArchiveException(CArchiveException::genericException);
+  }
+  RBaseEnt::SerializeObject(a, partial);
   if (loading && StreamVersion(a) == kEarlierVersion) return;
 
   Dword(a, m_nRotationAngle);
@@ -117,6 +143,11 @@ void SGraph3D::SerializeObject(CArchive& a, BOOL partial) {
   Dword(a, m_hZoomCursor);
   Dword(a, m_hNoZoomCursor);
   Dword(a, m_hHotSpotCursor);
+  if (loading) {
+    m_hZoomCursor = LiveCursorOrNone(m_hZoomCursor);
+    m_hNoZoomCursor = LiveCursorOrNone(m_hNoZoomCursor);
+    m_hHotSpotCursor = LiveCursorOrNone(m_hHotSpotCursor);
+  }
   Dword(a, m_nAutoScalePadding);
   Dword(a, m_nCustomizeHostValues);
   Dword(a, m_nNoHelp);
@@ -171,6 +202,8 @@ void SGraph3D::SerializeObject(CArchive& a, BOOL partial) {
     m_dRotationRadians = 0.0;
     m_dRotationDegrees = 0.0;
     m_nBuiltPolygonMode = -1;
+    // The cube is rebuilt unturned; the drawn copies follow the loaded masters.
+    BuildPolygons(0);
   }
   SerializePageSwitches(a);
   Dword(a, m_nMaxPrecision);

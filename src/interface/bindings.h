@@ -1,5 +1,6 @@
 // Where each property id lives on an object: the member an id reads and writes, chosen by
-// the object's type and, for the per-axis ids, by m_nCurrentAxis.
+// the object's type and, for the per-axis ids, by m_nCurrentAxis: the bindings of the
+// catalogue rows.
 #pragma once
 
 #include <zodorodu_types.h>

@@ -1,12 +1,14 @@
 // The property catalogue: one row per property id, shared by the validator, the accessors
-// and the tests. A row says what an id is (its kind, who accepts it, how it is reached);
-// the member it reads and writes is bound in bindings.cpp.
+// and the tests. A row says what an id is (its kind, who accepts it) and binds the member it
+// reads and writes; the id is the header's macro, named once by ZU_ROW.
 #pragma once
 
 #include <zodorodu_types.h>
 
 #include <cstddef>
 #include <cstdint>
+
+class RBaseEnt;
 
 namespace zu::props {
 
@@ -23,30 +25,32 @@ enum TypeMask : uint8_t {
 // The bit of an object type code (300, 302, 304, 308, 312), or 0 for any other number.
 uint8_t TypeBit(int32_t nObjectType);
 
-// The value a new object (ZUcreate: constructor and InitDefaults) reads back: `value`, except
-// on the types of `types1`, which read `value1`, and those of `types2`, which read `value2`.
-template <class T>
-struct Default {
-  T value{};
-  uint8_t types1 = 0;
-  T value1{};
-  uint8_t types2 = 0;
-  T value2{};
-
-  constexpr T On(uint8_t typeBit) const {
-    return (types1 & typeBit) ? value1 : (types2 & typeBit) ? value2 : value;
-  }
+// How a row reaches its member on an object. The member's value on a new object is its
+// initialiser (constructor and InitDefaults); the rows repeat no default.
+enum class BindKind : uint8_t {
+  None,    // the id keeps its own storage, or reaches a label list through its vector row
+  Base,    // an RBaseEnt member, shared by every type accepting the id
+  Engine,  // a BaseGrph member, with an SGraph3D member of the same name as its twin if any
+  Axis,    // element m_nCurrentAxis of a BaseGrph array of six; the SGraph3D twin is one value
+  Pie,     // a PieChart member
+  Solid,   // an SGraph3D member
+  Custom,  // a named accessor that picks the member by more than the type
 };
+
+struct Binding {
+  void* (*at)(RBaseEnt&) = nullptr;  // the member on this object, or null when it has none
+  BindKind kind = BindKind::None;
+  bool twin3D = false;  // an SGraph3D keeps its own member of the same name
+
+  constexpr bool PerAxis() const { return kind == BindKind::Axis; }
+};
+
+inline constexpr Binding kOwnStorage{};
 
 // Integer rows.
 enum IntFlags : uint16_t {
-  kReadOnly = 1,    // ZUnget only
-  kSpecial = 2,     // more than a store (clamps, side effects)
-  kPerAxis = 4,     // element m_nCurrentAxis of an array of six on graph objects
-  kKeptApart = 8,   // an SGraph3D keeps its own member of the same name
-  kShared = 16,     // the member belongs to RBaseEnt, shared by every type accepting it
-  kNoDefault = 32,  // no fixed value on a new object (the type code, values in use before the
-                    // first reinitialization); the default column does not apply
+  kReadOnly = 1,  // ZUnget only
+  kSpecial = 2,   // more than a store (clamps, side effects)
 };
 
 struct IntRow {
@@ -54,7 +58,7 @@ struct IntRow {
   const char* name;
   uint8_t types;
   uint16_t flags;
-  Default<int32_t> def;
+  Binding bind;
 };
 
 // Vector rows.
@@ -100,8 +104,7 @@ struct CellRange {
 };
 
 enum VecFlags : uint8_t {
-  kVecPerAxis = 1,  // element m_nCurrentAxis of an array of six on graph objects
-  kAppend = 2,      // appends new points to a data list
+  kAppend = 2,  // appends new points to a data list
 };
 
 struct VecRow {
@@ -114,9 +117,7 @@ struct VecRow {
   CellRange get;
   int16_t labelLimit;  // characters a label keeps when set by cell
   uint8_t flags;
-  // A new object's value of a Float or Double id; the element count of a list id.
-  // Other kinds (records, results, write-only appends) have none.
-  Default<double> def;
+  Binding bind;  // appends bind the data list they shift into
 };
 
 // String rows.
@@ -129,9 +130,11 @@ struct StrRow {
   int16_t limit;      // characters kept on setting, graph types and the others
   int16_t limit3D;    // the same on an SGraph3D
   LabelCount count;   // label ids: the label count taken from the object
-  uint16_t flags;     // kPerAxis
-  const char* def;    // a new object's text; null for label ids, whose text is built from the counts
+  Binding bind;       // none for label ids, which are their vector rows' lists
 };
+
+// The id and name of a row, both from the header's macro.
+#define ZU_ROW(macro) macro, #macro
 
 extern const IntRow kIntRows[];
 extern const std::size_t kIntRowCount;

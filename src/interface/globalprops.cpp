@@ -9,6 +9,7 @@
 #include "containers/CTrimString.h"
 #include "interface/bindings.h"
 #include "interface/chartapp.h"
+#include "interface/limits.h"
 #include "interface/objects.h"
 #include "interface/properties.h"
 #include "interface/registry.h"
@@ -220,6 +221,12 @@ ZU_API int32_t ZUsetglobal(int32_t hObject, const ZUGLOBALPROPS* lpGlobalRecord)
     }
     RBaseEnt* o = zu::registry::Lookup(hObject);
     if (!o) return 0;
+    // The counts are stored as they are, but never beyond the data-size limit: such a record
+    // is refused whole.
+    if (!zu::limits::ShapeFits(lpGlobalRecord->nSUBSETS, lpGlobalRecord->nPOINTS)) {
+      zu::limits::Refuse();
+      return 0;
+    }
     o->m_bDirty = 1;
     const auto* base = reinterpret_cast<const char*>(lpGlobalRecord);
     // The values are stored as they are: none of the clamps or side effects of ZUnset.

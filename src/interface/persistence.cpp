@@ -11,9 +11,14 @@
 #include "chartbase/RBaseEnt_stream.h"
 #include "charts/PieChart.h"
 #include "engine/BaseGrph.h"
+#include "interface/bindings.h"
+#include "interface/catalogue.h"
+#include "interface/limits.h"
 #include "interface/objects.h"
 #include "interface/persistence_glue.h"
+#include "interface/properties.h"
 #include "platform/afx/afx.h"
+#include "platform/kernel/kernel.h"
 
 BOOL g_bPartialStore = 0;
 
@@ -22,9 +27,6 @@ namespace zu::persist {
 namespace {
 
 constexpr DWORD kMaxStoreLengthIn = 65536;
-// A loaded subset and point count whose product exceeds this would make the next
-// reinitialization size the data to an absurd number of cells.
-constexpr int64_t kMaxCells = int64_t{1} << 26;
 
 enum : int { kGraph = 300, kPieChart = 302, kSGraph = 304, kPGraph = 308, kSGraph3D = 312 };
 
@@ -42,13 +44,19 @@ void KeepBelow(List& list, int limit) {
 
 int Clamp(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
 
-// A loaded stream is refused when its sizes are absurd. Either count alone sizes lists too
-// (a zero on the other side must not let it through), so each counts as at least 1.
-bool SizesAcceptable(const RBaseEnt& o) {
+// A loaded stream is refused when its sizes pass the data-size limit that every other road
+// into an object holds: the counts, the element arrays the guarding read skipped, and every
+// other list the vector calls reach.
+bool SizesAcceptable(RBaseEnt& o, DWORD largestBulk) {
   if (o.m_nSubsets < 0 || o.m_nPoints < 0) return false;
-  const int64_t s = o.m_nSubsets > 0 ? o.m_nSubsets : 1;
-  const int64_t p = o.m_nPoints > 0 ? o.m_nPoints : 1;
-  return s * p <= kMaxCells;
+  if (largestBulk > zu::limits::kMaxCells) return false;
+  if (!zu::limits::ShapeFits(o.m_nSubsets, o.m_nPoints)) return false;
+  for (std::size_t i = 0; i < zu::props::kVecRowCount; ++i) {
+    const zu::props::VecRow& row = zu::props::kVecRows[i];
+    if (row.flags & zu::props::kAppend) continue;
+    if (zu::props::ListElements(o, row) > zu::limits::kMaxCells) return false;
+  }
+  return true;
 }
 
 // Loaded positions and lists come from outside: positions are clamped into the data, list
@@ -84,10 +92,12 @@ void BringIntoRange(RBaseEnt& o) {
   }
 }
 
-// Runs the object's serializer over the bytes; false when the framework raised.
-bool ReadInto(RBaseEnt& o, const BYTE* data, size_t size, BOOL partial, DWORD* version) {
+// Runs the object's serializer over the bytes; false when the framework raised. With
+// largestBulk the read only guards (see ReadStream).
+bool ReadInto(RBaseEnt& o, const BYTE* data, size_t size, BOOL partial, DWORD* version,
+              DWORD* largestBulk = nullptr) {
   try {
-    ReadStream(o, data, size, partial, version);
+    ReadStream(o, data, size, partial, version, largestBulk);
     return true;
   } catch (...) {
     return false;
@@ -103,13 +113,14 @@ StreamBytes StoreBytes(RBaseEnt& object, BOOL partial) { return WriteStream(obje
 LoadResult LoadBytes(RBaseEnt& object, const BYTE* data, size_t size, BOOL partial) {
   try {
     // Prove on a scratch object that the whole stream reads: the road through the items
-    // depends only on the bytes, the type and the partial flag, never on prior state.
+    // depends only on the bytes, the type and the partial flag, never on prior state. The
+    // element arrays are checked against the bytes left and skipped, not copied.
     std::unique_ptr<RBaseEnt> scratch = NewObject(object.m_nObjectType);
     if (!scratch) return LoadResult::kRefused;
-    DWORD version = 0;
-    if (!ReadInto(*scratch, data, size, partial, &version)) return LoadResult::kRefused;
+    DWORD version = 0, largestBulk = 0;
+    if (!ReadInto(*scratch, data, size, partial, &version, &largestBulk)) return LoadResult::kRefused;
     if (version == zu::stream::kEarlierVersion) return LoadResult::kEarlier;
-    if (!SizesAcceptable(*scratch)) return LoadResult::kRefused;
+    if (!SizesAcceptable(*scratch, largestBulk)) return LoadResult::kRefused;
     scratch.reset();
     // The bytes are proven; only running out of memory can stop this second read.
     if (!ReadInto(object, data, size, partial, &version)) return LoadResult::kRefused;
@@ -152,7 +163,9 @@ ZU_API int32_t ZUstore(int32_t hObject, HGLOBAL* lphGlobal, DWORD* lpdwSize) {
     // of megabytes is written once, into memory allocated once.
     const size_t length = StreamLength(*object, g_bPartialStore);
     if (length == 0 || length > 0xFFFFFFFFu) return 0;
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, length);
+    // Zero-initialized as documented, which the stream then covers byte for byte: the zeros
+    // are not written first.
+    HGLOBAL block = zu::kernel::GlobalAllocForOverwrite(GMEM_MOVEABLE | GMEM_ZEROINIT, length);
     if (!block) return 0;
     BYTE* p = static_cast<BYTE*>(GlobalLock(block));
     if (!p) {

@@ -110,13 +110,16 @@ void WriteStreamInto(RBaseEnt& object, BOOL partial, BYTE* block, size_t length)
   if (!exact) AfxThrowArchiveException(CArchiveException::genericException);
 }
 
-void ReadStream(RBaseEnt& object, const BYTE* data, size_t size, BOOL partial, DWORD* version) {
+void ReadStream(RBaseEnt& object, const BYTE* data, size_t size, BOOL partial, DWORD* version,
+                DWORD* largestBulk) {
   if (size > 0xFFFFFFFFu) AfxThrowArchiveException(CArchiveException::genericException);
   // The file only reads the bytes; with no growth it never writes or frees them.
   CMemFile file(const_cast<BYTE*>(data), static_cast<UINT>(size), 0);
   CArchive ar(&file, CArchive::load);
+  ar.SetBulkSkipping(largestBulk != nullptr);
   object.SerializeObject(ar, partial);
   if (version) *version = ar.GetStreamVersion();
+  if (largestBulk) *largestBulk = ar.GetLargestBulkCount();
   ar.Abort();
   file.Detach();
 }

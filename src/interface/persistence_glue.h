@@ -29,8 +29,11 @@ size_t StreamLength(RBaseEnt& object, BOOL partial);
 void WriteStreamInto(RBaseEnt& object, BOOL partial, BYTE* block, size_t length);
 
 // Reads a stream through a loading archive over exactly these bytes; raises the framework's
-// exceptions. *version receives the stream version the archive recorded.
-void ReadStream(RBaseEnt& object, const BYTE* data, size_t size, BOOL partial, DWORD* version);
+// exceptions. *version receives the stream version the archive recorded. With largestBulk
+// the read only guards: the element arrays are checked and skipped, not read, and
+// *largestBulk receives the largest element count among them.
+void ReadStream(RBaseEnt& object, const BYTE* data, size_t size, BOOL partial, DWORD* version,
+                DWORD* largestBulk = nullptr);
 
 // Loaded cursor handles name cursors of the process that stored them. One that names no
 // cursor of this process becomes 0, so that the object takes its built-in cursor again.

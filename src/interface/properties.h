@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "interface/catalogue.h"
+
 class RBaseEnt;
 class BaseGrph;
 
@@ -21,6 +23,10 @@ int StoreInt(RBaseEnt& o, int32_t id, int32_t value);
 // Gives the data lists of a large data set their full size (run after the subset or point
 // count was set).
 void PresizeData(RBaseEnt& o);
+
+// Elements of the list or label list of a vector row on this object; 0 for other kinds and
+// where the type has no member.
+int64_t ListElements(RBaseEnt& o, const VecRow& row);
 
 // The data cell of subset s and point p in the object's data order; -1 when either is
 // negative or the cell does not fit an int.

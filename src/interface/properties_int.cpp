@@ -9,6 +9,7 @@
 #include "graph3d/SGraph3D.h"
 #include "interface/bindings.h"
 #include "interface/catalogue.h"
+#include "interface/limits.h"
 #include "interface/chartapp.h"
 #include "interface/objects.h"
 #include "interface/properties.h"
@@ -133,10 +134,17 @@ int StoreInt(RBaseEnt& o, int32_t id, int32_t v) {
   if (!row || (row->flags & kReadOnly)) return -1;
   switch (id) {
     case ZUP_nSUBSETS:
-    case ZUP_nPOINTS:
-      Put(o, id, v < 1 ? 1 : v);
+    case ZUP_nPOINTS: {
+      const int32_t count = v < 1 ? 1 : v;
+      const bool subsets = id == ZUP_nSUBSETS;
+      if (!zu::limits::ShapeFits(subsets ? count : o.m_nSubsets, subsets ? o.m_nPoints : count)) {
+        zu::limits::Refuse();
+        return 0;
+      }
+      Put(o, id, count);
       PresizeData(o);
       return 1;
+    }
     case ZUP_nPRECISION:
     case ZUP_nCUSTOMPRECISION: {
       const int32_t* maxPrecision = IntMember(o, ZUP_nMAXPRECISION);

@@ -10,6 +10,7 @@
 #include "containers/CTrimString.h"
 #include "interface/bindings.h"
 #include "interface/catalogue.h"
+#include "interface/limits.h"
 #include "interface/chartapp.h"
 #include "interface/objects.h"
 #include "interface/properties.h"
@@ -106,6 +107,11 @@ ZU_API int32_t ZUszset(int32_t hObject, int32_t nProperty, const char* lpszText)
         zu::report::Debug(ZUDBG_UNKNOWNPROPERTY);
         return 0;
       }
+      if (lpszText && !zu::limits::BytesFit(static_cast<int64_t>(
+                           strnlen(lpszText, zu::limits::kMaxListBytes + 1)))) {
+        zu::limits::Refuse();
+        return 0;
+      }
       labels->SetTabbed(lpszText ? lpszText : "", LabelCountOf(*o, row->count));
     } else {
       CString* member = StrMember(*o, nProperty);
@@ -138,6 +144,11 @@ ZU_API int32_t ZUszget(int32_t hObject, int32_t nProperty, char* lpszBuffer) {
     if (row->count != LabelCount::None) {
       CLabelArray* labels = LabelList(*o, nProperty);
       if (!labels) return 0;
+      // A text longer than any size answer: the host cannot have sized its buffer for it.
+      if (labels->GetTabbedBytes() > INT_MAX) {
+        zu::limits::Refuse();
+        return 0;
+      }
       labels->GetTabbed(lpszBuffer);
       return 1;
     }

@@ -22,10 +22,12 @@
 #include "interface/bindings.h"
 #include "interface/catalogue.h"
 #include "interface/chartapp.h"
+#include "interface/limits.h"
 #include "interface/objects.h"
 #include "interface/properties.h"
 #include "interface/registry.h"
 #include "interface/report.h"
+#include "platform/kernel/notbuilt.h"
 
 namespace zu::props {
 
@@ -142,6 +144,12 @@ bool Allows(VecAccess have, bool whole, bool set, bool cell) {
 
 }  // namespace
 
+int64_t ListElements(RBaseEnt& o, const VecRow& row) {
+  if (!IsList(row.kind) && row.kind != VecKind::LabelList) return 0;
+  void* member = VecMember(o, row.id);
+  return member ? ListSize(row.kind, member) : 0;
+}
+
 int64_t DataCell(const RBaseEnt& o, int64_t s, int64_t p) {
   if (s < 0 || p < 0) return -1;
   const int64_t cell = o.m_nDataOrder ? s * o.m_nPoints + p : p * o.m_nSubsets + s;
@@ -154,7 +162,8 @@ int StoreCell(RBaseEnt& o, const VecRow& row, int32_t nCell, const void* lpValue
   if (!member) return 0;
   if (nCell == -1) {
     const int64_t n = NewSizeFrom(row.kind, lpValue);
-    if (n < 0 || n > INT_MAX) return 0;
+    if (n < 0) return 0;
+    if (!zu::limits::CountFits(n)) return zu::limits::Refuse();
     if (row.kind == VecKind::LabelList)
       static_cast<CLabelArray*>(member)->SetSize(static_cast<int>(n));
     else
@@ -162,6 +171,8 @@ int StoreCell(RBaseEnt& o, const VecRow& row, int32_t nCell, const void* lpValue
     return 1;
   }
   if (!InRange(o, row.set, row.kind, member, nCell)) return 0;
+  // A cell beyond the end grows the list to hold it.
+  if (!zu::limits::CountFits(int64_t{nCell} + 1)) return zu::limits::Refuse();
   if (row.kind == VecKind::LabelList) {
     const char* text = static_cast<const char*>(lpValue);
     const std::size_t full = std::strlen(text);
@@ -181,9 +192,9 @@ int StoreCell(RBaseEnt& o, const VecRow& row, int32_t nCell, const void* lpValue
 // Reads one cell as ZUvgetcell does, after the frame: 1 read, 0 refused.
 int ReadCell(RBaseEnt& o, const VecRow& row, int32_t nCell, void* lpValue) {
   if (row.kind == VecKind::BestFitCoeffs) {
-    BaseGrph* g = zu::objects::AsGraphEngine(o);
-    if (!g || nCell < 0 || nCell >= kBestFitCells) return 0;
-    std::memcpy(lpValue, &g->m_dBestFitCoeffs[nCell], sizeof(double));
+    const auto* coeffs = static_cast<const double*>(VecMember(o, row.id));
+    if (!coeffs || nCell < 0 || nCell >= kBestFitCells) return 0;
+    std::memcpy(lpValue, &coeffs[nCell], sizeof(double));
     return 1;
   }
   void* member = VecMember(o, row.id);
@@ -208,7 +219,8 @@ int ReadCell(RBaseEnt& o, const VecRow& row, int32_t nCell, void* lpValue) {
 template <class List>
 bool GrowToShape(const RBaseEnt& o, List& list) {
   const int64_t cells = static_cast<int64_t>(o.m_nSubsets) * static_cast<int64_t>(o.m_nPoints);
-  if (o.m_nSubsets < 1 || o.m_nPoints < 1 || cells > INT_MAX) return false;
+  if (o.m_nSubsets < 1 || o.m_nPoints < 1) return false;
+  if (!zu::limits::ShapeFits(o.m_nSubsets, o.m_nPoints)) return zu::limits::Refuse();
   if (list.GetSize() < cells) list.SetSize(static_cast<int>(cells));
   return true;
 }
@@ -236,7 +248,14 @@ int Append(RBaseEnt& o, const VecRow& row, const void* lpData, int32_t nNew) {
   void* member = VecMember(o, target);
   if (!member) return 0;
   if (row.id == ZUP_szaAPPENDPOINTLABELS) {
-    // The labels keep step with the data: the list is first filled up to the point count.
+    // The labels keep step with the data: the list is first filled up to the point count,
+    // with default labels, which must stay within the limit as the labels are exchanged.
+    auto* labels = static_cast<CLabelArray*>(member);
+    const int64_t text = lpData ? static_cast<int64_t>(std::strlen(static_cast<const char*>(lpData))) : 0;
+    const int64_t filled = labels->GetSize() > o.m_nPoints ? labels->GetSize() : o.m_nPoints;
+    if (!zu::limits::CountFits(filled) ||
+        !zu::limits::BytesFit(labels->GetTabbedBytes(filled) + text + nNew))
+      return zu::limits::Refuse();
     static_cast<CLabelArray*>(member)->ShiftInTabbed(lpData ? static_cast<const char*>(lpData) : "",
                                                      nNew, bAtEnd, o.m_nPoints);
     return 1;
@@ -259,8 +278,11 @@ int Append(RBaseEnt& o, const VecRow& row, const void* lpData, int32_t nNew) {
     const int32_t* noRefresh = IntMember(o, ZUP_nAPPENDNOREFRESH);
     if (!(noRefresh && *noRefresh)) {
       o.ResetImage(ZURI_POINTS, 0, 0);
-      // ZU_NOT_BUILT("plot and table area invalidation: the whole client area is repainted")
-      if (o.m_hWnd && IsWindow(o.m_hWnd)) o.Invalidate(FALSE);
+      if (o.m_hWnd && IsWindow(o.m_hWnd)) {
+        // The whole client area is repainted in place of the plot and table areas.
+        ZU_NOT_BUILT("BaseGrph::InvalidatePlotArea and InvalidateTableArea after an append");
+        o.Invalidate(FALSE);
+      }
     }
   }
   return 1;
@@ -386,7 +408,14 @@ ZU_API int32_t ZUvset(int32_t hObject, int32_t nProperty, const void* lpData, in
         if (!StorePolygons(*o, lpData, nItems)) return 0;
       } else {
         void* member = VecMember(*o, nProperty);
+        if ((IsList(row->kind) || row->kind == VecKind::LabelList) && !zu::limits::CountFits(nItems) &&
+            nItems > 0)
+          return zu::limits::Refuse();
         if (row->kind == VecKind::LabelList) {
+          // The texts: at most the limit's bytes, read no further than that.
+          if (lpData && !zu::limits::BytesFit(static_cast<int64_t>(
+                            strnlen(static_cast<const char*>(lpData), zu::limits::kMaxListBytes + 1))))
+            return zu::limits::Refuse();
           // A negative count leaves the labels as they are, as it leaves the other lists.
           static_cast<CLabelArray*>(member)->SetTabbed(lpData ? static_cast<const char*>(lpData) : "",
                                                        nItems);
@@ -424,12 +453,19 @@ ZU_API int32_t ZUvget(int32_t hObject, int32_t nProperty, void* lpData) {
     o = Frame(hObject, nProperty, true, false, false, row, noCase);
     if (!o) return noCase ? -1 : 0;
     void* member = VecMember(*o, nProperty);
-    if (!lpData) {
-      if (row->kind == VecKind::LabelList) return static_cast<CLabelArray*>(member)->GetTabbedLength();
-      if (IsList(row->kind)) {
-        const int64_t bytes = static_cast<int64_t>(ListSize(row->kind, member)) * ElementBytes(row->kind);
-        return bytes > INT_MAX ? INT_MAX : static_cast<int32_t>(bytes);
+    if (row->kind == VecKind::LabelList || IsList(row->kind)) {
+      // The size in 64 bits; one that no answer can carry refuses the vector, with a buffer
+      // too, since no buffer can have been sized for it.
+      const int64_t bytes =
+          row->kind == VecKind::LabelList
+              ? static_cast<CLabelArray*>(member)->GetTabbedBytes()
+              : static_cast<int64_t>(ListSize(row->kind, member)) * ElementBytes(row->kind);
+      if (bytes > INT_MAX) {
+        zu::limits::Refuse();
+        return -1;
       }
+      if (!lpData) return static_cast<int32_t>(bytes);
+    } else if (!lpData) {
       return ElementBytes(row->kind);
     }
     if (row->kind == VecKind::LabelList) {
@@ -551,6 +587,8 @@ ZU_API int32_t ZUvsetEx(int32_t hObject, int32_t nProperty, int32_t nStart, int3
     const VecRow* row;
     RBaseEnt* o = RangeFrame(hObject, nProperty, nStart, nCount, row);
     if (!o) return 0;
+    // The range grows the list to its end.
+    if (!zu::limits::CountFits(int64_t{nStart} + nCount)) return zu::limits::Refuse();
     try {
       void* member = VecMember(*o, nProperty);
       if (row->kind == VecKind::LabelList) {
@@ -599,7 +637,6 @@ ZU_API int32_t ZUvgetEx(int32_t hObject, int32_t nProperty, int32_t nStart, int3
 namespace zu::props {
 
 bool VecMemberExists(RBaseEnt& o, const VecRow& row) {
-  if (row.kind == VecKind::BestFitCoeffs) return zu::objects::AsGraphEngine(o) != nullptr;
   return VecMember(o, row.id) != nullptr;
 }
 

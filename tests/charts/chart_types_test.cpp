@@ -157,12 +157,12 @@ TEST(ChartTypes, PieChartIsOnePieOfFourSlicesFromTheXData) {
   EXPECT_EQ(pie->m_craSubsetShades.GetSize(), 32);
 }
 
-TEST(ChartTypes, PieLongestValueReadsTheXDataAndSkipsTextsThatDoNotFit) {
+TEST(ChartTypes, PieLongestValueReadsTheXDataAndMeasuresEveryText) {
   struct Case { std::vector<float> x; int subsets; int points; int width; int cell; };
   const Case cases[] = {
       {{100, 150, 75, 175}, 1, 4, 7, 0},   // "100.000" first of four equal lengths
       {{1, -2.5f, 1000}, 1, 3, 8, 2},
-      {{FLT_MAX, 2}, 1, 2, 5, 1},          // "%.3f" of FLT_MAX needs 43 characters
+      {{FLT_MAX, 2}, 1, 2, 43, 0},         // "%.3f" of FLT_MAX needs 43 characters
       {{5, 6}, 2, 2, 5, 0},                // cells 2 and 3 read as 0
   };
   for (const Case& c : cases) {

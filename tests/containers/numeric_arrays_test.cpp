@@ -304,3 +304,58 @@ TEST(SerializedForm, TruncatedDataRaisesEndOfFileAndKeepsTheArray) {
 }
 
 }  // namespace
+
+// A bulk set into a block that already holds the elements overwrites it in place; a larger
+// one takes a block of exactly its size. Either way every element is the source's.
+TEST(NumericBulk, CopyFromReusesABlockThatFits) {
+  NCFloatArray a;
+  std::vector<float> big(1000, 1.5f), small(10, 2.5f), bigger(1001, 3.5f);
+  a.CopyFrom(big.data(), 1000);
+  const float* block = a.GetData();
+  a.CopyFrom(small.data(), 10);
+  EXPECT_EQ(a.GetData(), block);
+  EXPECT_EQ(a.GetAllocSize(), 1000);
+  EXPECT_EQ(Elements(a), small);
+  a.CopyFrom(bigger.data(), 1001);
+  EXPECT_EQ(a.GetAllocSize(), 1001);
+  EXPECT_EQ(Elements(a), bigger);
+  // Growing again within the block zeroes what SetSize adds, whatever was there before.
+  a.CopyFrom(small.data(), 10);
+  a.SetSize(20);
+  for (int i = 10; i < 20; ++i) EXPECT_EQ(a.GetAt(i), 0.0f) << i;
+}
+
+// A loaded array reads its elements straight into a block that holds them; a guarding read
+// checks the count against the bytes left, skips them, leaves the array as it was and keeps
+// the largest count.
+TEST(NumericBulk, LoadReusesTheBlockAndAGuardingReadSkips) {
+  NCFloatArray source;
+  std::vector<float> v(300);
+  for (int i = 0; i < 300; ++i) v[i] = static_cast<float>(i);
+  source.CopyFrom(v.data(), 300);
+  const Bytes bytes = Store([&](CArchive& ar) { source.Serialize(ar); });
+
+  NCFloatArray target;
+  std::vector<float> old(500, 9.0f);
+  target.CopyFrom(old.data(), 500);
+  const float* block = target.GetData();
+  Loader load(bytes, 3000);
+  target.Serialize(load.ar);
+  EXPECT_EQ(target.GetData(), block);
+  EXPECT_EQ(Elements(target), v);
+
+  NCFloatArray guarded;
+  guarded.CopyFrom(old.data(), 5);
+  Loader guard(bytes, 3000);
+  guard.ar.SetBulkSkipping(TRUE);
+  guarded.Serialize(guard.ar);
+  EXPECT_TRUE(guard.AtEnd());
+  EXPECT_EQ(guard.ar.GetLargestBulkCount(), 300u);
+  EXPECT_EQ(guarded.GetSize(), 5);
+
+  Bytes cut(bytes.begin(), bytes.end() - 1);
+  Loader truncated(cut, 3000);
+  truncated.ar.SetBulkSkipping(TRUE);
+  EXPECT_THROW(guarded.Serialize(truncated.ar), CArchiveException);
+  EXPECT_EQ(guarded.GetSize(), 5);
+}

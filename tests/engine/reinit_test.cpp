@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "engine/BaseGrph.h"
@@ -378,6 +379,69 @@ TEST_F(ReinitTest, DateXValuesOfAGraph) {
   g.m_nPointDateInterval = -1;
   ASSERT_TRUE(g.ReinitializeCustoms());
   for (int i = 0; i < 5; ++i) EXPECT_TRUE(std::isfinite(g.m_daXData.GetAt(i)));
+}
+
+}  // namespace
+
+namespace {
+
+// Outside input of every kind ends with the documented result, never a crash or a hang.
+TEST(ReinitBadInput, EveryCaseEndsWithItsResult) {
+  struct Case {
+    const char* name;
+    void (*prepare)(BaseGrph&);
+    bool ok;
+  };
+  const Case cases[] = {
+      {"no subsets", [](BaseGrph& g) { g.m_nSubsets = 0; }, true},
+      {"negative points", [](BaseGrph& g) { g.m_nPoints = -5; }, true},
+      {"no data", [](BaseGrph& g) { g.m_faYData.RemoveAll(); }, true},
+      {"all null", [](BaseGrph& g) { for (int i = 0; i < g.m_faYData.GetSize(); ++i) g.m_faYData.SetAt(i, 0.0f); }, true},
+      {"cells beyond 32 bits", [](BaseGrph& g) { g.m_nSubsets = 70000; g.m_nPoints = 70000; }, false},
+      {"data order 0", [](BaseGrph& g) { g.m_nDataOrder = 0; g.m_naAutoStatSubsets.Add(51); }, true},
+      {"axis list of zeros", [](BaseGrph& g) { g.m_naMultiAxesSubsets.Add(0); g.m_naMultiAxesSubsets.Add(0); }, true},
+      {"huge axis entry", [](BaseGrph& g) { g.m_naMultiAxesSubsets.Add(0xFFFFFFFFu); }, true},
+      {"overlap of huge bands", [](BaseGrph& g) { g.m_naOverlapMultiAxes.Add(0xFFFFFFFFu); g.m_naOverlapMultiAxes.Add(9); }, true},
+      {"negative counts", [](BaseGrph& g) { g.m_nComparisonSubsets[0] = -3; g.m_nRYAxisComparisonSubsets[0] = -9; }, true},
+      {"scroll page past the end", [](BaseGrph& g) { g.m_nScrollingSubsets = 1; g.m_nSubsetScrollPos = -40; }, true},
+      {"points to graph huge", [](BaseGrph& g) { g.m_nPointsToGraph = 0x7FFFFFFF; g.m_nPointScrollPos = 0x7FFFFFFF; }, true},
+      {"proportions not finite", [](BaseGrph& g) { g.m_faMultiAxesProportions.Add(std::nanf("")); }, true},
+      {"zoom ranges not finite", [](BaseGrph& g) {
+         g.m_nZoomed = 1;
+         g.m_nScrollOption = 1;
+         g.m_dYAxisZoomMax[0] = std::nan("");
+       }, true},
+      {"manual ranges not finite", [](BaseGrph& g) {
+         g.m_nYAxisRangeControl[0] = 3;
+         g.m_dYAxisManualMin[0] = -std::numeric_limits<double>::infinity();
+       }, true},
+      {"padding huge", [](BaseGrph& g) { g.m_nAutoScalePadding = 0x7FFFFFFF; }, true},
+      {"statistics of every code", [](BaseGrph& g) {
+         for (UINT c = 0; c < 100; ++c) g.m_naAutoStatSubsets.Add(c);
+       }, true},
+      {"date start not finite", [](BaseGrph& g) {
+         g.m_nDateTimeMode = 1;
+         g.m_nPointDateInterval = 5;
+         g.m_dDayStartTime = std::numeric_limits<double>::infinity();
+       }, true},
+  };
+  for (const Case& c : cases) {
+    BaseGrph g;
+    g.m_nObjectType = kObjectGraph;
+    ASSERT_TRUE(g.InitDefaults());
+    c.prepare(g);
+    EXPECT_EQ(g.Reinitialize() != 0, c.ok) << c.name;
+    if (!c.ok) EXPECT_EQ(g.m_bNeedLayout, 0) << c.name;
+    if (c.ok) {
+      EXPECT_GT(g.m_dYAxisSpan[0], 0.0) << c.name;
+      EXPECT_TRUE(std::isfinite(g.m_dYAxisRangeMin[0])) << c.name;
+      g.m_bXAxisInUse = 1;
+      g.m_bYAxisInView[0] = 1;
+      g.ResolveAxisRanges();
+      g.BuildPagePointList();
+      g.BuildHistogram();
+    }
+  }
 }
 
 }  // namespace

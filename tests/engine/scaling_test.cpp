@@ -504,3 +504,100 @@ TEST(ValueLength, ArithmeticLengthAgreesWithFormatting) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ValueLength, LongestValueSearchAgreesWithFormattingEveryCell) {
+  BaseGrph g;
+  g.m_nSubsets = 3;
+  g.m_nPoints = 400;
+  unsigned seed = 777;
+  for (int round = 0; round < 40; ++round) {
+    g.m_faYData.SetSize(round == 39 ? 1000 : 1200);  // the last round leaves cells beyond the array
+    for (int i = 0; i < g.m_faYData.GetSize(); ++i) {
+      seed = seed * 1103515245u + 12345u;
+      const int e = static_cast<int>(seed >> 20) % (round % 8 + 1);
+      seed = seed * 1103515245u + 12345u;
+      float v = static_cast<float>((seed >> 9) % 100000) / 1000.0f * std::pow(10.0f, static_cast<float>(e));
+      if (seed & 1) v = -v;
+      if (i % 97 == round) v = std::numeric_limits<float>::quiet_NaN();
+      if (round == 5 && i == 600) v = 9.9995f;
+      if (round == 7 && i % 50 == 0) v = (i % 100 ? 1 : -1) * 1e36f;  // texts too long to count
+      if (round == 8) v = i == 3 ? -0.0f : 0.25f;                      // "-0.000" is the longest
+      if (round == 9) v = std::numeric_limits<float>::quiet_NaN();
+      if (round == 10 && i > 100) v = std::numeric_limits<float>::infinity();
+      g.m_faYData.SetAt(i, v);
+    }
+    int width = 0;
+    int32_t cell = 0;
+    zu::chartbase::FindWidestValue(
+        1200, g.m_faYData.GetSize(), [&](int c) { return static_cast<double>(g.m_faYData.GetAt(c)); }, width, cell);
+    g.FindLongestValueText();
+    EXPECT_EQ(g.m_nWidestValueWidth, width) << round;
+    EXPECT_EQ(g.m_fWidestValue, cell) << round;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+class PointAxisTest : public ScalingTest {};
+
+TEST_F(PointAxisTest, ManyPointsDoNotRescaleThePointAxis) {
+  SetData({std::vector<double>(100000, 2.0)});
+  for (int pass = 0; pass < 3; ++pass) {
+    ASSERT_TRUE(g.Reinitialize());
+    EXPECT_EQ(g.m_nXAxisScalePower, 0) << pass;
+    EXPECT_EQ(g.m_dXAxisRangeMax, 100001.0);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScalingTest, DateViewOfAnSGraph) {
+  g.m_nObjectType = kObjectSGraph;
+  g.m_bPointXAxis = 0;
+  g.m_nDateTimeMode = 1;
+  g.m_dDayStartTime = 0.25;
+  g.m_dDayEndTime = 0.75;
+  SetData({{1, 2, 3}});
+  g.m_faXData.RemoveAll();
+  const double friday = 44197.0;
+  for (double x : {friday, friday + 3.5, friday + 10.0}) g.m_faXData.Add(static_cast<float>(x));
+  g.m_nAutoScalePadding = 0;
+  for (int window : {0, 1}) {
+    g.m_nDateTimeXAxis = window;
+    ASSERT_TRUE(g.Reinitialize());
+    g.m_bXAxisInUse = 1;
+    g.m_bYAxisInView[0] = 1;
+    ASSERT_TRUE(g.ResolveAxisRanges());
+    EXPECT_EQ(g.m_dDateXAxisViewMin, friday);
+    // With the day window one weekend and the off-hours of ten days come out.
+    EXPECT_DOUBLE_EQ(g.m_dDateXAxisViewEnd, window ? friday + 10.0 - 8.0 * 0.5 - 2.0 : friday + 10.0) << window;
+    EXPECT_DOUBLE_EQ(g.m_dXAxisSpan, g.m_dDateXAxisViewEnd - friday);
+  }
+}
+
+TEST(PointLabelFont, HeightWidthAndTextState) {
+  BaseGrph g;
+  g.m_nFontHeight = 100;
+  g.m_nFontWidth = 41;
+  g.m_szLabelFontInUse = "Arial";
+  g.m_crGraphForeColorInUse = 0x0000FF;
+  CMetaFileDC dc;
+  ASSERT_TRUE(dc.Create());
+  int h = 0, w = 0;
+  g.SelectPointLabelFont(&h, &w, &dc);
+  EXPECT_EQ(h, 85);
+  EXPECT_EQ(w, 34);
+  EXPECT_EQ(dc.GetTextColor(), 0x0000FFu);
+  EXPECT_EQ(dc.GetTextAlign(), static_cast<UINT>(TA_LEFT | TA_TOP));
+  const char text[] = "x";
+  EXPECT_TRUE(dc.TextOut(0, 0, text, 1));  // the font stays usable after its handle is given up
+  DeleteMetaFile(dc.Close());
+}
+
+}  // namespace

@@ -2,7 +2,12 @@
 #include <gtest/gtest.h>
 #include <zodorodu.h>
 
+#include <fstream>
+#include <map>
+#include <regex>
 #include <set>
+#include <sstream>
+#include <string>
 
 #include "interface/catalogue.h"
 
@@ -27,7 +32,71 @@ void ExpectSortedUnique(const Row* rows, std::size_t n) {
   for (std::size_t i = 1; i < n; ++i) EXPECT_LT(rows[i - 1].id, rows[i].id) << rows[i].name;
 }
 
+// The property macros of the public header: name to value, and the aliases (a macro defined
+// as another macro) to the name they stand for.
+struct HeaderIds {
+  std::map<std::string, int32_t> ids;
+  std::map<std::string, std::string> aliases;
+};
+
+HeaderIds ReadHeaderIds() {
+  HeaderIds h;
+  std::ifstream in(std::string(ZU_SOURCE_DIR) + "/include/zodorodu.h");
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string s = text.str();
+  const std::regex define(R"(#define\s+(ZUP_\w+)\s+(\S+))");
+  for (auto it = std::sregex_iterator(s.begin(), s.end(), define); it != std::sregex_iterator(); ++it) {
+    const std::string name = (*it)[1], value = (*it)[2];
+    if (value.rfind("ZUP_", 0) == 0)
+      h.aliases[name] = value;
+    else
+      h.ids[name] = std::stoi(value);
+  }
+  return h;
+}
+
 }  // namespace
+
+// Every id macro of the header has its row, under its own name and value, and every row is a
+// header macro: no id written twice, none missing on either side.
+TEST(Catalogue, RowsAreTheHeaderMacros) {
+  const HeaderIds header = ReadHeaderIds();
+  ASSERT_GT(header.ids.size(), 400u);
+  std::map<std::string, int32_t> rows;
+  for (std::size_t i = 0; i < kIntRowCount; ++i) rows[kIntRows[i].name] = kIntRows[i].id;
+  for (std::size_t i = 0; i < kStrRowCount; ++i) rows[kStrRows[i].name] = kStrRows[i].id;
+  for (std::size_t i = 0; i < kVecRowCount; ++i) rows[kVecRows[i].name] = kVecRows[i].id;
+  for (const auto& [name, id] : header.ids) {
+    auto it = rows.find(name);
+    ASSERT_NE(it, rows.end()) << name << " has no row";
+    EXPECT_EQ(it->second, id) << name;
+  }
+  for (const auto& [name, id] : rows) {
+    auto it = header.ids.find(name);
+    ASSERT_NE(it, header.ids.end()) << name << " is no header macro";
+    EXPECT_EQ(it->second, id) << name;
+  }
+  for (const auto& [alias, target] : header.aliases)
+    EXPECT_TRUE(rows.count(target)) << alias << " stands for " << target << ", which has no row";
+}
+
+// A row's binding reaches a member on every type that accepts it, except the own-storage ids,
+// the label texts (reached as lists) and the page switches a type has no page for.
+TEST(Catalogue, EveryAcceptedRowIsBound) {
+  for (std::size_t i = 0; i < kIntRowCount; ++i) {
+    const IntRow& r = kIntRows[i];
+    if (r.bind.kind == BindKind::None) {
+      EXPECT_TRUE(r.id == ZUP_nOBJECTTYPE || r.id == ZUP_nDEBUGOUTPUT || r.id == ZUP_nCLAMPMARGIN ||
+                  r.id == ZUP_nCONTOURFACTOR) << r.name;
+      continue;
+    }
+    EXPECT_NE(r.bind.at, nullptr) << r.name;
+  }
+  for (std::size_t i = 0; i < kVecRowCount; ++i) EXPECT_NE(kVecRows[i].bind.at, nullptr) << kVecRows[i].name;
+  for (std::size_t i = 0; i < kStrRowCount; ++i)
+    EXPECT_EQ(kStrRows[i].bind.at == nullptr, kStrRows[i].count != LabelCount::None) << kStrRows[i].name;
+}
 
 TEST(Catalogue, FamiliesHoldTheirIds) {
   EXPECT_EQ(kIntRowCount, 348u);
@@ -85,7 +154,9 @@ TEST(Catalogue, SGraph3DSharesNinetyEightIds) {
   EXPECT_EQ(shared.size() + 3, 98u);
   for (std::size_t i = 0; i < kIntRowCount; ++i) {
     const IntRow& r = kIntRows[i];
-    if (r.flags & kKeptApart) EXPECT_TRUE(r.types & kSGraph3D) << r.name;
+    if (r.bind.twin3D) {
+      EXPECT_TRUE(r.types & kSGraph3D) << r.name;
+    }
   }
 }
 

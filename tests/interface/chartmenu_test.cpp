@@ -221,20 +221,30 @@ TEST_F(ChartMenuTest, AnEndUserChoiceSnapshotsWhatIsShownAndAHostValueChoiceLeav
 }
 
 TEST_F(ChartMenuTest, ReinitializingReplacesTheSubmenusAndFreesThoseNoPopupMenuHolds) {
+  // A chart type that builds no popup menu of its own.
+  ProbeChart* p = MakeProbe();
+  ASSERT_TRUE(p->Reinitialize());
+  const HMENU loose = p->m_hFontSizeMenu;
+  ASSERT_TRUE(IsMenu(loose));
+  p->Reinitialize();
+  EXPECT_FALSE(IsMenu(loose));
+  ASSERT_TRUE(IsMenu(p->m_hFontSizeMenu));
+  EXPECT_NE(p->m_hFontSizeMenu, loose);
+  // Held by the popup menu, they stay for the chart type to destroy with it.
+  AttachCommonMenu(*p);
+  const HMENU held = p->m_hFontSizeMenu;
+  p->Reinitialize();
+  EXPECT_TRUE(IsMenu(held));
+  EXPECT_NE(p->m_hFontSizeMenu, held);
+  // A pie replaces its popup menu, and the submenus it held go with it.
   HWND w = MakeChart(ZUOT_PIECHART);
   RBaseEnt* o = Object(w);
-  const HMENU loose = o->m_hFontSizeMenu;
-  ASSERT_TRUE(IsMenu(loose));
+  const HMENU pieHeld = o->m_hFontSizeMenu;
+  const HMENU piePopup = o->m_hPopupMenu;
   ZUreinitialize(static_cast<int32_t>(w));
-  EXPECT_FALSE(IsMenu(loose));
-  ASSERT_TRUE(IsMenu(o->m_hFontSizeMenu));
-  EXPECT_NE(o->m_hFontSizeMenu, loose);
-  // Held by the popup menu, they stay for the chart type to destroy with it.
-  AttachCommonMenu(*o);
-  const HMENU held = o->m_hFontSizeMenu;
-  ZUreinitialize(static_cast<int32_t>(w));
-  EXPECT_TRUE(IsMenu(held));
-  EXPECT_NE(o->m_hFontSizeMenu, held);
+  EXPECT_FALSE(IsMenu(pieHeld));
+  EXPECT_FALSE(IsMenu(piePopup));
+  EXPECT_TRUE(IsMenu(o->m_hPopupMenu));
   // The precision submenu offers entries up to the maximum precision, at least two decimals.
   for (int max : {0, 2, 5, 7, 9}) {
     o->m_nMaxPrecision = max;
@@ -399,8 +409,10 @@ TEST_F(ChartMenuTest, ThePopupMenuWrapperShowsTheMenuAndTheCommandRunsInTheHosts
   EXPECT_EQ(ZUlaunchpopupmenu(h, nullptr), 0);
   EXPECT_TRUE(SentNothing());
   POINT pt{20, 20};
-  EXPECT_EQ(ZUlaunchpopupmenu(h, &pt), 0);  // no popup menu built by the chart type yet
-  AttachCommonMenu(*o);
+  const HMENU built = o->m_hPopupMenu;
+  o->m_hPopupMenu = 0;
+  EXPECT_EQ(ZUlaunchpopupmenu(h, &pt), 0);  // no popup menu built by the chart type
+  o->m_hPopupMenu = built;
   o->m_nPrecisionInUse = 3;
   ChooseNext(ZUMC_DECIMALS + 1);
   EXPECT_EQ(ZUlaunchpopupmenu(h, &pt), 1);

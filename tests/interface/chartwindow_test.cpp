@@ -153,6 +153,10 @@ TEST_F(ChartWindowTest, ButtonsNotifyTheParentInOrderWithIdAndWindow) {
   HWND w = MakeChart(ZUOT_PIECHART, 42);
   ASSERT_NE(w, 0u);
   ZUnset(static_cast<int32_t>(w), ZUP_nALLOWPOPUPMENU, 0);
+  // A changed pie reinitializes at its next paint, which notifies; that is not under test.
+  ZUreinitialize(static_cast<int32_t>(w));
+  HostPumpMessages();
+  host.clear();
   HostClick(w, 0, 100, 100);
   HostMouseMove(w, 120, 110);
   HostClick(w, 1, 120, 110);

@@ -1,14 +1,24 @@
 // Every id of the catalogue read back from a new windowless object of every type that accepts
-// it: the value must be the row's default column for that type.
+// it: the value must be the member's initial value, read through the row's binding on an
+// object built as ZUcreate builds one (construction and InitDefaults).
 #include <gtest/gtest.h>
 #include <zodorodu.h>
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "chartbase/RBaseEnt.h"
+#include "containers/CColorArray.h"
+#include "containers/CLabelArray.h"
+#include "containers/NCDoubleArray.h"
+#include "containers/NCFloatArray.h"
+#include "containers/NCUIntArray.h"
+#include "interface/bindings.h"
 #include "interface/catalogue.h"
+#include "interface/objects.h"
 
 using namespace zu::props;
 
@@ -58,10 +68,6 @@ class Defaults : public ::testing::Test {
 
 int32_t Defaults::handles_[5] = {};
 
-std::size_t ElementBytes(VecKind k) {
-  return (k == VecKind::DoubleList) ? 8 : 4;
-}
-
 TEST_F(Defaults, ObjectsExist) {
   for (int i = 0; i < 5; ++i) {
     ASSERT_NE(handles_[i], 0) << kTypes[i];
@@ -69,16 +75,48 @@ TEST_F(Defaults, ObjectsExist) {
   }
 }
 
+// A new object of the type as ZUcreate builds it, kept outside the registry, whose members
+// the rows' bindings read directly.
+std::unique_ptr<RBaseEnt> Fresh(int32_t type) {
+  std::unique_ptr<RBaseEnt> o = zu::objects::NewObject(type);
+  if (o && !o->InitDefaults()) o.reset();
+  return o;
+}
+
+// Points the fresh object's per-axis bindings at the same axis as the handle's.
+void SetAxis(RBaseEnt& o, int32_t axis) {
+  if (int32_t* p = IntMember(o, ZUP_nCURRENTAXIS)) *p = axis < 0 ? 0 : axis;
+}
+
+int64_t ListBytes(VecKind k, void* p) {
+  switch (k) {
+    case VecKind::FloatList: return static_cast<NCFloatArray*>(p)->GetSize() * 4;
+    case VecKind::DoubleList: return static_cast<NCDoubleArray*>(p)->GetSize() * 8;
+    case VecKind::IntList: return static_cast<NCUIntArray*>(p)->GetSize() * 4;
+    case VecKind::ColorList: return static_cast<CColorArray*>(p)->GetSize() * 4;
+    default: return -1;
+  }
+}
+
 TEST_F(Defaults, EveryIntegerIdOnEveryType) {
   for (int i = 0; i < 5; ++i) {
     const int32_t type = kTypes[i], h = handles_[i];
     ASSERT_NE(h, 0);
+    std::unique_ptr<RBaseEnt> fresh = Fresh(type);
+    ASSERT_TRUE(fresh);
     for (std::size_t r = 0; r < kIntRowCount; ++r) {
       const IntRow& row = kIntRows[r];
-      if (!(row.types & TypeBit(type)) || (row.flags & kNoDefault)) continue;
-      const int32_t want = row.def.On(TypeBit(type));
-      ForEachAxis(type, h, row.flags & kPerAxis, [&](int32_t axis) {
-        EXPECT_EQ(ZUnget(h, row.id), want) << row.name << " on type " << type << " axis " << axis;
+      if (!(row.types & TypeBit(type))) continue;
+      if (!row.bind.at) continue;  // own storage: the special-id tests read these
+      ForEachAxis(type, h, row.bind.PerAxis(), [&](int32_t axis) {
+        SetAxis(*fresh, axis);
+        const int32_t* member = IntMember(*fresh, row.id);
+        if (!member) {
+          // A type without the member (a page it has no switch for) reads 0.
+          EXPECT_EQ(ZUnget(h, row.id), 0) << row.name << " on type " << type;
+          return;
+        }
+        EXPECT_EQ(ZUnget(h, row.id), *member) << row.name << " on type " << type << " axis " << axis;
       });
     }
   }
@@ -88,13 +126,19 @@ TEST_F(Defaults, EveryTextIdOnEveryType) {
   for (int i = 0; i < 5; ++i) {
     const int32_t type = kTypes[i], h = handles_[i];
     ASSERT_NE(h, 0);
+    std::unique_ptr<RBaseEnt> fresh = Fresh(type);
+    ASSERT_TRUE(fresh);
     for (std::size_t r = 0; r < kStrRowCount; ++r) {
       const StrRow& row = kStrRows[r];
-      if (!(row.types & TypeBit(type)) || !row.def) continue;
-      ForEachAxis(type, h, row.flags & kPerAxis, [&](int32_t axis) {
+      if (!(row.types & TypeBit(type)) || !row.bind.at) continue;
+      ForEachAxis(type, h, row.bind.PerAxis(), [&](int32_t axis) {
+        SetAxis(*fresh, axis);
+        const CString* member = StrMember(*fresh, row.id);
+        ASSERT_NE(member, nullptr) << row.name << " on type " << type;
         std::vector<char> buf(1024, '\x7f');
         EXPECT_EQ(ZUszget(h, row.id, buf.data()), 1) << row.name;
-        EXPECT_EQ(std::string(buf.data()), row.def) << row.name << " on type " << type << " axis " << axis;
+        EXPECT_EQ(std::string(buf.data()), std::string(static_cast<const char*>(*member)))
+            << row.name << " on type " << type << " axis " << axis;
       });
     }
   }
@@ -104,42 +148,47 @@ TEST_F(Defaults, EveryVectorIdOnEveryType) {
   for (int i = 0; i < 5; ++i) {
     const int32_t type = kTypes[i], h = handles_[i];
     ASSERT_NE(h, 0);
+    std::unique_ptr<RBaseEnt> fresh = Fresh(type);
+    ASSERT_TRUE(fresh);
     for (std::size_t r = 0; r < kVecRowCount; ++r) {
       const VecRow& row = kVecRows[r];
       if (!(row.types & TypeBit(type))) continue;
-      // Write-only appends and records that results fill have no default; label lists sized
-      // by the counts are built from them (below).
+      // Write-only appends and records that results fill have no default.
       if (row.access == VecAccess::Set || row.access == VecAccess::CellGet) continue;
-      const double want = row.def.On(TypeBit(type));
-      ForEachAxis(type, h, row.flags & kVecPerAxis, [&](int32_t axis) {
+      ForEachAxis(type, h, row.bind.PerAxis(), [&](int32_t axis) {
         const std::string where = std::string(row.name) + " on type " + std::to_string(type) +
                                   " axis " + std::to_string(axis);
+        SetAxis(*fresh, axis);
+        void* member = VecMember(*fresh, row.id);
+        ASSERT_NE(member, nullptr) << where;
         switch (row.kind) {
           case VecKind::Float: {
             float f = -123.0f;
             EXPECT_EQ(ZUvget(h, row.id, nullptr), 4) << where;
             EXPECT_EQ(ZUvget(h, row.id, &f), 0) << where;
-            EXPECT_EQ(f, static_cast<float>(want)) << where;
+            EXPECT_EQ(f, *static_cast<float*>(member)) << where;
             break;
           }
           case VecKind::Double: {
             double d = -123.0;
             EXPECT_EQ(ZUvget(h, row.id, nullptr), 8) << where;
             EXPECT_EQ(ZUvget(h, row.id, &d), 0) << where;
-            EXPECT_EQ(d, want) << where;
+            EXPECT_EQ(d, *static_cast<double*>(member)) << where;
             break;
           }
           case VecKind::FloatList:
           case VecKind::DoubleList:
           case VecKind::IntList:
           case VecKind::ColorList:
-            EXPECT_EQ(ZUvget(h, row.id, nullptr),
-                      static_cast<int32_t>(want * ElementBytes(row.kind))) << where;
+            EXPECT_EQ(ZUvget(h, row.id, nullptr), ListBytes(row.kind, member)) << where;
             break;
           case VecKind::LabelList:
+            // Label lists sized by the counts are built from them (below); the others start
+            // empty.
             if (row.set.bound == Bound::Subsets || row.set.bound == Bound::Points ||
                 row.set.bound == Bound::SubsetsTimesPoints)
               break;
+            EXPECT_EQ(static_cast<CLabelArray*>(member)->GetSize(), 0) << where;
             EXPECT_EQ(ZUvget(h, row.id, nullptr), 0) << where;
             break;
           default:
@@ -218,23 +267,6 @@ TEST_F(Defaults, SurfaceSampleData) {
       EXPECT_EQ(y[c], static_cast<float>(500 * std::sin(0.8 * s) + 500 * std::cos(0.94 * p))) << c;
       EXPECT_EQ(z[c], static_cast<float>(5 * s + 500)) << c;
     }
-  }
-}
-
-// The default column describes what it claims: one value per type, overrides only for types
-// the row accepts, and no override that repeats the common value.
-TEST(DefaultColumn, OverridesNameAcceptedTypesOnly) {
-  for (std::size_t r = 0; r < kIntRowCount; ++r) {
-    const IntRow& row = kIntRows[r];
-    EXPECT_EQ(row.def.types1 & ~row.types, 0) << row.name;
-    EXPECT_EQ(row.def.types2 & ~row.types, 0) << row.name;
-    EXPECT_EQ(row.def.types1 & row.def.types2, 0) << row.name;
-    if (row.def.types1) EXPECT_NE(row.def.value1, row.def.value) << row.name;
-  }
-  for (std::size_t r = 0; r < kVecRowCount; ++r) {
-    const VecRow& row = kVecRows[r];
-    EXPECT_EQ(row.def.types1 & ~row.types, 0) << row.name;
-    EXPECT_EQ(row.def.types2 & ~row.types, 0) << row.name;
   }
 }
 

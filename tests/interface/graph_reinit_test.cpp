@@ -35,7 +35,7 @@ class GraphReinit : public PropsTest {
     ZUvset(h, ZUP_faYDATA, data.data(), static_cast<int32_t>(data.size()));
     return h;
   }
-  static BOOL Reinit(int32_t h) { return zu::registry::Find(h)->Reinitialize(); }
+  static BOOL Reinit(int32_t h) { return ZUreinitialize(h) == 1; }
   static double D(int32_t h, int32_t id) {
     double v = std::nan("");
     ZUvget(h, id, &v);
@@ -216,6 +216,52 @@ TEST_F(WindowedReinit, ZoomWithoutGraphedAxesIsUndoneOnce) {
   EXPECT_EQ(undo[0].to, parent_);
   EXPECT_EQ(LOWORD(undo[0].wParam), 9);
   EXPECT_EQ(static_cast<HWND>(undo[0].lParam), static_cast<HWND>(h));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WindowedReinit, SGraphZoomScrollsOnItsOwnRange) {
+  const RECT r{10, 10, 510, 410};
+  const int32_t h = ZUcreate(ZUOT_SGRAPH, 0, &r, parent_, 5);
+  ASSERT_NE(h, 0);
+  made_.push_back(h);
+  auto* g = static_cast<BaseGrph*>(zu::registry::Find(h));
+  g->m_nZoomed = 1;
+  g->m_nScrollZoomedX = 1;
+  g->m_dXAxisZoomMin = 20.0;
+  g->m_dXAxisZoomMax = 40.0;
+  ASSERT_TRUE(Reinit(h));
+  const double range = g->m_dXAxisRangeMax - g->m_dXAxisRangeMin - 20.0;
+  const int expected = static_cast<int>((20.0 - g->m_dXAxisRangeMin) / range * 30000);
+  const HWND w = static_cast<HWND>(h);
+  int lo = -1, hi = -1;
+  GetScrollRange(w, SB_HORZ, &lo, &hi);
+  EXPECT_EQ(lo, 1);
+  EXPECT_EQ(hi, 30000);
+  EXPECT_EQ(GetScrollPos(w, SB_HORZ), expected);
+  EXPECT_EQ(ZUnget(h, ZUP_nPOINTSCROLLPOS), expected);
+  // A zoom wider than the data leaves no free range: the bar sits at 1.
+  g->m_dXAxisZoomMin = -1e6;
+  g->m_dXAxisZoomMax = 1e6;
+  ASSERT_TRUE(Reinit(h));
+  EXPECT_EQ(GetScrollPos(w, SB_HORZ), 1);
+}
+
+TEST_F(WindowedReinit, NotifyWindowTakesTheReinitNotice) {
+  const int32_t h = Windowed(3);
+  ASSERT_NE(h, 0);
+  const HWND other = CreateWindowEx(0, "GraphReinitHost", "other", WS_OVERLAPPEDWINDOW, 0, 0, 10, 10, 0, 0, 0, nullptr);
+  ASSERT_NE(other, 0u);
+  zu::registry::Find(h)->m_hNotifyWnd = other;
+  g_commands.clear();
+  ASSERT_TRUE(Reinit(h));
+  const auto done = CommandsOf(ZUWN_CUSTOMSREINIT);
+  ASSERT_EQ(done.size(), 1u);
+  EXPECT_EQ(done[0].to, other);
+  zu::registry::Find(h)->m_hNotifyWnd = 0;
+  DestroyWindow(other);
 }
 
 }  // namespace

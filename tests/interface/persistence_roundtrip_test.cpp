@@ -590,7 +590,7 @@ TEST(RoundTripGraph, PerAxisSettingsOfEveryAxisTravelInTheirOwnRecord) {
       int n = 0;
       for (size_t i = 0; i < kIntRowCount; ++i) {
         const IntRow& r = kIntRows[i];
-        if (!(r.flags & kPerAxis) || (r.flags & kReadOnly) || !AcceptsProperty(type, r.id)) continue;
+        if (!r.bind.PerAxis() || (r.flags & kReadOnly) || !AcceptsProperty(type, r.id)) continue;
         if (ExpectedNotCarried(type, r.id)) continue;
         int32_t was = ZUnget(a.h(), r.id);
         ZUnset(a.h(), r.id, axis * 10 + 1 + (n++ % 3));

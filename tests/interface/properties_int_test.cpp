@@ -89,7 +89,7 @@ TEST_F(IntProps, PerAxisIdsAddressTheCurrentAxis) {
   const int32_t h = Make(ZUOT_GRAPH);
   for (std::size_t i = 0; i < kIntRowCount; ++i) {
     const IntRow& r = kIntRows[i];
-    if (!(r.flags & kPerAxis) || !(r.types & kGraph) || (r.flags & kSpecial)) continue;
+    if (!r.bind.PerAxis() || !(r.types & kGraph) || (r.flags & kSpecial)) continue;
     ZUnset(h, ZUP_nCURRENTAXIS, 0);
     const int32_t axis0 = ZUnget(h, r.id);
     ZUnset(h, ZUP_nCURRENTAXIS, 2);

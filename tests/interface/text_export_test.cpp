@@ -248,3 +248,51 @@ TEST_F(TextExport, MissingDirectoryLeavesNoFileAndAnswersZero) {
 }
 
 }  // namespace
+
+namespace zu::test {
+namespace {
+
+TEST_F(TextExport, PieShareOfAPieThatSumsToZeroIsZeroPercent) {
+  const int32_t h = MakeSmall(ZUOT_PIECHART);
+  const float x[] = {1.0f, 3.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+  ZUvset(h, ZUP_faXDATA, x, 6);
+  Choice c{1, 0, 0, 1, 0};
+  EXPECT_EQ(Export(h, c), "25.000%\t75.000%\t0.000%\r\n0%\t0%\t0%\r\n");
+}
+
+
+TEST_F(TextExport, StackedPercentCellsAreSharesOfThePointsTotal) {
+  const int32_t h = MakeSmall(ZUOT_GRAPH);
+  const float y[] = {1.0f, 3.0f, 0.0f, 3.0f, 1.0f, 0.0f};  // point 2 sums to 0
+  ZUvset(h, ZUP_faYDATA, y, 6);
+  ZUnset(h, ZUP_nNOSTACKEDDATA, 0);
+  ZUnset(h, ZUP_nPLOTTINGMETHOD, ZUGPM_BARSTACKEDPERCENT);
+  ZUnset(h, ZUP_nDATAORDER, 1);
+  ZUreinitialize(h);
+  ZUresetimage(h, 400, 300);
+  Choice c{1, 0, 0, 0, 0};
+  EXPECT_EQ(Export(h, c), "25.000%\t75.000%\t0.000%\r\n75.000%\t25.000%\t0.000%\r\n");
+}
+
+TEST_F(TextExport, SGraphDateCellsAndANullX) {
+  const int32_t h = MakeSmall(ZUOT_SGRAPH);
+  // 1 January 2024 9:00, 2 January 2024 and a null X.
+  const double null = -99999.0;
+  ZUvset(h, ZUP_dNULLDATAVALUEX, &null, 0);
+  const float x[] = {45292.375f, 45293.0f, -99999.0f, 45294.0f, 45295.5f, 45296.0f};
+  ZUvset(h, ZUP_faXDATA, x, 6);
+  ZUnset(h, ZUP_nDATETIMEMODE, 1);
+  ZUnset(h, ZUP_nDATAORDER, 1);
+  auto* o = zu::registry::Find(h);
+  o->m_nDateOrder = 0;
+  std::strcpy(o->m_szDateSep, "/");
+  std::strcpy(o->m_szTimeSep, ":");
+  o->m_nTimeLeadingZero = 0;
+  Choice c{1, 0, 0, 0, 0};
+  const std::string text = Export(h, c);
+  EXPECT_EQ(text.substr(0, text.find('\t')), "1/1/2024 9:00, 1.500");
+  EXPECT_NE(text.find("-99999.000, -3.250"), std::string::npos) << text;
+}
+
+}  // namespace
+}  // namespace zu::test

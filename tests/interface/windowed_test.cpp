@@ -135,7 +135,8 @@ TEST_F(Windowed, ChartWindowsEnterTheirHelpContextsAtReinitialize) {
     ASSERT_NE(h, 0) << c.type;
     RBaseEnt* o = zu::registry::Find(h);
     ASSERT_NE(o, nullptr);
-    ASSERT_TRUE(o->Reinitialize());
+    // The common part enters the context, and every type's own part follows it.
+    EXPECT_TRUE(o->Reinitialize());
     EXPECT_EQ(ZUgethelpcontext(static_cast<HWND>(h)), c.context) << c.type;
   }
 }

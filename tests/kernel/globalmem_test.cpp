@@ -159,3 +159,50 @@ TEST(GlobalMemory, HandleFindsTheBlockOfItsStorage) {
   GlobalFree(h);
   EXPECT_EQ(GlobalHandle(p), 0u);
 }
+
+// The storage of a large freed block serves the next large block: a host block still reads
+// as zeros, a block made for overwriting may keep the old bytes, and growing a block in place
+// never reaches bytes beyond what it was given.
+TEST(GlobalMemSpare, ReusedStorageNeverShowsOldBytesToTheHost) {
+  constexpr size_t kBig = 3u << 20;
+  auto fill = [](HGLOBAL h, size_t n, unsigned char v) {
+    auto* p = static_cast<unsigned char*>(GlobalLock(h));
+    ASSERT_NE(p, nullptr);
+    std::memset(p, v, n);
+    GlobalUnlock(h);
+  };
+  auto allZero = [](HGLOBAL h, size_t from, size_t to) {
+    auto* p = static_cast<const unsigned char*>(GlobalLock(h));
+    bool zero = p != nullptr;
+    for (size_t i = from; zero && i < to; ++i) zero = p[i] == 0;
+    GlobalUnlock(h);
+    return zero;
+  };
+  HGLOBAL a = GlobalAlloc(GMEM_MOVEABLE, kBig);
+  ASSERT_NE(a, 0u);
+  fill(a, kBig, 0xAB);
+  ASSERT_EQ(GlobalFree(a), 0u);
+
+  HGLOBAL b = GlobalAlloc(GMEM_MOVEABLE, kBig - 4096);
+  ASSERT_NE(b, 0u);
+  EXPECT_EQ(GlobalSize(b), kBig - 4096);
+  EXPECT_TRUE(allZero(b, 0, kBig - 4096));
+  fill(b, kBig - 4096, 0xCD);
+  // Growing past its size without GMEM_ZEROINIT: the new bytes are not the spare's.
+  HGLOBAL grown = GlobalReAlloc(b, kBig, GMEM_MOVEABLE);
+  ASSERT_EQ(grown, b);
+  EXPECT_TRUE(allZero(b, kBig - 4096, kBig));
+  ASSERT_EQ(GlobalFree(b), 0u);
+
+  // A block made for overwriting is a full block of its size.
+  HGLOBAL c = zu::kernel::GlobalAllocForOverwrite(GMEM_MOVEABLE | GMEM_ZEROINIT, kBig);
+  ASSERT_NE(c, 0u);
+  EXPECT_EQ(GlobalSize(c), kBig);
+  fill(c, kBig, 0x11);
+  ASSERT_EQ(GlobalFree(c), 0u);
+
+  // A small request does not take a large spare.
+  HGLOBAL d = GlobalAlloc(GMEM_FIXED, 100);
+  EXPECT_TRUE(allZero(d, 0, 100));
+  GlobalFree(d);
+}

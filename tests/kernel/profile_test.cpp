@@ -123,3 +123,24 @@ TEST_F(Profile, NullNamesListKeysAndSections) {
   EXPECT_EQ(buf[0], '\0');
   EXPECT_EQ(buf[1], '\0');
 }
+
+// Names that fill the buffer to its last byte, followed by one more: nothing of that one fits
+// and nothing is written past the buffer.
+TEST_F(Profile, AListFilledToTheLastByteIsCutWithoutOverrun) {
+  Write("[s]\nabcde=1\nxyz=2\n");
+  std::string buf(16, '\x7f');
+  // "abcde\0" is 6 bytes, so a 7-byte buffer is full before "xyz" comes.
+  const DWORD n = GetProfileString("s", nullptr, "", buf.data(), 7);
+  EXPECT_EQ(n, 5u);
+  EXPECT_EQ(std::string(buf.data(), 7), std::string("abcde\0\0", 7));
+  EXPECT_EQ(buf[7], '\x7f');
+}
+
+// A zero byte ends its line's text, so that names and values are whole C strings.
+TEST_F(Profile, AZeroByteEndsTheLine) {
+  Write(std::string("[intl]\nsDecimal=,x\0junk\nsList=;\n", 32));
+  DWORD n = 0;
+  EXPECT_EQ(Get("intl", "sDecimal", "", 256, &n), ",x");
+  EXPECT_EQ(n, 2u);
+  EXPECT_EQ(Get("intl", "sList", ""), ";");
+}

@@ -82,6 +82,13 @@ void CArchive::EnsureAvailable(ULONGLONG nBytes) {
   if (pos > len || len - pos < nBytes) AfxThrowArchiveException(CArchiveException::endOfFile);
 }
 
+void CArchive::SkipBulk(ULONGLONG nBytes, DWORD nElements) {
+  EnsureAvailable(nBytes);
+  if (nBytes > static_cast<ULONGLONG>(INT64_MAX)) AfxThrowArchiveException(CArchiveException::endOfFile);
+  m_pFile->Seek(static_cast<LONGLONG>(nBytes), CFile::current);
+  if (nElements > m_nLargestBulk) m_nLargestBulk = nElements;
+}
+
 // Everything is already in the file: the archive holds no buffer. Committing the file to
 // disk is the file's own Flush, which its owner calls when it wants it.
 void CArchive::Flush() {}

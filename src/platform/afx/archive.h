@@ -52,6 +52,14 @@ class CArchive {
   // behind its position; used before sizing a container by a count read from the data.
   void EnsureAvailable(ULONGLONG nBytes);
 
+  // A guarding read that proves a stream without keeping its bulk: the element arrays check
+  // their counts against the data left and skip their elements (SkipBulk) instead of reading
+  // them. The largest element count skipped is kept for the caller's limits.
+  void SetBulkSkipping(BOOL bSkip) { m_bSkipBulk = bSkip; }
+  BOOL SkipsBulk() const { return m_bSkipBulk; }
+  void SkipBulk(ULONGLONG nBytes, DWORD nElements);
+  DWORD GetLargestBulkCount() const { return m_nLargestBulk; }
+
   void Flush();
   void Close();
   // Detaches from the file without raising anything.
@@ -95,4 +103,6 @@ class CArchive {
   UINT ReadLengthPrefix(bool allowWide, bool* wide);
 
   CFile* m_pFile;
+  BOOL m_bSkipBulk = FALSE;
+  DWORD m_nLargestBulk = 0;
 };

@@ -28,9 +28,17 @@ struct Block {
   bool Movable() const { return (flags & GMEM_MOVEABLE) != 0; }
 };
 
+// The storage of the last large block freed is kept for the next large block, so that a
+// host or a store that makes and frees blocks of tens of megabytes in turn does not fault
+// in and give back fresh pages each time. One spare at most, of bounded size.
+constexpr size_t kSpareMin = size_t{1} << 20;
+constexpr size_t kSpareMax = size_t{128} << 20;
+
 struct GlobalHeap {
   std::mutex lock;
   zu::kernel::HandleTable<Block> blocks;
+  std::unique_ptr<unsigned char[]> spare;
+  size_t spareCapacity = 0;
 };
 
 GlobalHeap& Heap() {
@@ -59,15 +67,26 @@ Block* FindBlock(GlobalHeap& heap, HGLOBAL hMem) {
   return b;
 }
 
-}  // namespace
+// The spare storage when it suits a block of n bytes (not more than twice as large).
+std::unique_ptr<unsigned char[]> TakeSpare(GlobalHeap& heap, size_t n) {
+  if (n < kSpareMin) return nullptr;
+  std::lock_guard<std::mutex> guard(heap.lock);
+  if (!heap.spare || n > heap.spareCapacity || n < heap.spareCapacity / 2) return nullptr;
+  heap.spareCapacity = 0;
+  return std::move(heap.spare);
+}
 
-ZU_API HGLOBAL GlobalAlloc(UINT uFlags, size_t dwBytes) {
+HGLOBAL Alloc(UINT uFlags, size_t dwBytes, bool zero) {
   try {
     if (dwBytes > kMaxBlock) return NoMemory();
     auto block = std::make_shared<Block>();
     block->flags = uFlags & (GMEM_MOVEABLE | GMEM_DISCARDABLE);
     if (dwBytes > 0 || !block->Movable()) {
-      block->data = NewStorage(dwBytes, true);  // always zeroed: no stale bytes leak out
+      block->data = TakeSpare(Heap(), dwBytes);
+      // A spare's capacity is not handed on: growing in place must never reach bytes of
+      // the block it served before.
+      if (block->data && zero) std::memset(block->data.get(), 0, dwBytes);
+      if (!block->data) block->data = NewStorage(dwBytes, zero);
       if (!block->data) return NoMemory();
       block->size = dwBytes;
       block->capacity = dwBytes;
@@ -79,6 +98,17 @@ ZU_API HGLOBAL GlobalAlloc(UINT uFlags, size_t dwBytes) {
     return NoMemory();
   }
 }
+
+}  // namespace
+
+// Every block of the host is zeroed, whatever the flags: no stale bytes leak out.
+ZU_API HGLOBAL GlobalAlloc(UINT uFlags, size_t dwBytes) { return Alloc(uFlags, dwBytes, true); }
+
+namespace zu::kernel {
+
+HGLOBAL GlobalAllocForOverwrite(UINT uFlags, size_t dwBytes) { return Alloc(uFlags, dwBytes, false); }
+
+}  // namespace zu::kernel
 
 ZU_API LPVOID GlobalLock(HGLOBAL hMem) {
   GlobalHeap& heap = Heap();
@@ -132,7 +162,8 @@ ZU_API UINT GlobalFlags(HGLOBAL hMem) {
 
 ZU_API HGLOBAL GlobalFree(HGLOBAL hMem) {
   GlobalHeap& heap = Heap();
-  std::shared_ptr<Block> gone;  // released outside the lock
+  std::shared_ptr<Block> gone;                // released outside the lock
+  std::unique_ptr<unsigned char[]> oldSpare;  // likewise
   std::lock_guard<std::mutex> guard(heap.lock);
   gone = heap.blocks.Share(hMem);
   if (!gone) {
@@ -140,6 +171,12 @@ ZU_API HGLOBAL GlobalFree(HGLOBAL hMem) {
     return hMem;
   }
   heap.blocks.Remove(hMem);
+  // A large block nobody else holds leaves its storage as the spare.
+  if (gone.use_count() == 1 && gone->data && gone->capacity >= kSpareMin && gone->capacity <= kSpareMax) {
+    oldSpare = std::move(heap.spare);
+    heap.spare = std::move(gone->data);
+    heap.spareCapacity = gone->capacity;
+  }
   return 0;
 }
 

@@ -107,3 +107,11 @@ ZU_EXTERN_C void OutputDebugString(LPCSTR lpOutputString);
 ZU_EXTERN_C DWORD GetTickCount(void);
 // Windows NT 5.1: high bit clear (NT), major version in the low byte.
 ZU_EXTERN_C DWORD GetVersion(void);
+
+namespace zu::kernel {
+
+// GlobalAlloc for a block its caller overwrites whole before anyone reads it: the storage is
+// not zeroed first. The block is an ordinary global-memory block otherwise.
+HGLOBAL GlobalAllocForOverwrite(UINT uFlags, size_t dwBytes);
+
+}  // namespace zu::kernel

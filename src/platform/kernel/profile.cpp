@@ -6,7 +6,7 @@
 // are dropped, and one pair of matching quotes around a value is removed. The first
 // occurrence of a section or key wins. The file is read at every call, so a change of the
 // file or of the variable takes effect at once; a missing file, a file that is not a regular
-// file and a file above 4 MiB are an empty profile.
+// file and a file above 4 MiB are an empty profile. A zero byte ends the text of its line.
 #include "platform/kernel/kernel.h"
 
 #include <cctype>
@@ -58,6 +58,9 @@ std::vector<Section> ReadProfile() {
   std::string line;
   Section* current = nullptr;
   while (std::getline(in, line)) {
+    // A zero byte ends the line's text: names and values are C strings to every caller.
+    const size_t zero = line.find('\0');
+    if (zero != std::string::npos) line.resize(zero);
     std::string t = Trim(line);
     if (t.empty() || t[0] == ';' || t[0] == '#') continue;
     if (t[0] == '[') {
@@ -109,7 +112,9 @@ DWORD CopyList(const std::vector<std::string>& names, LPSTR out, DWORD nSize) {
   for (const std::string& name : names) {
     if (used + name.size() + 1 > nSize - 1) {
       // Cut: as much of this name as fits, then the two closing zeros.
-      size_t room = nSize - 2 - used;
+      // The names before may already fill the buffer up to its last byte: then nothing of
+      // this one fits.
+      size_t room = used < nSize - 2 ? nSize - 2 - used : 0;
       std::memcpy(out + used, name.data(), room);
       out[nSize - 2] = '\0';
       out[nSize - 1] = '\0';

@@ -1,0 +1,258 @@
+// Graph: reinitialization with its popup menu, the check marks, the menu commands and the
+// data-cursor steps.
+#include <zodorodu_host.h>
+
+#include "charts/Graph.h"
+#include "charts/GraphMenus.h"
+
+using namespace zu::charts;
+
+namespace {
+
+void ResizeData(NCFloatArray& f, NCDoubleArray& d, bool useDouble, long long n) {
+  if (n < 0 || n > INT32_MAX) return;
+  const int size = static_cast<int>(n);
+  if (useDouble) {
+    if (d.GetSize() != size) d.SetSize(size);
+  } else if (f.GetSize() != size) {
+    f.SetSize(size);
+  }
+}
+
+}  // namespace
+
+BOOL Graph::Reinitialize() {
+  ResizeData(m_faYData, m_daYData, m_nDoubleYData != 0, static_cast<long long>(m_nSubsets) * m_nPoints);
+  DestroyChartMenus(m_hPopupMenu, {&m_hPlotMethodMenu, &m_hGridMenu, &m_hGraphTableMenu, &m_hTableSubsetsMenu,
+                                   &m_hLabelOrientationMenu});
+  if (!BaseGrph::Reinitialize()) return FALSE;
+  if (!m_hWnd) return TRUE;
+
+  m_hGridMenu = ::CreatePopupMenu();
+  AppendItem(m_hGridMenu, 61999, ZUMC_GRIDBOTH);
+  AppendItem(m_hGridMenu, 62000, ZUMC_GRIDY);
+  AppendItem(m_hGridMenu, 62001, ZUMC_GRIDX);
+  AppendItem(m_hGridMenu, 62002, ZUMC_GRIDNONE);
+  if (m_nAllowTable) {
+    m_hGraphTableMenu = ::CreatePopupMenu();
+    AppendItem(m_hGraphTableMenu, 62003, ZUMC_SHOWGRAPH);
+    AppendItem(m_hGraphTableMenu, 62004, ZUMC_SHOWTABLE);
+    AppendItem(m_hGraphTableMenu, 62005, ZUMC_SHOWGRAPHTABLE);
+  }
+  m_hLabelOrientationMenu = ::CreatePopupMenu();
+  AppendItem(m_hLabelOrientationMenu, 62006, ZUMC_LABELAUTO);
+  AppendItem(m_hLabelOrientationMenu, 62007, ZUMC_LABELVERTICAL);
+  AppendItem(m_hLabelOrientationMenu, 62008, ZUMC_LABELHORIZONTAL);
+  AppendItem(m_hLabelOrientationMenu, 0, ZUMC_LABELSLANTED, "Slanted");
+  if (m_nAllowTable) {
+    m_hTableSubsetsMenu = ::CreatePopupMenu();
+    AppendItem(m_hTableSubsetsMenu, 62009, ZUMC_TABLEGRAPHEDSUBSETS);
+    AppendItem(m_hTableSubsetsMenu, 62010, ZUMC_TABLEALLSUBSETS);
+  }
+
+  m_hPopupMenu = ::CreatePopupMenu();
+  AppendSubmenu(m_hPopupMenu, m_hViewingStyleMenu, 62011);
+  AppendSubmenu(m_hPopupMenu, m_hFontSizeMenu, 62012);
+  AppendSubmenu(m_hPopupMenu, m_hPrecisionMenu, 62013);
+  if (HasMethodMenu()) {
+    HMENU m = m_hPlotMethodMenu = ::CreatePopupMenu();
+    auto item = [m](bool allowed, UINT text, int code) {
+      if (allowed) AppendItem(m, text, ZUMC_PLOTMETHOD + static_cast<UINT>(code));
+    };
+    item(m_nAllowLine, 62014, ZUGPM_LINE);
+    item(m_nAllowStep, 62138, ZUGPM_STEP);
+    item(m_nAllowBar, 62015, ZUGPM_BAR);
+    item(m_nAllowHorzBar, 62016, ZUGPM_HORZBAR);
+    if (m_nAllowHorzBarStacked) {
+      item(true, 62134, ZUGPM_HORZBARSTACKED);
+      item(!(m_nStackedHasNegatives || m_bStackedNegative), 62135, ZUGPM_HORZBARSTACKEDPERCENT);
+    }
+    item(m_nAllowPoint, 62017, ZUGPM_POINT);
+    item(m_nAllowArea, 62018, ZUGPM_AREA);
+    if (!m_nNoStackedData) {
+      item(true, 62019, ZUGPM_BARSTACKED);
+      if (!(m_nStackedHasNegatives || m_bStackedNegative)) {
+        item(true, 62020, ZUGPM_BARSTACKEDPERCENT);
+        item(true, 62021, ZUGPM_AREASTACKED);
+        item(true, 62022, ZUGPM_AREASTACKEDPERCENT);
+      }
+    }
+    item(m_nAllowBestFitLine, 62023, ZUGPM_POINTSPLUSBFL);
+    item(m_nAllowBestFitLineII, 62024, ZUGPM_POINTSPLUSBFLII);
+    item(m_nAllowBestFitCurve, 62025, ZUGPM_POINTSPLUSBFC);
+    item(m_nAllowBestFitCurveII, 62026, ZUGPM_POINTSPLUSBFCII);
+    item(m_nAllowPointsPlusLine, 62027, ZUGPM_POINTSPLUSLINE);
+    item(m_nAllowPointsPlusSpline, 62028, ZUGPM_POINTSPLUSSPLINE);
+    item(m_nAllowSpline, 62029, ZUGPM_SPLINE);
+    item(m_nAllowHistogram, 62030, ZUGPM_HISTOGRAM);
+    item(m_nAllowRibbon, 62144, ZUGPM_RIBBON);
+    if (m_nHighLowStyle[0]) AppendItem(m, HighLowTextId(m_nHighLowStyle[0]), ZUMC_PLOTMETHOD + ZUGPM_HIGHLOW);
+    AppendSubmenu(m_hPopupMenu, m, 62036);
+  }
+  AppendSubmenu(m_hPopupMenu, m_hDataShadowsMenu, 62037);
+  AppendSubmenu(m_hPopupMenu, m_hGridMenu, 62038);
+  AppendItem(m_hPopupMenu, 62039, ZUMC_GRIDINFRONT);
+  if (m_nAllowTable) {
+    AppendSubmenu(m_hPopupMenu, m_hGraphTableMenu, 62040);
+    AppendSubmenu(m_hPopupMenu, m_hTableSubsetsMenu, 62041);
+  }
+  AppendSubmenu(m_hPopupMenu, m_hLabelOrientationMenu, 62042);
+  if (m_nComparisonSubsets[0] > 0) AppendItem(m_hPopupMenu, 62043, ZUMC_COMPARISONNORMAL);
+  AppendItem(m_hPopupMenu, 62044, ZUMC_MARKDATAPOINTS);
+  if (m_nAllowAnnotationControl) AppendItem(m_hPopupMenu, 62045, ZUMC_ANNOTATIONS);
+  if (m_nZoomMode) AppendItem(m_hPopupMenu, 62046, ZUMC_UNDOZOOM);
+  AppendCommonTail(*this, m_hPopupMenu);
+  return TRUE;
+}
+
+bool Graph::HasMethodMenu() const { return m_nAllowPlotCustomization && m_naMultiAxesSubsets.GetSize() == 1; }
+
+int Graph::ShowPopupMenu(int x, int y) {
+  if (m_hPlotMethodMenu) {
+    UncheckAll(m_hPlotMethodMenu);
+    CheckValue(m_hPlotMethodMenu, ZUMC_PLOTMETHOD, m_nPlottingMethodInUse[0]);
+  }
+  UncheckAll(m_hGridMenu);
+  CheckValue(m_hGridMenu, ZUMC_GRIDBOTH, m_nGridLinesInUse);
+  auto check = [this](UINT id, int on) {
+    ::CheckMenuItem(m_hPopupMenu, id, MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED));
+  };
+  check(ZUMC_GRIDINFRONT, m_nGridInFrontInUse);
+  UncheckAll(m_hGraphTableMenu);
+  CheckValue(m_hGraphTableMenu, ZUMC_SHOWGRAPH, m_nGraphAndTableInUse);
+  UncheckAll(m_hTableSubsetsMenu);
+  CheckValue(m_hTableSubsetsMenu, ZUMC_TABLEGRAPHEDSUBSETS, m_nSubsetsToTableInUse);
+  UncheckAll(m_hLabelOrientationMenu);
+  CheckValue(m_hLabelOrientationMenu, ZUMC_LABELAUTO, m_nPointLabelOrientationInUse);
+  check(ZUMC_COMPARISONNORMAL, m_nComparisonsAsNormalInUse);
+  check(ZUMC_MARKDATAPOINTS, m_nMarkDataPointsInUse);
+  check(ZUMC_ANNOTATIONS, m_nShowAnnotationsInUse);
+  if (m_nZoomMode)
+    ::EnableMenuItem(m_hPopupMenu, ZUMC_UNDOZOOM, MF_BYCOMMAND | (m_nZoomed ? MF_ENABLED : MF_GRAYED));
+  return RBaseEnt::ShowPopupMenu(x, y);
+}
+
+BOOL Graph::OnPopupCommand(UINT id) {
+  if (m_nZoomMode && id == ZUMC_UNDOZOOM) {
+    m_nZoomed = 0;
+    if (m_nZoomStyle) {
+      Notify(ZUWN_UNDOZOOM);
+      return TRUE;
+    }
+    if (m_nZoomMode == 1 || m_nZoomMode == 3) {
+      m_nPointScrollPos = m_nSavedPointScrollPos;
+      m_nPointsToGraph = m_nSavedPointsToGraph;
+      m_nCustomPointsToGraph = m_nSavedCustomPointsToGraph;
+    }
+    m_nCustomized = 1;
+    m_nCustomSettingsSaved = 1;
+    ReinitializeCustoms();
+    ResetImage(0, 0, 0);
+    RepaintChart(*this);
+    Notify(ZUWN_UNDOZOOM);
+    return TRUE;
+  }
+
+  auto select = [id](UINT first, UINT last, int& field) {
+    if (id < first || id > last) return 0;
+    const int value = static_cast<int>(id - first);
+    if (field == value) return -1;
+    field = value;
+    return 1;
+  };
+  int r = 0;
+  if (!r) r = select(ZUMC_PLOTMETHOD, ZUMC_PLOTMETHOD + ZUGPM_RIBBON, m_nPlottingMethodInUse[0]);
+  if (!r) r = select(ZUMC_GRIDBOTH, ZUMC_GRIDNONE, m_nGridLinesInUse);
+  if (!r) r = select(ZUMC_SHOWGRAPH, ZUMC_SHOWGRAPHTABLE, m_nGraphAndTableInUse);
+  if (!r) r = select(ZUMC_TABLEGRAPHEDSUBSETS, ZUMC_TABLEALLSUBSETS, m_nSubsetsToTableInUse);
+  if (!r) r = select(ZUMC_LABELAUTO, ZUMC_LABELSLANTED, m_nPointLabelOrientationInUse);
+  if (r < 0) return TRUE;
+  if (id == ZUMC_COMPARISONNORMAL) m_nComparisonsAsNormalInUse = m_nComparisonsAsNormalInUse ? 0 : 1;
+  if (id == ZUMC_GRIDINFRONT) m_nGridInFrontInUse = m_nGridInFrontInUse ? 0 : 1;
+  if (id == ZUMC_MARKDATAPOINTS) m_nMarkDataPointsInUse = m_nMarkDataPointsInUse ? 0 : 1;
+
+  // The values in effect become the host values or the end user's copies.
+  const bool host = m_nCustomizeHostValues != 0;
+  if (!host && !m_nUseCustomSettings) {
+    m_naCustomRandomSubsetsToGraph.Copy(m_naRandomSubsetsToGraph);
+    m_naCustomRandomPointsToGraph.Copy(m_naRandomPointsToGraph);
+  }
+  auto put = [host](int inUse, int& hostField, int& customField) { (host ? hostField : customField) = inUse; };
+  for (int a = 0; a < kMaxAxes; ++a) {
+    put(m_nPlottingMethodInUse[a], m_nPlottingMethod[a], m_nCustomPlottingMethod[a]);
+    put(m_nComparisonPlottingMethodInUse[a], m_nComparisonPlottingMethod[a], m_nCustomComparisonPlottingMethod[a]);
+  }
+  put(m_nGridLinesInUse, m_nGridLines, m_nCustomGridLines);
+  put(m_nGridInFrontInUse, m_nGridInFront, m_nCustomGridInFront);
+  put(m_nComparisonsAsNormalInUse, m_nComparisonsAsNormal, m_nCustomComparisonsAsNormal);
+  put(m_nUseRandomPointsToGraphInUse, m_nUseRandomPointsToGraph, m_nCustomUseRandomPointsToGraph);
+  put(m_nPointsToGraphInUse, m_nPointsToGraph, m_nCustomPointsToGraph);
+  put(m_nPointLabelOrientationInUse, m_nPointLabelOrientation, m_nCustomPointLabelOrientation);
+  put(m_nGraphAndTableInUse, m_nGraphAndTable, m_nCustomGraphAndTable);
+  put(m_nSubsetsToTableInUse, m_nSubsetsToTable, m_nCustomSubsetsToTable);
+  put(m_nMarkDataPointsInUse, m_nMarkDataPoints, m_nCustomMarkDataPoints);
+  put(m_nShowAnnotationsInUse, m_nShowAnnotations, m_nCustomShowAnnotations);
+  if (host) {
+    m_nUseCustomSettings = 0;
+  } else {
+    m_nUseCustomSettings = 1;
+    m_nCustomSettingsSaved = 1;
+  }
+
+  m_nCustomized = 1;
+  ReinitializeCustoms();
+  ResetImage(0, 0, 0);
+  RepaintChart(*this);
+  Notify(ZUWN_POPUPCOMMAND);
+  return TRUE;
+}
+
+void Graph::MoveCursor(int action) {
+  if (m_nCursorMode == 0) return;
+  BaseGrph::MoveCursor(action);
+  const int mode = m_nCursorMode;
+  const bool mouse = m_nMouseCursorControl != 0;
+  if (mode != 5) {
+    m_nCursorPoint = m_nCursorPoint2;
+    if (mode >= 1 && mode <= 3) {
+      const int s = ListEntry(m_pSubsetsToGraph, m_nCursorSubset2);
+      if (s >= 0) m_nCursorSubset = s;
+    } else if (mode == 4 && mouse) {
+      m_nCursorSubset = m_ptLastMouseMove.y;
+    }
+  } else if (mouse) {
+    m_nCursorPoint = m_ptLastMouseMove.x;
+    m_nCursorSubset = m_ptLastMouseMove.y;
+  }
+
+  const int subset2 = m_nCursorSubset2;
+  const int point2 = m_nCursorPoint2;
+  m_bCursorStepping = 1;
+  Notify(ZUWN_CURSORSTEPPED);
+  // A host that moved the cursor while handling the notification is taken at its word, as
+  // long as the position lies inside the lists.
+  if (mode < 4 && m_nCursorSubset2 != subset2) {
+    const int s = ListEntry(m_pSubsetsToGraph, m_nCursorSubset2);
+    if (s >= 0) m_nCursorSubset = s;
+    else m_nCursorSubset2 = subset2;
+  }
+  if (mode < 5 && m_nCursorPoint2 != point2) {
+    if (m_nCursorPoint2 >= 0 && m_nCursorPoint2 < m_nPoints) m_nCursorPoint = m_nCursorPoint2;
+    else m_nCursorPoint2 = point2;
+  }
+  m_bCursorStepping = 0;
+
+  if (mode >= 1 && mode <= 4 && m_pPointsToGraph && m_pPointsToGraph->GetSize() > 0) {
+    const int first = static_cast<int>(m_pPointsToGraph->GetAt(0));
+    const int last = static_cast<int>(m_pPointsToGraph->GetAt(m_pPointsToGraph->GetSize() - 1));
+    int pos = -1;
+    if (m_nCursorPoint2 > last) pos = m_nCursorPoint2 - m_nPointsToGraphInUse + 2;
+    else if (m_nCursorPoint2 < first) pos = m_nCursorPoint2 + 1;
+    if (pos >= 0) {
+      m_bCursorScroll = m_nHorizontal ? 1 : 0;
+      ScrollChart(*this, pos);
+      m_bCursorScroll = 0;
+    }
+  }
+  DrawCursor(0, 1);
+}

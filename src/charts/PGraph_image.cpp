@@ -1,0 +1,632 @@
+// PGraph's image: the page and the square polar rectangle, the radial scales, the polar
+// grid with degree and radius labels or the Smith grid of R and X rings, and the stacked
+// polar data of mode 2.
+#include <zodorodu_host.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "chartbase/framelink.h"
+#include "charts/PGraph.h"
+#include "charts/PolarGeometry.h"
+#include "platform/afx/dc.h"
+#include "platform/kernel/notbuilt.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+std::string Format(const char* format, double v) {
+  const int n = std::snprintf(nullptr, 0, format, v);
+  if (n <= 0) return std::string();
+  std::string text(static_cast<size_t>(n) + 1, '\0');
+  std::snprintf(text.data(), text.size(), format, v);
+  text.resize(static_cast<size_t>(n));
+  return text;
+}
+
+// A ring value written with one decimal, or none when it is whole.
+std::string RingText(double v) { return Format(v == std::floor(v) ? "%.0f" : "%.1f", v); }
+
+HFONT LabelFont(const RBaseEnt& o, int h, int w) {
+  return CreateFont(h, w, 0, 0, o.m_nLabelWeight, o.m_nLabelItalicInUse ? 1 : 0, o.m_nLabelUnderlineInUse ? 1 : 0, 0,
+                    static_cast<DWORD>(o.m_nCharSet & 0xFF), OUT_CHARACTER_PRECIS, CLIP_CHARACTER_PRECIS,
+                    PROOF_QUALITY, FF_ROMAN, o.m_szLabelFontInUse);
+}
+
+bool Listed(const NCUIntArray& list, UINT v) {
+  for (int i = 0; i < list.GetSize(); ++i)
+    if (list.GetAt(i) == v) return true;
+  return false;
+}
+
+}  // namespace
+
+int PGraph::Mode() const { return m_nPGraphMode < 0 || m_nPGraphMode > 2 ? 0 : m_nPGraphMode; }
+
+zu::polar::PolarMap PGraph::Map(bool rightAxis) const {
+  zu::polar::PolarMap m;
+  m.cx = (m_rectPolar.left + m_rectPolar.right) / 2;
+  m.cy = (m_rectPolar.top + m_rectPolar.bottom) / 2;
+  m.rMin = rightAxis ? m_dRYAxisViewMin[0] : m_dYAxisViewMin[0];
+  m.xScale = rightAxis ? m_dTXAxisUnits : m_dXAxisUnits;
+  m.yScale = rightAxis ? m_dRYAxisUnits[0] : m_dYAxisUnits[0];
+  m.offset = m_nDataMarkerStyle;
+  m.invert = m_nXAxisInvert != 0;
+  m.clampLow = m_fClampLow;
+  m.clampHigh = m_fClampHigh;
+  return m;
+}
+
+void PGraph::KeyBarWidths(int* kx, int* ky) const {
+  const double d = m_nImageWidth * 0.01;
+  const double aspect = m_fPixelAspect > 0 ? m_fPixelAspect : 1.0;
+  double x = 2 * d, y = 2 * d;
+  if (aspect > 1) y = 2 * d * aspect;
+  else x = 2 * d / aspect;
+  *kx = std::max(1, static_cast<int>(x));
+  *ky = std::max(1, static_cast<int>(y));
+}
+
+int PGraph::LayoutPolar() {
+  m_nLabelFontHeight = static_cast<int>(m_nFontHeight * 0.75);
+  m_nLabelFontWidth = static_cast<int>(m_nFontWidth * 0.75);
+  const int h = m_nLabelFontHeight, w = m_nLabelFontWidth;
+  TextExtentSpec spec{h, w, m_nLabelBoldInUse, m_nLabelItalicInUse, m_nLabelUnderlineInUse, m_szLabelFontInUse, "270",
+                      m_nFontSizeInUse + 3};
+  m_nDegreeLabelWidth = GetTextWidth(&spec);
+  CRect r(m_rectGraphArea.left + m_nDegreeLabelWidth, m_rectGraphArea.top + h, m_rectGraphArea.right - m_nDegreeLabelWidth,
+          m_rectGraphArea.bottom - h);
+  if (Mode() == 2) {
+    r.bottom -= 2 * h;
+    int kx = 1, ky = 1;
+    KeyBarWidths(&kx, &ky);
+    const CString widest = m_nSubsets > 0 ? m_szaSubsetLabels.GetLabel(MeasureSubsetLabels(FALSE, TRUE)) : CString();
+    TextExtentSpec key{h, w, m_nLabelBoldInUse, m_nLabelItalicInUse, m_nLabelUnderlineInUse, m_szLabelFontInUse, widest, 5};
+    m_nPolarKeyLabelWidth = GetTextWidth(&key);
+    if (m_fPixelAspect >= 1.0f) {
+      const int need = m_nDegreeLabelWidth + 5 * w + m_nPolarKeyLabelWidth + kx;
+      const int room = m_rectGraphArea.right - r.right;
+      if (room < need) r.right -= need - room;
+    } else {
+      const int need = 7 * h + ky;
+      const int room = m_rectGraphArea.bottom - r.bottom;
+      if (room < need) r.bottom -= need - room;
+    }
+  }
+  RECT square = zu::polar::SquarePolar(r, m_fPixelAspect);
+  if (m_nZoomed) square = zu::polar::ZoomPolar(square, m_rectGraphArea, m_fZoomGrowth, m_fZoomAnchorX, m_fZoomAnchorY);
+  m_rectPolar = square;
+  return 1;
+}
+
+void PGraph::ComputeStackedRadius() {
+  std::vector<double> sums;
+  for (int p = 0; p < m_nPoints; ++p) {
+    double sum = 0.0;
+    for (int s = 0; s < m_nSubsets; ++s) {
+      const long long cell = m_nDataOrder ? static_cast<long long>(s) * m_nPoints + p
+                                          : static_cast<long long>(p) * m_nSubsets + s;
+      if (cell > INT32_MAX) continue;
+      const int c = static_cast<int>(cell);
+      sum += m_nDoubleYData ? m_daYData.GetAt(c) : m_faYData.GetAt(c);
+    }
+    sums.push_back(sum);
+  }
+  m_dStackedRadiusMax = zu::polar::StackedRadiusMax(sums, m_nAutoScalePadding);
+  m_dYAxisViewMin[0] = -0.1 * m_dStackedRadiusMax;
+}
+
+BOOL PGraph::ResetImage(int action, int cx, int cy) {
+  if (m_bBuildingImage) return FALSE;
+  if (m_bDirty && m_nAutoRefresh) {
+    zu::chartbase::Debug(ZUDBG_FORCEREINITSGRAPH);
+    Reinitialize();
+  }
+  m_bImageStale = 0;
+  if (!m_bNeedLayout) {
+    m_nImageChanged = 1;
+    ReleaseImage();
+    return FALSE;
+  }
+  if (action != kResetTotal && action != kResetSubsets && action != kResetPoints && action != kResetExport)
+    action = kResetTotal;
+  m_bBuildingImage = 1;
+  try {
+    BeginImage(&action, &cx, &cy);
+    if (action < 2 && m_bSubsetScrolling) BuildPageSubsetList();
+    m_aDataHotSpots.RemoveAll();
+    if (action == kResetTotal) m_aGraphHotSpots.RemoveAll();
+    m_nDataHotSpotsAllowed = 1;
+    SetAxesInView();
+    bool drawable = true;
+    if (action == kResetTotal) drawable = LayoutImagePolar(cx, cy);
+    if (drawable) {
+      const CRect g = m_rectGraphArea;
+      if (m_nGraphHotSpot) m_aDataHotSpots.Add(g.left, g.top, g.right, g.bottom, ZUHS_GRAPH, 0, 0);
+      ResetOccupiedAreas();
+      CreateGdiCache();
+      DrawShadowedBox(0, g.left, g.top, g.right, g.bottom);
+      if (Mode() == 1) DrawSmithGrid();
+      else DrawPolarGrid();
+      if (Mode() == 2) PlotStackedPolar();
+      else PlotPolarData();
+      MaskOutsideRect(g.left, g.top, g.right, g.bottom);
+      DrawShadowedBox(4, g.left, g.top, g.right, g.bottom);
+      if (action == kResetTotal) DrawTitles();
+      if (action < 2 && Mode() != 2) DrawLegend();
+      FreeGdiCache();
+    } else {
+      const CRect g = m_rectGraphArea;
+      DrawShadowedBox(0, g.left, g.top, g.right, g.bottom);
+      DrawShadowedBox(4, g.left, g.top, g.right, g.bottom);
+      if (action == kResetTotal) DrawTitles();
+    }
+    EndImage(action);
+  } catch (...) {
+    FreeGdiCache();
+    ReleaseImage();
+    m_bToMetafile = 0;
+    m_bBuildingImage = 0;
+    return FALSE;
+  }
+  m_bToMetafile = 0;
+  m_bBuildingImage = 0;
+  return TRUE;
+}
+
+bool PGraph::LayoutImagePolar(int cx, int cy) {
+  m_bHistogram = 0;
+  m_bStackedView = 0;
+  m_bPercentView = 0;
+  const int W = m_nImageWidth;
+  const int m = static_cast<int>(W * 0.005);
+  const float aspect = m_fPixelAspect > 0 ? m_fPixelAspect : 1.0f;
+  const int mv = aspect > 1.0f ? static_cast<int>(m * aspect) : static_cast<int>(m / aspect);
+  m_rectGraphArea = CRect(m, mv, W - m, m_nImageHeight - mv);
+  ComputeFontSizes(cx, cy);
+  LayoutTitles();
+
+  m_dXAxisViewMin = m_dXAxisRangeMin;
+  m_dXAxisViewMax = m_dXAxisRangeMax;
+  m_dYAxisViewMin[0] = m_dYAxisRangeMin[0];
+  m_dYAxisViewMax[0] = m_dYAxisRangeMax[0];
+  m_dRYAxisViewMin[0] = m_dRYAxisRangeMin[0];
+  m_dRYAxisViewMax[0] = m_dRYAxisRangeMax[0];
+  m_dXAxisSpan = m_dXAxisViewMax - m_dXAxisViewMin;
+  m_dYAxisSpan[0] = m_dYAxisViewMax[0] - m_dYAxisViewMin[0];
+  m_dRYAxisSpan[0] = m_dRYAxisViewMax[0] - m_dRYAxisViewMin[0];
+  if (m_dXAxisSpan == 0.0 || (m_bYAxisInView[0] && m_dYAxisSpan[0] == 0.0) || !std::isfinite(m_dXAxisSpan) ||
+      !std::isfinite(m_dYAxisSpan[0])) {
+    zu::chartbase::Debug(ZUDBG_INVALIDDATA);
+    return false;
+  }
+  const bool noTable = m_nGraphAndTableInUse == 0 && m_nIncludeDataLabelsInUse != 1;
+  m_bXAxisDrawLog = noTable && m_bXAxisLog;
+  m_bYAxisDrawLog[0] = noTable && m_bYAxisLog[0];
+  m_bRYAxisDrawLog[0] = noTable && m_bRYAxisLog[0];
+
+  m_rectGraphArea.left += m;
+  m_rectGraphArea.top += m;
+  m_rectGraphArea.right -= m + m_nShadowDepthY;
+  m_rectGraphArea.bottom -= m + m_nShadowDepthX;
+  // Legend room; the legend is laid out again until its height settles (a few rounds).
+  const CRect saved = m_rectGraphArea;
+  LayoutLegend(m_rectGraphArea.Width());
+  if (m_nLegendStyle == 2) {
+    m_rectGraphArea.left += m_nLegendWidth;
+  } else if (m_nLegendStyle == 3) {
+    m_rectGraphArea.right -= m_nLegendWidth;
+  } else {
+    for (int round = 0; round < 4; ++round) {
+      const int height = m_nLegendHeight;
+      m_rectGraphArea = saved;
+      m_rectGraphArea.top += height;
+      LayoutLegend(m_rectGraphArea.Width());
+      if (m_nLegendHeight == height) break;
+    }
+  }
+  LayoutPolar();
+
+  if (Mode() == 1) {
+    m_dYAxisViewMin[0] = 0.0;
+    m_dRYAxisViewMin[0] = 0.0;
+  } else {
+    const int yc = m_nYAxisRangeControl[0], ryc = m_nRYAxisRangeControl[0];
+    m_dYAxisViewMin[0] = yc == 1 || yc == 3 ? m_dYAxisManualMin[0] : 0.0;
+    m_dRYAxisViewMin[0] = ryc == 1 || ryc == 3 ? m_dRYAxisManualMin[0] : 0.0;
+  }
+  if (Mode() == 2) {
+    ComputeStackedRadius();
+    m_dXAxisSpan = m_dYAxisSpan[0] = m_dStackedRadiusMax - m_dYAxisViewMin[0];
+  } else if (Mode() == 1) {
+    m_dXAxisSpan = m_dYAxisSpan[0] = m_dRYAxisSpan[0] = 1.0;
+  } else {
+    m_dXAxisSpan = m_dYAxisSpan[0] = m_dYAxisViewMax[0] - m_dYAxisViewMin[0];
+    m_dRYAxisSpan[0] = m_dRYAxisViewMax[0] - m_dRYAxisViewMin[0];
+  }
+  const double halfH = (m_rectPolar.bottom - m_rectPolar.top) / 2.0, halfW = (m_rectPolar.right - m_rectPolar.left) / 2.0;
+  if (m_dYAxisSpan[0] > 0) {
+    m_dXAxisUnits = halfH / m_dYAxisSpan[0];
+    m_dYAxisUnits[0] = halfW / m_dYAxisSpan[0];
+  }
+  if (m_dRYAxisSpan[0] > 0) {
+    m_dTXAxisUnits = halfH / m_dRYAxisSpan[0];
+    m_dRYAxisUnits[0] = halfW / m_dRYAxisSpan[0];
+  }
+  ComputeTickStep(0, 1);
+  ComputeTickStep(0, 2);
+  if (!m_nYAxisManualTicks[0]) {
+    m_dYAxisMajorTick[0] = m_dYTickMajor100[0] / 100;
+    m_dYAxisMinorTick[0] = m_dYTickMinor100[0] / 100;
+  }
+  if (!m_nRYAxisManualTicks[0]) {
+    m_dRYAxisMajorTick[0] = m_dRYTickMajor100[0] / 100;
+    m_dRYAxisMinorTick[0] = m_dRYTickMinor100[0] / 100;
+  }
+  return true;
+}
+
+void PGraph::SelectGridPen(CDC* dc) {
+  switch (m_nGridStyle) {
+    case 1: SelectCachedPen(dc, PS_SOLID, m_nGridLineWidth, m_crGraphForeColorInUse); break;
+    case 2: SelectCachedPen(dc, PS_DOT, 0, m_crGraphForeColorInUse); break;
+    case 3: SelectCachedPen(dc, PS_DASH, 0, m_crGraphForeColorInUse); break;
+    default: SelectCachedPen(dc, PS_SOLID, m_nLineWidth, m_crGraphForeColorInUse); break;
+  }
+}
+
+void PGraph::DrawPolarGrid() {
+  CDC* dc = LayerDC(3);
+  if (!dc) return;
+  const int h = m_nLabelFontHeight, w = m_nLabelFontWidth;
+  dc->SetTextColor(m_nXAxisColor != 1 ? static_cast<COLORREF>(m_nXAxisColor) : m_crGraphForeColorInUse);
+  dc->SetBkColor(m_crGraphBackColorInUse);
+  dc->SetBkMode(TRANSPARENT);
+  HFONT font = LabelFont(*this, h, w);
+  HGDIOBJ oldFont = dc->SelectObject(font);
+  SelectGridPen(dc);
+  SelectCachedBrush(dc, m_crGraphBackColorInUse);
+  const CRect P = m_rectPolar;
+  dc->Ellipse(P.left, P.top, P.right, P.bottom);
+  const double cx = (P.left + P.right) / 2, cy = (P.top + P.bottom) / 2;
+  const double rx = (P.right - P.left) / 2.0, ry = (P.bottom - P.top) / 2.0;
+  const int offset = m_nDataMarkerStyle;
+  const bool invert = m_nXAxisInvert != 0;
+  const int grid = m_nGridLinesInUse;
+
+  double minor = 5, major = 45;
+  if (m_nXAxisManualTicks) {
+    minor = m_dXAxisMinorTick;
+    major = m_dXAxisMajorTick;
+  }
+  const double from = invert ? -360.0 : 0.0, to = invert ? 0.0 : 360.0;
+  // The grid walks negative angles when inverted: offset + a is then the clockwise angle.
+  auto at = [&](double deg, double f) {
+    const double t = zu::polar::AngleRadians(deg, offset, false);
+    return POINT{static_cast<int>(cx + std::cos(t) * rx * f), static_cast<int>(cy - std::sin(t) * ry * f)};
+  };
+  // A step that does not advance draws no ticks (at most one per tenth of a degree).
+  if (minor > 0 && std::isfinite(minor) && 360.0 / minor <= 3600) {
+    for (double a = from; a < to; a += minor) {
+      const POINT p0 = at(a, 0.98), p1 = at(a, 1.0);
+      dc->MoveTo(p0.x, p0.y);
+      dc->LineTo(p1.x, p1.y);
+    }
+  }
+  if (major > 0 && std::isfinite(major) && 360.0 / major <= 3600) {
+    int label = 0;
+    for (double a = from; a < to; a += major, ++label) {
+      const POINT edge = at(a, 1.0);
+      if (grid < 2) {
+        dc->MoveTo(static_cast<int>(cx), static_cast<int>(cy));
+        dc->LineTo(edge.x, edge.y);
+      }
+      int v = static_cast<int>(offset + a) % 360;
+      if (v < 0) v += 360;
+      UINT align = (v >= 1 && v < 180) ? TA_BOTTOM : TA_TOP;
+      if (v == 90 || v == 270) align |= TA_CENTER;
+      else align |= (v >= 91 && v < 270) ? TA_RIGHT : TA_LEFT;
+      int y = edge.y;
+      if (v == 0 || v == 180) y -= h / 2;
+      std::string text;
+      if (m_szaPointLabels.GetSize() > 0 && label < m_nPoints) {
+        text = static_cast<LPCSTR>(m_szaPointLabels.GetLabel(label));
+      } else {
+        int whole = static_cast<int>(std::fabs(a));
+        if (whole == 360) whole = 0;
+        text = std::to_string(whole);
+      }
+      dc->SetTextAlign(align);
+      dc->TextOut(edge.x, y, text.c_str(), static_cast<int>(text.size()));
+    }
+  }
+  dc->SetTextAlign(TA_LEFT | TA_TOP);
+
+  // Radius scales: left along the horizontal radius, right downward from the centre.
+  for (int side = 0; side < 2; ++side) {
+    const bool right = side == 1;
+    if (right ? !m_bRYAxisInView[0] : !m_bYAxisInView[0]) continue;
+    const int colour = m_nYAxisColor[0];
+    if (colour != 1) dc->SetTextColor(static_cast<COLORREF>(colour));
+    const double min = right ? m_dRYAxisViewMin[0] : m_dYAxisViewMin[0];
+    const double max = Mode() == 2 ? m_dStackedRadiusMax : (right ? m_dRYAxisViewMax[0] : m_dYAxisViewMax[0]);
+    const double step = (right ? m_dRYTickMinor100[0] : m_dYTickMinor100[0]) / 100;
+    const double majorStep = (right ? m_dRYTickMajor100[0] : m_dYTickMajor100[0]) / 100;
+    const double scale = right ? m_dTXAxisUnits : m_dYAxisUnits[0];
+    if (!(step > 0) || !std::isfinite(step) || !(scale > 0) || !std::isfinite(scale) || !(majorStep > 0)) continue;
+    double value = Mode() == 2 ? 0.0 : std::ceil(min / step) * step;
+    if (value <= min && Mode() != 2) value += step;
+    const double limit = (right ? ry : rx) - 4;
+    const std::string format = static_cast<LPCSTR>(right ? m_szRYLabelFormat[0] : m_szYLabelFormat[0]);
+    bool first = true;
+    for (int guard = 0; guard < 10000; ++guard, value += step) {
+      const double d = (value - min) * scale;
+      if (d > limit) break;
+      if (first) m_fYFirstTickOffset[0] = static_cast<float>(d);
+      first = false;
+      const double ratio = value / majorStep;
+      const bool isMajor = std::fabs(ratio - std::round(ratio)) < 0.05 && !(value == 0.0 && min == 0.0);
+      const int px = right ? static_cast<int>(cx) : static_cast<int>(cx + d);
+      const int py = right ? static_cast<int>(cy + d) : static_cast<int>(cy);
+      if (!isMajor) {
+        const int t = right ? w / 4 : h / 10;
+        if (right) { dc->MoveTo(px - t, py); dc->LineTo(px + t, py); }
+        else { dc->MoveTo(px, py - t); dc->LineTo(px, py + t); }
+        continue;
+      }
+      if (value + step >= max) continue;
+      if (grid == 1 || grid == 3) {
+        const int t = right ? w / 3 : h / 8;
+        if (right) { dc->MoveTo(px - t, py); dc->LineTo(px + t, py); }
+        else { dc->MoveTo(px, py - t); dc->LineTo(px, py + t); }
+      } else {
+        const double ringX = right ? d * rx / ry : d;
+        const double ringY = ringX * ry / rx;
+        const int l = static_cast<int>(cx - ringX), r = static_cast<int>(cx + ringX);
+        const int t = static_cast<int>(cy - ringY), b = static_cast<int>(cy + ringY);
+        SelectCachedBrush(dc, 0xFFFFFFFFu);
+        dc->Arc(l, t, r, b, r, static_cast<int>(cy), l, static_cast<int>(cy));
+        dc->Arc(l, t, r, b, l, static_cast<int>(cy), r, static_cast<int>(cy));
+      }
+      if (m_nGridInFrontInUse) {
+        std::string text = format.empty() ? Format("%g", value) : Format(format.c_str(), value);
+        LocalizeDecimalPoint(text.data());
+        if (right) {
+          dc->SetTextAlign(TA_LEFT | TA_BOTTOM);
+          dc->TextOut(px + w, py - static_cast<int>(0.4 * h), text.c_str(), static_cast<int>(text.size()));
+        } else {
+          dc->SetTextAlign(TA_CENTER | TA_TOP);
+          dc->TextOut(px, py + h / 5, text.c_str(), static_cast<int>(text.size()));
+        }
+      }
+    }
+    dc->SetTextAlign(TA_LEFT | TA_TOP);
+  }
+
+  if (Mode() == 2) {
+    // The central disc and the centre text, split at "|".
+    SelectCachedBrush(dc, m_crGraphForeColorInUse);
+    const int dx = static_cast<int>((P.right - P.left) / 21.9), dy = static_cast<int>((P.bottom - P.top) / 21.9);
+    dc->Ellipse(static_cast<int>(cx) - dx / 2, static_cast<int>(cy) - dy / 2, static_cast<int>(cx) + dx / 2,
+                static_cast<int>(cy) + dy / 2);
+    if (!m_szTableWidthValue.IsEmpty()) {
+      const std::string text = static_cast<LPCSTR>(m_szTableWidthValue);
+      const size_t bar = text.find('|');
+      dc->SetTextAlign(TA_CENTER | TA_BOTTOM);
+      if (bar == std::string::npos) {
+        dc->TextOut(static_cast<int>(cx), static_cast<int>(cy) + h / 2, text.c_str(), static_cast<int>(text.size()));
+      } else {
+        const std::string above = text.substr(0, bar), below = text.substr(bar + 1);
+        dc->TextOut(static_cast<int>(cx), static_cast<int>(cy), above.c_str(), static_cast<int>(above.size()));
+        dc->SetTextAlign(TA_CENTER | TA_TOP);
+        dc->TextOut(static_cast<int>(cx), static_cast<int>(cy), below.c_str(), static_cast<int>(below.size()));
+      }
+      dc->SetTextAlign(TA_LEFT | TA_TOP);
+    }
+  }
+  dc->SelectObject(oldFont);
+  DeleteObject(font);
+}
+
+void PGraph::DrawSmithGrid() {
+  CDC* dc = LayerDC(3);
+  if (!dc) return;
+  const int h = static_cast<int>(m_nLabelFontHeight * 0.8), w = static_cast<int>(m_nLabelFontWidth * 0.8);
+  HFONT font = LabelFont(*this, h, w);
+  HGDIOBJ oldFont = dc->SelectObject(font);
+  dc->SetTextColor(m_nXAxisColor != 1 ? static_cast<COLORREF>(m_nXAxisColor) : m_crGraphForeColorInUse);
+  dc->SetBkColor(m_crGraphBackColorInUse);
+  SelectGridPen(dc);
+  SelectCachedBrush(dc, m_crGraphBackColorInUse);
+  const CRect P = m_rectPolar;
+  dc->Ellipse(P.left, P.top, P.right, P.bottom);
+  SelectCachedBrush(dc, 0xFFFFFFFFu);
+  const int cx = (P.left + P.right) / 2, cy = (P.top + P.bottom) / 2;
+  const int grid = m_nGridLinesInUse;
+  const bool trim = m_nSmithRingLabels != 0;
+  if (grid == 0 || grid == 2) {
+    if (m_nPolarAxisLines >= 1) {
+      dc->MoveTo(P.left, cy);
+      dc->LineTo(P.right, cy);
+    }
+    if (m_nPolarAxisLines >= 2) {
+      dc->MoveTo(cx, P.top);
+      dc->LineTo(cx, P.bottom);
+    }
+  }
+  const std::vector<double> rings =
+      zu::polar::RingValues(m_faZData.GetSize() ? &m_faZData.ElementAt(0) : nullptr, m_faZData.GetSize(), true);
+  if (grid == 0 || grid == 1) {
+    for (double r : rings) {
+      const zu::polar::SmithArc a = zu::polar::ResistanceRing(r, P, trim);
+      if (a.skip) continue;
+      dc->Arc(a.box.left, a.box.top, a.box.right, a.box.bottom, a.e.x, a.e.y, a.leftEnd.x, a.leftEnd.y);
+      dc->Arc(a.box.left, a.box.top, a.box.right, a.box.bottom, a.leftEnd.x, a.leftEnd.y, a.e2.x, a.e2.y);
+      if (m_nGridInFrontInUse) {
+        std::string text = RingText(r);
+        LocalizeDecimalPoint(text.data());
+        dc->SetBkMode(OPAQUE);
+        dc->SetTextAlign(TA_LEFT | TA_TOP);
+        dc->TextOut(a.box.left, cy - h / 2, text.c_str(), static_cast<int>(text.size()));
+        dc->SetBkMode(TRANSPARENT);
+      }
+    }
+  }
+  if (grid == 0 || grid == 2) {
+    const std::vector<double> xs =
+        zu::polar::RingValues(m_faZData.GetSize() ? &m_faZData.ElementAt(0) : nullptr, m_faZData.GetSize(), false);
+    dc->SetBkMode(TRANSPARENT);
+    for (int half = 0; half < 2; ++half) {
+      const bool upper = half == 0;
+      for (double x : xs) {
+        const zu::polar::ReactanceArc a = zu::polar::ReactanceRing(x, upper, P, trim);
+        if (a.skip) continue;
+        // Counter-clockwise on the screen: from the outer end down to the inner one above the
+        // diameter, from the inner end out below it.
+        if (upper)
+          dc->Arc(a.box.left, a.box.top, a.box.right, a.box.bottom, a.to.x, a.to.y, a.from.x, a.from.y);
+        else
+          dc->Arc(a.box.left, a.box.top, a.box.right, a.box.bottom, a.from.x, a.from.y, a.to.x, a.to.y);
+        std::string text = RingText(upper ? x : -x);
+        LocalizeDecimalPoint(text.data());
+        dc->SetTextAlign((a.to.x < cx ? TA_RIGHT : TA_LEFT) | (upper ? TA_BOTTOM : TA_TOP));
+        dc->TextOut(a.to.x, a.to.y, text.c_str(), static_cast<int>(text.size()));
+      }
+    }
+    dc->SetTextAlign(TA_LEFT | TA_TOP);
+  }
+  dc->SelectObject(oldFont);
+  DeleteObject(font);
+}
+
+void PGraph::PlotStackedPolar() {
+  CDC* dc = LayerDC(3);
+  if (!dc) return;
+  int kx = 1, ky = 1;
+  KeyBarWidths(&kx, &ky);
+  const int h = m_nLabelFontHeight, w = m_nLabelFontWidth;
+  HFONT font = LabelFont(*this, h, w);
+  HGDIOBJ oldFont = dc->SelectObject(font);
+  dc->SetTextColor(m_crGraphForeColorInUse);
+  dc->SetBkMode(TRANSPARENT);
+  const bool mono = m_nViewingStyleInUse != 0;
+  const NCUIntArray& graphed = m_naAxisGraphedSubsets[0];
+  const int n = m_nSubsets;
+  m_nColorCycle = 0;
+  auto colourOf = [&](UINT s) {
+    if (mono) {
+      const int shades = m_craSubsetShades.GetSize();
+      if (shades == 0) return m_crGraphForeColorInUse;
+      if (m_nColorCycle < 0 || m_nColorCycle >= shades) m_nColorCycle = 0;
+      return m_craSubsetShades.GetAt(m_nColorCycle++);
+    }
+    return static_cast<int>(s) < m_craSubsetColors.GetSize() ? m_craSubsetColors.GetAt(static_cast<int>(s))
+                                                               : m_crGraphForeColorInUse;
+  };
+  std::vector<float> running(static_cast<size_t>(std::max(0, m_nPoints)), 0.0f);
+  const zu::polar::PolarMap map = Map(false);
+  const CRect P = m_rectPolar;
+  const int entries = std::max(1, n);
+  for (int k = 1; k <= graphed.GetSize(); ++k) {
+    const UINT s = graphed.GetAt(k - 1);
+    COLORREF colour = colourOf(s);
+    COLORREF pen = mono && colour == RGB(255, 255, 255) ? RGB(0, 0, 0) : colour;
+    const double fk = zu::polar::StackedBarFactor(k, n);
+    SelectCachedPen(dc, PS_SOLID, m_nLineWidth, pen);
+    SelectCachedBrush(dc, colour);
+    // The key entry of this subset.
+    const std::string label = static_cast<LPCSTR>(m_szaSubsetLabels.GetLabel(static_cast<int>(s)));
+    if (m_fPixelAspect >= 1.0f) {
+      const int x = P.right + kx / 2 + 2 * w + m_nDegreeLabelWidth;
+      const int each = P.Height() / entries;
+      const int top = P.top + (k - 1) * each, bottom = top + each;
+      const int half = static_cast<int>(fk * kx);
+      if (k == 1) {
+        dc->MoveTo(x, top);
+        dc->LineTo(x, bottom);
+      } else {
+        dc->Rectangle(x - half, top, x + half, bottom);
+      }
+      dc->SetTextAlign(TA_LEFT | TA_BOTTOM);
+      dc->TextOut(x + w + kx, bottom, label.c_str(), static_cast<int>(label.size()));
+    } else {
+      const int y = P.bottom + static_cast<int>(4.5 * h) + ky / 2;
+      const int each = P.Width() / entries;
+      const int left = P.left + (k - 1) * each, right = left + each;
+      const int half = static_cast<int>(fk * ky);
+      if (k == 1) {
+        dc->MoveTo(left, y);
+        dc->LineTo(right, y);
+      } else {
+        dc->Rectangle(left, y - half, right, y + half);
+      }
+      const bool alternate = each < m_nPolarKeyLabelWidth && k % 2 == 0;
+      dc->SetTextAlign(TA_RIGHT | TA_TOP);
+      dc->TextOut(right, alternate ? y - ky - h : y + h / 2 + ky, label.c_str(), static_cast<int>(label.size()));
+    }
+    dc->SetTextAlign(TA_LEFT | TA_TOP);
+    if (Listed(m_naAxisUnstackedSubsets[0], s)) continue;  // comparison subsets
+    for (int i = 0; m_pPointsToGraph && i < m_pPointsToGraph->GetSize(); ++i) {
+      const int p = static_cast<int>(m_pPointsToGraph->GetAt(i));
+      if (p < 0 || p >= m_nPoints) continue;
+      const long long cell = m_nDataOrder ? static_cast<long long>(s) * m_nPoints + p
+                                          : static_cast<long long>(p) * m_nSubsets + s;
+      if (cell > INT32_MAX) continue;
+      const int c = static_cast<int>(cell);
+      const double xv = m_nDoubleXData ? m_daXData.GetAt(c) : m_faXData.GetAt(c);
+      const double yv = m_nDoubleYData ? m_daYData.GetAt(c) : m_faYData.GetAt(c);
+      const float r0 = running[static_cast<size_t>(p)];
+      const float r1 = static_cast<float>(r0 + yv);
+      running[static_cast<size_t>(p)] = r1;
+      POINT a{}, b{};
+      if (!zu::polar::PolarPoint(map, xv, r0, &a) || !zu::polar::PolarPoint(map, xv, r1, &b)) continue;
+      if (k == 1) {
+        dc->MoveTo(a.x, a.y);
+        dc->LineTo(b.x, b.y);
+        continue;
+      }
+      // Offsets across the bar, perpendicular to its drawn direction.
+      const double t = zu::polar::AngleRadians(xv, map.offset, map.invert);
+      const int ox = static_cast<int>(std::sin(t) * fk * kx), oy = static_cast<int>(std::cos(t) * fk * ky);
+      const int tiny = static_cast<int>(0.001 * m_nImageWidth);
+      if (std::abs(b.x - a.x) < tiny && std::abs(b.y - a.y) < tiny) {
+        dc->MoveTo(a.x + ox, a.y + oy);
+        dc->LineTo(b.x + ox, b.y + oy);
+        continue;
+      }
+      const POINT poly[5] = {{a.x + ox, a.y + oy}, {b.x + ox, b.y + oy}, {b.x - ox, b.y - oy}, {a.x - ox, a.y - oy},
+                             {a.x + ox, a.y + oy}};
+      dc->Polygon(poly, 5);
+    }
+  }
+  dc->SelectObject(oldFont);
+  DeleteObject(font);
+}
+
+void PGraph::PlotPolarData() {
+  // Only the first axis counts: a polar chart has one radius scale per side.
+  auto dispatch = [this](int method, bool comparison) -> int {
+    switch (method) {
+      case ZUGPM_LINE: PlotLine(0, 0, FALSE); return 2;
+      case 1:  // sticks from the centre
+        if (comparison) return 0;  // the comparison pass draws no sticks
+        PlotLine(0, 1, FALSE);
+        return 2;
+      case ZUGPM_POINT: PlotPoints(0, 0); return 1;
+      case ZUGPM_POINTSPLUSLINE: PlotPoints(0, 7); return 1;
+      default: return 0;
+    }
+  };
+  m_nLegendSampleKind[0] = 0;
+  m_nLegendSampleKind[0] = dispatch(m_nPlottingMethodInUse[0], false);
+  if (!m_nComparisonsAsNormalInUse) {
+    m_nPartialDraw = 1;
+    m_nComparisonLegendSampleKind[0] = 0;
+    m_nComparisonLegendSampleKind[0] = dispatch(m_nComparisonPlottingMethodInUse[0], true);
+    m_nPartialDraw = 0;
+  }
+}

@@ -1,0 +1,123 @@
+// Slice classification, slice angles, label quadrants, explode offsets and pie scrolling.
+#include "charts/PieGeometry.h"
+
+#include <cmath>
+
+#include <zodorodu_host.h>
+
+namespace zu::pie {
+
+float SliceDegrees(double value, double total) {
+  const float sweep = static_cast<float>(value / total * kTwoPi);
+  return static_cast<float>(sweep * 57.29578f);
+}
+
+PiePlan PlanPie(const std::vector<double>& values, int groupPercent) {
+  PiePlan plan;
+  double total = 0.0;
+  for (double v : values) total += v;
+  plan.total = total;
+  if (!(total > 0.0) || !std::isfinite(total)) return plan;
+
+  const int n = static_cast<int>(values.size());
+  const float limit = static_cast<float>(groupPercent) * 3.60001f;
+  bool anyAboveZero = false;
+  for (int i = 1; i <= n; ++i) {
+    const float degrees = SliceDegrees(values[i - 1], total);
+    if (degrees == 0.0f)
+      plan.zero.push_back(i);
+    else
+      plan.lastNonZero = i;
+    if (limit >= degrees) {
+      plan.small.push_back(i);
+      if (degrees > 0.0f) anyAboveZero = true;
+    }
+  }
+  plan.grouping = plan.small.size() >= 2 && anyAboveZero;
+  if (!plan.grouping) plan.small.clear();
+
+  auto isSmall = [&](int i) {
+    for (int s : plan.small)
+      if (s == i) return true;
+    return false;
+  };
+  auto isZero = [&](int i) {
+    for (int z : plan.zero)
+      if (z == i) return true;
+    return false;
+  };
+
+  double drawnAngle = 0.0, trueAngle = 0.0;
+  bool otherDrawn = false;
+  auto draw = [&](int position, bool other, double trueSweep) {
+    PlannedSlice s;
+    s.position = position;
+    s.other = other;
+    s.trueSweep = trueSweep;
+    s.start = drawnAngle;
+    s.lastDrawn = other || (!plan.grouping && position == plan.lastNonZero);
+    const double drawnSweep = trueSweep < kMinSweep ? kMinSweep : trueSweep;
+    if (s.lastDrawn) {
+      s.end = s.start - (-kTwoPi) < kMinSweep ? s.start - kMinSweep : -kTwoPi;
+    } else {
+      s.end = s.start - drawnSweep;
+    }
+    drawnAngle = s.end;
+    trueAngle += trueSweep;
+    plan.steps.push_back({true, static_cast<int>(plan.slices.size()), position});
+    plan.slices.push_back(s);
+  };
+
+  for (int i = 1; i <= n; ++i) {
+    if (plan.grouping && isSmall(i) && !otherDrawn) {
+      if (i != n) {
+        plan.steps.push_back({false, -1, i});
+        continue;
+      }
+      otherDrawn = true;
+      draw(i, true, kTwoPi - trueAngle);
+      continue;
+    }
+    if (!plan.grouping && isZero(i)) {
+      plan.steps.push_back({false, -1, i});
+      continue;
+    }
+    draw(i, false, values[i - 1] / total * kTwoPi);
+  }
+  if (plan.grouping && !otherDrawn) draw(n, true, kTwoPi - trueAngle);
+  return plan;
+}
+
+LabelQuadrant QuadrantOf(double mid) {
+  constexpr double kPi = 3.14159265358979323846;
+  if (mid > -kPi / 2 && mid <= 0) return LabelQuadrant::UpperRight;
+  if (mid > -kPi && mid <= -kPi / 2) return LabelQuadrant::UpperLeft;
+  if (mid > -3 * kPi / 2 && mid <= -kPi) return LabelQuadrant::LowerLeft;
+  return LabelQuadrant::LowerRight;
+}
+
+Offset ExplodeOffset(double mid, int imageWidth) {
+  const double d = 0.05 * imageWidth;
+  return {static_cast<int>(std::cos(mid) * d), static_cast<int>(std::sin(mid) * d)};
+}
+
+ScrollStep PieScrollStep(UINT code, int current, int thumb, int pies) {
+  if (pies < 1) pies = 1;
+  switch (code) {
+    case SB_LINEUP:
+    case SB_PAGEUP:
+      if (current <= 1) return {ScrollStep::kStop, 0};
+      return {ScrollStep::kShow, current - 1 > pies ? pies : current - 1};
+    case SB_LINEDOWN:
+    case SB_PAGEDOWN:
+      if (current >= pies) return {ScrollStep::kStop, 0};
+      return {ScrollStep::kShow, current + 1 < 1 ? 1 : current + 1};
+    case SB_THUMBPOSITION: return {ScrollStep::kShow, thumb < 1 ? 1 : (thumb > pies ? pies : thumb)};
+    case SB_TOP: return {ScrollStep::kShow, 1};
+    case SB_BOTTOM: return {ScrollStep::kShow, pies};
+    case SB_THUMBTRACK: return {ScrollStep::kMoveBox, thumb < 1 ? 1 : (thumb > pies ? pies : thumb)};
+    default: return {ScrollStep::kForwardOnly, 0};
+  }
+}
+
+}  // namespace zu::pie

@@ -1,0 +1,155 @@
+// SGraph: the image build. Bottom and top X axes (linear, logarithmic or dates), the data of
+// every SGraph plotting method with the comparison pass, titles and legend, each into its
+// layer.
+#include <zodorodu_host.h>
+
+#include <memory>
+
+#include "chartbase/framelink.h"
+#include "charts/SGraph.h"
+#include "platform/afx/app.h"
+#include "platform/afx/dc.h"
+
+BOOL SGraph::ResetImage(int action, int cx, int cy) {
+  // A nested build would close the layers under the running one.
+  if (m_bBuildingImage) return FALSE;
+  m_bBuildingImage = 1;
+  struct Restore {
+    SGraph& g;
+    int level;
+    ~Restore() {
+      g.m_nFontSizeInUse = level;
+      g.m_bLayoutAtSmallestFont = 0;
+      g.m_bBuildingImage = 0;
+    }
+  } restore{*this, m_nFontSizeInUse};
+  if (m_bDirty && m_nAutoRefresh) {
+    zu::chartbase::Debug(ZUDBG_FORCEREINITSGRAPH);
+    Reinitialize();
+  }
+  m_bImageStale = 0;
+  if (!m_bNeedLayout) {
+    m_nImageChanged = 1;
+    ReleaseImage();
+    return FALSE;
+  }
+  try {
+    return BuildSGraphImage(action, cx, cy);
+  } catch (...) {
+    for (CMetaFileDC** dc : {&m_pLayerDC0, &m_pLayerDC1, &m_pLayerDC2, &m_pLayerDC3, &m_pMetaDC}) {
+      delete *dc;
+      *dc = nullptr;
+    }
+    delete m_pLayoutDC;
+    m_pLayoutDC = nullptr;
+    FreeGdiCache();
+    m_bToMetafile = 0;
+    ReleaseImage();
+    return FALSE;
+  }
+}
+
+void SGraph::SGraphAxisPass(int pass) {
+  const int views = ViewAxisCount();
+  for (int k = 0; k < views; ++k) {
+    if (m_bYAxisInView[k]) {
+      if (m_bYAxisDrawLog[k]) DrawLogYAxis(k, pass, FALSE);
+      else DrawYAxis(k, pass, FALSE);
+    }
+    if (m_bRYAxisInView[k]) {
+      if (m_bRYAxisDrawLog[k]) DrawLogYAxis(k, pass, TRUE);
+      else DrawYAxis(k, pass, TRUE);
+    }
+  }
+  if (m_nDateTimeMode) {
+    if (m_nXAxisTickLabels < 4) DrawDateXAxis(pass);
+    return;
+  }
+  if (m_bXAxisInUse) {
+    if (m_bXAxisDrawLog) DrawLogXAxis(pass, 0, 0);
+    else DrawXAxis(pass, FALSE, 0);
+  }
+  if (m_bTXAxisInUse) {
+    if (m_bTXAxisDrawLog) DrawLogXAxis(pass, 1, 0);
+    else DrawXAxis(pass, TRUE, 0);
+  }
+}
+
+BOOL SGraph::BuildSGraphImage(int action, int cx, int cy) {
+  m_nDataHotSpotsAllowed = 1;
+  BeginImage(&action, &cx, &cy);
+  if (action < 2 && m_bSubsetScrolling) BuildPageSubsetList();
+  const long long n = static_cast<long long>(m_pSubsetsToGraph ? m_pSubsetsToGraph->GetSize() : 0) * m_nPoints;
+  std::unique_ptr<CWaitCursor> wait;
+  if (n > m_nCursorDataLimit) wait = std::make_unique<CWaitCursor>();
+
+  const bool gridFront = m_nGridInFrontInUse != 0;
+  m_aDataHotSpots.RemoveAll();
+  if (action == 0) {
+    m_aGraphHotSpots.RemoveAll();
+    if (gridFront) m_aTableHotSpots.RemoveAll();
+  }
+  if (!gridFront) m_aTableHotSpots.RemoveAll();
+  m_nDataHotSpotsAllowed = n <= m_nDataHotSpotLimit ? 1 : 0;
+  if (m_nDataHotSpotsAllowed) m_aDataHotSpots.SetSize(0, 250);
+
+  // Which Y axes and which of the bottom and top X axes carry graphed subsets.
+  SetAxesInView();
+  const int views = ViewAxisCount();
+  for (int k = 0; k < kMaxAxes; ++k) {
+    m_nViewAxisNormalSubsets[k] = m_nAxisComparisonCount[k] = 0;
+    if (k >= views) continue;
+    const NCUIntArray& stats = m_naAxisUnstackedSubsets[ViewAxisData(k)];
+    for (int i = 0; i < m_naAxisGraphedSubsets[k].GetSize(); ++i) {
+      bool comparison = false;
+      for (int j = 0; j < stats.GetSize() && !comparison; ++j) comparison = stats.GetAt(j) == m_naAxisGraphedSubsets[k].GetAt(i);
+      if (comparison) ++m_nAxisComparisonCount[k];
+      else ++m_nViewAxisNormalSubsets[k];
+    }
+  }
+
+  if (action == 0 && LayoutImage(cx, cy) != 1) {
+    EndImage(action);
+    m_bToMetafile = 0;
+    return TRUE;
+  }
+  for (int v = 0; v < kMaxAxes; ++v) {
+    const int m = m_nPlottingMethodInUse[v];
+    const int c = m_nComparisonPlottingMethodInUse[v];
+    auto kind = [](int method) {
+      switch (method) {
+        case ZUGPM_LINE: case 4: case ZUGPM_SPLINE: case ZUGPM_STEP: case ZUGPM_CONTOURLINES: return 2;
+        case ZUGPM_POINT: case ZUGPM_POINTSPLUSBFL: case ZUGPM_BUBBLE: case ZUGPM_POINTSPLUSBFC:
+        case ZUGPM_POINTSPLUSSPLINE: case ZUGPM_POINTSPLUSLINE: return 1;
+        default: return 3;
+      }
+    };
+    m_nLegendSampleKind[v] = kind(m);
+    m_nComparisonLegendSampleKind[v] = kind(c);
+  }
+
+  const CRect plot = m_rectGraphArea;
+  if (m_nGraphHotSpot && m_nGraphAndTableInUse != 1)
+    m_aDataHotSpots.Add(plot.left, plot.top, plot.right, plot.bottom, ZUHS_GRAPH, 0, 0);
+  ResetOccupiedAreas();
+  m_nColorCycle = 0;
+  DrawShadowedBox(0, plot.left, plot.top, plot.right, plot.bottom);
+  if (m_nLimitBandMode > 0 || m_nLimitBands > 0) DrawLimitBands();
+  if (!gridFront) SGraphAxisPass(1);
+  // The data of each view axis; the annotation passes behind and in front ride with it.
+  for (int k = 0; k < views; ++k) PlotSubsets(k);
+  MaskOutsideRect(plot.left, plot.top, plot.right, plot.bottom);
+  DrawShadowedBox(4, plot.left, plot.top, plot.right, plot.bottom);
+  if (!gridFront) SGraphAxisPass(2);
+  DrawOverAxes();
+  if (action == 0) {
+    DrawTitles();
+    DrawAxisTitles(FALSE);
+    if (gridFront) SGraphAxisPass(0);
+  }
+  if (action < 2) DrawLegend();
+  wait.reset();
+  EndImage(action);
+  m_bToMetafile = 0;
+  return TRUE;
+}

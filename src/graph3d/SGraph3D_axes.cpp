@@ -1,0 +1,538 @@
+// SGraph3D: the walls, ticks, grid lines, tick labels and titles of the three axes.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "graph3d/SGraph3D.h"
+
+namespace {
+
+constexpr double kTenthsPerRadian = 572.958;
+constexpr int kMaxTicks = 1000;
+
+struct AxisPen {
+  CDC* dc;
+  HGDIOBJ oldPen = 0;
+  HPEN pen = 0;
+  AxisPen(CDC* d, const SGraph3D& g) : dc(d) {
+    const COLORREF fore = g.m_crGraphForeColorInUse;
+    switch (g.m_nGridStyle) {
+      case 1: pen = CreatePen(PS_SOLID, g.m_nGridLineWidth, fore); break;
+      case 2: pen = CreatePen(PS_DOT, 1, fore); break;
+      case 3: pen = CreatePen(PS_DASH, 1, fore); break;
+      default: pen = CreatePen(PS_SOLID, 1, fore); break;
+    }
+    oldPen = dc->SelectObject(pen);
+  }
+  ~AxisPen() {
+    dc->SelectObject(oldPen);
+    DeleteObject(pen);
+  }
+  AxisPen(const AxisPen&) = delete;
+  AxisPen& operator=(const AxisPen&) = delete;
+};
+
+// The tick values of an axis: the first multiple of the minor step at or above the minimum.
+struct Ticks {
+  bool ok = false;
+  double m = 1.0;       // minor step in data units
+  double t0 = 0.0;      // first tick value
+  double cf = 1.0;      // cube factor
+  double hundredths0 = 0.0;
+};
+
+Ticks MakeTicks(double minorStep, double cubeMin, double cubeFactor) {
+  Ticks t;
+  t.m = minorStep / 100.0;
+  if (!(t.m > 0.0) || !std::isfinite(t.m) || !std::isfinite(cubeMin) || !(cubeFactor > 0.0)) return t;
+  double whole = 0.0;
+  const double g = std::modf(cubeMin / t.m, &whole);
+  t.t0 = cubeMin - t.m * g;
+  if (g != 0.0 && cubeMin > 0.0) t.t0 += t.m;
+  t.cf = cubeFactor;
+  t.hundredths0 = 100.0 * t.t0;
+  t.ok = true;
+  return t;
+}
+
+bool IsMajor(double hundredths, double majorStep) {
+  if (!(majorStep != 0.0) || !std::isfinite(majorStep)) return false;
+  const double q = hundredths / majorStep;
+  const double frac = std::fabs(q - std::trunc(q));
+  return frac <= 0.05 || frac >= 0.95;
+}
+
+
+}  // namespace
+
+float SGraph3D::WallAX() const { return m_nAppliedRotation < 180 ? 10.0f : -10.0f; }
+
+float SGraph3D::WallBZ() const { return (m_nAppliedRotation >= 90 && m_nAppliedRotation < 270) ? 10.0f : -10.0f; }
+
+HFONT SGraph3D::CreateLabelFont(int escapement) const {
+  return CreateFont(m_nFontHeight, m_nFontWidth, escapement, escapement, m_nLabelWeight, m_nLabelItalicInUse ? 1 : 0,
+                    m_nLabelUnderlineInUse ? 1 : 0, 0, static_cast<DWORD>(m_nCharSet & 0xFF), OUT_DEFAULT_PRECIS,
+                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_ROMAN, static_cast<LPCSTR>(m_szLabelFontInUse));
+}
+
+int SGraph3D::LabelTextWidth(const char* text, int extraX) {
+  TextExtentSpec spec{m_nFontHeight, m_nFontWidth, m_nLabelBoldInUse, m_nLabelItalicInUse, m_nLabelUnderlineInUse,
+                      static_cast<LPCSTR>(m_szLabelFontInUse), text, extraX};
+  return GetTextWidth(&spec);
+}
+
+namespace {
+
+// Common preparation of an axis; false when the axis is not drawn.
+bool AxisDrawn(const SGraph3D& g, int tickMode, bool elevationTest) {
+  if ((g.m_bTimerRunning || g.m_bRotating) && !g.m_bToMetafile && g.m_nRotationDetail != 2) return false;
+  if (tickMode == 5) return false;
+  if (elevationTest && g.m_nElevation < -10) return false;
+  return true;
+}
+
+void PrepareText(CDC* dc, const SGraph3D& g, int axisColour) {
+  dc->SetBkMode(TRANSPARENT);
+  dc->SetTextColor(axisColour != 1 ? static_cast<COLORREF>(axisColour) : g.m_crDeskForeColorInUse);
+  dc->SetBkColor(g.m_crDeskBackColorInUse);
+  dc->SetTextAlign(TA_LEFT | TA_TOP);
+}
+
+void WriteText(CDC* dc, HFONT font, int x, int y, const std::string& text) {
+  HGDIOBJ old = dc->SelectObject(font);
+  dc->TextOut(x, y, text.c_str(), static_cast<int>(text.size()));
+  dc->SelectObject(old);
+  DeleteObject(font);
+}
+
+// "%.<d>f" of a tick value; -0 prints as 0.
+std::string TickText(const char* format, double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, format[0] ? format : "%.0f", value);
+  std::string s(text, strnlen(text, 17));
+  bool zero = !s.empty() && s[0] == '-';
+  for (size_t i = 1; zero && i < s.size(); ++i)
+    if (s[i] != '0' && s[i] != '.' && s[i] != ',') zero = false;
+  if (zero) s.erase(0, 1);
+  return s;
+}
+
+std::string CutLabel(const CString& label) {
+  std::string s = static_cast<LPCSTR>(label);
+  if (s.size() > 63) s.resize(63);
+  return s;
+}
+
+}  // namespace
+
+void SGraph3D::DrawCrossLabel(CDC* dc, int axis, double c, const std::string& text, int fh, int fw, bool annotation) {
+  const int r = m_nAppliedRotation;
+  const float k = m_fPixelAspect;
+  float dgap = fh / 100.0f;
+  dgap = k > 1.0f ? dgap / k : dgap * k;
+  const float cc = static_cast<float>(c);
+  float p1x, p1y, p2x, p2y;
+  if (axis == 0) {
+    ProjectToScreen(cc, 10, -10.5f, &p1x, &p1y);
+    ProjectToScreen(cc, 10, 10.5f, &p2x, &p2y);
+  } else {
+    ProjectToScreen(-10.5f, 10, cc, &p1x, &p1y);
+    ProjectToScreen(10.5f, 10, cc, &p2x, &p2y);
+  }
+  if (k > 1.0f) {
+    p1y /= k;
+    p2y /= k;
+  } else {
+    p1x *= k;
+    p2x *= k;
+  }
+  double E = std::atan2(p1y - p2y, p1x - p2x) * kTenthsPerRadian + 2700.0;
+  if (E >= 3600.0) E -= 3600.0;
+  double a = c;
+  bool shift = false;
+  const double nudge = fw / 150.0;
+  if (axis == 0) {
+    const bool behind = r > 89 && r < 270;
+    if (!behind) {
+      if (r == 0 || r >= 270) {
+        E -= 1800.0;
+        if (E <= 1250.0) a -= nudge;
+      } else {
+        if (E >= 650.0) a += nudge;
+        shift = true;
+      }
+    } else if (r >= 180) {
+      E -= 1800.0;
+      if (E <= 1250.0) a -= nudge;
+      shift = true;
+    } else if (E >= 650.0) {
+      a += nudge;
+    }
+  } else {
+    if (r <= 89) {
+      if (E >= 650.0) a -= nudge;
+    } else if (r <= 179) {
+      E -= 1800.0;
+      if (E <= 1250.0) a += nudge;
+      shift = true;
+    } else if (r <= 270) {
+      E -= 1800.0;
+      if (E <= 1250.0) a += nudge;
+    } else {
+      if (E >= 650.0) a -= nudge;
+      shift = true;
+    }
+  }
+  const int e = static_cast<int>(E);
+  float ax, ay;
+  if (axis == 0) {
+    const bool behind = r > 89 && r < 270;
+    ProjectToScreen(static_cast<float>(a), 10, behind ? -10.0f - dgap : 10.0f + dgap, &ax, &ay);
+  } else {
+    ProjectToScreen(r < 180 ? -10.0f - dgap : 10.0f + dgap, 10, static_cast<float>(a), &ax, &ay);
+  }
+  const double rad = e / kTenthsPerRadian;
+  int px = static_cast<int>(ax), py = static_cast<int>(ay);
+  py -= static_cast<int>(std::cos(rad) * fh / 2);
+  if (shift) {
+    TextExtentSpec spec{fh, fw, m_nLabelBoldInUse, m_nLabelItalicInUse, m_nLabelUnderlineInUse,
+                        static_cast<LPCSTR>(m_szLabelFontInUse), text.c_str(), 0};
+    const int W = GetTextWidth(&spec);
+    px -= static_cast<int>(std::cos(rad) * W);
+    py += static_cast<int>(static_cast<int>(std::sin(rad) * W) * k);
+  }
+  HFONT font = annotation ? CreateFont(fh, fw, e, e, m_nLabelWeight, m_nLabelItalicInUse ? 1 : 0,
+                                       m_nLabelUnderlineInUse ? 1 : 0, 0, static_cast<DWORD>(m_nCharSet & 0xFF),
+                                       OUT_CHARACTER_PRECIS, CLIP_CHARACTER_PRECIS, DRAFT_QUALITY, FF_ROMAN,
+                                       static_cast<LPCSTR>(m_szLabelFontInUse))
+                          : CreateLabelFont(e);
+  WriteText(dc, font, px, py, text);
+}
+
+void SGraph3D::DrawXAxis() {
+  CDC* dc = ImageDC();
+  const int mode = m_nXAxisTickLabels;
+  if (!dc || !AxisDrawn(*this, mode, true)) return;
+  AxisPen pen(dc, *this);
+  PrepareText(dc, *this, m_nXAxisColor);
+  const int r = m_nAppliedRotation;
+  const float k = m_fPixelAspect;
+  const int fh = m_nFontHeight, fw = m_nFontWidth;
+
+  // Floor wall: the cube face with the greatest mean height.
+  if (m_pTurnedCube && m_pTurnedCube->GetSize() == 6) {
+    SortPolygons(m_pTurnedCube, TRUE);
+    const POLYGONDATA& floor = m_pTurnedCube->GetData()[5];
+    HBRUSH brush = m_nXWallColor == 1 ? static_cast<HBRUSH>(GetStockObject(NULL_BRUSH))
+                                      : CreateSolidBrush(m_nViewingStyleInUse ? 0xFFFFFF : static_cast<COLORREF>(m_nXWallColor));
+    HGDIOBJ old = dc->SelectObject(brush);
+    POINT pts[5];
+    const int n = std::clamp(floor.nVertices, 0, 4);
+    for (int v = 0; v < n; ++v) {
+      float d = floor.vertex[v][2] + m_fViewingDistance;
+      if (std::fabs(d) < 1e-4f) d = -1e-4f;
+      pts[v] = {static_cast<LONG>(floor.vertex[v][0] * m_fProjScaleX / d + m_fCentreX),
+                static_cast<LONG>(m_fCentreY - (floor.vertex[v][1] + m_fEyeHeight) * m_fProjScaleY / d)};
+    }
+    if (n > 0) {
+      pts[n] = pts[0];
+      dc->Polygon(pts, n + 1);
+    }
+    dc->SelectObject(old);
+    if (m_nXWallColor != 1) DeleteObject(brush);
+  }
+
+  const Ticks t = MakeTicks(m_dXMinorStep, m_dXCubeMin, m_dXCubeFactor);
+  const bool grid = m_nXAxisGrid && (m_nGridLinesInUse == 0 || m_nGridLinesInUse == 2);
+  if (t.ok && mode >= 0 && mode <= 3) {
+    double c = (t.t0 - m_dXCubeMin) * t.cf - 10.0;
+    double value = t.hundredths0;
+    for (int n = 1; c < 10.05 && n <= kMaxTicks; ++n, c += t.m * t.cf, value += m_dXMinorStep) {
+      const float x = static_cast<float>(c);
+      if (grid) {
+        MoveTo3D(dc, x, 10, -10);
+        LineTo3D(dc, x, 10, 10);
+      } else {
+        MoveTo3D(dc, x, 10, 9.8f);
+        LineTo3D(dc, x, 10, 10);
+        MoveTo3D(dc, x, 10, -9.8f);
+        LineTo3D(dc, x, 10, -10);
+      }
+      if (!IsMajor(value, m_dXMajorStep)) continue;
+      MoveTo3D(dc, x, 10, grid ? -10.25f : 9.8f);
+      LineTo3D(dc, x, 10, (mode == 1 || mode == 3) ? 10.0f : 10.25f);
+      if (mode != 0 && mode != 2) continue;
+      std::string text = m_nPolygonMode == 2 ? CutLabel(m_szaPointLabels.GetLabel(n - 1))
+                                             : TickText(m_szXLabelFormat, (m_nXAxisInvert ? -1 : 1) * value / 100.0);
+      m_nWidestAxisLabel = std::max(m_nWidestAxisLabel, static_cast<int>(text.size()));
+      DrawCrossLabel(dc, 0, c, text, fh, fw, false);
+    }
+  }
+
+  if (mode == 2 || mode == 3) return;
+  // The title along the front or back floor edge.
+  std::string title = static_cast<LPCSTR>(m_szXAxisLabel);
+  const std::string plain = title;
+  if (m_nXAxisScalePower != 0) title += "[e" + std::to_string(m_nXAxisScalePower) + "]";
+  if (plain.empty()) return;
+  const int s = (r < 90 || r >= 270) ? 1 : -1;
+  const float z = (r <= 90 || r >= 270) ? static_cast<float>(10 * s + 2 * s * std::cos(m_dRotationRadians))
+                                        : static_cast<float>(10 * s);
+  float p1x, p1y, p2x, p2y;
+  ProjectToScreen(10, 10, z, &p1x, &p1y);
+  ProjectToScreen(-10, 10, z, &p2x, &p2y);
+  const float e1 = p1x, e2 = p2x;
+  if (k > 1.0f) {
+    p1y /= k;
+    p2y /= k;
+  } else {
+    p1x *= k;
+    p2x *= k;
+  }
+  double E = std::atan2(p2y - p1y, p2x - p1x) * kTenthsPerRadian + 2700.0;
+  if (E >= 3600.0) E -= 3600.0;
+  if (s == -1) E = E > 1800.0 ? E - 1800.0 : E + 1800.0;
+  E = std::trunc(E);
+  bool clamped = false;
+  if (s == 1 && r > 45 && r <= 90 && E < 2700) E = 2700, clamped = true;
+  else if (s == 1 && r >= 270 && r < 315 && E > 900) E = 900, clamped = true;
+  else if (s == -1 && r > 225 && r <= 270 && E < 2700) E = 2700, clamped = true;
+  else if (s == -1 && r >= 90 && r < 135 && E > 900) E = 900, clamped = true;
+  if ((s == 1 && r > 45 && r <= 90) || (s == 1 && r >= 270 && r < 315) || (s == -1 && r > 225 && r <= 270) ||
+      (s == -1 && r >= 90 && r < 135))
+    clamped = true;
+  const int w = LabelTextWidth("XXX", m_nWidestAxisLabel);
+  const int tw = LabelTextWidth(plain.c_str(), 2);
+  const double rad = E / kTenthsPerRadian;
+  float axf, ayf;
+  ProjectToScreen(0, 10, static_cast<float>(10 * s), &axf, &ayf);
+  int x = static_cast<int>(axf) + static_cast<int>(std::sin(rad) * w);
+  int y = static_cast<int>(ayf) + static_cast<int>(static_cast<int>(std::cos(rad) * w) * k);
+  if (clamped) {
+    if (x > 2500) x = std::max(x, static_cast<int>(std::max(e1, e2)) + w);
+    else x = std::min(x, static_cast<int>(std::min(e1, e2)) - w);
+  } else {
+    x -= static_cast<int>(std::cos(rad) * tw / 2);
+  }
+  y += static_cast<int>(static_cast<int>(std::sin(rad) * tw / 2) * k);
+  WriteText(dc, CreateLabelFont(static_cast<int>(E)), x, y, title);
+}
+
+void SGraph3D::DrawZAxis() {
+  CDC* dc = ImageDC();
+  const int mode = m_nZAxisTickLabels;
+  if (!dc || !AxisDrawn(*this, mode, true)) return;
+  AxisPen pen(dc, *this);
+  PrepareText(dc, *this, m_nZAxisColor);
+  const int r = m_nAppliedRotation;
+  const float k = m_fPixelAspect;
+  const int fh = m_nFontHeight, fw = m_nFontWidth;
+  const Ticks t = MakeTicks(m_dZMinorStep, m_dZCubeMin, m_dZCubeFactor);
+  const bool grid = m_nZAxisGrid && (m_nGridLinesInUse == 0 || m_nGridLinesInUse == 2);
+  if (t.ok && mode >= 0 && mode <= 3) {
+    double c = (t.t0 - m_dZCubeMin) * t.cf - 10.0;
+    double value = t.hundredths0;
+    for (int n = 1; c < 10.05 && n <= kMaxTicks; ++n, c += t.m * t.cf, value += m_dZMinorStep) {
+      const float z = static_cast<float>(c);
+      if (grid) {
+        MoveTo3D(dc, -10, 10, z);
+        LineTo3D(dc, 10, 10, z);
+      } else {
+        MoveTo3D(dc, 9.8f, 10, z);
+        LineTo3D(dc, 10, 10, z);
+        MoveTo3D(dc, -9.8f, 10, z);
+        LineTo3D(dc, -10, 10, z);
+      }
+      if (!IsMajor(value, m_dZMajorStep)) continue;
+      MoveTo3D(dc, grid ? -10.25f : 9.8f, 10, z);
+      LineTo3D(dc, (mode == 1 || mode == 3) ? 10.0f : 10.25f, 10, z);
+      if (mode != 0 && mode != 2) continue;
+      std::string text = m_nPolygonMode == 2 ? CutLabel(m_szaSubsetLabels.GetLabel(n - 1))
+                                             : TickText(m_szZLabelFormat, (m_nZAxisInvert ? -1 : 1) * value / 100.0);
+      m_nWidestAxisLabel = std::max(m_nWidestAxisLabel, static_cast<int>(text.size()));
+      DrawCrossLabel(dc, 2, c, text, fh, fw, false);
+    }
+  }
+  if (mode == 2 || mode == 3) return;
+  std::string title = static_cast<LPCSTR>(m_szZAxisLabel);
+  const std::string plain = title;
+  if (m_nZAxisScalePower != 0) title += "[e" + std::to_string(m_nZAxisScalePower) + "]";
+  if (plain.empty()) return;
+  const int s = r >= 180 ? 1 : -1;
+  const float x0 = static_cast<float>(10 * s);
+  float p1x, p1y, p2x, p2y;
+  ProjectToScreen(x0, 10, 10, &p1x, &p1y);
+  ProjectToScreen(x0, 10, -10, &p2x, &p2y);
+  const float e1 = p1x, e2 = p2x;
+  if (k > 1.0f) {
+    p1y /= k;
+    p2y /= k;
+  } else {
+    p1x *= k;
+    p2x *= k;
+  }
+  double E = std::atan2(p2y - p1y, p2x - p1x) * kTenthsPerRadian + 900.0;
+  if (E >= 3600.0) E -= 3600.0;
+  if (s == -1) E = E > 1800.0 ? E - 1800.0 : E + 1800.0;
+  E = std::trunc(E);
+  bool clamped = false;
+  if (s == 1 && r > 315) {
+    if (E < 0) E += 3600.0;
+    if (E < 2700) E = 2700;
+    clamped = true;
+  } else if (s == 1 && r >= 180 && r < 225) {
+    if (E > 900) E = 900;
+    clamped = true;
+  } else if (s == -1 && r > 135) {
+    if (E < 2700) E = 2700;
+    clamped = true;
+  } else if (s == -1 && r < 45) {
+    if (E > 900) E = 900;
+    clamped = true;
+  }
+  const int w = LabelTextWidth("XXX", m_nWidestAxisLabel);
+  const int tw = LabelTextWidth(plain.c_str(), 2);
+  const double rad = E / kTenthsPerRadian;
+  float axf, ayf;
+  ProjectToScreen(x0, 10, 0, &axf, &ayf);
+  int x = static_cast<int>(axf) + static_cast<int>(std::sin(rad) * w);
+  int y = static_cast<int>(ayf) + static_cast<int>(static_cast<int>(std::cos(rad) * w) * k);
+  if (clamped) {
+    if (x > 2500) x = std::max(x, static_cast<int>(std::max(e1, e2)) + w);
+    else x = std::min(x, static_cast<int>(std::min(e1, e2)) - w);
+  } else {
+    x -= static_cast<int>(std::cos(rad) * tw / 2);
+  }
+  y += static_cast<int>(static_cast<int>(std::sin(rad) * tw / 2) * k);
+  WriteText(dc, CreateLabelFont(static_cast<int>(E)), x, y, title);
+}
+
+void SGraph3D::DrawYAxis() {
+  CDC* dc = ImageDC();
+  const int mode = m_nYAxisTickLabels;
+  if (!dc || !AxisDrawn(*this, mode, false)) return;
+  AxisPen pen(dc, *this);
+  PrepareText(dc, *this, m_nYAxisColor);
+  const float xA = WallAX(), zB = WallBZ();
+  const int fh = m_nFontHeight, fw = m_nFontWidth;
+
+  // The two back walls: the side faces meeting at the back corner of the floor or top.
+  if (m_pTurnedCube && m_pTurnedCube->GetSize() == 6) {
+    SortPolygons(m_pTurnedCube, TRUE);
+    const POLYGONDATA* f = m_pTurnedCube->GetData();
+    const POLYGONDATA& ref = m_nElevation > 0 ? f[5] : f[0];
+    int back = 0;
+    float best = -1.0f;
+    for (int v = 0; v < 4; ++v) {
+      const float dx = ref.vertex[v][0] + 1.0f, dy = ref.vertex[v][1] - m_vViewPoint[1], dz = ref.vertex[v][2] - 100.0f;
+      const float d = dx * dx + dy * dy + dz * dz;
+      if (d > best) {
+        best = d;
+        back = v;
+      }
+    }
+    HBRUSH brush = m_nYWallColor == 1 ? static_cast<HBRUSH>(GetStockObject(NULL_BRUSH))
+                                      : CreateSolidBrush(m_nViewingStyleInUse ? 0xFFFFFF : static_cast<COLORREF>(m_nYWallColor));
+    HGDIOBJ old = dc->SelectObject(brush);
+    for (int i = 1; i <= 4; ++i) {
+      bool has = false;
+      for (int v = 0; v < 4; ++v)
+        if (f[i].vertex[v][0] == ref.vertex[back][0] && f[i].vertex[v][1] == ref.vertex[back][1] &&
+            f[i].vertex[v][2] == ref.vertex[back][2])
+          has = true;
+      if (!has) continue;
+      POINT pts[5];
+      for (int v = 0; v < 4; ++v) {
+        float d = f[i].vertex[v][2] + m_fViewingDistance;
+        if (std::fabs(d) < 1e-4f) d = -1e-4f;
+        pts[v] = {static_cast<LONG>(f[i].vertex[v][0] * m_fProjScaleX / d + m_fCentreX),
+                  static_cast<LONG>(m_fCentreY - (f[i].vertex[v][1] + m_fEyeHeight) * m_fProjScaleY / d)};
+      }
+      pts[4] = pts[0];
+      dc->Polygon(pts, 5);
+    }
+    dc->SelectObject(old);
+    if (m_nYWallColor != 1) DeleteObject(brush);
+  }
+
+  // The candidate farthest from the middle of the image carries the label.
+  auto outermost = [&](float h, float* ox, float* oy) {
+    const float cand[4][3] = {{xA, h, -10}, {xA, h, 10}, {10, h, zB}, {-9.8f, h, zB}};
+    float bestX = 0, bestY = 0, bestD = -1;
+    for (const auto& c : cand) {
+      float sx, sy;
+      ProjectToScreen(c[0], c[1], c[2], &sx, &sy);
+      if (std::fabs(sx - 2500.0f) > bestD) {
+        bestD = std::fabs(sx - 2500.0f);
+        bestX = sx;
+        bestY = sy;
+      }
+    }
+    *ox = bestX;
+    *oy = bestY;
+  };
+
+  const Ticks t = MakeTicks(m_dYMinorStep, m_dYCubeMin, m_dYCubeFactor);
+  const bool grid = m_nYAxisGrid && (m_nGridLinesInUse == 0 || m_nGridLinesInUse == 2);
+  const bool majorGrid = m_nGridLinesInUse == 0 || m_nGridLinesInUse == 1;
+  if (t.ok && mode >= 0 && mode <= 3) {
+    double h = 10.0 - (t.t0 - m_dYCubeMin) * t.cf;
+    double value = t.hundredths0;
+    for (int n = 1; h > -10.05 && n <= kMaxTicks; ++n, h -= t.m * t.cf, value += m_dYMinorStep) {
+      const float y = static_cast<float>(h);
+      if (grid) {
+        MoveTo3D(dc, xA, y, -10);
+        LineTo3D(dc, xA, y, 10);
+        MoveTo3D(dc, -10, y, zB);
+        LineTo3D(dc, 10, y, zB);
+      } else {
+        MoveTo3D(dc, xA, y, 9.8f);
+        LineTo3D(dc, xA, y, 10);
+        MoveTo3D(dc, xA, y, -9.8f);
+        LineTo3D(dc, xA, y, -10);
+        MoveTo3D(dc, 9.8f, y, zB);
+        LineTo3D(dc, 10, y, zB);
+        MoveTo3D(dc, -9.8f, y, zB);
+        LineTo3D(dc, -10, y, zB);
+      }
+      if (!IsMajor(value, m_dYMajorStep)) continue;
+      if (majorGrid) {
+        MoveTo3D(dc, xA, y, -10);
+        LineTo3D(dc, xA, y, 10);
+        MoveTo3D(dc, 10, y, zB);
+        LineTo3D(dc, -9.8f, y, zB);
+      }
+      if (mode != 0 && mode != 2) continue;
+      const std::string text = TickText(m_szYLabelFormat, (m_nYAxisInvert ? -1 : 1) * value / 100.0);
+      m_nWidestAxisLabel = std::max(m_nWidestAxisLabel, static_cast<int>(text.size()));
+      float sx, sy;
+      outermost(y, &sx, &sy);
+      int x = static_cast<int>(sx);
+      if (sx >= 2500.0f) {
+        dc->SetTextAlign(TA_LEFT | TA_TOP);
+        x += 2 * fw;
+      } else {
+        dc->SetTextAlign(TA_RIGHT | TA_TOP);
+        x -= 2 * fw;
+      }
+      WriteText(dc, CreateLabelFont(0), x, static_cast<int>(sy) - fh / 2, text);
+    }
+    dc->SetTextAlign(TA_LEFT | TA_TOP);
+  }
+  if (mode == 2 || mode == 3) return;
+  std::string title = static_cast<LPCSTR>(m_szYAxisLabel);
+  const std::string plain = title;
+  if (m_nYAxisScalePower != 0) title += "[e" + std::to_string(m_nYAxisScalePower) + "]";
+  if (plain.empty()) return;
+  const int w = LabelTextWidth("XXX", m_nWidestAxisLabel);
+  const int tw = LabelTextWidth(plain.c_str(), 2);
+  float sx, sy;
+  outermost(0.0f, &sx, &sy);
+  int x = static_cast<int>(sx);
+  x += sx >= 2500.0f ? 2 * fw + w : -(2 * fw + w);
+  const int y = static_cast<int>(sy) + static_cast<int>(tw * m_fPixelAspect) / 2;
+  dc->SetTextAlign(TA_LEFT | TA_TOP);
+  WriteText(dc, CreateLabelFont(900), x, y, title);
+}

@@ -1,0 +1,75 @@
+// LineSink: the moves and lines of one plotter call on their way to the DC. With thinning on,
+// consecutive vertices that share one logical x (one device column at any output size) keep
+// only the column's first, lowest, highest and last vertex in the order they came, and the
+// runs go out as Polyline records; the pixels a solid one-pixel pen leaves are the same.
+// A run's last column is kept whole, since its last vertex is the one pixel a line leaves out.
+#pragma once
+
+#include <zodorodu_types.h>
+
+#include <vector>
+
+class CDC;
+
+namespace zu::plot {
+
+class LineSink {
+ public:
+  static constexpr int kMaxPolyline = 32767;
+  // thin: record thinned Polyline runs; otherwise every MoveTo and LineTo goes to dc as is.
+  LineSink(CDC* dc, bool thin);
+  ~LineSink();
+  LineSink(const LineSink&) = delete;
+  LineSink& operator=(const LineSink&) = delete;
+
+  void MoveTo(int x, int y);
+  void LineTo(int x, int y) {
+    if (thin_ && open_ && x == cx_) {
+      colY_.push_back(y);
+      ++seq_;
+      // Written without branches: along a dense column the comparisons do not predict.
+      const bool lower = y < minY_, higher = y > maxY_;
+      minY_ = lower ? y : minY_;
+      minAt_ = lower ? seq_ : minAt_;
+      maxY_ = higher ? y : maxY_;
+      maxAt_ = higher ? seq_ : maxAt_;
+      lastY_ = y;
+      return;
+    }
+    LineToSlow(x, y);
+  }
+  // Writes out what is held; called before anything else is drawn on the DC.
+  void Flush();
+  bool Thinning() const { return thin_; }
+  // Whether callers may hand over whole columns (thinning on, not the every-vertex test mode).
+  bool TakesColumns() const { return thin_ && !full_; }
+  // A column gathered by the caller: its first, lowest, highest and last y, the lowest and
+  // highest with their order of first occurrence (0 for the first vertex). The run goes on.
+  void AddColumn(int x, int firstY, int minY, int minAt, int maxY, int maxAt, int lastY);
+  // The run's last column with every y, in order; the run ends.
+  void EndWithColumn(int x, const int* ys, size_t n);
+
+  // For tests only: how every sink made afterwards records its lines.
+  enum class TestMode { Normal, FullPolylines, Direct };
+  static void SetTestMode(TestMode mode);
+
+ private:
+  void LineToSlow(int x, int y);
+  void StartColumn(int x, int y);
+  void CloseColumn(bool runEnds);
+  void Emit(int x, int y);
+  void EmitRun();
+
+  CDC* dc_;
+  bool thin_;
+  bool full_ = false;  // keep every vertex (the test mode that draws every point)
+  std::vector<POINT> run_;  // vertices of the current run, already thinned
+  bool open_ = false;       // a column is being gathered
+  int cx_ = 0;              // its x
+  int firstY_ = 0, lastY_ = 0, minY_ = 0, maxY_ = 0;
+  int minAt_ = 0, maxAt_ = 0;  // order of the first minimum and maximum within the column
+  int seq_ = 0;
+  std::vector<int> colY_;  // every y of the column, for the run's last column
+};
+
+}  // namespace zu::plot

@@ -1,0 +1,761 @@
+// Line and graph annotations. The graph annotations' positions use the data's position rule,
+// polar and Smith charts included.
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/afx/dc.h"
+#include "platform/gdi/gdi.h"
+#include "plotting/PlotContext.h"
+#include "plotting/PlotGdi.h"
+
+using namespace zu::plot;
+
+namespace {
+
+constexpr int kMaxTextChars = 127;
+constexpr int kMaxPolyPoints = 4000;
+
+COLORREF MonoText(const BaseGrph& g) { return g.m_crGraphBackColorInUse == 0 ? 0xFFFFFF : 0; }
+
+HFONT AnnotationFont(const BaseGrph& g, int th, int tw, int escapement) {
+  return ::CreateFont(th, tw, escapement, escapement, g.m_nLabelWeight, static_cast<BYTE>(g.m_nLabelItalicInUse),
+                       static_cast<BYTE>(g.m_nLabelUnderlineInUse), 0, static_cast<BYTE>(g.m_nCharSet),
+                       OUT_CHARACTER_PRECIS, CLIP_CHARACTER_PRECIS, DRAFT_QUALITY, FF_ROMAN | DEFAULT_PITCH,
+                       g.m_szLabelFontInUse);
+}
+
+// The text cut to the 127 characters the annotation buffer holds.
+std::string Cut(const CString& s) {
+  std::string t(static_cast<const char*>(s), static_cast<size_t>(s.GetLength()));
+  if (t.size() > kMaxTextChars) t.resize(kMaxTextChars);
+  return t;
+}
+
+}  // namespace
+
+void BaseGrph::DrawLineAnnotations(BOOL vertical) {
+  CDC* dc = TargetDC(*this);
+  if (!dc) return;
+  // The stack limit is read unsigned and kept in 5..200.
+  const unsigned limitRaw = static_cast<unsigned>(m_nLineAnnotationStackLimit);
+  m_nLineAnnotationStackLimit = limitRaw < 5 ? 5 : limitRaw > 200 ? 200 : static_cast<int>(limitRaw);
+  const int L = m_nLineAnnotationStackLimit;
+  if (!vertical && !m_bAnyYAxisInView) return;
+
+  const int th = static_cast<int>(static_cast<double>(m_nLineAnnotationTextSize) * m_nFontHeight / 100);
+  const int tw = static_cast<int>(static_cast<double>(m_nLineAnnotationTextSize) * m_nFontWidth / 100);
+  const NCDoubleArray& values = vertical ? m_daVertLineAnnotation : m_daHorzLineAnnotation;
+  const CLabelArray& texts = vertical ? m_szaVertLineAnnotationText : m_szaHorzLineAnnotationText;
+  const CColorArray& colours = vertical ? m_craVertLineAnnotationColor : m_craHorzLineAnnotationColor;
+  const int log = vertical ? m_bXAxisViewLog : m_bYAxisViewLog[0];
+  const double mn = vertical ? m_dXAxisViewMin : m_dYAxisViewMin[0];
+  const double mx = vertical ? m_dXAxisViewMax : m_dYAxisViewMax[0];
+  const double scale = vertical ? m_dXAxisUnits : m_dYAxisUnits[0];
+  const double a = vertical ? tw : th;
+  const double k1 = vertical ? 2 : 1;
+  const double k2 = vertical ? 1.0 : 0.5;
+  const int kind = vertical ? ZUHS_VERTLINEANNOTATION : ZUHS_HORZLINEANNOTATION;
+  const bool hotSpots = vertical ? m_nVertLineAnnotationHotSpots : m_nHorzLineAnnotationHotSpots;
+  const CRect G = m_rectGraphArea;
+  const double shift = vertical && IsGraph(*this) && m_pPointsToGraph ? m_pPointsToGraph->GetAt(0) : 0.0;
+
+  HFONT font = AnnotationFont(*this, th, tw, vertical ? 900 : 0);
+  HGDIOBJ oldFont = ::SelectObject(dc->GetSafeHdc(), font);
+  const COLORREF fore = m_nViewingStyleInUse == 0 ? m_crGraphForeColorInUse : MonoText(*this);
+  dc->SetTextColor(fore);
+  dc->SetBkMode(TRANSPARENT);
+  dc->SetTextAlign(TA_LEFT | TA_TOP);
+  ScopedPen leader(PS_SOLID, 1, m_crGraphForeColorInUse);
+  DcState state(dc);
+  state.Pen(leader.get());
+
+  const int n = values.GetSize();
+  auto value = [&](int i) { return values.GetAt(i) - (vertical ? shift : 0.0); };
+  auto isNull = [&](int i) { return values.GetAt(i) == m_dNullDataValue; };
+  auto offset = [&](double v, double* out) { return AxisOffset(v, log, 0.0, out); };  // transformed value
+  auto nextEntry = [&](int p) {
+    for (int k = p + 1; k < n; ++k)
+      if (!isNull(k)) return k;
+    return -1;
+  };
+  int lastEnd = 0;
+  for (int i = 0; i < n; ++i) {
+    if (isNull(i)) continue;
+    double vi;
+    if (!offset(value(i), &vi) || vi < mn || vi > mx) continue;
+    if (texts.GetLabel(i).IsEmpty()) continue;
+    // Gather the neighbours whose texts would overlap into one block.
+    std::vector<int> block{i};
+    int p = i;
+    while (static_cast<int>(block.size()) < L + 1) {
+      const int cand = nextEntry(p);
+      if (cand < 0) break;
+      double vn;
+      if (!offset(value(cand), &vn) || vn >= mx) break;
+      double vp;
+      offset(value(p), &vp);
+      const double mid = ((vp - mn + vi - mn) / 2) * scale;
+      double e = a * static_cast<double>(block.size()) * k2;
+      if (!vertical) e *= 0.2;
+      const double edge = (vn - mn) * scale - a;
+      if (e + mid < edge) break;
+      block.push_back(cand);
+      p = cand;
+    }
+    double ve;
+    offset(value(block.back()), &ve);
+    const int c = static_cast<int>(block.size());
+    double centre = ((ve - mn + vi - mn) / 2) * scale + (vertical ? 0 : a);
+    double start = centre - a * c * k2;
+    if (start < lastEnd) start = lastEnd;
+    if (vertical) {
+      if (start < 0) start = 0;
+      const double hiStart = (G.right - G.left) - static_cast<int>(a * c * k1);
+      if (start > hiStart) start = hiStart;
+    } else {
+      if (start < a) start = a;
+      const double hiStart = (G.bottom - G.top) - static_cast<int>((c - 1) * a * k1);
+      if (start > hiStart) start = hiStart;
+    }
+    for (int m = 0; m < c; ++m) {
+      const int idx = block[m];
+      const double textPos = a * m * k1 + start;
+      lastEnd = static_cast<int>(textPos + a * k1);
+      double vm;
+      if (!offset(value(idx), &vm)) continue;
+      const double vOff = vm - mn;
+      const std::string text = Cut(texts.GetLabel(idx));
+      if (m_nViewingStyleInUse == 0 && colours.GetSize() > 0) dc->SetTextColor(colours.GetAt(idx));
+      int x, y;
+      if (vertical) {
+        x = G.left + static_cast<int>(textPos);
+        y = G.bottom - th;
+        dc->TextOut(x, y, text.c_str(), static_cast<int>(text.size()));
+        dc->MoveTo(x + tw, y);
+        dc->LineTo(ClampCoord(G.left + vOff * m_dXAxisUnits, m_fClampLow, m_fClampHigh), G.bottom);
+      } else {
+        x = G.left + m_nYTickLength + 2 * tw;
+        y = G.bottom - static_cast<int>(textPos);
+        dc->TextOut(x, y, text.c_str(), static_cast<int>(text.size()));
+        dc->MoveTo(x, y + th / 2);
+        dc->LineTo(G.left, ClampCoord(G.bottom - vOff * scale, m_fClampLow, m_fClampHigh));
+      }
+      dc->SetTextColor(fore);
+      if (hotSpots) {
+        TextExtentSpec spec = LabelSpec(th, tw, text.c_str(), 0);
+        const int w = GetTextWidth(&spec);
+        if (vertical)
+          m_aDataHotSpots.Add(x, y - static_cast<int>(m_fPixelAspect * w), x + 2 * tw, y, kind, idx, 0);
+        else
+          m_aDataHotSpots.Add(x, y, x + w, y + th, kind, idx, 0);
+      }
+    }
+    i = block.back();
+  }
+  ::SelectObject(dc->GetSafeHdc(), oldFont);
+  ::DeleteObject(font);
+}
+
+void BaseGrph::DrawGraphAnnotations() {
+  CDC* dc = TargetDC(*this);
+  if (!dc) return;
+  const int th = static_cast<int>(static_cast<double>(m_nGraphAnnotationTextSize) * m_nFontHeight / 100);
+  const int tw = static_cast<int>(static_cast<double>(m_nGraphAnnotationTextSize) * m_nFontWidth / 100);
+  HFONT font = AnnotationFont(*this, th, tw, 0);
+  HGDIOBJ oldFont = ::SelectObject(dc->GetSafeHdc(), font);
+  dc->SetBkMode(TRANSPARENT);
+  UINT align = TA_LEFT | TA_TOP;
+  dc->SetTextAlign(align);
+  ScopedPen fore(PS_SOLID, 1, m_crGraphForeColorInUse);
+  GdiCache cache(*this, true);
+  {
+    DcState state(dc);
+    state.Pen(fore.get());
+    const CRect G = m_rectGraphArea;
+    const bool graph = IsGraph(*this);
+    const bool pgraph = IsPGraph(*this);
+    const int W = m_nImageWidth;
+    std::string block;
+    POINT corner1{0, 0}, corner2{100, 100};
+    std::vector<POINT> poly;
+    bool polyOpen = false;
+    POINT chain{0, 0};
+    bool chainStarted = false;
+    COLORREF lastFill = 0xFFFFFFFE;
+    POINT prevPt{0, 0};
+    double prevX = 0, prevY = 0;
+    const int n = m_daGraphAnnotationX.GetSize();
+    for (int i = 0; i < n; ++i) {
+      // The annotation's axis must be graphed in this image.
+      const int axis = static_cast<int>(m_naGraphAnnotationAxis.GetAt(i));
+      int slot = -1;
+      for (int k = 0; k < m_naViewAxes.GetSize(); ++k)
+        if (static_cast<int>(m_naViewAxes.GetAt(k)) == axis) {
+          slot = k;
+          break;
+        }
+      if (slot < 0 || slot >= kMaxAxes) continue;
+      int t = static_cast<int>(m_naGraphAnnotationType.GetAt(i));
+      if (t >= 30000) continue;
+      const bool right = t >= 1000;
+      if (right) {
+        if (!m_bRYAxisInView[slot]) continue;
+        t -= 1000;
+      } else if (!m_bYAxisInView[slot]) {
+        continue;
+      }
+      SubsetAxes ax;
+      ax.xMin = m_dXAxisViewMin;
+      ax.xLog = m_bXAxisViewLog;
+      ax.xScale = m_dXAxisUnits;
+      ax.yMin = right ? m_dRYAxisViewMin[slot] : m_dYAxisViewMin[slot];
+      ax.yLog = right ? m_bRYAxisViewLog[slot] : m_bYAxisViewLog[slot];
+      ax.yScale = right ? m_dRYAxisUnits[slot] : m_dYAxisUnits[slot];
+      if (pgraph && right) ax.xScale = m_dTXAxisUnits;
+      const double yMax = right ? m_dRYAxisViewMax[slot] : m_dYAxisViewMax[slot];
+      double X = m_daGraphAnnotationX.GetAt(i);
+      const double Y = m_daGraphAnnotationY.GetAt(i);
+      if (graph && m_pPointsToGraph) X -= m_pPointsToGraph->GetAt(0);
+      const std::string text = m_szaGraphAnnotationText.GetSize() > 0 ? Cut(m_szaGraphAnnotationText.GetLabel(i))
+                                                                       : std::string();
+      if (t == 84 || t == 85) {
+        if (t == 84) block.clear();
+        block += text;
+        continue;
+      }
+      if (!pgraph && t <= 37) {
+        double xv, yv;
+        if (!AxisOffset(X, ax.xLog, 0, &xv) || !(xv > m_dXAxisViewMin && xv < m_dXAxisViewMax)) continue;
+        if (!AxisOffset(Y, ax.yLog, 0, &yv) || !(yv > ax.yMin && yv < yMax)) continue;
+      }
+      const COLORREF colour = m_nViewingStyleInUse != 0 ? MonoText(*this)
+                              : m_craGraphAnnotationColor.GetSize() > 0 ? m_craGraphAnnotationColor.GetAt(i)
+                                                                        : m_crGraphForeColorInUse;
+      dc->SetTextColor(colour);
+      auto filled = [&]() {
+        state.Pen(cache.Pen(PS_SOLID, 1, colour));
+        state.Brush(cache.Brush(colour));
+        lastFill = colour;
+      };
+      if (t >= 1 && t <= 37 && colour != lastFill) filled();
+
+      // Position: the data's rule on every chart type, clamped.
+      PositionRules rules = RulesOf(*this, slot, false);
+      rules.clampToArea = false;
+      if (!pgraph) rules.geometry = m_nHorizontal ? Geometry::HorizontalComparison : Geometry::Cartesian;
+      rules.bottom = m_rectAxisArea[slot].bottom;
+      POINT pt;
+      if (!PositionOf(rules, ax, X, Y, &pt)) continue;  // a value with no position is not drawn
+      const int px = pt.x, py = pt.y;
+
+      int s;
+      if (t == 0) s = static_cast<int>(0.0001 * W);
+      else if (t <= 12) s = static_cast<int>(0.01 * W);
+      else if (t <= 24) s = static_cast<int>(0.005 * W);
+      else if (t <= 36) s = static_cast<int>(0.015 * W);
+      else if (t == 37) s = static_cast<int>(m_nGraphAnnotationTextSize / 100.0 * W * 0.0175);
+      else s = static_cast<int>(0.005 * W);
+      int hx, hy, dotx, doty;
+      const float aspect = m_fPixelAspect;
+      if (aspect > 1.0f) {
+        hx = s;
+        hy = static_cast<int>(s * aspect);
+        dotx = s / 6;
+        doty = static_cast<int>(s / 6.0 * aspect);
+      } else {
+        hy = s;
+        hx = static_cast<int>(s / aspect);
+        dotx = static_cast<int>(s / 6.0 / aspect);
+        doty = s / 6;
+      }
+      auto stylePen = [&](int code) {  // 0 thin 1 dash 2 dot 3 dash-dot 4 dash-dot-dot 5 medium 6 thick
+        static const int styles[5] = {PS_SOLID, PS_DASH, PS_DOT, PS_DASHDOT, PS_DASHDOTDOT};
+        if (code <= 4) state.Pen(cache.Pen(styles[code], 1, colour));
+        else if (code == 5) state.Pen(cache.Pen(PS_SOLID, m_nGridLineWidth, colour));
+        else state.Pen(cache.Pen(PS_SOLID, static_cast<int>(1.85 * m_nGridLineWidth), colour));
+        lastFill = 0xFFFFFFFE;
+      };
+      auto hollow = [&]() { state.Brush(cache.Brush(0xFFFFFFFF)); };
+
+      // Text: coded texts at the point, others placed clear of earlier texts.
+      RECT textRect{};
+      bool hasText = false;
+      bool placed = false;
+      if (m_szaGraphAnnotationText.GetSize() > 0 && !text.empty()) {
+        hasText = true;
+        const bool coded = text.size() >= 2 && text[0] == '|';
+        const std::string body = coded ? text.substr(2) : text;
+        TextExtentSpec spec = {th, tw, 0, 0, 0, m_szLabelFontInUse, body.c_str(), 0};
+        const int w = GetTextWidth(&spec);
+        const int ox = static_cast<int>(0.75 * hx), oy = static_cast<int>(0.75 * hy);
+        if (coded) {
+          const char code = text[1];
+          switch (code) {
+            case 'r': align = TA_RIGHT | TA_BOTTOM; textRect = {px - w, py - th, px, py}; break;
+            case 'l': align = TA_LEFT | TA_BOTTOM; textRect = {px, py - th, px + w, py}; break;
+            case 'R': align = TA_RIGHT | TA_TOP; textRect = {px - w, py, px, py + th}; break;
+            case 'L': align = TA_LEFT | TA_TOP; textRect = {px, py, px + w, py + th}; break;
+            case 'C': align = TA_CENTER | TA_TOP; textRect = {px - w / 2, py, px + w / 2, py + th}; break;
+            default: align = TA_CENTER | TA_BOTTOM; textRect = {px - w / 2, py - th, px + w / 2, py}; break;
+          }
+          (void)ox;
+          (void)oy;
+          dc->SetTextAlign(align);
+          dc->TextOut(px, py, body.c_str(), static_cast<int>(body.size()));
+          RECT r = textRect;
+          PlaceLabelRect(th, 1, &r, px, py, 0, 0, w);
+        } else {
+          PlaceLabelRect(th, 0, &textRect, px, py, ox, oy, w);
+          placed = true;
+        }
+      }
+
+      // Shape by type.
+      bool markerBox = false;
+      RECT segBox{};
+      bool segment = false;
+      if (t >= 1 && t <= 36) {
+        DrawMarker(t - 1, dc, px, py, hx, hy, colour);
+        markerBox = true;
+      } else if (t == 37) {
+        if (hasText) {
+          POINT c;
+          if (textRect.left > px && textRect.top < py) c = {textRect.left, textRect.bottom};
+          else if (textRect.left < px && textRect.top < py) c = {textRect.right, textRect.bottom};
+          else if (textRect.left < px && textRect.top > py) c = {textRect.right, textRect.top};
+          else c = {textRect.left, textRect.top};
+          dc->MoveTo(c.x, c.y);
+          dc->LineTo(px, py);
+        }
+        dc->Ellipse(px - dotx, py - doty, px + dotx, py + doty);
+      } else if (t >= 38 && t <= 44) {
+        stylePen(t - 38);
+        hollow();
+        dc->MoveTo(px, py);
+        chain = {px, py};
+        chainStarted = true;
+        markerBox = true;
+      } else if (t == 45) {
+        const bool bothLeft = px < G.left && chain.x < G.left, bothRight = px > G.right && chain.x > G.right;
+        if (!chainStarted || bothLeft || bothRight) {
+          dc->MoveTo(px, py);
+          markerBox = true;
+        } else {
+          dc->LineTo(px, py);
+          segment = true;
+          auto hold = [](int v) { return v < -31000 ? -31000 : v > 31000 ? 31000 : v; };
+          const int x0 = hold(prevPt.x), y0 = hold(prevPt.y), x1 = hold(px), y1 = hold(py);
+          if (!pgraph && X == prevX)
+            segBox = {std::min(x0, x1) - hx, std::min(y0, y1), std::max(x0, x1) + hx, std::max(y0, y1)};
+          else if (!pgraph && Y == prevY)
+            segBox = {std::min(x0, x1), std::min(y0, y1) - hy, std::max(x0, x1), std::max(y0, y1) + hy};
+          else
+            segment = false, markerBox = true;
+        }
+        chain = {px, py};
+        chainStarted = true;
+      } else if (t == 46) {
+        corner1 = {px, py};
+      } else if (t == 47) {
+        corner2 = {px, py};
+      } else if (t >= 48 && t <= 71) {
+        const int style = (t - 48) % 8;
+        if (style == 7) filled(); else { stylePen(style); hollow(); }
+        RECT box{corner1.x, corner1.y, corner2.x, corner2.y};
+        if (box.left < box.right && box.top < box.bottom && Intersects(box, G)) {
+          if (t <= 55) dc->Rectangle(box.left, box.top, box.right, box.bottom);
+          else if (t <= 63) dc->RoundRect(box.left, box.top, box.right, box.bottom, 5 * hx, 5 * hy);
+          else dc->Ellipse(box.left, box.top, box.right, box.bottom);
+        }
+      } else if (t == 72) {
+        filled();
+      } else if (t == 73) {
+        filled();
+        DrawMarker(72, dc, px, py, hx, hy, colour);
+      } else if (t >= 74 && t <= 83) {
+        if (t == 74) {
+          poly.clear();
+          polyOpen = true;
+        }
+        if (polyOpen && static_cast<int>(poly.size()) < kMaxPolyPoints) poly.push_back(POINT{px, py});
+        if (t >= 76 && polyOpen) {
+          if (t == 76) {
+            filled();
+            if (poly.size() >= 2) dc->Polygon(poly.data(), static_cast<int>(poly.size()));
+          } else {
+            static const int codes[7] = {0, 5, 6, 1, 2, 3, 4};
+            stylePen(codes[t - 77]);
+            if (poly.size() >= 2) dc->Polyline(poly.data(), static_cast<int>(poly.size()));
+          }
+          poly.clear();
+          polyOpen = false;
+        }
+        markerBox = true;
+      } else if (t == 86) {
+        size_t startPos = 0;
+        int k = 0;
+        while (startPos <= block.size()) {
+          size_t nl = block.find('\n', startPos);
+          if (nl == std::string::npos) nl = block.size();
+          std::string line = block.substr(startPos, nl - startPos);
+          if (!line.empty() && line.back() == '\r') line.pop_back();
+          dc->TextOut(px, py + k * th, line.c_str(), static_cast<int>(line.size()));
+          ++k;
+          startPos = nl + 1;
+        }
+      } else if (t >= 87) {
+        filled();
+      }
+      if (placed) {
+        dc->SetTextAlign(TA_LEFT | TA_TOP);
+        dc->TextOut(textRect.left, textRect.top, text.c_str(), static_cast<int>(text.size()));
+        dc->SetTextAlign(align);
+      }
+
+      // Hot spot.
+      if (m_nGraphAnnotationHotSpots &&
+          (m_naGraphAnnotationHotSpot.GetSize() == 0 || m_naGraphAnnotationHotSpot.GetAt(i) != 0)) {
+        bool any = false;
+        RECT r{};
+        if (segment) {
+          r = segBox;
+          any = true;
+        } else if (markerBox) {
+          r = {px - hx, py - hy, px + hx, py + hy};
+          any = true;
+        } else if (t == 0 || t == 37) {
+          if (hasText) r = textRect;
+          else r = {px - hx, py - hy, px + hx, py + hy};  // no text: the marker box
+          any = true;
+        }
+        if (any && !(r.right < G.left) && !(r.left > G.right))
+          m_aDataHotSpots.Add(r.left, r.top, r.right, r.bottom, ZUHS_GRAPHANNOTATION, i, 0);
+      }
+      prevPt = {px, py};
+      prevX = X;
+      prevY = Y;
+    }
+  }
+  ::SelectObject(dc->GetSafeHdc(), oldFont);
+  ::DeleteObject(font);
+}
+
+namespace {
+
+// An axis annotation's text: its code (0 without one) and its lines.
+struct CodedText {
+  char code = 0;
+  std::vector<std::string> lines;
+};
+
+CodedText SplitText(const std::string& text) {
+  CodedText t;
+  std::string body = text;
+  if (body.size() >= 2 && body[0] == '|') {
+    t.code = body[1];
+    body = body.substr(2);
+  }
+  if (body.empty()) return t;
+  size_t start = 0;
+  while (start <= body.size()) {
+    size_t nl = body.find('\n', start);
+    if (nl == std::string::npos) nl = body.size();
+    std::string line = body.substr(start, nl - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    t.lines.push_back(line);
+    start = nl + 1;
+  }
+  return t;
+}
+
+// Colour of an axis annotation: 1 and an empty list mean the graph foreground.
+COLORREF AxisAnnotationColour(const BaseGrph& g, const CColorArray& list, int i) {
+  if (g.m_nViewingStyleInUse != 0) return MonoText(g);
+  if (list.GetSize() == 0) return g.m_crGraphForeColorInUse;
+  const COLORREF c = list.GetAt(i);
+  return c == 1 ? g.m_crGraphForeColorInUse : c;
+}
+
+}  // namespace
+
+// Draws one line of text at (x, y) with an alignment, or placed clear of earlier texts at
+// (x, y) and drawn left-top at the rectangle found.
+static void AxisText(BaseGrph& g, CDC* dc, const std::string& line, int x, int y, UINT align, bool placed,
+                     int th, int tw) {
+  if (placed) {
+    TextExtentSpec spec = {th, tw, 0, 0, 0, g.m_szLabelFontInUse, line.c_str(), 0};
+    const int w = g.GetTextWidth(&spec);
+    RECT r{};
+    g.PlaceLabelRect(th, 0, &r, x, y, 0, 0, w);
+    x = r.left;
+    y = r.top;
+  }
+  dc->SetTextAlign(align);
+  dc->TextOut(x, y, line.c_str(), static_cast<int>(line.size()));
+}
+
+void BaseGrph::DrawYAxisAnnotations() {
+  CDC* dc = TargetDC(*this);
+  if (!dc) return;
+  const int fw = m_nFontWidth, fh = m_nFontHeight;
+  const int th = static_cast<int>(static_cast<double>(m_nAxisAnnotationTextSize) * fh / 100);
+  const int tw = static_cast<int>(static_cast<double>(m_nAxisAnnotationTextSize) * fw / 100);
+  HFONT font = AnnotationFont(*this, th, tw, 0);
+  HGDIOBJ oldFont = ::SelectObject(dc->GetSafeHdc(), font);
+  dc->SetBkMode(TRANSPARENT);
+  dc->SetTextAlign(TA_LEFT | TA_TOP);
+  const CRect G = m_rectGraphArea;
+  const int d = static_cast<int>(0.003 * m_nImageWidth);
+  const int e = m_fPixelAspect > 1.0f ? static_cast<int>(d * m_fPixelAspect) : d;
+  {
+    DcState state(dc);
+    for (int i = 0; i < m_daYAxisAnnotation.GetSize(); ++i) {
+      const int axis = static_cast<int>(m_naYAxisAnnotationAxis.GetAt(i));
+      int slot = -1;
+      for (int k = 0; k < m_naViewAxes.GetSize() && k < kMaxAxes; ++k)
+        if (static_cast<int>(m_naViewAxes.GetAt(k)) == axis) {
+          slot = k;
+          break;
+        }
+      if (slot < 0) continue;
+      const int type = static_cast<int>(m_naYAxisAnnotationType.GetAt(i));
+      const bool right = type >= 1000;
+      const int lt = right ? type - 1000 : type;
+      if (right ? !m_bRYAxisInView[slot] : !m_bYAxisInView[slot]) continue;
+      const int log = right ? m_bRYAxisViewLog[slot] : m_bYAxisViewLog[slot];
+      const double mn = right ? m_dRYAxisViewMin[slot] : m_dYAxisViewMin[slot];
+      const double mx = right ? m_dRYAxisViewMax[slot] : m_dYAxisViewMax[slot];
+      const double scale = right ? m_dRYAxisUnits[slot] : m_dYAxisUnits[slot];
+      double v;
+      if (!AxisOffset(m_daYAxisAnnotation.GetAt(i), log, 0, &v) || !(v > mn && v < mx)) continue;
+      const double vp = v - mn;
+      const COLORREF c = AxisAnnotationColour(*this, m_craYAxisAnnotationColor, i);
+      ScopedPen pen(CreateLinePen(nullptr, c, lt));
+      state.Pen(pen.get());
+      dc->SetTextColor(m_nViewingStyleInUse == 0 && (lt == 7 || lt == 8) ? m_crDeskForeColorInUse : c);
+      const CodedText txt =
+          m_szaYAxisAnnotationText.GetSize() > 0 ? SplitText(Cut(m_szaYAxisAnnotationText.GetLabel(i))) : CodedText{};
+      const int n = static_cast<int>(txt.lines.size());
+      const bool gridH = m_nGridLinesInUse == 0 || m_nGridLinesInUse == 1;
+      if (m_nHorizontal) {
+        const int px = ClampCoord(vp * scale + G.left, m_fClampLow, m_fClampHigh);
+        dc->MoveTo(px, G.top);
+        dc->LineTo(px, G.bottom);
+        if (n > 0) {
+          if (txt.code == 'c') {
+            std::string all;
+            for (int k = 0; k < n; ++k) all += (k ? "\n" : "") + txt.lines[k];
+            AxisText(*this, dc, all, px, (G.top + G.bottom) / 2, TA_LEFT | TA_TOP, true, th, tw);
+          } else {
+            for (int k = 0; k < n; ++k)
+              AxisText(*this, dc, txt.lines[k], px + 2 * tw, G.top + k * th, TA_LEFT | TA_TOP, n == 1, th, tw);
+          }
+        }
+        if (m_nYAxisAnnotationHotSpots && !(px + e < G.left) && !(px - e > G.right))
+          m_aDataHotSpots.Add(px - e, G.top, px + e, G.bottom, ZUHS_YAXISANNOTATION, i, 0);
+        continue;
+      }
+      const int py = ClampCoord(m_rectAxisArea[slot].bottom - vp * scale, m_fClampLow, m_fClampHigh);
+      const bool codeR = txt.code == 'R';
+      if (lt == 7) {
+        dc->MoveTo(codeR ? G.right : G.left, py);
+        dc->LineTo(codeR ? G.right - fw : G.left + fw, py);
+      } else if (lt == 8) {
+        if (codeR) {
+          dc->MoveTo(gridH ? G.left : G.right - fw, py);
+          dc->LineTo(G.right + m_nShadowDepthY + fw, py);
+        } else {
+          dc->MoveTo(gridH ? G.right : G.left + fw, py);
+          dc->LineTo(G.left - fw, py);
+        }
+      } else {
+        dc->MoveTo(G.left, py);
+        dc->LineTo(G.right, py);
+      }
+      if (n > 0) {
+        switch (txt.code) {
+          case 'L':
+          case 'R': {
+            const int x = txt.code == 'L' ? G.left - tw - fw : G.right + fw + tw;
+            const int y0 = py + th / 2 - static_cast<int>((n - 1) / 2.0 * th);
+            for (int k = 0; k < n; ++k)
+              AxisText(*this, dc, txt.lines[k], x, y0 + k * th,
+                       txt.code == 'L' ? TA_RIGHT | TA_BOTTOM : TA_LEFT | TA_BOTTOM, false, th, tw);
+            break;
+          }
+          case 'r':
+            for (int k = 0; k < n; ++k)
+              AxisText(*this, dc, txt.lines[k], G.right - tw, py + k * th, n == 1 ? TA_LEFT | TA_TOP : TA_RIGHT | TA_TOP,
+                       n == 1, th, tw);
+            break;
+          case 'c':
+            for (int k = 0; k < n; ++k)
+              AxisText(*this, dc, txt.lines[k], (G.left + G.right) / 2, py + k * th, TA_CENTER | TA_TOP, n == 1, th,
+                       tw);
+            break;
+          default:
+            for (int k = 0; k < n; ++k)
+              AxisText(*this, dc, txt.lines[k], G.left + 2 * tw, py + k * th, TA_LEFT | TA_TOP, n == 1, th, tw);
+            break;
+        }
+      }
+      if (m_nYAxisAnnotationHotSpots && !(py + e < G.top) && !(py - e > G.bottom))
+        m_aDataHotSpots.Add(G.left, py - e, G.right, py + e, ZUHS_YAXISANNOTATION, i, 0);
+    }
+  }
+  dc->SetTextAlign(TA_LEFT | TA_TOP);
+  ::SelectObject(dc->GetSafeHdc(), oldFont);
+  ::DeleteObject(font);
+}
+
+void BaseGrph::DrawXAxisAnnotations() {
+  CDC* dc = TargetDC(*this);
+  if (!dc) return;
+  const int fw = m_nFontWidth, fh = m_nFontHeight;
+  const int th = static_cast<int>(static_cast<double>(m_nAxisAnnotationTextSize) * fh / 100);
+  const int tw = static_cast<int>(static_cast<double>(m_nAxisAnnotationTextSize) * fw / 100);
+  HFONT font = AnnotationFont(*this, th, tw, 0);
+  HFONT turned = AnnotationFont(*this, th, tw, 2700);
+  HGDIOBJ oldFont = ::SelectObject(dc->GetSafeHdc(), font);
+  dc->SetBkMode(TRANSPARENT);
+  dc->SetTextAlign(TA_LEFT | TA_TOP);
+  const CRect G = m_rectGraphArea;
+  const int d = static_cast<int>(0.003 * m_nImageWidth);
+  const int e = m_fPixelAspect > 1.0f ? static_cast<int>(d * m_fPixelAspect) : d;
+  const float aspect = m_fPixelAspect > 0 ? m_fPixelAspect : 1.0f;
+  const double shift = IsGraph(*this) && m_pPointsToGraph ? m_pPointsToGraph->GetAt(0) : 0.0;
+  {
+    DcState state(dc);
+    for (int i = 0; i < m_daXAxisAnnotation.GetSize(); ++i) {
+      double v;
+      if (!AxisOffset(m_daXAxisAnnotation.GetAt(i) - shift, m_bXAxisViewLog, 0, &v) ||
+          !(v > m_dXAxisViewMin && v < m_dXAxisViewMax))
+        continue;
+      const double vp = v - m_dXAxisViewMin;
+      const int lt = static_cast<int>(m_naXAxisAnnotationType.GetAt(i));
+      const COLORREF c = AxisAnnotationColour(*this, m_craXAxisAnnotationColor, i);
+      ScopedPen pen(CreateLinePen(nullptr, c, lt));
+      state.Pen(pen.get());
+      dc->SetTextColor(m_nViewingStyleInUse == 0 && (lt == 7 || lt == 8) ? m_crDeskForeColorInUse : c);
+      const CodedText txt =
+          m_szaXAxisAnnotationText.GetSize() > 0 ? SplitText(Cut(m_szaXAxisAnnotationText.GetLabel(i))) : CodedText{};
+      const int n = static_cast<int>(txt.lines.size());
+      const bool gridV = m_nGridLinesInUse == 0 || m_nGridLinesInUse == 2;
+      auto horizontalText = [&](const std::string& line, int x, int y, UINT align, bool placed) {
+        ::SelectObject(dc->GetSafeHdc(), font);
+        AxisText(*this, dc, line, x, y, align, placed, th, tw);
+      };
+      auto turnedText = [&](const std::string& line, int x, int y) {
+        ::SelectObject(dc->GetSafeHdc(), turned);
+        dc->SetTextAlign(TA_LEFT | TA_TOP);
+        dc->TextOut(x, y, line.c_str(), static_cast<int>(line.size()));
+        ::SelectObject(dc->GetSafeHdc(), font);
+      };
+      if (m_nHorizontal) {
+        const int py = ClampCoord(vp * m_dXAxisUnits + G.top, m_fClampLow, m_fClampHigh);
+        dc->MoveTo(G.left, py);
+        dc->LineTo(G.right, py);
+        if (n > 0) {
+          if (txt.code == 'c') {
+            std::string all;
+            for (int k = 0; k < n; ++k) all += (k ? "\n" : "") + txt.lines[k];
+            horizontalText(all, (G.left + G.right) / 2, py, TA_CENTER | TA_TOP, true);
+          } else {
+            for (int k = 0; k < n; ++k) horizontalText(txt.lines[k], G.left + 2 * tw, py + k * th, TA_LEFT | TA_TOP, n == 1);
+          }
+        }
+        if (m_nXAxisAnnotationHotSpots && !(py + e < G.top) && !(py - e > G.bottom))
+          m_aDataHotSpots.Add(G.left, py - e, G.right, py + e, ZUHS_XAXISANNOTATION, i, 0);
+        continue;
+      }
+      const int px = ClampCoord(vp * m_dXAxisUnits + G.left, m_fClampLow, m_fClampHigh);
+      const bool top = txt.code == 'T' || txt.code == 'H';
+      if (lt == 7) {
+        dc->MoveTo(px, top ? G.top + fh / 3 : G.bottom - fh / 3);
+        dc->LineTo(px, top ? G.top : G.bottom);
+      } else if (lt == 8) {
+        if (top) {
+          dc->MoveTo(px, gridV ? G.bottom : G.top + static_cast<int>(0.5 * fh));
+          dc->LineTo(px, G.top - static_cast<int>(0.5 * fh));
+        } else {
+          dc->MoveTo(px, gridV ? G.top : G.bottom - static_cast<int>(0.5 * fh));
+          dc->LineTo(px, G.bottom + static_cast<int>(0.75 * fh));
+        }
+      } else {
+        dc->MoveTo(px, G.top);
+        dc->LineTo(px, G.bottom);
+      }
+      if (n > 0) {
+        const int gap = lt == 8 ? m_nXTickLength : static_cast<int>(0.5 * m_nXTickLength);
+        const int lineStep = static_cast<int>(th / aspect);
+        switch (txt.code) {
+          case 'B':
+          case 'T': {
+            int x = px + static_cast<int>(1.25 * tw) + static_cast<int>(th / aspect * (n - 1) / 2);
+            for (int k = 0; k < n; ++k) {
+              int y = G.bottom + gap;
+              if (txt.code == 'T') {
+                ::SelectObject(m_pLayoutDC ? m_pLayoutDC->GetSafeHdc() : dc->GetSafeHdc(), turned);
+                SIZE sz{};
+                ::GetTextExtentPoint32(m_pLayoutDC ? m_pLayoutDC->GetSafeHdc() : dc->GetSafeHdc(),
+                                       txt.lines[k].c_str(), static_cast<int>(txt.lines[k].size()), &sz);
+                if (m_pLayoutDC) ::SelectObject(m_pLayoutDC->GetSafeHdc(), ::GetStockObject(SYSTEM_FONT));
+                const int len = static_cast<int>(sz.cx * m_fPixelAspect);
+                y = (lt == 8 ? G.top - static_cast<int>(0.75 * fh) : G.top - static_cast<int>(0.25 * fh)) - len;
+              }
+              turnedText(txt.lines[k], x, y);
+              x = static_cast<int>(x - th / aspect);
+            }
+            (void)lineStep;
+            break;
+          }
+          case 'h':
+            for (int k = 0; k < n; ++k) horizontalText(txt.lines[k], px, G.bottom + gap + k * th, TA_CENTER | TA_TOP, false);
+            break;
+          case 'c': {
+            const int y = (G.top + G.bottom) / 2;
+            if (n == 1) horizontalText(txt.lines[0], px, y, TA_LEFT | TA_TOP, true);
+            else
+              for (int k = 0; k < n; ++k)
+                horizontalText(txt.lines[k], px, y - static_cast<int>(n / 2.0 * th) + k * th, TA_LEFT | TA_TOP, false);
+            break;
+          }
+          case 't':
+            for (int k = 0; k < n; ++k) horizontalText(txt.lines[k], px, G.top + k * th, TA_LEFT | TA_TOP, n == 1);
+            break;
+          case 'H': {
+            const int y = lt == 8 ? G.top - fh / 2 : G.top - static_cast<int>(0.25 * fh);
+            for (int k = 0; k < n; ++k)
+              horizontalText(txt.lines[k], px, y - (n - 1) * th + k * th, TA_CENTER | TA_BOTTOM, false);
+            break;
+          }
+          case 0:
+            if (n == 1) {
+              TextExtentSpec spec = {th, tw, 0, 0, 0, m_szLabelFontInUse, txt.lines[0].c_str(), 0};
+              const int w = GetTextWidth(&spec);
+              RECT r{};
+              PlaceLabelRect(th, 0, &r, px, G.bottom, 0, 0, w);
+              dc->SetTextAlign(TA_LEFT | TA_BOTTOM);
+              dc->TextOut(r.left, r.top, txt.lines[0].c_str(), static_cast<int>(txt.lines[0].size()));
+            } else {
+              for (int k = 0; k < n; ++k) horizontalText(txt.lines[k], px, G.bottom - n * th + k * th, TA_LEFT | TA_TOP, false);
+            }
+            break;
+          default:
+            for (int k = 0; k < n; ++k)
+              horizontalText(txt.lines[k], px, n == 1 ? G.bottom - th : G.bottom - th - n * th + k * th,
+                             TA_LEFT | TA_TOP, n == 1);
+            break;
+        }
+      }
+      if (m_nXAxisAnnotationHotSpots && !(px + e < G.left) && !(px - e > G.right))
+        m_aDataHotSpots.Add(px - e, G.top, px + e, G.bottom, ZUHS_XAXISANNOTATION, i, 0);
+    }
+  }
+  dc->SetTextAlign(TA_LEFT | TA_TOP);
+  ::SelectObject(dc->GetSafeHdc(), oldFont);
+  ::DeleteObject(font);
+  ::DeleteObject(turned);
+}

@@ -1,0 +1,102 @@
+// The data step of the Graph and SGraph image builds: the plotting method of each view axis,
+// the comparison pass, the data hot-spot allowance and the annotation passes.
+#include "plotting/PlotContext.h"
+#include "plotting/Plotters.h"
+
+namespace zu::plot {
+
+namespace {
+
+bool Stackable(const BaseGrph& g) { return !g.m_nNoStackedData; }
+
+void Dispatch(BaseGrph& g, int i, int method, bool comparison, bool graph) {
+  const bool random = g.m_nUseRandomPointsToGraphInUse != 0;
+  switch (method) {
+    case ZUGPM_LINE: g.PlotLine(i, 0, FALSE); return;
+    case ZUGPM_POINT: g.PlotPoints(i, 0); return;
+    case ZUGPM_POINTSPLUSBFL: g.PlotPoints(i, graph && random ? 2 : 1); return;
+    case ZUGPM_POINTSPLUSBFC: g.PlotPoints(i, graph && random ? 4 : 3); return;
+    case ZUGPM_POINTSPLUSSPLINE: g.PlotPoints(i, 5); return;
+    case ZUGPM_SPLINE: g.PlotPoints(i, 6); return;
+    case ZUGPM_POINTSPLUSLINE: g.PlotPoints(i, 7); return;
+    case ZUGPM_STEP: g.PlotLine(i, 0, TRUE); return;
+    case ZUGPM_RIBBON: g.PlotArea(i, 1); return;
+    default: break;
+  }
+  if (comparison) return;
+  if (graph) {
+    switch (method) {
+      case ZUGPM_POINTSPLUSBFLII: g.PlotPoints(i, 2); return;
+      case ZUGPM_POINTSPLUSBFCII: g.PlotPoints(i, 4); return;
+      case ZUGPM_BAR: g.PlotBars(i, 0); return;
+      case ZUGPM_AREA: g.PlotArea(i, 0); return;
+      case ZUGPM_AREASTACKED: if (Stackable(g)) PlotStackedArea(g, 0); return;
+      case ZUGPM_AREASTACKEDPERCENT: if (Stackable(g)) PlotStackedArea(g, 1); return;
+      case ZUGPM_BARSTACKED: if (Stackable(g)) g.PlotBars(i, 1); return;
+      case ZUGPM_BARSTACKEDPERCENT: if (Stackable(g)) g.PlotBars(i, 2); return;
+      case ZUGPM_HISTOGRAM:
+        if (g.m_pSubsetsToGraph && g.m_pSubsetsToGraph->GetSize() == 1) g.PlotBars(i, 0);
+        else g.PlotLine(i, 0, FALSE);
+        return;
+      case ZUGPM_HIGHLOW: g.PlotHighLow(i); return;
+      case ZUGPM_HORZBAR: g.PlotBars(i, 3); return;
+      case ZUGPM_HORZBARSTACKED: if (Stackable(g)) g.PlotBars(i, 4); return;
+      case ZUGPM_HORZBARSTACKEDPERCENT: if (Stackable(g)) g.PlotBars(i, 5); return;
+      default: return;
+    }
+  }
+  switch (method) {
+    case ZUGPM_BAR: g.PlotBars(i, 0); return;
+    case ZUGPM_AREA: g.PlotArea(i, 0); return;
+    case 4: g.PlotLine(i, 1, FALSE); return;  // sticks
+    case ZUGPM_HIGHLOW: g.PlotHighLow(i); return;
+    case ZUGPM_BUBBLE: g.PlotPoints(i, 0); return;
+    case ZUGPM_CONTOURLINES:
+    case ZUGPM_CONTOURCOLORS: g.PlotContour(method == ZUGPM_CONTOURCOLORS ? 1 : 0); return;
+    default: return;
+  }
+}
+
+void AnnotationPass(BaseGrph& g) {
+  const bool any = g.m_nShowAnnotationsInUse != 0;
+  if (!g.m_nHorizontal || g.m_nObjectType != kObjectGraph) {
+    if (g.m_nShowVertLineAnnotations ||
+        (any && g.m_daVertLineAnnotation.GetSize() > 0 && g.m_szaVertLineAnnotationText.GetSize() > 0))
+      g.DrawLineAnnotations(TRUE);
+    if (g.m_nShowHorzLineAnnotations ||
+        (any && g.m_daHorzLineAnnotation.GetSize() > 0 && g.m_szaHorzLineAnnotationText.GetSize() > 0))
+      g.DrawLineAnnotations(FALSE);
+  }
+  if (g.m_nShowGraphAnnotations || (any && g.m_daGraphAnnotationX.GetSize() > 0)) g.DrawGraphAnnotations();
+}
+
+}  // namespace
+
+void PlotViewAxis(BaseGrph& g, int k, int views) {
+  const bool graph = IsGraph(g);
+  if (k == 0) {
+    const long long n = static_cast<long long>(g.m_pSubsetsToGraph ? g.m_pSubsetsToGraph->GetSize() : 0) *
+                        (g.m_pPointsToGraph ? g.m_pPointsToGraph->GetSize() : 0);
+    g.m_nDataHotSpotsAllowed = n <= g.m_nDataHotSpotLimit;
+    if (g.m_nDataHotSpotsAllowed) g.m_aDataHotSpots.SetSize(g.m_aDataHotSpots.GetSize(), 250);
+    if (!g.m_nAnnotationsInFront && !g.m_bHistogram) AnnotationPass(g);
+  }
+  const int a = AxisOf(g, k);
+  g.m_nColorCycle = 0;
+  Dispatch(g, k, g.m_nPlottingMethodInUse[a], false, graph);
+  if (!g.m_nComparisonsAsNormalInUse) {
+    g.m_nPartialDraw = 1;
+    Dispatch(g, k, g.m_nComparisonPlottingMethodInUse[a], true, graph);
+    g.m_nPartialDraw = 0;
+  }
+  if (k == views - 1 && g.m_nAnnotationsInFront && !g.m_bHistogram) AnnotationPass(g);
+}
+
+void DrawAxisAnnotationPass(BaseGrph& g) {
+  if (g.m_bHistogram) return;
+  const bool any = g.m_nShowAnnotationsInUse != 0;
+  if (g.m_nShowYAxisAnnotations || (any && g.m_daYAxisAnnotation.GetSize() > 0)) g.DrawYAxisAnnotations();
+  if (g.m_nShowXAxisAnnotations || (any && g.m_daXAxisAnnotation.GetSize() > 0)) g.DrawXAxisAnnotations();
+}
+
+}  // namespace zu::plot

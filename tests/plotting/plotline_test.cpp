@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+#include "plot_fixture.h"
+#include "plotting/LineSink.h"
+
+using namespace zu::test;
+using zu::gdi::wmf::META_ELLIPSE;
+using zu::gdi::wmf::META_LINETO;
+using zu::gdi::wmf::META_MOVETO;
+
+namespace {
+
+struct LineCase {
+  const char* name;
+  int pointLineOption;
+  bool step;
+  std::vector<PathPoint> path;
+};
+
+}  // namespace
+
+TEST(PlotLine, MissingValuesJoinOrBreakAndSteps) {
+  // Points 1..3 over X 1..3 (2000 units apart), Y 0..10 (400 units per unit).
+  const LineCase cases[] = {
+      {"joined over the null", 0, false, {{500, 4100, true}, {4500, 3300, false}}},
+      {"broken at the null", 1, false, {{500, 4100, true}, {4500, 3300, true}}},
+      {"step: across, then up", 0, true, {{500, 4100, true}, {4500, 4100, false}, {4500, 3300, false}}},
+  };
+  for (const LineCase& c : cases) {
+    PlotFixture f(kObjectGraph, 1, 3);
+    f.Scale(1, 3, 0, 10);
+    f.Y(0, 0, 1);
+    f.Y(0, 1, 0);  // the null value
+    f.Y(0, 2, 3);
+    f.g.m_nPointLineOption = c.pointLineOption;
+    f.g.m_naSubsetPointTypes.SetAtGrow(0, 40u);  // an empty marker keeps the path plain
+    f.g.PlotLine(0, 0, c.step);
+    EXPECT_EQ(PathOf(f.Records()), c.path) << c.name;
+  }
+}
+
+TEST(PlotLine, IsolatedPointsGetMarkersWhenBroken) {
+  PlotFixture f(kObjectGraph, 1, 3);
+  f.Scale(1, 3, 0, 10);
+  f.Y(0, 0, 1);
+  f.Y(0, 1, 0);
+  f.Y(0, 2, 3);
+  f.g.m_nPointLineOption = 1;
+  f.g.m_naSubsetPointTypes.SetAtGrow(0, 3u);  // solid circle
+  f.g.PlotLine(0, 0, FALSE);
+  EXPECT_EQ(f.Of(META_ELLIPSE).size(), 2u);
+}
+
+TEST(PlotLine, GapThresholdOnSGraph) {
+  for (double threshold : {5.0, 1e30}) {
+    PlotFixture f(kObjectSGraph, 1, 4);
+    f.Scale(1, 11, 0, 10);
+    const float xs[] = {1, 2, 10, 11};
+    for (int q = 0; q < 4; ++q) {
+      f.X(0, q, xs[q]);
+      f.Y(0, q, 5);
+    }
+    f.g.m_dNullDataValueX = -1;
+    f.g.m_dLineGapThreshold = threshold;
+    f.g.m_naSubsetPointTypes.SetAtGrow(0, 40u);
+    f.g.PlotLine(0, 0, FALSE);
+    int moves = 0;
+    for (const PathPoint& p : PathOf(f.Records())) moves += p.move;
+    EXPECT_EQ(moves, threshold < 1e30 ? 2 : 1) << threshold;
+  }
+}
+
+TEST(PlotLine, SticksFromTheZeroLineAndPolarCentre) {
+  PlotFixture f(kObjectSGraph, 1, 2);
+  f.Scale(1, 2, -5, 10);  // 4000 / 15 units per unit; zero at 4500 - 5 × 266.67
+  f.X(0, 0, 1);
+  f.Y(0, 0, 5);
+  f.X(0, 1, 2);
+  f.Y(0, 1, -5);
+  f.g.m_dNullDataValueX = -100;
+  f.g.m_dNullDataValue = -100;
+  f.g.m_nPlotFromZero[0] = 1;
+  f.g.PlotLine(0, 1, FALSE);
+  const int zero = static_cast<int>(4500 + -5 * (4000.0 / 15));
+  const auto path = PathOf(f.Records());
+  ASSERT_EQ(path.size(), 4u);
+  EXPECT_EQ(path[1].y, zero);
+  EXPECT_EQ(path[3].y, zero);
+
+  PlotFixture p(kObjectPGraph, 1, 1);
+  p.Scale(0, 1, 0, 10);
+  p.g.m_dXAxisUnits = 100;
+  p.g.m_dYAxisUnits[0] = 100;
+  p.X(0, 0, 45);
+  p.Y(0, 0, 5);
+  p.g.m_dNullDataValueX = -1;
+  p.g.PlotLine(0, 1, FALSE);
+  const auto pp = PathOf(p.Records());
+  ASSERT_EQ(pp.size(), 2u);
+  EXPECT_EQ(pp[1].x, 2500);
+  EXPECT_EQ(pp[1].y, 2500);
+}
+
+TEST(PlotLine, HotSpotsSkipOverlapsAndMissingValues) {
+  PlotFixture f(kObjectSGraph, 1, 5);
+  f.Scale(1, 5, 0, 10);
+  const float xs[] = {1, 1.005f, 2, 4, 5};
+  const float ys[] = {1, 1, 0, 5, 6};  // the second overlaps the first; the third is null
+  for (int q = 0; q < 5; ++q) {
+    f.X(0, q, xs[q]);
+    f.Y(0, q, ys[q]);
+  }
+  f.g.m_dNullDataValueX = -1;
+  f.g.m_nDataHotSpots = 1;
+  f.g.m_nDataHotSpotsAllowed = 1;
+  f.g.m_naSubsetPointTypes.SetAtGrow(0, 40u);
+  f.g.PlotLine(0, 0, FALSE);
+  std::vector<int> points;
+  for (const HOTSPOTDATA& h : f.HotSpots()) {
+    EXPECT_EQ(h.nType, ZUHS_DATAPOINT);
+    EXPECT_EQ(h.nData1, 0);
+    points.push_back(h.nData2);
+  }
+  EXPECT_EQ(points, (std::vector<int>{0, 3, 4}));
+
+  PlotFixture off(kObjectGraph, 1, 5);
+  for (int q = 0; q < 5; ++q) off.Y(0, q, static_cast<float>(q + 1));
+  off.g.m_nDataHotSpots = 1;
+  off.g.m_nDataHotSpotsAllowed = 0;  // too many points for hot spots
+  off.g.PlotLine(0, 0, FALSE);
+  EXPECT_TRUE(off.HotSpots().empty());
+}
+
+TEST(PlotLine, PartialUpdateSeamJoinsTheRun) {
+  PlotFixture f(kObjectGraph, 1, 6);
+  f.Scale(0, 3, 0, 10);
+  for (int q = 0; q < 6; ++q) f.Y(0, q, static_cast<float>(q + 1));
+  NCUIntArray partial, redraw;
+  for (UINT q = 3; q < 6; ++q) partial.Add(q);  // the image shows points 3..5
+  for (UINT q = 2; q < 6; ++q) redraw.Add(q);   // point 2 is the seam before the run
+  f.g.m_bPartialUpdate = 1;
+  f.g.m_pPartialPoints = &partial;
+  f.g.m_pPointsToGraph = &redraw;
+  f.g.m_naSubsetPointTypes.SetAtGrow(0, 40u);
+  f.g.PlotLine(0, 0, FALSE);
+  const auto path = PathOf(f.Records());
+  ASSERT_EQ(path.size(), 4u);  // the seam at position 0 is the move, three lines follow
+  EXPECT_TRUE(path[0].move);
+  EXPECT_EQ(path[0].x, 500);
+  f.g.m_pPartialPoints = nullptr;
+}
+
+TEST(PlotLine, BadInputEndsCleanly) {
+  const double nan = std::nan("");
+  for (int n : {0, 1}) {
+    PlotFixture f(kObjectGraph, 1, n);
+    if (n) f.Y(0, 0, 3);
+    f.g.PlotLine(0, 0, FALSE);
+    EXPECT_TRUE(f.HotSpots().empty());
+  }
+  PlotFixture f(kObjectSGraph, 1, 4);
+  f.g.m_nDoubleYData = 1;
+  f.g.m_daYData.SetSize(4);
+  const double ys[] = {nan, INFINITY, -INFINITY, 2};
+  for (int q = 0; q < 4; ++q) {
+    f.g.m_daYData.SetAt(q, ys[q]);
+    f.X(0, q, static_cast<float>(q + 1));
+  }
+  f.g.m_dNullDataValueX = -1;
+  f.g.m_bYAxisViewLog[0] = 1;
+  f.g.m_fClampLow = 10.0f - 2e9f;
+  f.g.m_fClampHigh = 4990.0f + 2e9f;
+  f.g.PlotLine(0, 0, FALSE);
+  const auto path = PathOf(f.Records());
+  ASSERT_EQ(path.size(), 1u);  // only the last value has a position
+}
+
+// ---- Thinning keeps every pixel ----
+
+namespace {
+
+// A seeded random walk with spikes, runs of nulls, values ≤ 0 and excursions beyond the clamp.
+void FillWalk(PlotFixture& f, int n) {
+  std::mt19937 rng(12345);
+  std::normal_distribution<float> step(0.0f, 1.0f);
+  std::uniform_int_distribution<int> pick(0, 999);
+  float v = 50;
+  for (int q = 0; q < n; ++q) {
+    v += step(rng);
+    float y = v;
+    const int r = pick(rng);
+    if (r < 3) y = v + 400;        // spike
+    else if (r < 5) y = -20;       // ≤ 0 on the log axis
+    else if (r < 6) y = 1e9f;      // beyond the clamp
+    f.Y(0, q, y);
+  }
+  for (int q = n / 3; q < n / 3 + 500; ++q) f.Y(0, q, 0);  // a run of nulls
+  for (int q = n / 2; q < n / 2 + 37; ++q) f.Y(0, q, 0);
+}
+
+std::vector<uint32_t> Render(HMETAFILE mf, int w, int h) {
+  Bitmap32 b(w, h);
+  b.Play(mf);
+  return b.Pixels();
+}
+
+HMETAFILE DrawWalk(int n, bool step, bool log, int pointLineOption, zu::plot::LineSink::TestMode mode) {
+  PlotFixture f(kObjectGraph, 1, n);
+  f.Scale(1, n, log ? 0 : -100, log ? 3 : 600);
+  f.g.m_bYAxisViewLog[0] = log;
+  f.g.m_nPointLineOption = pointLineOption;
+  f.g.m_naSubsetPointTypes.SetAtGrow(0, 73u);
+  FillWalk(f, n);
+  zu::plot::LineSink::SetTestMode(mode);
+  f.g.PlotLine(0, 0, step);
+  zu::plot::LineSink::SetTestMode(zu::plot::LineSink::TestMode::Normal);
+  HMETAFILE mf = f.Close();
+  f.mf = 0;
+  return mf;
+}
+
+void ExpectSamePixels(HMETAFILE full, HMETAFILE thin, int w, int h, const std::string& what) {
+  const auto a = Render(full, w, h);
+  const auto b = Render(thin, w, h);
+  const std::size_t diff = CountDiffering(a, b);
+  EXPECT_EQ(diff, 0u) << what << " at " << w << "x" << h;
+  if (diff) {
+    WritePpm(OutPath("thin_full.ppm"), a, w, h);
+    WritePpm(OutPath("thin_thinned.ppm"), b, w, h);
+  }
+}
+
+}  // namespace
+
+TEST(PlotLine, ThinnedDenseLinesKeepEveryPixel) {
+  using Mode = zu::plot::LineSink::TestMode;
+  const int n = 200000;
+  struct Variant {
+    bool step, log;
+    int pointLineOption;
+  };
+  const Variant variants[] = {{false, false, 0}, {false, true, 1}, {true, false, 1}, {true, true, 0}};
+  const int sizes[][2] = {{1600, 1200}, {500, 400}, {5200, 400}};
+  for (const Variant& v : variants) {
+    const std::string what = std::string(v.step ? "steps" : "lines") + (v.log ? ", log" : "") +
+                             (v.pointLineOption ? ", broken at nulls" : "");
+    // Every point as polylines against the thinned polylines, at every size.
+    HMETAFILE full = DrawWalk(n, v.step, v.log, v.pointLineOption, Mode::FullPolylines);
+    HMETAFILE thin = DrawWalk(n, v.step, v.log, v.pointLineOption, Mode::Normal);
+    EXPECT_LT(GetMetaFileBitsEx(thin, 0, nullptr), GetMetaFileBitsEx(full, 0, nullptr) / 4) << what;
+    for (const auto& s : sizes) ExpectSamePixels(full, thin, s[0], s[1], what);
+    DeleteMetaFile(full);
+    DeleteMetaFile(thin);
+  }
+  // Every point as its own MoveTo and LineTo, as drawn without thinning.
+  HMETAFILE direct = DrawWalk(n, true, false, 1, Mode::Direct);
+  HMETAFILE thin = DrawWalk(n, true, false, 1, Mode::Normal);
+  EXPECT_LT(GetMetaFileBitsEx(thin, 0, nullptr), GetMetaFileBitsEx(direct, 0, nullptr) / 4);
+  ExpectSamePixels(direct, thin, 500, 400, "steps drawn point by point");
+  DeleteMetaFile(direct);
+  DeleteMetaFile(thin);
+}
