@@ -1249,6 +1249,18 @@ typedef struct tagTCITEMA {
 /* A property sheet's current page window. */
 #define PSM_GETCURRENTPAGEHWND (WM_USER + 118)
 
+/* Icons: the library's 528 (portrait sheet) and 529 (landscape sheet) and the system's
+ * IDI_HAND, IDI_QUESTION, IDI_EXCLAMATION and IDI_ASTERISK (null instance), 32 by 32. */
+#define IDI_HAND MAKEINTRESOURCE(32513)
+#define IDI_QUESTION MAKEINTRESOURCE(32514)
+#define IDI_EXCLAMATION MAKEINTRESOURCE(32515)
+#define IDI_ASTERISK MAKEINTRESOURCE(32516)
+ZU_API HICON LoadIcon(HINSTANCE instance, LPCSTR name);
+ZU_API BOOL DrawIcon(HDC hdc, int x, int y, HICON icon);
+/* The virtual screen's size (default 1024 x 768), which SM_CXSCREEN and SM_CYSCREEN give and
+ * dialogs are centred on; FALSE outside 640 x 480 .. 16384 x 16384. */
+ZU_API BOOL HostSetScreenSize(int width, int height);
+
 /* Modal run of template `templateName` (MAKEINTRESOURCE id) of the resource module; the
  * instance is ignored. Answers EndDialog's result, or -1 when the template is missing or the
  * dialog cannot be made. Without a modal hook it answers IDCANCEL. */

@@ -161,7 +161,7 @@ bool NonClientMouse(HWND target, UINT msg, POINT screen, bool captured) {
     }
     return true;
   }
-  return true;
+  return false;  // the frame or the caption: a non-client press of its own
 }
 
 RECT CaptionRect(const Window& w) {

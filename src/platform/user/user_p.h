@@ -135,6 +135,7 @@ struct State {
   DWORD lastDownTime = 0;
   POINT lastDownPt{};
   long long clockOffset = 0;
+  int screenWidth = 1024, screenHeight = 768;  // HostSetScreenSize
 };
 
 State& S();

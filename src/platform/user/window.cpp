@@ -289,6 +289,8 @@ void ResetForTests() {
   S().queue.clear();
   S().timers.clear();
   S().quit = false;
+  S().screenWidth = 1024;
+  S().screenHeight = 768;
   std::memset(S().keys, 0, sizeof S().keys);
   S().focus = S().active = S().capture = 0;
   S().modalHook = nullptr;
@@ -847,9 +849,9 @@ int GetWindowTextLength(HWND hwnd) {
 
 int GetSystemMetrics(int index) {
   switch (index) {
-    case SM_CXSCREEN: case SM_CXFULLSCREEN: return 1024;
-    case SM_CYSCREEN: return 768;
-    case SM_CYFULLSCREEN: return 768 - 19;
+    case SM_CXSCREEN: case SM_CXFULLSCREEN: return S().screenWidth;
+    case SM_CYSCREEN: return S().screenHeight;
+    case SM_CYFULLSCREEN: return S().screenHeight - 19;
     case SM_CXVSCROLL: case SM_CYHSCROLL: case SM_CYVSCROLL: case SM_CXHSCROLL:
     case SM_CYVTHUMB: case SM_CXHTHUMB: return 17;
     case SM_CYCAPTION: return 19;
@@ -868,4 +870,11 @@ int GetSystemMetrics(int index) {
     case SM_CXMENUCHECK: case SM_CYMENUCHECK: return 13;
     default: return 0;
   }
+}
+
+BOOL HostSetScreenSize(int width, int height) {
+  if (width < 640 || height < 480 || width > 16384 || height > 16384) return FALSE;
+  S().screenWidth = width;
+  S().screenHeight = height;
+  return TRUE;
 }
