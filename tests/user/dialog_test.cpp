@@ -258,6 +258,7 @@ TEST_F(DialogTest, AMessageBoxOverADialogNestsAndGivesTheFocusBack) {
       char cls[32] = {};
       GetClassName(box, cls, sizeof cls);
       EXPECT_STREQ(cls, "#32770");
+      EXPECT_TRUE(HostCaptureWindowPNG(box, (::testing::TempDir() + "/zu_msgbox.png").c_str()));
       HostKeyStroke(VK_TAB);  // from OK to Cancel
       HostKeyStroke(VK_RETURN);
     };

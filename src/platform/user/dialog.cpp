@@ -182,6 +182,12 @@ LRESULT DialogWndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   return ::DefDlgProc(hwnd, msg, wp, lp);
 }
 
+void UpdateTree(HWND h, int depth = 0) {
+  if (!::IsWindow(h) || depth > 16) return;
+  ::UpdateWindow(h);
+  for (HWND c : DialogControls(h)) UpdateTree(c, depth + 1);
+}
+
 int MulDiv(int a, int b, int c) { return c ? static_cast<int>((static_cast<long long>(a) * b + (c / 2)) / c) : 0; }
 int DluX(const SIZE& b, int v) { return MulDiv(v, b.cx, 4); }
 int DluY(const SIZE& b, int v) { return MulDiv(v, b.cy, 8); }
@@ -329,6 +335,8 @@ INT_PTR RunDialog(HWND dlg, INT_PTR fallback, std::function<bool(MSG*)> filter) 
     // A focus that could not be set while the dialog was hidden is set now: the dialog
     // decides where (its WM_SETFOCUS).
     if (!::GetFocus() || !::IsChild(dlg, ::GetFocus())) ::SendMessage(dlg, WM_SETFOCUS, 0, 0);
+    // Painted before the hook looks at it, as a person would first see it.
+    UpdateTree(dlg);
   }
   INT_PTR result = fallback;
   if (info->ended) {
