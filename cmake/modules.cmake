@@ -58,7 +58,14 @@ function(zu_tests module)
   target_link_libraries(test_${module} PRIVATE zu_${module} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(test_${module} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(test_${module} PRIVATE ZU_SOURCE_DIR="${PROJECT_SOURCE_DIR}" ZU_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  # A developer's DISPLAY never changes a result: the tests run headless. The display tests
+  # start X servers of their own (label "display").
+  # (Test discovery flattens lists, so each property holds one entry.)
+  set(props ENVIRONMENT "ZU_TEST_TMP=${PROJECT_BINARY_DIR}/testtmp" ENVIRONMENT_MODIFICATION "ZU_DISPLAY=set:headless")
+  if(module STREQUAL "display")
+    list(APPEND props LABELS display)
+  endif()
   gtest_discover_tests(test_${module} DISCOVERY_TIMEOUT 120
                        WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
-                       PROPERTIES ENVIRONMENT "ZU_TEST_TMP=${PROJECT_BINARY_DIR}/testtmp")
+                       PROPERTIES ${props})
 endfunction()

@@ -10,6 +10,7 @@
 #include <zodorodu_host.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
@@ -721,6 +722,192 @@ bool MakeFolder(const char* path) { return ::mkdir(path, 0777) == 0 || errno == 
 }  // namespace
 
 // The 3D gallery (demo3d.cpp); answers its failures.
+namespace {
+
+// ---- the gallery ----
+
+// Data for the gallery pictures: subsets × points of Y values with some shape, X values for
+// the scientific and polar charts.
+void GalleryData(int32_t chart, int subsets, int points, bool withX, double xFrom, double xStep) {
+  ZUnset(chart, ZUP_nSUBSETS, subsets);
+  ZUnset(chart, ZUP_nPOINTS, points);
+  std::vector<float> y, x;
+  for (int s = 0; s < subsets; ++s) {
+    for (int p = 0; p < points; ++p) {
+      y.push_back(static_cast<float>(20 + 10 * s + 8 * ((p * (s + 3)) % 7) + p));
+      x.push_back(static_cast<float>(xFrom + xStep * p));
+    }
+  }
+  ZUvset(chart, ZUP_faYDATA, y.data(), static_cast<int32_t>(y.size()));
+  if (withX) ZUvset(chart, ZUP_faXDATA, x.data(), static_cast<int32_t>(x.size()));
+}
+
+void GraphMethod(int32_t chart, int method) {
+  GalleryData(chart, 3, 8, false, 0, 0);
+  ZUnset(chart, ZUP_nPLOTTINGMETHOD, method);
+}
+
+// High, low and close of ten days: three subsets.
+void HighLowClose(int32_t chart) {
+  ZUnset(chart, ZUP_nSUBSETS, 3);
+  ZUnset(chart, ZUP_nPOINTS, 10);
+  std::vector<float> y;
+  for (int s = 0; s < 3; ++s)
+    for (int p = 0; p < 10; ++p) y.push_back(static_cast<float>(50 + 3 * (p % 4) + p + (s == 0 ? 6 : s == 1 ? -6 : 1)));
+  ZUvset(chart, ZUP_faYDATA, y.data(), static_cast<int32_t>(y.size()));
+  ZUnset(chart, ZUP_nPLOTTINGMETHOD, ZUGPM_HIGHLOW);
+}
+
+void Surface3D(int32_t chart, int mode, int method) {
+  ZUnset(chart, ZUP_nPOLYGONMODE, mode);
+  ZUnset(chart, ZUP_nPLOTTINGMETHOD, method);
+  ZUnset(chart, ZUP_nROTATIONANGLE, 30);
+  ZUnset(chart, ZUP_nELEVATION, 20);
+  ZUnset(chart, ZUP_nSHADINGSTYLE, 1);
+}
+
+// One picture of the gallery: its file name (out/gallery/NAME.png and NAME.zuc), the chart
+// type, the caption, and its settings; `notBuilt` says why a row has no picture yet.
+struct GalleryTableRow {
+  const char* name;
+  int32_t type;
+  const char* caption;
+  void (*setup)(int32_t chart);
+  const char* notBuilt;
+};
+const GalleryTableRow kGalleryTable[] = {
+    {"graph-line", ZUOT_GRAPH, "Graph: lines", [](int32_t c) { GraphMethod(c, ZUGPM_LINE); }, nullptr},
+    {"graph-bar", ZUOT_GRAPH, "Graph: bars", [](int32_t c) { GraphMethod(c, ZUGPM_BAR); }, nullptr},
+    {"graph-stacked-bar", ZUOT_GRAPH, "Graph: stacked bars", [](int32_t c) { GraphMethod(c, ZUGPM_BARSTACKED); },
+     nullptr},
+    {"graph-area", ZUOT_GRAPH, "Graph: area", [](int32_t c) { GraphMethod(c, ZUGPM_AREA); }, nullptr},
+    {"graph-points-best-fit", ZUOT_GRAPH, "Graph: points with a best-fit line",
+     [](int32_t c) { GraphMethod(c, ZUGPM_POINTSPLUSBFL); }, nullptr},
+    {"graph-high-low-close", ZUOT_GRAPH, "Graph: high, low and close", HighLowClose, nullptr},
+    {"graph-data-table", ZUOT_GRAPH, "Graph: lines with the data table",
+     [](int32_t c) {
+       GraphMethod(c, ZUGPM_LINE);
+       ZUnset(c, ZUP_nGRAPHANDTABLE, 2);
+     },
+     nullptr},
+    {"sgraph-numeric-x", ZUOT_SGRAPH, "SGraph: numeric X axis",
+     [](int32_t c) { GalleryData(c, 2, 12, true, 0.5, 1.25); }, nullptr},
+    {"sgraph-log-x", ZUOT_SGRAPH, "SGraph: logarithmic X axis",
+     [](int32_t c) {
+       GalleryData(c, 2, 12, true, 1, 0);
+       std::vector<float> x;
+       for (int s = 0; s < 2; ++s)
+         for (int p = 0; p < 12; ++p) x.push_back(static_cast<float>(std::pow(2.0, p)));
+       ZUvset(c, ZUP_faXDATA, x.data(), static_cast<int32_t>(x.size()));
+       ZUnset(c, ZUP_nXAXISSCALETYPE, 2);
+     },
+     nullptr},
+    {"sgraph-date-x", ZUOT_SGRAPH, "SGraph: date/time X axis",
+     [](int32_t c) {
+       GalleryData(c, 2, 12, true, 45000.0, 7.0);  // weekly, from March 2023
+       ZUnset(c, ZUP_nDATETIMEXAXIS, 1);
+     },
+     nullptr},
+    {"sgraph-contour-colours", ZUOT_SGRAPH, "SGraph: contour colours",
+     [](int32_t c) {
+       GalleryData(c, 10, 10, true, 0, 1);
+       std::vector<float> z;
+       for (int s = 0; s < 10; ++s)
+         for (int p = 0; p < 10; ++p) z.push_back(static_cast<float>(std::sin(s / 3.0) * std::cos(p / 3.0) * 10));
+       ZUvset(c, ZUP_faZDATA, z.data(), static_cast<int32_t>(z.size()));
+       ZUnset(c, ZUP_nPLOTTINGMETHOD, ZUGPM_CONTOURCOLORS);
+     },
+     nullptr},
+    {"pgraph-polar", ZUOT_PGRAPH, "PGraph: polar",
+     [](int32_t c) {
+       GalleryData(c, 2, 36, true, 0, 10);
+       ZUnset(c, ZUP_nPGRAPHMODE, 0);
+     },
+     nullptr},
+    {"pgraph-smith", ZUOT_PGRAPH, "PGraph: Smith chart",
+     [](int32_t c) {
+       GalleryData(c, 1, 12, true, 0.1, 0.2);
+       ZUnset(c, ZUP_nPGRAPHMODE, 1);
+     },
+     nullptr},
+    {"pie-grouped", ZUOT_PIECHART, "PieChart: small slices grouped",
+     [](int32_t c) {
+       const float y[9] = {40, 25, 15, 8, 4, 3, 2, 2, 1};
+       ZUnset(c, ZUP_nSUBSETS, 1);
+       ZUnset(c, ZUP_nPOINTS, 9);
+       ZUvset(c, ZUP_faYDATA, y, 9);
+       ZUnset(c, ZUP_nGROUPPERCENT, 5);
+     },
+     nullptr},
+    {"pie-exploded", ZUOT_PIECHART, "PieChart: an exploded slice", nullptr,
+     "the gallery sets no exploded slice yet"},
+    {"sgraph3d-wireframe", ZUOT_SGRAPH3D, "SGraph3D: wire frame",
+     [](int32_t c) { Surface3D(c, 1, ZU3DPM_WIREFRAME); }, nullptr},
+    {"sgraph3d-shaded-surface", ZUOT_SGRAPH3D, "SGraph3D: shaded surface",
+     [](int32_t c) { Surface3D(c, 1, ZU3DPM_SURFACESHADING); }, nullptr},
+    {"sgraph3d-contour-surface", ZUOT_SGRAPH3D, "SGraph3D: surface with contour colours",
+     [](int32_t c) { Surface3D(c, 1, ZU3DPM_SURFACECONTOUR); }, nullptr},
+    {"sgraph3d-bars", ZUOT_SGRAPH3D, "SGraph3D: bars", [](int32_t c) { Surface3D(c, 2, ZU3DPM_SURFACESHADING); },
+     nullptr},
+    {"sgraph3d-scatter", ZUOT_SGRAPH3D, "SGraph3D: scatter of points and lines",
+     [](int32_t c) { Surface3D(c, 4, ZU3DPM_POINTSPLUSLINES); }, nullptr},
+    {"dialog-customization", ZUOT_GRAPH, "The customization sheet", nullptr,
+     "the gallery does not open dialogs yet"},
+    {"dialog-export", ZUOT_GRAPH, "The export dialog", nullptr, "the gallery does not open dialogs yet"},
+};
+
+std::vector<std::string>* g_galleryDebug = nullptr;
+
+// Each row's picture as the library draws it now (640 × 480, the chart window captured) and
+// its chart file; index.txt lists every row, with what the library said it has not built.
+void GalleryTableStep(HWND parent) {
+  std::string dir = OutPath("gallery");
+  ::mkdir(dir.c_str(), 0777);
+  std::FILE* index = std::fopen((dir + "/index.txt").c_str(), "w");
+  for (const GalleryTableRow& row : kGalleryTable) {
+    if (!row.setup) {
+      Report(true, "gallery", Format("%s: not built (%s)", row.name, row.notBuilt));
+      if (index) std::fprintf(index, "%s\t%s\tnot built: %s\n", row.name, row.caption, row.notBuilt);
+      continue;
+    }
+    std::vector<std::string> said;
+    g_galleryDebug = &said;
+    HostSetDebugCallback([](const char* text, void*) { if (g_galleryDebug) g_galleryDebug->push_back(text); },
+                         nullptr);
+    RECT rect{0, 0, 640, 480};
+    int32_t chart = ZUcreate(row.type, WS_CHILD | WS_VISIBLE, &rect, parent, 500);
+    bool ok = chart != 0;
+    std::string png = dir + "/" + row.name + ".png", zuc = dir + "/" + row.name + ".zuc";
+    if (ok) {
+      ZUszset(chart, ZUP_szMAINTITLE, row.caption);
+      row.setup(chart);
+      ZUreinitialize(chart);
+      ZUresetimage(chart, 0, 0);
+      UpdateWindow(static_cast<HWND>(chart));
+      ok = HostCaptureWindowPNG(static_cast<HWND>(chart), png.c_str()) && ZUsavetofile(chart, zuc.c_str()) == 1;
+      ZUdestroy(chart);
+    }
+    HostSetDebugCallback(nullptr, nullptr);
+    g_galleryDebug = nullptr;
+    std::string missing;
+    for (const std::string& t : said) {
+      size_t at = t.find("not built yet: ");
+      if (at == std::string::npos) continue;
+      std::string what = t.substr(at + 15);
+      while (!what.empty() && what.back() == '\n') what.pop_back();
+      missing += (missing.empty() ? "" : "; ") + what;
+    }
+    Report(ok, "gallery", Format("%s (%ld bytes) and %s%s%s", png.c_str(), FileSize(png), zuc.c_str(),
+                                 missing.empty() ? "" : "; the library has not built: ", missing.c_str()));
+    if (index)
+      std::fprintf(index, "%s\t%s\t%s%s\n", row.name, row.caption, missing.empty() ? "drawn" : "not built: ",
+                   missing.c_str());
+  }
+  if (index) std::fclose(index);
+}
+
+}  // namespace
+
 int Gallery3DStep(const std::string& outDir, HWND parent);
 
 int main(int argc, char** argv) {
@@ -735,6 +922,8 @@ int main(int argc, char** argv) {
 
   HWND host = MakeHostWindow("Zodorodu demo", 640, 480);
   Report(host != 0, "host window", Format("window %u, the parent of chart windows", static_cast<unsigned>(host)));
+  // First, so that the library's "not built yet" notes (said once per process) reach it.
+  GalleryTableStep(host);
   for (const ChartType& t : kChartTypes) ChartStep(t, host);
   WindowedChartStep(host);
   g_failures += WriteChartGallery(g_outDir.c_str(), host);

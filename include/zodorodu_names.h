@@ -167,9 +167,11 @@
 #define HostCaptureWindowPNG zuw_HostCaptureWindowPNG
 #define HostClick zuw_HostClick
 #define HostDefinePrinter zuw_HostDefinePrinter
+#define HostDisplayKind zuw_HostDisplayKind
 #define HostDrag zuw_HostDrag
 #define HostEndModal zuw_HostEndModal
 #define HostGetModalWindow zuw_HostGetModalWindow
+#define HostGetNativeWindow zuw_HostGetNativeWindow
 #define HostGetPrintOutput zuw_HostGetPrintOutput
 #define HostKey zuw_HostKey
 #define HostKeyStroke zuw_HostKeyStroke
@@ -480,9 +482,11 @@
 #undef HostCaptureWindowPNG
 #undef HostClick
 #undef HostDefinePrinter
+#undef HostDisplayKind
 #undef HostDrag
 #undef HostEndModal
 #undef HostGetModalWindow
+#undef HostGetNativeWindow
 #undef HostGetPrintOutput
 #undef HostKey
 #undef HostKeyStroke

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Fails when a file includes a module of a layer above its own, or when CMakeLists.txt links a
 # module to one above it. Layers, lowest first:
-#   kernel < gdi < user < print < afx < resources < containers < chartbase < engine < plotting
+#   kernel < gdi < user < display < print < afx < resources < containers < chartbase < engine < plotting
 #   < charts < graph3d < dialogs < interface
 # graph3d stands beside charts, not on it: it may not include charts.
 #   tools/check-layers.sh [ROOT]    (ROOT holds src/ and CMakeLists.txt; default: this tree)
 set -euo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
-layers=(kernel gdi user print afx resources containers chartbase engine plotting charts graph3d dialogs interface)
+layers=(kernel gdi user display print afx resources containers chartbase engine plotting charts graph3d dialogs interface)
 
 rank() { # layer name -> its place, or nothing
   local i

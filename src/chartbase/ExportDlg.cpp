@@ -12,8 +12,10 @@ struct Radio {
 
 }  // namespace
 
-CExportDlg::CExportDlg(CWnd* pParentWnd, RBaseEnt* chart) : CDialog(kTemplate, pParentWnd), m_pChart(chart) {
+CExportChoice::CExportChoice(CWnd* pParentWnd, RBaseEnt* chart, bool standIn)
+    : CDialog(kTemplate, pParentWnd), m_pChart(chart) {
   m_strCaption = "Export Control";
+  if (!standIn) return;
   AddItem(ZUIDC_FILENAME, "");
   AddItem(ZUIDC_WIDTH, "640");
   AddItem(ZUIDC_HEIGHT, "480");
@@ -24,13 +26,15 @@ CExportDlg::CExportDlg(CWnd* pParentWnd, RBaseEnt* chart) : CDialog(kTemplate, p
     AddItem(r.id, r.checked ? "1" : "0");
 }
 
-int CExportDlg::Checked(int first, int last, int fallback) const {
+CExportChoice::CExportChoice(CWnd* pParentWnd, RBaseEnt* chart) : CExportChoice(pParentWnd, chart, true) {}
+
+int CExportChoice::Checked(int first, int last, int fallback) const {
   for (int id = first; id <= last; ++id)
     if (IsItemChecked(id)) return id;
   return fallback;
 }
 
-void CExportDlg::ReadChoice() {
+void CExportChoice::ReadChoice() {
   m_strFileName = GetItemText(ZUIDC_FILENAME);
   m_fWidth = std::strtof(GetItemText(ZUIDC_WIDTH), nullptr);
   m_fHeight = std::strtof(GetItemText(ZUIDC_HEIGHT), nullptr);

@@ -1,8 +1,8 @@
-// The "Export Control" dialog (template 127) as the export driver uses it: the file name,
-// the size and its unit, the format and the destination. Until its page is built it is a
-// modal dialog object whose controls a modal hook sets as a person would (texts of edits
-// 1027, 1037, 1038; "1" in the checked radio button of each group) before pressing Export
-// (IDOK); without a hook it answers IDCANCEL.
+// The choice of the "Export Control" dialog (template 127) as the export driver uses it: the
+// file name, the size and its unit, the format and the destination. The dialog itself comes
+// from the dialog table; without one this plain dialog stands in, whose item texts a modal
+// hook sets (edits 1027, 1037, 1038; "1" in the checked radio button of each group) before
+// pressing Export (IDOK); without a hook it answers IDCANCEL.
 #pragma once
 
 #include "platform/afx/dialog.h"
@@ -26,14 +26,14 @@ inline constexpr int ZUIDC_UNITMM = 1056;
 inline constexpr int ZUIDC_UNITINCH = 1057;
 inline constexpr int ZUIDC_UNITPOINT = 1058;
 
-class CExportDlg : public CDialog {
+class CExportChoice : public CDialog {
  public:
   static constexpr UINT kTemplate = 127;
-  CExportDlg(CWnd* pParentWnd, RBaseEnt* chart);
+  CExportChoice(CWnd* pParentWnd, RBaseEnt* chart);
   RBaseEnt* Chart() const { return m_pChart; }
 
   // Reads the choice from the controls (after the run, whichever way it ended).
-  void ReadChoice();
+  virtual void ReadChoice();
   // The choice.
   CString m_strFileName;
   float m_fWidth = 0.0f;
@@ -42,7 +42,11 @@ class CExportDlg : public CDialog {
   int m_nDestination = ZUIDC_DESTCLIPBOARD;
   int m_nUnits = ZUIDC_NOSPECIFICSIZE;
 
- private:
+ protected:
+  // For a dialog that builds its own controls and stores its choice itself.
+  CExportChoice(CWnd* pParentWnd, RBaseEnt* chart, bool standIn);
   RBaseEnt* m_pChart;
+
+ private:
   int Checked(int first, int last, int fallback) const;
 };

@@ -76,7 +76,11 @@ class CPrintDlg : public CDialog {
   int m_nDialogFlag = 0;     // the chart's ZUP_nDIALOGFLAG, kept and not used
 
  protected:
+  // For a dialog with controls of its own, which shows the choice itself.
+  CPrintDlg(const char* title, int revolveAllowed, int revolveMaximum, int orientation, int noHelp,
+            const char* helpFile, CWnd* parent, bool standIn);
   void OnOK() override;
+  bool m_bStandIn = true;
 
  private:
   bool LoadPrinter(const char* name);

@@ -3,8 +3,10 @@
 #include <zodorodu_host.h>
 
 #include <cstring>
+#include <memory>
 
 #include "chartbase/RBaseEnt.h"
+#include "chartbase/dialogfactory.h"
 #include "chartbase/launchdialogs.h"
 
 namespace {
@@ -30,20 +32,6 @@ int ItemCount(HMENU menu) { return menu ? ::GetMenuItemCount(menu) : 0; }
 }  // namespace
 
 // ---- Dialog objects of the launchers ----
-
-CPropSheet::CPropSheet(CWnd* pParentWnd, RBaseEnt* chart) : CDialog(0, pParentWnd), m_pChart(chart) {
-  m_strCaption = "Customization";
-  m_nModalKind = HOST_MODAL_PROPERTYSHEET;
-  AddEndCommand(kOriginal);
-  AddEndCommand(kExport);
-  AddEndCommand(kMaximize);
-}
-
-BOOL CPropSheet::OnInitDialog() {
-  // not built yet: the sheet's pages; its buttons answer as they will
-  ZU_NOT_BUILT("customization sheet pages");
-  return CDialog::OnInitDialog();
-}
 
 BOOL CMaximizeDlg::OnInitDialog() {
   // not built yet: the full-screen copy of the chart loaded from the block
@@ -263,16 +251,16 @@ int RBaseEnt::RunModalDialog(CDialog* dialog) {
 }
 
 int RBaseEnt::LaunchCustomize() {
-  int result;
-  {
-    CPropSheet sheet(DialogParent(), this);
-    result = RunModalDialog(&sheet);
+  // No sheet without pages: the run ends as if cancelled.
+  int result = IDCANCEL;
+  if (auto make = zu::chartbase::GetDialogFactory().customizeSheet) {
+    if (std::unique_ptr<CDialog> sheet = make(DialogParent(), this)) result = RunModalDialog(sheet.get());
   }
   switch (result) {
     case IDOK:
-    case CPropSheet::kOriginal:
+    case kSheetOriginal:
       m_nCustomized = 1;
-      if (result == CPropSheet::kOriginal || m_nCustomizeHostValues) {
+      if (result == kSheetOriginal || m_nCustomizeHostValues) {
         m_nUseCustomSettings = 0;
       } else {
         m_nUseCustomSettings = 1;
@@ -282,12 +270,12 @@ int RBaseEnt::LaunchCustomize() {
       ResetImage(ZURI_TOTAL, 0, 0);
       InvalidateView();
       break;
-    case CPropSheet::kExport:
+    case kSheetExport:
       if (m_hWnd && IsWindow(m_hWnd)) ::UpdateWindow(m_hWnd);
       if (HWND view = ViewWnd()) ::UpdateWindow(view);
       LaunchExport();
       break;
-    case CPropSheet::kMaximize:
+    case kSheetMaximize:
       if (HWND view = ViewWnd()) ::UpdateWindow(view);
       LaunchMaximize();
       break;

@@ -14,10 +14,12 @@
 #include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "chartbase/ExportDlg.h"
 #include "chartbase/RBaseEnt.h"
+#include "chartbase/dialogfactory.h"
 #include "chartbase/framelink.h"
 #include "platform/gdi/conv_jpg.h"
 #include "platform/gdi/metafile.h"
@@ -568,7 +570,7 @@ namespace {
 
 // The dialog's numbers as the outputs' sizes: hundredths of a millimetre for the metafile
 // and OLE formats, pixels for the bitmap formats, unused for text.
-void ExportSize(const CExportDlg& d, int* cx, int* cy) {
+void ExportSize(const CExportChoice& d, int* cx, int* cy) {
   float w = d.m_fWidth, h = d.m_fHeight;
   switch (d.m_nUnits) {
     case ZUIDC_UNITINCH:
@@ -601,9 +603,13 @@ void ExportSize(const CExportDlg& d, int* cx, int* cy) {
 }  // namespace
 
 int RBaseEnt::LaunchExport() {
-  CExportDlg dialog(DialogParent(), this);
+  std::unique_ptr<CExportChoice> made;
+  if (auto make = zu::chartbase::GetDialogFactory().exportDialog) made = make(DialogParent(), this);
+  if (!made) made = std::make_unique<CExportChoice>(DialogParent(), this);
+  CExportChoice& dialog = *made;
   const int result = RunModalDialog(&dialog);
-  if (result == -1) return 0;
+  // 3: the dialog ended at once when it opened, as one that could not be shown.
+  if (result == -1 || result == 3) return 0;
   if (result != IDOK) return 1;
   dialog.ReadChoice();
   int cx = 0, cy = 0;

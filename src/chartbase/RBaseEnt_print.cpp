@@ -14,6 +14,7 @@
 
 #include "chartbase/Printing.h"
 #include "chartbase/RBaseEnt.h"
+#include "chartbase/dialogfactory.h"
 #include "chartbase/framelink.h"
 #include "platform/afx/afx.h"
 #include "platform/kernel/kernel.h"
@@ -119,7 +120,12 @@ std::vector<PrinterEntry> SystemPrinters() {
 
 CPrintDlg::CPrintDlg(const char* title, int revolveAllowed, int revolveMaximum, int orientation,
                      int noHelp, const char* helpFile, CWnd* parent)
+    : CPrintDlg(title, revolveAllowed, revolveMaximum, orientation, noHelp, helpFile, parent, true) {}
+
+CPrintDlg::CPrintDlg(const char* title, int revolveAllowed, int revolveMaximum, int orientation,
+                     int noHelp, const char* helpFile, CWnd* parent, bool standIn)
     : CDialog(kTemplate, parent),
+      m_bStandIn(standIn),
       m_nRevolveAllowed(revolveAllowed),
       m_nRevolveMaximum(revolveMaximum),
       m_nOrientation(orientation) {
@@ -140,12 +146,14 @@ CPrintDlg::CPrintDlg(const char* title, int revolveAllowed, int revolveMaximum, 
       if (!chosen && p.name == name) chosen = LoadPrinter(p.name.c_str());
   }
   if (!chosen && !printers.empty()) LoadPrinter(printers.front().name.c_str());
+  if (!m_bStandIn) return;
   AddItem(1531, "1");
   AddItem(1532, "0");
   ShowChoice();
 }
 
 void CPrintDlg::ShowChoice() {
+  if (!m_bStandIn) return;
   SetItemText(1067, m_strPrinterName.c_str());
   const bool landscape = m_pDevMode && m_pDevMode->dmOrientation == DMORIENT_LANDSCAPE;
   SetItemText(1079, zu::resources::Text(landscape ? 62126 : 62125).c_str());
@@ -323,8 +331,13 @@ int RBaseEnt::LaunchPrintDialog(int cx, int cy, BOOL fullPage) {
 
   HDC printer = 0;
   try {
-    CPrintDlg dialog(docName.c_str(), offerPaging, further, m_nPrintOrientation, m_nNoHelp, m_szHelpFile,
-                     DialogParent());
+    std::unique_ptr<CPrintDlg> made;
+    if (auto make = GetDialogFactory().printDialog)
+      made = make(docName.c_str(), offerPaging, further, m_nPrintOrientation, m_nNoHelp, m_szHelpFile, DialogParent());
+    if (!made)
+      made = std::make_unique<CPrintDlg>(docName.c_str(), offerPaging, further, m_nPrintOrientation, m_nNoHelp,
+                                         m_szHelpFile, DialogParent());
+    CPrintDlg& dialog = *made;
     dialog.m_nDialogFlag = m_nDialogFlag;
     const int chosen = RunModalDialog(&dialog);
     if (chosen != IDOK) return 0;  // the dialog frees its settings block

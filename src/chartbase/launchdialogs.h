@@ -1,6 +1,5 @@
-// The customization sheet and the maximize window of a chart, as modal dialogs without their
-// pages and chart copy yet: a modal hook ends them with the results a person's choice would
-// give; without a hook they answer IDCANCEL.
+// The maximize window of a chart, as a modal dialog without its chart copy yet, and the
+// results of the customization sheet that the launcher acts on.
 #pragma once
 
 #include <zodorodu_host.h>
@@ -9,23 +8,10 @@
 
 class RBaseEnt;
 
-// The customization sheet. Ends with IDOK, IDCANCEL, 1109 ("Original"), 1015 (Export) or
-// 1016 (Maximize): WM_COMMAND with that id, or HostEndModal. Modal kind
-// HOST_MODAL_PROPERTYSHEET.
-class CPropSheet : public CDialog {
- public:
-  static constexpr int kOriginal = 1109;
-  static constexpr int kExport = 1015;
-  static constexpr int kMaximize = 1016;
-  CPropSheet(CWnd* pParentWnd, RBaseEnt* chart);
-  RBaseEnt* Chart() const { return m_pChart; }
-
- protected:
-  BOOL OnInitDialog() override;
-
- private:
-  RBaseEnt* m_pChart;
-};
+// Results of the customization sheet besides IDOK and IDCANCEL.
+constexpr int kSheetOriginal = 1109;
+constexpr int kSheetExport = 1015;
+constexpr int kSheetMaximize = 1016;
 
 // The maximize window (template 134). It owns the stored block of the chart from its
 // construction and frees it when it goes.

@@ -14,6 +14,7 @@ class SGraph : public BaseGrph {
 
   // The data of view axis k and the axis annotations in the engine's image build.
   void PlotSubsets(int k) override;
+  void PlotPartialRun(int k, int method, BOOL comparison) override;
   void DrawOverAxes() override;
   BOOL ExportText(BOOL toFile, LPCSTR fileName) override;
 

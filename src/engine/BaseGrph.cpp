@@ -131,32 +131,10 @@ void BaseGrph::FindLongestValueText() {
   m_fWidestValue = cell;
 }
 
-void BaseGrph::DrawCursor(HDC, int) {
-  // not built yet: drawing the data cursor of the graph types
-  ZU_NOT_BUILT("BaseGrph::DrawCursor");
-}
 
-void BaseGrph::HitTestHotSpot(int, int) {
-  // not built yet: the graph engine's hot-spot test
-  ZU_NOT_BUILT("BaseGrph::HitTestHotSpot");
-}
 
-BOOL BaseGrph::PartialResetImage(int, int) {
-  // not built yet: the partial image update
-  ZU_NOT_BUILT("BaseGrph::PartialResetImage");
-  return FALSE;
-}
 
-BOOL BaseGrph::GetPromptText(CPoint*, char*) {
-  // not built yet: the prompt text of the data cursor
-  ZU_NOT_BUILT("BaseGrph::GetPromptText");
-  return FALSE;
-}
 
-void BaseGrph::MoveCursor(int) {
-  // not built yet: stepping the data cursor
-  ZU_NOT_BUILT("BaseGrph::MoveCursor");
-}
 
 void BaseGrph::DrawLogXAxis(int, int, int) {}
 

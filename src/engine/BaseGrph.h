@@ -11,6 +11,9 @@
 #include "chartbase/RBaseEnt.h"
 
 inline constexpr int kMaxAxes = 6;
+// Room for the longest prompt text (three parts and two separators) and for a date text.
+inline constexpr size_t kPromptTextMax = 160;
+inline constexpr size_t kPromptDateMax = 48;
 
 class CPen;
 
@@ -675,6 +678,46 @@ class BaseGrph : public RBaseEnt {
   BOOL BuildImage(int action, int cx, int cy);
   // Set once the smallest font level did not fit either: that layout is kept.
   int m_bLayoutAtSmallestFont = 0;
+
+  // ==== Interaction: scrolling and paging, the partial image, mouse zoom, cursor, hot spots ====
+  void ScrollSubsets(int position);
+  void ScrollPoints(int position);
+  void InvalidatePlotArea(BOOL withAxisMargins);
+  void InvalidateTableArea();
+  // A logical rectangle: to the host paint window as ZUWM_INVALIDATE, else scaled to client
+  // pixels and invalidated without erasing.
+  void InvalidateLogical(const CRect& r);
+  // The client rectangle of the view window; FALSE when it is empty.
+  BOOL ViewClientRect(RECT* rc) const;
+  CRect LogicalToClient(const CRect& r, const RECT& client) const;
+  int ResolveCursorCell();
+  void FormatDateTime(char* text, ZUDateTime* date);
+  void ComputeGraphLocation(int x, int y);
+  // The band of a zoom drag, drawn once with R2_NOT (drawing it twice removes it).
+  void DrawRubberBand(HDC dc);
+  // Up to 15 characters of a prompt number, with the locale decimal.
+  std::string PromptNumber(double value);
+  // Draws the run listed in m_pPointsToGraph of view axis k by a plotting method of the
+  // partial-image table (comparison: the comparison pass, whose bar methods draw nothing).
+  virtual void PlotPartialRun(int k, int method, BOOL comparison);
+  // The zoom-scroll steps of a span and its free part: FALSE when the range cannot move.
+  static BOOL ZoomScrollSteps(double span, double free, int* line, int* page);
+
+ protected:
+  DECLARE_MESSAGE_MAP()
+  afx_msg void OnVScroll(UINT code, UINT position, CScrollBar* bar);
+  afx_msg void OnHScroll(UINT code, UINT position, CScrollBar* bar);
+  afx_msg void OnLButtonDown(UINT flags, CPoint point);
+  afx_msg void OnMouseMove(UINT flags, CPoint point);
+  afx_msg void OnLButtonUp(UINT flags, CPoint point);
+  afx_msg void OnLButtonDblClk(UINT flags, CPoint point);
+  void SubsetScroll(UINT code, UINT position);
+  void PointScroll(UINT code, UINT position);
+  void ForwardScroll(UINT message, UINT code, int position);
+  void DrawCursorShape(CDC* dc);
+  void DrawPromptText(CDC* dc, const char* text);
+
+ public:
 };
 
 inline long long BaseGrph::CellIndex(int subset, int point) const {

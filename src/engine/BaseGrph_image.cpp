@@ -187,7 +187,10 @@ BOOL BaseGrph::BuildImage(int action, int cx, int cy) {
   }
 
   const CRect plot = m_rectGraphArea;
-  m_aDataHotSpots.Add(plot.left, plot.top, plot.right, plot.bottom, ZUHS_GRAPH, 0, 0);
+  // The plot area is a hot spot of its own only when the host asks for it; otherwise a press
+  // there starts a zoom.
+  if (m_nGraphHotSpot && m_nGraphAndTableInUse != 1)
+    m_aDataHotSpots.Add(plot.left, plot.top, plot.right, plot.bottom, ZUHS_GRAPH, 0, 0);
   ResetOccupiedAreas();
   m_nColorCycle = 0;
   // A table shown alone has no plot: only its long X title is drawn here.

@@ -1,11 +1,11 @@
-// SGraph3D: axis annotations (marks and texts at values of the three axes) and the gate of
-// the graph annotations.
+// SGraph3D: axis annotations (marks and texts at values of the three axes) and the graph
+// annotations at projected cube positions.
 #include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "chartbase/AnnotationShapes.h"
 #include "graph3d/SGraph3D.h"
-#include "platform/kernel/notbuilt.h"
 
 namespace {
 
@@ -178,6 +178,38 @@ void SGraph3D::DrawGraphAnnotations() {
   const bool shown = m_nGraphAnnotations3D || m_nPolygonMode == 4 || m_nPlottingMethodInUse <= 0 ||
                      ((m_bTimerRunning || m_bRotating) && m_nRotationDetail == 0);
   if (!shown || m_daGraphAnnotationZ.GetSize() == 0) return;
-  // The annotation shapes of the graph engine are not reachable from this type yet.
-  ZU_NOT_BUILT("3D graph annotations");
+  CDC* dc = ImageDC();
+  if (!dc) return;
+  zu::annot::PassOptions options;
+  options.dc = dc;
+  options.marker = [this](int code, CDC* d, int x, int y, int hx, int hy, COLORREF c) {
+    DrawMarker(code, d, x, y, hx, hy, c);
+  };
+  options.ownCache = false;  // the image build holds the pen and brush cache open
+  zu::annot::GraphAnnotationPass pass(*this, std::move(options));
+  const double fx = m_nXAxisInvert ? -1.0 : 1.0, fy = m_nYAxisInvert ? -1.0 : 1.0, fz = m_nZAxisInvert ? -1.0 : 1.0;
+  auto at = [](const NCDoubleArray& a, int i) { return i < a.GetSize() ? a.GetAt(i) : 0.0; };
+  const int n = static_cast<int>(m_daGraphAnnotationX.GetSize());
+  for (int i = 0; i < n; ++i) {
+    // No axis numbers here: types keep their values, and from 87 up draw only their text.
+    const int t = i < m_naGraphAnnotationType.GetSize() ? static_cast<int>(m_naGraphAnnotationType.GetAt(i)) : 0;
+    if (t >= 30000) continue;
+    const double X = m_daGraphAnnotationX.GetAt(i), Y = at(m_daGraphAnnotationY, i), Z = at(m_daGraphAnnotationZ, i);
+    const std::string text = i < m_szaGraphAnnotationText.GetSize()
+                                 ? zu::annot::CutText(m_szaGraphAnnotationText.GetLabel(i))
+                                 : std::string();
+    if (pass.FeedBlock(t, text)) continue;
+    if (t <= 37 && !(X > m_dXCubeMin && X < m_dXCubeMax && Y > m_dYCubeMin && Y < m_dYCubeMax)) continue;
+    if (!std::isfinite(X) || !std::isfinite(Y) || !std::isfinite(Z)) continue;  // no position
+    const COLORREF colour = pass.Colour(i, t);
+    // Cube coordinates, mirrored per inverted axis, projected like the data.
+    const double u = fx * ((X - m_dXCubeMin) * m_dXCubeFactor - 10.0);
+    const double v = fy * ((Y - m_dYCubeMin) * m_dYCubeFactor - 10.0);
+    const double w = fz * ((Z - m_dZCubeMin) * m_dZCubeFactor - 10.0);
+    m_dProjectX = (u + 10.0) / m_dXCubeFactor + m_dXCubeMin;
+    m_dProjectY = (v + 10.0) / m_dYCubeFactor + m_dYCubeMin;
+    m_dProjectZ = (w + 10.0) / m_dZCubeFactor + m_dZCubeMin;
+    ProjectPoint(TRUE);
+    pass.Draw(i, t, X, Y, m_nProjectedX, m_nProjectedY, colour, text);
+  }
 }

@@ -278,10 +278,9 @@ int Append(RBaseEnt& o, const VecRow& row, const void* lpData, int32_t nNew) {
     const int32_t* noRefresh = IntMember(o, ZUP_nAPPENDNOREFRESH);
     if (!(noRefresh && *noRefresh)) {
       o.ResetImage(ZURI_POINTS, 0, 0);
-      if (o.m_hWnd && IsWindow(o.m_hWnd)) {
-        // The whole client area is repainted in place of the plot and table areas.
-        ZU_NOT_BUILT("BaseGrph::InvalidatePlotArea and InvalidateTableArea after an append");
-        o.Invalidate(FALSE);
+      if (auto* g = dynamic_cast<BaseGrph*>(&o)) {
+        g->InvalidatePlotArea(TRUE);
+        g->InvalidateTableArea();
       }
     }
   }

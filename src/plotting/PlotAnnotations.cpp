@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "chartbase/AnnotationShapes.h"
 #include "platform/afx/dc.h"
 #include "platform/gdi/gdi.h"
 #include "plotting/PlotContext.h"
@@ -15,7 +16,6 @@ using namespace zu::plot;
 namespace {
 
 constexpr int kMaxTextChars = 127;
-constexpr int kMaxPolyPoints = 4000;
 
 COLORREF MonoText(const BaseGrph& g) { return g.m_crGraphBackColorInUse == 0 ? 0xFFFFFF : 0; }
 
@@ -161,285 +161,67 @@ void BaseGrph::DrawLineAnnotations(BOOL vertical) {
 void BaseGrph::DrawGraphAnnotations() {
   CDC* dc = TargetDC(*this);
   if (!dc) return;
-  const int th = static_cast<int>(static_cast<double>(m_nGraphAnnotationTextSize) * m_nFontHeight / 100);
-  const int tw = static_cast<int>(static_cast<double>(m_nGraphAnnotationTextSize) * m_nFontWidth / 100);
-  HFONT font = AnnotationFont(*this, th, tw, 0);
-  HGDIOBJ oldFont = ::SelectObject(dc->GetSafeHdc(), font);
-  dc->SetBkMode(TRANSPARENT);
-  UINT align = TA_LEFT | TA_TOP;
-  dc->SetTextAlign(align);
-  ScopedPen fore(PS_SOLID, 1, m_crGraphForeColorInUse);
-  GdiCache cache(*this, true);
-  {
-    DcState state(dc);
-    state.Pen(fore.get());
-    const CRect G = m_rectGraphArea;
-    const bool graph = IsGraph(*this);
-    const bool pgraph = IsPGraph(*this);
-    const int W = m_nImageWidth;
-    std::string block;
-    POINT corner1{0, 0}, corner2{100, 100};
-    std::vector<POINT> poly;
-    bool polyOpen = false;
-    POINT chain{0, 0};
-    bool chainStarted = false;
-    COLORREF lastFill = 0xFFFFFFFE;
-    POINT prevPt{0, 0};
-    double prevX = 0, prevY = 0;
-    const int n = m_daGraphAnnotationX.GetSize();
-    for (int i = 0; i < n; ++i) {
-      // The annotation's axis must be graphed in this image.
-      const int axis = static_cast<int>(m_naGraphAnnotationAxis.GetAt(i));
-      int slot = -1;
-      for (int k = 0; k < m_naViewAxes.GetSize(); ++k)
-        if (static_cast<int>(m_naViewAxes.GetAt(k)) == axis) {
-          slot = k;
-          break;
-        }
-      if (slot < 0 || slot >= kMaxAxes) continue;
-      int t = static_cast<int>(m_naGraphAnnotationType.GetAt(i));
-      if (t >= 30000) continue;
-      const bool right = t >= 1000;
-      if (right) {
-        if (!m_bRYAxisInView[slot]) continue;
-        t -= 1000;
-      } else if (!m_bYAxisInView[slot]) {
-        continue;
+  const bool graph = IsGraph(*this);
+  const bool pgraph = IsPGraph(*this);
+  zu::annot::PassOptions options;
+  options.dc = dc;
+  options.marker = [this](int code, CDC* d, int x, int y, int hx, int hy, COLORREF c) {
+    DrawMarker(code, d, x, y, hx, hy, c);
+  };
+  options.valueSegments = !pgraph;
+  zu::annot::GraphAnnotationPass pass(*this, std::move(options));
+  const int n = m_daGraphAnnotationX.GetSize();
+  for (int i = 0; i < n; ++i) {
+    // The annotation's axis must be graphed in this image.
+    const int axis = static_cast<int>(m_naGraphAnnotationAxis.GetAt(i));
+    int slot = -1;
+    for (int k = 0; k < m_naViewAxes.GetSize(); ++k)
+      if (static_cast<int>(m_naViewAxes.GetAt(k)) == axis) {
+        slot = k;
+        break;
       }
-      SubsetAxes ax;
-      ax.xMin = m_dXAxisViewMin;
-      ax.xLog = m_bXAxisViewLog;
-      ax.xScale = m_dXAxisUnits;
-      ax.yMin = right ? m_dRYAxisViewMin[slot] : m_dYAxisViewMin[slot];
-      ax.yLog = right ? m_bRYAxisViewLog[slot] : m_bYAxisViewLog[slot];
-      ax.yScale = right ? m_dRYAxisUnits[slot] : m_dYAxisUnits[slot];
-      if (pgraph && right) ax.xScale = m_dTXAxisUnits;
-      const double yMax = right ? m_dRYAxisViewMax[slot] : m_dYAxisViewMax[slot];
-      double X = m_daGraphAnnotationX.GetAt(i);
-      const double Y = m_daGraphAnnotationY.GetAt(i);
-      if (graph && m_pPointsToGraph) X -= m_pPointsToGraph->GetAt(0);
-      const std::string text = m_szaGraphAnnotationText.GetSize() > 0 ? Cut(m_szaGraphAnnotationText.GetLabel(i))
-                                                                       : std::string();
-      if (t == 84 || t == 85) {
-        if (t == 84) block.clear();
-        block += text;
-        continue;
-      }
-      if (!pgraph && t <= 37) {
-        double xv, yv;
-        if (!AxisOffset(X, ax.xLog, 0, &xv) || !(xv > m_dXAxisViewMin && xv < m_dXAxisViewMax)) continue;
-        if (!AxisOffset(Y, ax.yLog, 0, &yv) || !(yv > ax.yMin && yv < yMax)) continue;
-      }
-      const COLORREF colour = m_nViewingStyleInUse != 0 ? MonoText(*this)
-                              : m_craGraphAnnotationColor.GetSize() > 0 ? m_craGraphAnnotationColor.GetAt(i)
-                                                                        : m_crGraphForeColorInUse;
-      dc->SetTextColor(colour);
-      auto filled = [&]() {
-        state.Pen(cache.Pen(PS_SOLID, 1, colour));
-        state.Brush(cache.Brush(colour));
-        lastFill = colour;
-      };
-      if (t >= 1 && t <= 37 && colour != lastFill) filled();
-
-      // Position: the data's rule on every chart type, clamped.
-      PositionRules rules = RulesOf(*this, slot, false);
-      rules.clampToArea = false;
-      if (!pgraph) rules.geometry = m_nHorizontal ? Geometry::HorizontalComparison : Geometry::Cartesian;
-      rules.bottom = m_rectAxisArea[slot].bottom;
-      POINT pt;
-      if (!PositionOf(rules, ax, X, Y, &pt)) continue;  // a value with no position is not drawn
-      const int px = pt.x, py = pt.y;
-
-      int s;
-      if (t == 0) s = static_cast<int>(0.0001 * W);
-      else if (t <= 12) s = static_cast<int>(0.01 * W);
-      else if (t <= 24) s = static_cast<int>(0.005 * W);
-      else if (t <= 36) s = static_cast<int>(0.015 * W);
-      else if (t == 37) s = static_cast<int>(m_nGraphAnnotationTextSize / 100.0 * W * 0.0175);
-      else s = static_cast<int>(0.005 * W);
-      int hx, hy, dotx, doty;
-      const float aspect = m_fPixelAspect;
-      if (aspect > 1.0f) {
-        hx = s;
-        hy = static_cast<int>(s * aspect);
-        dotx = s / 6;
-        doty = static_cast<int>(s / 6.0 * aspect);
-      } else {
-        hy = s;
-        hx = static_cast<int>(s / aspect);
-        dotx = static_cast<int>(s / 6.0 / aspect);
-        doty = s / 6;
-      }
-      auto stylePen = [&](int code) {  // 0 thin 1 dash 2 dot 3 dash-dot 4 dash-dot-dot 5 medium 6 thick
-        static const int styles[5] = {PS_SOLID, PS_DASH, PS_DOT, PS_DASHDOT, PS_DASHDOTDOT};
-        if (code <= 4) state.Pen(cache.Pen(styles[code], 1, colour));
-        else if (code == 5) state.Pen(cache.Pen(PS_SOLID, m_nGridLineWidth, colour));
-        else state.Pen(cache.Pen(PS_SOLID, static_cast<int>(1.85 * m_nGridLineWidth), colour));
-        lastFill = 0xFFFFFFFE;
-      };
-      auto hollow = [&]() { state.Brush(cache.Brush(0xFFFFFFFF)); };
-
-      // Text: coded texts at the point, others placed clear of earlier texts.
-      RECT textRect{};
-      bool hasText = false;
-      bool placed = false;
-      if (m_szaGraphAnnotationText.GetSize() > 0 && !text.empty()) {
-        hasText = true;
-        const bool coded = text.size() >= 2 && text[0] == '|';
-        const std::string body = coded ? text.substr(2) : text;
-        TextExtentSpec spec = {th, tw, 0, 0, 0, m_szLabelFontInUse, body.c_str(), 0};
-        const int w = GetTextWidth(&spec);
-        const int ox = static_cast<int>(0.75 * hx), oy = static_cast<int>(0.75 * hy);
-        if (coded) {
-          const char code = text[1];
-          switch (code) {
-            case 'r': align = TA_RIGHT | TA_BOTTOM; textRect = {px - w, py - th, px, py}; break;
-            case 'l': align = TA_LEFT | TA_BOTTOM; textRect = {px, py - th, px + w, py}; break;
-            case 'R': align = TA_RIGHT | TA_TOP; textRect = {px - w, py, px, py + th}; break;
-            case 'L': align = TA_LEFT | TA_TOP; textRect = {px, py, px + w, py + th}; break;
-            case 'C': align = TA_CENTER | TA_TOP; textRect = {px - w / 2, py, px + w / 2, py + th}; break;
-            default: align = TA_CENTER | TA_BOTTOM; textRect = {px - w / 2, py - th, px + w / 2, py}; break;
-          }
-          (void)ox;
-          (void)oy;
-          dc->SetTextAlign(align);
-          dc->TextOut(px, py, body.c_str(), static_cast<int>(body.size()));
-          RECT r = textRect;
-          PlaceLabelRect(th, 1, &r, px, py, 0, 0, w);
-        } else {
-          PlaceLabelRect(th, 0, &textRect, px, py, ox, oy, w);
-          placed = true;
-        }
-      }
-
-      // Shape by type.
-      bool markerBox = false;
-      RECT segBox{};
-      bool segment = false;
-      if (t >= 1 && t <= 36) {
-        DrawMarker(t - 1, dc, px, py, hx, hy, colour);
-        markerBox = true;
-      } else if (t == 37) {
-        if (hasText) {
-          POINT c;
-          if (textRect.left > px && textRect.top < py) c = {textRect.left, textRect.bottom};
-          else if (textRect.left < px && textRect.top < py) c = {textRect.right, textRect.bottom};
-          else if (textRect.left < px && textRect.top > py) c = {textRect.right, textRect.top};
-          else c = {textRect.left, textRect.top};
-          dc->MoveTo(c.x, c.y);
-          dc->LineTo(px, py);
-        }
-        dc->Ellipse(px - dotx, py - doty, px + dotx, py + doty);
-      } else if (t >= 38 && t <= 44) {
-        stylePen(t - 38);
-        hollow();
-        dc->MoveTo(px, py);
-        chain = {px, py};
-        chainStarted = true;
-        markerBox = true;
-      } else if (t == 45) {
-        const bool bothLeft = px < G.left && chain.x < G.left, bothRight = px > G.right && chain.x > G.right;
-        if (!chainStarted || bothLeft || bothRight) {
-          dc->MoveTo(px, py);
-          markerBox = true;
-        } else {
-          dc->LineTo(px, py);
-          segment = true;
-          auto hold = [](int v) { return v < -31000 ? -31000 : v > 31000 ? 31000 : v; };
-          const int x0 = hold(prevPt.x), y0 = hold(prevPt.y), x1 = hold(px), y1 = hold(py);
-          if (!pgraph && X == prevX)
-            segBox = {std::min(x0, x1) - hx, std::min(y0, y1), std::max(x0, x1) + hx, std::max(y0, y1)};
-          else if (!pgraph && Y == prevY)
-            segBox = {std::min(x0, x1), std::min(y0, y1) - hy, std::max(x0, x1), std::max(y0, y1) + hy};
-          else
-            segment = false, markerBox = true;
-        }
-        chain = {px, py};
-        chainStarted = true;
-      } else if (t == 46) {
-        corner1 = {px, py};
-      } else if (t == 47) {
-        corner2 = {px, py};
-      } else if (t >= 48 && t <= 71) {
-        const int style = (t - 48) % 8;
-        if (style == 7) filled(); else { stylePen(style); hollow(); }
-        RECT box{corner1.x, corner1.y, corner2.x, corner2.y};
-        if (box.left < box.right && box.top < box.bottom && Intersects(box, G)) {
-          if (t <= 55) dc->Rectangle(box.left, box.top, box.right, box.bottom);
-          else if (t <= 63) dc->RoundRect(box.left, box.top, box.right, box.bottom, 5 * hx, 5 * hy);
-          else dc->Ellipse(box.left, box.top, box.right, box.bottom);
-        }
-      } else if (t == 72) {
-        filled();
-      } else if (t == 73) {
-        filled();
-        DrawMarker(72, dc, px, py, hx, hy, colour);
-      } else if (t >= 74 && t <= 83) {
-        if (t == 74) {
-          poly.clear();
-          polyOpen = true;
-        }
-        if (polyOpen && static_cast<int>(poly.size()) < kMaxPolyPoints) poly.push_back(POINT{px, py});
-        if (t >= 76 && polyOpen) {
-          if (t == 76) {
-            filled();
-            if (poly.size() >= 2) dc->Polygon(poly.data(), static_cast<int>(poly.size()));
-          } else {
-            static const int codes[7] = {0, 5, 6, 1, 2, 3, 4};
-            stylePen(codes[t - 77]);
-            if (poly.size() >= 2) dc->Polyline(poly.data(), static_cast<int>(poly.size()));
-          }
-          poly.clear();
-          polyOpen = false;
-        }
-        markerBox = true;
-      } else if (t == 86) {
-        size_t startPos = 0;
-        int k = 0;
-        while (startPos <= block.size()) {
-          size_t nl = block.find('\n', startPos);
-          if (nl == std::string::npos) nl = block.size();
-          std::string line = block.substr(startPos, nl - startPos);
-          if (!line.empty() && line.back() == '\r') line.pop_back();
-          dc->TextOut(px, py + k * th, line.c_str(), static_cast<int>(line.size()));
-          ++k;
-          startPos = nl + 1;
-        }
-      } else if (t >= 87) {
-        filled();
-      }
-      if (placed) {
-        dc->SetTextAlign(TA_LEFT | TA_TOP);
-        dc->TextOut(textRect.left, textRect.top, text.c_str(), static_cast<int>(text.size()));
-        dc->SetTextAlign(align);
-      }
-
-      // Hot spot.
-      if (m_nGraphAnnotationHotSpots &&
-          (m_naGraphAnnotationHotSpot.GetSize() == 0 || m_naGraphAnnotationHotSpot.GetAt(i) != 0)) {
-        bool any = false;
-        RECT r{};
-        if (segment) {
-          r = segBox;
-          any = true;
-        } else if (markerBox) {
-          r = {px - hx, py - hy, px + hx, py + hy};
-          any = true;
-        } else if (t == 0 || t == 37) {
-          if (hasText) r = textRect;
-          else r = {px - hx, py - hy, px + hx, py + hy};  // no text: the marker box
-          any = true;
-        }
-        if (any && !(r.right < G.left) && !(r.left > G.right))
-          m_aDataHotSpots.Add(r.left, r.top, r.right, r.bottom, ZUHS_GRAPHANNOTATION, i, 0);
-      }
-      prevPt = {px, py};
-      prevX = X;
-      prevY = Y;
+    if (slot < 0 || slot >= kMaxAxes) continue;
+    int t = static_cast<int>(m_naGraphAnnotationType.GetAt(i));
+    if (t >= 30000) continue;
+    const bool right = t >= 1000;
+    if (right) {
+      if (!m_bRYAxisInView[slot]) continue;
+      t -= 1000;
+    } else if (!m_bYAxisInView[slot]) {
+      continue;
     }
+    SubsetAxes ax;
+    ax.xMin = m_dXAxisViewMin;
+    ax.xLog = m_bXAxisViewLog;
+    ax.xScale = m_dXAxisUnits;
+    ax.yMin = right ? m_dRYAxisViewMin[slot] : m_dYAxisViewMin[slot];
+    ax.yLog = right ? m_bRYAxisViewLog[slot] : m_bYAxisViewLog[slot];
+    ax.yScale = right ? m_dRYAxisUnits[slot] : m_dYAxisUnits[slot];
+    if (pgraph && right) ax.xScale = m_dTXAxisUnits;
+    const double yMax = right ? m_dRYAxisViewMax[slot] : m_dYAxisViewMax[slot];
+    double X = m_daGraphAnnotationX.GetAt(i);
+    const double Y = m_daGraphAnnotationY.GetAt(i);
+    if (graph && m_pPointsToGraph) X -= m_pPointsToGraph->GetAt(0);
+    const std::string text = m_szaGraphAnnotationText.GetSize() > 0
+                                 ? zu::annot::CutText(m_szaGraphAnnotationText.GetLabel(i))
+                                 : std::string();
+    if (pass.FeedBlock(t, text)) continue;
+    if (!pgraph && t <= 37) {
+      double xv, yv;
+      if (!AxisOffset(X, ax.xLog, 0, &xv) || !(xv > m_dXAxisViewMin && xv < m_dXAxisViewMax)) continue;
+      if (!AxisOffset(Y, ax.yLog, 0, &yv) || !(yv > ax.yMin && yv < yMax)) continue;
+    }
+    const COLORREF colour = pass.Colour(i, t);
+
+    // Position: the data's rule on every chart type, clamped.
+    PositionRules rules = RulesOf(*this, slot, false);
+    rules.clampToArea = false;
+    if (!pgraph) rules.geometry = m_nHorizontal ? Geometry::HorizontalComparison : Geometry::Cartesian;
+    rules.bottom = m_rectAxisArea[slot].bottom;
+    POINT pt;
+    if (!PositionOf(rules, ax, X, Y, &pt)) continue;  // a value with no position is not drawn
+    pass.Draw(i, t, X, Y, pt.x, pt.y, colour, text);
   }
-  ::SelectObject(dc->GetSafeHdc(), oldFont);
-  ::DeleteObject(font);
 }
 
 namespace {

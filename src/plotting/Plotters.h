@@ -22,6 +22,8 @@ BarGroup BarGroupWidth(BaseGrph& g, int clientWidth);
 // The data step of an image build for view axis k of views: the normal and comparison
 // methods, with the data hot-spot allowance and the annotations behind or in front.
 void PlotViewAxis(BaseGrph& g, int k, int views);
+// The partial image's plotter call for a run of view axis k by method (comparison pass or not).
+void PlotPartialRun(BaseGrph& g, int k, int method, bool comparison);
 // The axis annotations, drawn over the axes.
 void DrawAxisAnnotationPass(BaseGrph& g);
 

@@ -202,18 +202,18 @@ TEST(PGraphObject, MoveCursorMapsAndClampsThePositions) {
   g->m_nCursorMode = 0;
   g->m_nCursorPoint2 = 1;
   g->m_nCursorPoint = 77;
-  g->MoveCursor(0);
+  g->MoveCursor(ZUCA_NONE);
   EXPECT_EQ(g->m_nCursorPoint, 77);  // no cursor: nothing
 
   g->m_nCursorMode = 1;
   g->m_nCursorPoint2 = 1;
-  g->MoveCursor(0);
+  g->MoveCursor(ZUCA_NONE);
   EXPECT_EQ(g->m_nCursorPoint, static_cast<int>(g->m_pPointsToGraph->GetAt(1)));
   EXPECT_EQ(g->m_bCursorStepping, 0);
   // A position beyond the graphed points (a host's or a stream's) is clamped.
   g->m_nCursorPoint2 = 1000;
   g->m_nCursorSubset2 = -3;
-  g->MoveCursor(0);
+  g->MoveCursor(ZUCA_NONE);
   EXPECT_EQ(g->m_nCursorPoint2, g->m_pPointsToGraph->GetSize() - 1);
   EXPECT_EQ(g->m_nCursorSubset2, 0);
   EXPECT_EQ(g->m_nCursorSubset, static_cast<int>(g->m_pSubsetsToGraph->GetAt(0)));

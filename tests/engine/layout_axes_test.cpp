@@ -549,6 +549,7 @@ TEST_F(GraphFixture, AxisAndTitleHotSpots) {
   g->m_nAxisHotSpots = 1;
   g->m_nFitPointLabels = 1;
   g->m_nShowRYAxis[0] = 1;
+  g->m_nGraphHotSpot = 1;
   ASSERT_TRUE(Build());
   const CRect plot = g->m_rectGraphArea;
   int y = 0, x = 0;
@@ -580,7 +581,7 @@ TEST_F(GraphFixture, AxisAndTitleHotSpots) {
   }
   EXPECT_EQ(titles[0], 2);
   EXPECT_EQ(titles[1], 1);
-  // The plot area is a hot spot of its own.
+  // Asked for, the plot area is a hot spot of its own.
   HOTSPOTDATA first;
   ASSERT_GT(g->m_aDataHotSpots.GetSize(), 0);
   g->m_aDataHotSpots.GetAt(&first, 0);

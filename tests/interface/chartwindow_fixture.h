@@ -70,12 +70,17 @@ class ProbeChart : public RBaseEnt {
 class ChartWindowTest : public PropsTest {
  protected:
   static inline std::vector<HostMsg> host;
+  static inline std::vector<RECT> invalidated;  // ZUWM_INVALIDATE rectangles, in order
   static inline std::function<void(const HostMsg&)> onHost;
   static inline std::function<void(HWND, UINT)> onModal;
 
   static LRESULT HostProc(HWND h, UINT m, WPARAM w, LPARAM l) {
-    if (m == WM_COMMAND || m == WM_CLEAR || m == ZUWM_INVALIDATE) {
+    if (m == WM_COMMAND || m == WM_CLEAR || m == ZUWM_INVALIDATE || m == WM_VSCROLL || m == WM_HSCROLL) {
       HostMsg r{m, HIWORD(w), LOWORD(w), l};
+      if (m == ZUWM_INVALIDATE && l) {
+        const RECT* rc = reinterpret_cast<const RECT*>(l);
+        invalidated.push_back(*rc);
+      }
       host.push_back(r);
       if (onHost) onHost(r);
       return 0;
@@ -89,6 +94,7 @@ class ChartWindowTest : public PropsTest {
   void SetUp() override {
     PropsTest::SetUp();
     host.clear();
+    invalidated.clear();
     onHost = nullptr;
     onModal = nullptr;
     WNDCLASS wc{};

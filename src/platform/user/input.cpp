@@ -404,8 +404,11 @@ BOOL HostDrag(HWND hwnd, int button, int x0, int y0, int x1, int y1, int steps) 
   });
 }
 
-BOOL HostKey(UINT virtKey, BOOL down) {
-  return Guarded<BOOL>("HostKey", FALSE, [&]() -> BOOL {
+BOOL HostKey(UINT virtKey, BOOL down) { return zu::user::PersonKey(virtKey, down != 0, 0, false) ? TRUE : FALSE; }
+
+namespace zu::user {
+bool PersonKey(UINT virtKey, bool down, UINT scanCode, bool extended) {
+  return Guarded<bool>("HostKey", false, [&]() -> bool {
     if (virtKey == 0 || virtKey > 0xFE) return FALSE;
     bool wasDown = (S().keys[virtKey] & 0x80) != 0;
     SetKey(virtKey, down != 0);
@@ -416,18 +419,22 @@ BOOL HostKey(UINT virtKey, BOOL down) {
     if (!target) target = GetActiveWindow();
     // An open popup menu has the keyboard to itself.
     if (S().trackedMenu && HostGetModalWindow()) target = HostGetModalWindow();
-    if (!target || InputBlocked(target)) return FALSE;
+    if (!target || InputBlocked(target)) return false;
     bool alt = (S().keys[VK_MENU] & 0x80) != 0 && virtKey != VK_MENU;
     UINT msg = down ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt ? WM_SYSKEYUP : WM_KEYUP);
-    LPARAM lp = 1;  // repeat count
-    if (wasDown) lp |= 1L << 30;
-    if (!down) lp |= (1L << 30) | (1L << 31);
-    Post(target, msg, virtKey, static_cast<LPARAM>(static_cast<DWORD>(lp)));
+    DWORD lp = 1;  // repeat count
+    lp |= (scanCode & 0xFF) << 16;
+    if (extended) lp |= 1u << 24;
+    if (alt) lp |= 1u << 29;
+    if (wasDown) lp |= 1u << 30;
+    if (!down) lp |= (1u << 30) | (1u << 31);
+    Post(target, msg, virtKey, static_cast<LPARAM>(lp));
     int n = 0;
     DispatchAll(100000, &n);
-    return TRUE;
+    return true;
   });
 }
+}  // namespace zu::user
 
 BOOL HostKeyStroke(UINT virtKey) {
   if (!HostKey(virtKey, TRUE)) return FALSE;

@@ -179,8 +179,12 @@ INT_PTR RunModalLoop(HWND modal, UINT kind, INT_PTR defaultResult, const std::fu
   S().modal.back().filter = &filter;
   const size_t idx = S().modal.size() - 1;
   auto ended = [&] { return S().modal[idx].ended; };
+  const bool marked = kind != HOST_MODAL_POPUPMENU && Display();
+  if (marked) Display()->Modal(modal, true);
   RunModalHook(modal, kind);
-  if (!S().modalHook && !ended()) EndModalLoop(modal, defaultResult);
+  // Headless, a loop nobody drives ends at once; on a display it waits for the person.
+  const bool person = Display() != nullptr;
+  if (!S().modalHook && !person && !ended()) EndModalLoop(modal, defaultResult);
   DWORD busySince = Now();
   while (!ended()) {
     if (!W(modal)) break;
@@ -190,7 +194,7 @@ INT_PTR RunModalLoop(HWND modal, UINT kind, INT_PTR defaultResult, const std::fu
         ::PostQuitMessage(static_cast<int>(m.wParam));
         break;
       }
-      if (m.message != WM_TIMER) {
+      if (m.message != WM_TIMER || person) {
         busySince = Now();
       } else if (Now() - busySince > kModalIdleLimit) {
         Debug("modal loop: nothing but timers for too long, it ends with its default answer\n");
@@ -202,6 +206,10 @@ INT_PTR RunModalLoop(HWND modal, UINT kind, INT_PTR defaultResult, const std::fu
       continue;
     }
     long long wait = NextTimerWait(0);
+    if (DisplayLink* d = Display()) {
+      d->Wait(wait);
+      continue;
+    }
     if (wait < 0 || Now() - busySince > kModalIdleLimit) {
       Debug("modal loop: nothing left to wait for, it ends with its default answer\n");
       break;
@@ -210,6 +218,7 @@ INT_PTR RunModalLoop(HWND modal, UINT kind, INT_PTR defaultResult, const std::fu
   }
   INT_PTR result = S().modal[idx].ended ? S().modal[idx].result : defaultResult;
   S().modal.resize(idx);
+  if (marked && Display() && W(modal)) Display()->Modal(modal, false);
   if (reenable && W(owner)) ::EnableWindow(owner, TRUE);
   return result;
 }
@@ -285,6 +294,10 @@ BOOL GetMessage(LPMSG msg, HWND hwnd, UINT lo, UINT hi) {
         return msg->message != WM_QUIT;
       }
       long long wait = NextTimerWait(hwnd);
+      if (DisplayLink* d = Display()) {
+        d->Wait(wait);
+        continue;
+      }
       if (wait < 0) {
         // Nothing can ever arrive on this thread: answer as WM_QUIT instead of hanging.
         Debug("GetMessage: nothing left to wait for; answering WM_QUIT\n");
@@ -310,6 +323,10 @@ BOOL WaitMessage(void) {
     MSG m;
     while (!NextMessage(&m, 0, 0, 0, false)) {
       long long wait = NextTimerWait(0);
+      if (DisplayLink* d = Display()) {
+        d->Wait(wait);
+        continue;
+      }
       if (wait < 0) return FALSE;
       std::this_thread::sleep_for(std::chrono::milliseconds(std::min<long long>(wait, 50)));
     }
@@ -351,6 +368,7 @@ LRESULT DispatchMessage(const MSG* msg) {
 int HostPumpMessages(void) {
   return Guarded<int>("HostPumpMessages", 0, [&] {
     int count = 0;
+    if (DisplayLink* d = Display()) d->Wait(0);
     DispatchAll(100000, &count);
     if (count >= 100000) Debug("HostPumpMessages: stopped after %d messages\n", count);
     return count;
@@ -511,6 +529,7 @@ int ReleaseDC(HWND hwnd, HDC hdc) {
   if (it == S().dcs.end() || it->second != hwnd) return 0;
   S().dcs.erase(it);
   DeleteDC(hdc);
+  if (hwnd) NoteChanged(hwnd);
   return 1;
 }
 
@@ -562,6 +581,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
       }
       case WM_SETTEXT:
         w->text = lp ? reinterpret_cast<const char*>(lp) : "";
+        if (!(w->style & WS_CHILD) && Display()) Display()->Renamed(hwnd);
         return TRUE;
       case WM_GETTEXT: {
         auto* buf = reinterpret_cast<char*>(lp);

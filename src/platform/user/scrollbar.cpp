@@ -335,6 +335,7 @@ int SetScrollInfo(HWND hwnd, int bar, LPCSCROLLINFO si, BOOL) {
       ShowBar(hwnd, bar, show);
     }
     w = W(hwnd);
+    if (w) NoteChanged(hwnd);
     return w ? w->bars[bar].pos : 0;
   });
 }

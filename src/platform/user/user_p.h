@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/kernel/handles.h"
+#include "platform/user/display_link.h"
 #include "platform/user/user.h"
 #include "platform/user/zorder.h"
 
@@ -189,6 +190,9 @@ void KillTimersOf(HWND h);
 void DispatchAll(int limit, int* count);
 HDC MakeWindowDC(HWND h);  // a DC on the window's surface (0: the screen)
 BOOL PersonResize(HWND hwnd, int width, int height);
+
+// Tells the display that the pixels of h (and what it covers) changed.
+void NoteChanged(HWND h);
 
 // Input.
 void ActivateWindow(HWND h);  // makes the window's top-level window the active one

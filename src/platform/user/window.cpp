@@ -218,6 +218,15 @@ BOOL PlaceWindow(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT flags
     InvalidateAll(*w, true);
   }
   if (hidden && S().focus && (S().focus == hwnd || IsChild(hwnd, S().focus))) ::SetFocus(0);
+  if (Display()) {
+    if (IsTopLevel(*w)) {
+      if (shown) Display()->Shown(hwnd, true);
+      if (hidden) Display()->Shown(hwnd, false);
+      if (moved || sized) Display()->Placed(hwnd);
+    } else if (moved || sized || shown || hidden) {
+      NoteChanged(w->parent);
+    }
+  }
   WINDOWPOS done = wp;
   done.flags &= ~(SWP_NOMOVE | SWP_NOSIZE);  // what really changed, frame changes included
   if (!moved) done.flags |= SWP_NOMOVE;
@@ -241,6 +250,10 @@ void DestroyTree(HWND hwnd) {
   Window* w = W(hwnd);
   if (!w || w->destroying) return;
   w->destroying = true;
+  if (Display()) {
+    if (IsTopLevel(*w)) Display()->Destroyed(hwnd);
+    else NoteChanged(w->parent);
+  }
   ForgetWindowInput(hwnd);
   SendSafely(hwnd, WM_DESTROY);
   // Owned windows and children go before the window itself gets WM_NCDESTROY. Each window
@@ -848,10 +861,12 @@ int GetWindowTextLength(HWND hwnd) {
 }
 
 int GetSystemMetrics(int index) {
+  // On a display the screen is the display's; headless it is the host's (HostSetScreenSize).
+  DisplayLink* d = Display();
   switch (index) {
-    case SM_CXSCREEN: case SM_CXFULLSCREEN: return S().screenWidth;
-    case SM_CYSCREEN: return S().screenHeight;
-    case SM_CYFULLSCREEN: return S().screenHeight - 19;
+    case SM_CXSCREEN: case SM_CXFULLSCREEN: return d ? d->ScreenWidth() : S().screenWidth;
+    case SM_CYSCREEN: return d ? d->ScreenHeight() : S().screenHeight;
+    case SM_CYFULLSCREEN: return (d ? d->ScreenHeight() : S().screenHeight) - 19;
     case SM_CXVSCROLL: case SM_CYHSCROLL: case SM_CYVSCROLL: case SM_CXHSCROLL:
     case SM_CYVTHUMB: case SM_CXHTHUMB: return 17;
     case SM_CYCAPTION: return 19;

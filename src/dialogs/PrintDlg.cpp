@@ -1,0 +1,225 @@
+// The Print dialog: the printer chosen from the layer's printers, its orientation and paper,
+// and for a chart whose subsets scroll whether to print the further subset pages.
+#include <zodorodu.h>
+#include <zodorodu_gdi.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "chartbase/Printing.h"
+#include "chartbase/objectlife.h"
+#include "containers/CMapHWndToWord.h"
+#include "dialogs/controls.h"
+#include "dialogs/ctlmsgs.h"
+#include "dialogs/printdlg.h"
+#include "platform/kernel/notbuilt.h"
+#include "resources/resources.h"
+
+namespace zu::dialogs {
+
+namespace {
+
+constexpr int kPrinterList = 1067;
+constexpr int kOrientation = 1079;
+constexpr int kPaperSize = 1080;
+constexpr int kPaperSource = 1081;
+constexpr int kCurrent = 1531;
+constexpr int kRevolve = 1532;
+constexpr int kRevolveCount = 1533;
+constexpr int kSetup = 1071;
+constexpr WORD kHelpPrint = 340;
+
+std::string ResourceText(UINT id, const char* fallback) {
+  char buffer[256] = {};
+  if (::LoadString(zu::resources::ResourceModule(), id, buffer, sizeof buffer) > 0) return buffer;
+  return fallback;
+}
+
+std::vector<std::string> PrinterNames() {
+  std::vector<std::string> names;
+  DWORD needed = 0, returned = 0;
+  EnumPrinters(PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS, nullptr, 2, nullptr, 0, &needed, &returned);
+  if (needed == 0) return names;
+  std::vector<BYTE> buffer(needed);
+  if (!EnumPrinters(PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS, nullptr, 2, buffer.data(), needed, &needed,
+                    &returned))
+    return names;
+  const auto* info = reinterpret_cast<const PRINTER_INFO_2A*>(buffer.data());
+  for (DWORD i = 0; i < returned; ++i) names.emplace_back(info[i].pPrinterName ? info[i].pPrinterName : "");
+  return names;
+}
+
+// The name the driver gives to one of its numbered capabilities (papers or bins), copied
+// bounded, with the smaller of the two counts.
+std::string CapabilityName(const std::string& printer, const std::string& port, WORD numbers, WORD names,
+                           int nameSize, int wanted) {
+  const int count = ::DeviceCapabilities(printer.c_str(), port.c_str(), numbers, nullptr, nullptr);
+  const int nameCount = ::DeviceCapabilities(printer.c_str(), port.c_str(), names, nullptr, nullptr);
+  const int n = std::min(count, nameCount);
+  if (n <= 0) return std::string();
+  std::vector<WORD> ids(static_cast<size_t>(count));
+  std::vector<char> text(static_cast<size_t>(nameCount) * static_cast<size_t>(nameSize) + 1, '\0');
+  ::DeviceCapabilities(printer.c_str(), port.c_str(), numbers, reinterpret_cast<LPSTR>(ids.data()), nullptr);
+  ::DeviceCapabilities(printer.c_str(), port.c_str(), names, text.data(), nullptr);
+  for (int i = 0; i < n; ++i) {
+    if (ids[static_cast<size_t>(i)] != wanted) continue;
+    const char* at = text.data() + static_cast<size_t>(i) * static_cast<size_t>(nameSize);
+    return std::string(at, strnlen(at, static_cast<size_t>(nameSize)));
+  }
+  return std::string();
+}
+
+class CPrintDialog : public CPrintDlg {
+ public:
+  CPrintDialog(const char* title, int revolveAllowed, int revolveMaximum, int orientation, int noHelp,
+               const char* helpFile, CWnd* parent)
+      : CPrintDlg(title, revolveAllowed, revolveMaximum, orientation, noHelp, helpFile, parent, false),
+        m_bNoHelp(noHelp != 0),
+        m_strHelpFile(helpFile ? helpFile : "") {}
+  ~CPrintDialog() override { RemoveHelp(); }
+
+ protected:
+  BOOL OnInitDialog() override {
+    const HWND s = m_hWnd;
+    const int w = 400, h = 290;
+    ::SetWindowPos(s, 0, (::GetSystemMetrics(SM_CXSCREEN) - w) / 2, (::GetSystemMetrics(SM_CYSCREEN) - h) / 3, w, h,
+                   SWP_NOZORDER);
+    CreateControl(s, Ctl::Label, -1, "&Printer:", 8, 10, 60, 16);
+    CreateControl(s, Ctl::Combo, kPrinterList, "", 70, 8, 230, 20, WS_GROUP);
+    CreateControl(s, Ctl::Group, 1076, "Orientation:", 8, 36, 140, 60);
+    CreateControl(s, Ctl::Label, 1068, "", 16, 54, 32, 32);
+    CreateControl(s, Ctl::Label, kOrientation, "", 56, 62, 86, 16);
+    CreateControl(s, Ctl::Group, 1573, "Paper:", 156, 36, 230, 60);
+    CreateControl(s, Ctl::Label, 1571, "Size:", 164, 54, 50, 16);
+    CreateControl(s, Ctl::Label, kPaperSize, "", 216, 54, 164, 16);
+    CreateControl(s, Ctl::Label, 1572, "Source:", 164, 72, 50, 16);
+    CreateControl(s, Ctl::Label, kPaperSource, "", 216, 72, 164, 16);
+    CreateControl(s, Ctl::Group, 1530, "Scrolling Subsets Print Options", 8, 104, 378, 80);
+    CreateControl(s, Ctl::Radio, kCurrent, "Print current graph.", 16, 122, 300, 16, WS_GROUP);
+    CreateControl(s, Ctl::Radio, kRevolve, "Print from current graph and revolve ", 16, 142, 220, 16);
+    CreateControl(s, Ctl::ReadOnly, kRevolveCount, "", 240, 140, 40, 20, WS_GROUP);
+    CreateControl(s, Ctl::Label, 1536, "graphs.", 288, 142, 60, 16);
+    CreateControl(s, Ctl::DefPush, IDOK, "OK", 308, 8, 80, 24, WS_GROUP);
+    CreateControl(s, Ctl::Push, IDCANCEL, "Cancel", 8, 200, 80, 24);
+    CreateControl(s, Ctl::Push, kSetup, "&Setup", 96, 200, 80, 24);
+    CreateControl(s, Ctl::Push, 3, "&Help", 184, 200, 80, 24);
+
+    HWND list = ::GetDlgItem(s, kPrinterList);
+    for (const std::string& name : PrinterNames())
+      ::SendMessage(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+    ::SendMessage(list, CB_SETCURSEL,
+                  static_cast<WPARAM>(::SendMessage(list, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                                    reinterpret_cast<LPARAM>(m_strPrinterName.c_str()))),
+                  0);
+    CheckRadioRange(s, kCurrent, kRevolve, kCurrent);
+    ::SetWindowText(::GetDlgItem(s, kRevolveCount), std::to_string(m_nRevolveCount).c_str());
+    if (RevolveAllowed()) {
+      // not built yet: the scroll bar that sets how many further pages revolve; all of them do
+      ZU_NOT_BUILT("revolve count scroll bar of the print dialog");
+    }
+    if (!RevolveAllowed())
+      for (int id : {1530, kCurrent, kRevolve, kRevolveCount, 1536}) EnableControl(::GetDlgItem(s, id), false);
+    if (m_bNoHelp) ::ShowWindow(::GetDlgItem(s, 3), SW_HIDE);
+    ShowPrinter();
+    Help(s);
+    for (int id : {kPrinterList, kCurrent, kRevolve, 1537, IDOK, IDCANCEL, kSetup, 3}) Help(::GetDlgItem(s, id));
+    return TRUE;
+  }
+
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
+    const int id = LOWORD(wParam);
+    const int code = HIWORD(wParam);
+    if (id == kPrinterList && code == CBN_SELCHANGE) {
+      SelectPrinter(Chosen().c_str());
+      ShowPrinter();
+      return TRUE;
+    }
+    if (code == BN_CLICKED && id == kSetup) {
+      // not built yet: the driver's setup dialog; the settings stay as they are
+      ZU_NOT_BUILT("printer setup dialog");
+      return TRUE;
+    }
+    if (code == BN_CLICKED && id == 3) {
+      ::WinHelp(::GetWindow(m_hWnd, GW_OWNER), m_strHelpFile.c_str(), HELP_CONTEXT, kHelpPrint);
+      return TRUE;
+    }
+    return CPrintDlg::OnCommand(wParam, lParam);
+  }
+
+  void OnOK() override {
+    const std::string name = Chosen();
+    if (name != m_strPrinterName) SelectPrinter(name.c_str());
+    m_nPrintMode = RevolveAllowed() && ::SendMessage(::GetDlgItem(m_hWnd, kRevolve), BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
+    RemoveHelp();
+    EndDialog(IDOK);
+  }
+
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_CLOSE) RemoveHelp();
+    if (message == WM_ERASEBKGND) return 1;
+    if (message == WM_PAINT) {
+      PAINTSTRUCT ps;
+      HDC dc = ::BeginPaint(m_hWnd, &ps);
+      RECT rc;
+      ::GetClientRect(m_hWnd, &rc);
+      HBRUSH face = ::CreateSolidBrush(RGB(192, 192, 192));
+      ::FillRect(dc, &rc, face);
+      ::DeleteObject(face);
+      ::EndPaint(m_hWnd, &ps);
+      return 0;
+    }
+    return CPrintDlg::WindowProc(message, wParam, lParam);
+  }
+
+ private:
+  std::string Chosen() const {
+    HWND list = ::GetDlgItem(m_hWnd, kPrinterList);
+    const LRESULT sel = ::SendMessage(list, CB_GETCURSEL, 0, 0);
+    if (sel < 0) return m_strPrinterName;
+    char name[256] = {};
+    if (::SendMessage(list, CB_GETLBTEXTLEN, static_cast<WPARAM>(sel), 0) >= static_cast<LRESULT>(sizeof name))
+      return m_strPrinterName;
+    ::SendMessage(list, CB_GETLBTEXT, static_cast<WPARAM>(sel), reinterpret_cast<LPARAM>(name));
+    return name;
+  }
+
+  void ShowPrinter() {
+    const bool landscape = m_pDevMode && m_pDevMode->dmOrientation == DMORIENT_LANDSCAPE;
+    ::SetWindowText(::GetDlgItem(m_hWnd, kOrientation),
+                    landscape ? ResourceText(62126, "Landscape").c_str() : ResourceText(62125, "Portrait").c_str());
+    std::string paper, source;
+    if (m_pDevMode) {
+      paper = CapabilityName(m_strPrinterName, m_strPortName, DC_PAPERS, DC_PAPERNAMES, 64, m_pDevMode->dmPaperSize);
+      source = CapabilityName(m_strPrinterName, m_strPortName, DC_BINS, DC_BINNAMES, 24, m_pDevMode->dmDefaultSource);
+    }
+    const std::string unknown = ResourceText(62124, "Unknown");
+    ::SetWindowText(::GetDlgItem(m_hWnd, kPaperSize), paper.empty() ? unknown.c_str() : paper.c_str());
+    ::SetWindowText(::GetDlgItem(m_hWnd, kPaperSource), source.empty() ? unknown.c_str() : source.c_str());
+  }
+
+  void Help(HWND h) {
+    if (!g_mapHelpContexts || !h) return;
+    g_mapHelpContexts->SetAt(h, kHelpPrint);
+    m_help.push_back(h);
+  }
+  void RemoveHelp() {
+    if (g_mapHelpContexts)
+      for (HWND h : m_help) g_mapHelpContexts->RemoveKey(h);
+    m_help.clear();
+  }
+
+  bool m_bNoHelp;
+  std::string m_strHelpFile;
+  std::vector<HWND> m_help;
+};
+
+}  // namespace
+
+std::unique_ptr<CPrintDlg> MakePrintDialog(const char* title, int revolveAllowed, int revolveMaximum,
+                                           int orientation, int noHelp, const char* helpFile, CWnd* parent) {
+  return std::make_unique<CPrintDialog>(title, revolveAllowed, revolveMaximum, orientation, noHelp, helpFile,
+                                        parent);
+}
+
+}  // namespace zu::dialogs

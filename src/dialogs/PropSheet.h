@@ -1,0 +1,57 @@
+// The customization sheet of a chart: a tab strip, the pages that fit the chart type and its
+// page-enable settings, and the button row OK, Cancel, Apply Now, Help, Original, Export,
+// Maximize. A click on a tab (PSM_SETCURSEL) leaves the active page by its kill-active step,
+// which applies it; a page that refuses keeps the tab. The modal result is IDOK, IDCANCEL,
+// 1109 (Original), 1015 (Export) or 1016 (Maximize).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dialogs/PropPage.h"
+#include "platform/afx/dialog.h"
+
+class RBaseEnt;
+
+namespace zu::dialogs {
+
+class CPropSheet : public CDialog {
+ public:
+  static constexpr int kOriginal = 1109;
+  static constexpr int kExport = 1015;
+  static constexpr int kMaximize = 1016;
+  static constexpr int kTabs = 0x3020;
+
+  CPropSheet(CWnd* pParentWnd, RBaseEnt* chart);
+  ~CPropSheet() override;
+
+  int PageCount() const { return static_cast<int>(m_pages.size()); }
+  void PageModified(CPropPage* page);
+  // Whether a page ran the end-user snapshot during this run.
+  void NoteApplied() { m_bApplied = true; }
+
+ protected:
+  BOOL OnInitDialog() override;
+  void OnOK() override;
+  void OnCancel() override;
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  void AddPages();
+  bool Activate(int index);
+  BOOL LeaveActive();
+  CPropPage* Active() const;
+  void EnterHelp(HWND hwnd, WORD context);
+  void RemoveHelp();
+
+  RBaseEnt* m_pChart;
+  std::vector<std::unique_ptr<CPropPage>> m_pages;
+  int m_nActive = -1;
+  RECT m_pageArea{};
+  std::vector<HWND> m_helpWindows;
+  bool m_bApplied = false;
+};
+
+}  // namespace zu::dialogs

@@ -1,0 +1,14 @@
+// The pages of the customization sheet.
+#pragma once
+
+#include <memory>
+
+#include "dialogs/PropPage.h"
+
+namespace zu::dialogs {
+
+std::unique_ptr<CPropPage> MakeGeneralPage();  // template 137, the graphs
+std::unique_ptr<CPropPage> MakeFontPage();     // template 141
+std::unique_ptr<CPropPage> MakeColorPage();    // template 142
+
+}  // namespace zu::dialogs

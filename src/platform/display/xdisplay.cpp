@@ -1,0 +1,492 @@
+// Top-level windows on an X display. Each top-level window gets one X window; its pixels are
+// the composed surfaces of the window tree (what the capture renders), copied out through a
+// cairo Xlib surface after painting and again on Expose, without asking the program to
+// paint. X input becomes the same messages the Host* input calls make. One thread.
+#include <zodorodu_host.h>
+
+#include <cairo-xlib.h>
+#include <cairo.h>
+#include <poll.h>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+
+#include "platform/display/keymap.h"
+#include "platform/user/display_link.h"
+#include "platform/user/user.h"
+
+namespace zu::display {
+
+namespace {
+
+struct XWin {
+  ::Window xid = 0;
+  cairo_surface_t* surface = nullptr;
+  int width = 0, height = 0;
+  int x = 0, y = 0;
+  bool mapped = false;
+  bool dirty = false;
+  RECT changed{};
+  XIC ic = nullptr;
+};
+
+bool AddRect(RECT* into, bool* has, const RECT& r) {
+  if (r.right <= r.left || r.bottom <= r.top) return false;
+  if (!*has) {
+    *into = r;
+    *has = true;
+  } else {
+    into->left = std::min(into->left, r.left);
+    into->top = std::min(into->top, r.top);
+    into->right = std::max(into->right, r.right);
+    into->bottom = std::max(into->bottom, r.bottom);
+  }
+  return true;
+}
+
+class XDisplay;
+XDisplay* g_x = nullptr;
+
+int OnProtocolError(::Display* dpy, XErrorEvent* e) {
+  char text[256] = "";
+  XGetErrorText(dpy, e->error_code, text, sizeof text);
+  user::Debug("display: X protocol error %d (%s), request %d.%d\n", e->error_code, text, e->request_code,
+              e->minor_code);
+  return 0;
+}
+
+int OnIOError(::Display*) { return 0; }  // the exit handler below decides
+
+void OnIOErrorExit(::Display*, void*);
+
+class XDisplay final : public user::DisplayLink {
+ public:
+  explicit XDisplay(::Display* dpy) : dpy_(dpy) {
+    screen_ = DefaultScreen(dpy_);
+    visual_ = DefaultVisual(dpy_, screen_);
+    depth_ = DefaultDepth(dpy_, screen_);
+    XSetErrorHandler(OnProtocolError);
+    XSetIOErrorHandler(OnIOError);
+    XSetIOErrorExitHandler(dpy_, OnIOErrorExit, nullptr);
+    wmProtocols_ = XInternAtom(dpy_, "WM_PROTOCOLS", False);
+    wmDelete_ = XInternAtom(dpy_, "WM_DELETE_WINDOW", False);
+    netWmName_ = XInternAtom(dpy_, "_NET_WM_NAME", False);
+    utf8_ = XInternAtom(dpy_, "UTF8_STRING", False);
+    motif_ = XInternAtom(dpy_, "_MOTIF_WM_HINTS", False);
+    XSetLocaleModifiers("");
+    im_ = XOpenIM(dpy_, nullptr, nullptr, nullptr);
+  }
+
+  void Gone() {
+    if (dead_) return;
+    dead_ = true;
+    user::DropDisplay();
+    user::Debug("display: the X connection is lost; running headless\n");
+  }
+
+  void Shown(HWND top, bool shown) override {
+    if (dead_) return;
+    if (shown) {
+      XWin& s = Make(top);
+      if (!s.xid) return;
+      if (!s.mapped) {
+        XMapRaised(dpy_, s.xid);
+        s.mapped = true;
+      }
+      Full(s);
+    } else if (auto it = wins_.find(top); it != wins_.end() && it->second.mapped) {
+      XUnmapWindow(dpy_, it->second.xid);
+      it->second.mapped = false;
+    }
+    XFlush(dpy_);
+  }
+
+  void Placed(HWND top) override {
+    if (dead_) return;
+    auto it = wins_.find(top);
+    if (it == wins_.end()) return;
+    XWin& s = it->second;
+    RECT r;
+    if (!GetWindowRect(top, &r)) return;
+    int w = std::max(1, static_cast<int>(r.right - r.left)), h = std::max(1, static_cast<int>(r.bottom - r.top));
+    if (w != s.width || h != s.height || r.left != s.x || r.top != s.y) {
+      s.x = r.left;
+      s.y = r.top;
+      if (w != s.width || h != s.height) {
+        s.width = w;
+        s.height = h;
+        cairo_xlib_surface_set_size(s.surface, w, h);
+      }
+      XMoveResizeWindow(dpy_, s.xid, s.x, s.y, w, h);
+      SizeHints(top, s);
+    }
+    Full(s);
+  }
+
+  void Renamed(HWND top) override {
+    if (dead_) return;
+    auto it = wins_.find(top);
+    if (it != wins_.end()) Name(top, it->second.xid);
+  }
+
+  void Destroyed(HWND top) override {
+    auto it = wins_.find(top);
+    if (it == wins_.end()) return;
+    XWin s = it->second;
+    wins_.erase(it);
+    byX_.erase(s.xid);
+    if (dead_) return;
+    if (s.ic) XDestroyIC(s.ic);
+    cairo_surface_destroy(s.surface);
+    XDestroyWindow(dpy_, s.xid);
+    XFlush(dpy_);
+  }
+
+  // _NET_WM_STATE_MODAL: as a property (read by a window manager when the window maps) and,
+  // for a mapped window, as the request to the root window that a running manager acts on.
+  void Modal(HWND top, bool modal) override {
+    if (dead_) return;
+    XWin& s = Make(top);
+    if (!s.xid) return;
+    Atom state = XInternAtom(dpy_, "_NET_WM_STATE", False), atom = XInternAtom(dpy_, "_NET_WM_STATE_MODAL", False);
+    if (modal)
+      XChangeProperty(dpy_, s.xid, state, XA_ATOM, 32, PropModeReplace, reinterpret_cast<unsigned char*>(&atom), 1);
+    else
+      XDeleteProperty(dpy_, s.xid, state);
+    if (s.mapped) {
+      XEvent e{};
+      e.xclient.type = ClientMessage;
+      e.xclient.window = s.xid;
+      e.xclient.message_type = state;
+      e.xclient.format = 32;
+      e.xclient.data.l[0] = modal ? 1 : 0;  // add or remove
+      e.xclient.data.l[1] = static_cast<long>(atom);
+      e.xclient.data.l[3] = 1;  // from a normal application
+      XSendEvent(dpy_, RootWindow(dpy_, screen_), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    }
+    XFlush(dpy_);
+  }
+
+  void Changed(HWND top, const RECT& rc) override {
+    auto it = wins_.find(top);
+    if (it == wins_.end()) return;
+    XWin& s = it->second;
+    RECT r{std::max<LONG>(rc.left, 0), std::max<LONG>(rc.top, 0), std::min<LONG>(rc.right, s.width),
+           std::min<LONG>(rc.bottom, s.height)};
+    AddRect(&s.changed, &s.dirty, r);
+  }
+
+  // Whether the server is still there; a closed connection is noticed before anything is
+  // written to it (cairo's image upload does not come back from a dead one).
+  bool Alive() {
+    if (dead_) return false;
+    pollfd p{ConnectionNumber(dpy_), POLLIN, 0};
+    if (poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR))) {
+      XPending(dpy_);  // reads the end of the stream: Xlib's I/O error path runs
+      Gone();
+    }
+    return !dead_;
+  }
+
+  bool Wait(long long ms) override {
+    if (!Alive()) return false;
+    Flush();
+    if (dead_) return false;
+    if (!XPending(dpy_) && !dead_) {
+      pollfd p{ConnectionNumber(dpy_), POLLIN, 0};
+      poll(&p, 1, ms < 0 ? -1 : static_cast<int>(std::min<long long>(ms, 1000000)));
+    }
+    while (!dead_ && XPending(dpy_)) {
+      XEvent e;
+      XNextEvent(dpy_, &e);
+      Handle(e);
+    }
+    if (!dead_) Flush();
+    return !dead_;
+  }
+
+  int ScreenWidth() override { return dead_ ? 1024 : DisplayWidth(dpy_, screen_); }
+  int ScreenHeight() override { return dead_ ? 768 : DisplayHeight(dpy_, screen_); }
+
+  unsigned long NativeWindow(HWND top) override {
+    auto it = wins_.find(top);
+    return it == wins_.end() || dead_ ? 0 : it->second.xid;
+  }
+
+ private:
+  XWin& Make(HWND top) {
+    auto it = wins_.find(top);
+    if (it != wins_.end()) return it->second;
+    XWin& s = wins_[top];
+    RECT r;
+    GetWindowRect(top, &r);
+    s.x = r.left;
+    s.y = r.top;
+    s.width = std::max(1, static_cast<int>(r.right - r.left));
+    s.height = std::max(1, static_cast<int>(r.bottom - r.top));
+    LONG style = GetWindowLong(top, GWL_STYLE);
+    HWND owner = GetWindow(top, GW_OWNER);
+    XSetWindowAttributes a{};
+    a.background_pixmap = None;  // Expose is answered from our surfaces: no clearing first
+    a.bit_gravity = NorthWestGravity;
+    a.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask | KeyPressMask |
+                   KeyReleaseMask | FocusChangeMask | StructureNotifyMask;
+    // Popups without a caption (menus, dropped lists) are placed by us, not by a window manager.
+    a.override_redirect = (style & WS_POPUP) && !(style & WS_CAPTION) && owner ? True : False;
+    s.xid = XCreateWindow(dpy_, RootWindow(dpy_, screen_), s.x, s.y, s.width, s.height, 0, depth_, InputOutput,
+                          visual_, CWBackPixmap | CWBitGravity | CWEventMask | CWOverrideRedirect, &a);
+    byX_[s.xid] = top;
+    s.surface = cairo_xlib_surface_create(dpy_, s.xid, visual_, s.width, s.height);
+    XSetWMProtocols(dpy_, s.xid, &wmDelete_, 1);
+    // Our own frame is the one drawn: no decorations from the window manager.
+    long motif[5] = {2 /* decorations */, 0, 0, 0, 0};
+    XChangeProperty(dpy_, s.xid, motif_, motif_, 32, PropModeReplace, reinterpret_cast<unsigned char*>(motif), 5);
+    if (owner) {
+      auto o = wins_.find(owner);
+      if (o != wins_.end()) XSetTransientForHint(dpy_, s.xid, o->second.xid);
+    }
+    SizeHints(top, s);
+    Name(top, s.xid);
+    if (im_)
+      s.ic = XCreateIC(im_, XNInputStyle, XIMPreeditNothing | XIMStatusNothing, XNClientWindow, s.xid,
+                       XNFocusWindow, s.xid, nullptr);
+    return s;
+  }
+
+  void SizeHints(HWND top, XWin& s) {
+    XSizeHints* h = XAllocSizeHints();
+    if (!h) return;
+    h->flags = USPosition | USSize | PMinSize | PMaxSize;
+    h->x = s.x;
+    h->y = s.y;
+    h->width = s.width;
+    h->height = s.height;
+    MINMAXINFO mmi{};
+    mmi.ptMaxSize = {ScreenWidth(), ScreenHeight()};
+    mmi.ptMinTrackSize = {GetSystemMetrics(SM_CXMIN), GetSystemMetrics(SM_CYMIN)};
+    mmi.ptMaxTrackSize = {32767, 32767};
+    SendMessage(top, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&mmi));
+    h->min_width = std::max(1, static_cast<int>(mmi.ptMinTrackSize.x));
+    h->min_height = std::max(1, static_cast<int>(mmi.ptMinTrackSize.y));
+    h->max_width = std::clamp(static_cast<int>(mmi.ptMaxTrackSize.x), h->min_width, 4096);
+    h->max_height = std::clamp(static_cast<int>(mmi.ptMaxTrackSize.y), h->min_height, 4096);
+    XSetWMNormalHints(dpy_, s.xid, h);
+    XFree(h);
+  }
+
+  void Name(HWND top, ::Window xid) {
+    int n = GetWindowTextLength(top);
+    std::string text(static_cast<size_t>(n) + 1, '\0');
+    GetWindowText(top, text.data(), n + 1);
+    text.resize(std::strlen(text.c_str()));
+    XChangeProperty(dpy_, xid, netWmName_, utf8_, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+    XStoreName(dpy_, xid, text.c_str());
+  }
+
+  void Full(XWin& s) { AddRect(&s.changed, &s.dirty, RECT{0, 0, s.width, s.height}); }
+
+  // Copies every changed rectangle from the composed surfaces to its X window.
+  void Flush() {
+    if (!Alive()) return;
+    bool any = false;
+    for (auto& [top, s] : wins_) {
+      if (!s.dirty || !s.mapped) continue;
+      s.dirty = false;
+      cairo_surface_t* img = user::RenderWindow(top);
+      if (!img) continue;
+      cairo_t* cr = cairo_create(s.surface);
+      cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+      cairo_set_source_surface(cr, img, 0, 0);
+      cairo_rectangle(cr, s.changed.left, s.changed.top, s.changed.right - s.changed.left,
+                      s.changed.bottom - s.changed.top);
+      cairo_fill(cr);
+      cairo_destroy(cr);
+      cairo_surface_destroy(img);
+      cairo_surface_flush(s.surface);
+      any = true;
+    }
+    // A round trip, so that what another client reads of the window (a screenshot) is what
+    // was painted.
+    if (any && !dead_) XSync(dpy_, False);
+  }
+
+  HWND Top(::Window xid) {
+    auto it = byX_.find(xid);
+    return it == byX_.end() ? 0 : it->second;
+  }
+
+  // A point of the X window in the client coordinates of its top-level window.
+  static POINT ToClient(HWND top, int x, int y) {
+    RECT wr;
+    GetWindowRect(top, &wr);
+    POINT o{0, 0};
+    ClientToScreen(top, &o);
+    return POINT{x - (o.x - wr.left), y - (o.y - wr.top)};
+  }
+
+  void Handle(XEvent& e) {
+    HWND top = Top(e.xany.window);
+    if (e.type == DestroyNotify) {
+      // Destroyed from outside: the window goes with its WM_DESTROYs.
+      if (!top) return;
+      auto it = wins_.find(top);
+      if (it != wins_.end()) {
+        if (it->second.ic) XDestroyIC(it->second.ic);
+        cairo_surface_destroy(it->second.surface);
+        wins_.erase(it);
+      }
+      byX_.erase(e.xdestroywindow.window);
+      DestroyWindow(top);
+      return;
+    }
+    if (!top) return;
+    auto it = wins_.find(top);
+    if (it == wins_.end()) return;
+    XWin& s = it->second;
+    switch (e.type) {
+      case Expose:
+        AddRect(&s.changed, &s.dirty,
+                RECT{e.xexpose.x, e.xexpose.y, e.xexpose.x + e.xexpose.width, e.xexpose.y + e.xexpose.height});
+        break;
+      case ConfigureNotify: {
+        int w = e.xconfigure.width, h = e.xconfigure.height;
+        if (!e.xconfigure.send_event && !e.xconfigure.override_redirect) {
+          s.x = e.xconfigure.x;
+          s.y = e.xconfigure.y;
+        }
+        if (w != s.width || h != s.height) {
+          s.width = w;
+          s.height = h;
+          cairo_xlib_surface_set_size(s.surface, w, h);
+          HostResize(top, w, h);
+        }
+        break;
+      }
+      case ClientMessage:
+        if (static_cast<Atom>(e.xclient.message_type) == wmProtocols_ &&
+            static_cast<Atom>(e.xclient.data.l[0]) == wmDelete_)
+          PostMessage(top, WM_CLOSE, 0, 0);
+        break;
+      case ButtonPress:
+      case ButtonRelease: {
+        POINT p = ToClient(top, e.xbutton.x, e.xbutton.y);
+        bool down = e.type == ButtonPress;
+        unsigned b = e.xbutton.button;
+        if (b == 4 || b == 5) {
+          if (!down) break;
+          HWND target = GetFocus() ? GetFocus() : top;
+          short delta = b == 4 ? 120 : -120;
+          PostMessage(target, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(delta)),
+                      MAKELPARAM(s.x + e.xbutton.x, s.y + e.xbutton.y));
+          break;
+        }
+        if (b < 1 || b > 3) break;
+        // X: 1 left, 2 middle, 3 right; HostMouseButton: 0 left, 1 right, 2 middle.
+        HostMouseButton(top, b == 1 ? 0 : b == 3 ? 1 : 2, down, p.x, p.y);
+        break;
+      }
+      case MotionNotify: {
+        // Only the latest position of a burst counts.
+        while (XCheckTypedWindowEvent(dpy_, e.xmotion.window, MotionNotify, &e)) {
+        }
+        POINT p = ToClient(top, e.xmotion.x, e.xmotion.y);
+        HostMouseMove(top, p.x, p.y);
+        break;
+      }
+      case KeyPress:
+      case KeyRelease: Key(s, e.xkey, e.type == KeyPress); break;
+      case FocusIn:
+        if (GetActiveWindow() != top && IsWindowEnabled(top)) SetFocus(top);
+        break;
+      default: break;
+    }
+  }
+
+  void Key(XWin& s, XKeyEvent& k, bool down) {
+    KeySym sym = XLookupKeysym(&k, 0);
+    bool extended = false;
+    UINT vk = VirtualKey(sym, &extended);
+    if (vk) user::PersonKey(vk, down, k.keycode >= 8 ? k.keycode - 8 : 0, extended);
+    if (!down) return;
+    // Characters no key of the US layout types (TranslateMessage makes the others) arrive
+    // as WM_CHAR, one per byte.
+    char buf[64];
+    int n = 0;
+    if (s.ic) {
+      Status st;
+      KeySym ks;
+      n = Xutf8LookupString(s.ic, &k, buf, sizeof buf - 1, &ks, &st);
+      if (st != XLookupChars && st != XLookupBoth) n = 0;
+    } else {
+      n = XLookupString(&k, buf, sizeof buf - 1, nullptr, nullptr);
+    }
+    bool ascii = true;
+    for (int i = 0; i < n; ++i)
+      if (static_cast<unsigned char>(buf[i]) >= 0x80) ascii = false;
+    if (n <= 0 || (ascii && vk)) return;
+    HWND target = GetFocus();
+    if (!target) return;
+    for (int i = 0; i < n; ++i) PostMessage(target, WM_CHAR, static_cast<unsigned char>(buf[i]), 1);
+  }
+
+  ::Display* dpy_;
+  int screen_ = 0;
+  Visual* visual_ = nullptr;
+  int depth_ = 24;
+  Atom wmProtocols_ = 0, wmDelete_ = 0, netWmName_ = 0, utf8_ = 0, motif_ = 0;
+  XIM im_ = nullptr;
+  std::map<HWND, XWin> wins_;
+  std::map<::Window, HWND> byX_;
+  bool dead_ = false;
+};
+
+void OnIOErrorExit(::Display*, void*) {
+  if (g_x) g_x->Gone();
+}
+
+user::DisplayLink* Start() {
+  const char* kind = std::getenv("ZU_DISPLAY");
+  if (kind && std::strcmp(kind, "headless") == 0) return nullptr;
+  const char* name = std::getenv("DISPLAY");
+  if (!name || !*name) return nullptr;
+  ::Display* dpy = XOpenDisplay(nullptr);
+  if (!dpy) {
+    user::Debug("display: cannot open the X display \"%s\"; running headless\n", name);
+    return nullptr;
+  }
+  // Lives as long as the process: the connection is the process's.
+  g_x = new XDisplay(dpy);
+  return g_x;
+}
+
+const bool g_registered = (user::SetDisplayStarter(&Start), true);
+
+HWND TopLevelOf(HWND hwnd) {
+  while (hwnd && (GetWindowLong(hwnd, GWL_STYLE) & WS_CHILD)) hwnd = GetParent(hwnd);
+  return hwnd;
+}
+
+}  // namespace
+
+}  // namespace zu::display
+
+using namespace zu;
+
+int HostDisplayKind(void) {
+  (void)display::g_registered;
+  return user::Display() ? HOST_DISPLAY_X11 : HOST_DISPLAY_HEADLESS;
+}
+
+UINT_PTR HostGetNativeWindow(HWND hwnd) {
+  user::DisplayLink* d = user::Display();
+  if (!d || !IsWindow(hwnd)) return 0;
+  return d->NativeWindow(display::TopLevelOf(hwnd));
+}

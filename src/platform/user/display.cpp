@@ -1,0 +1,42 @@
+// The display link: which display, chosen once, and the notes the layer sends it.
+#include "platform/user/display_link.h"
+#include "platform/user/user_p.h"
+
+namespace zu::user {
+
+namespace {
+DisplayStarter g_starter = nullptr;
+DisplayLink* g_display = nullptr;
+bool g_started = false;
+}  // namespace
+
+void SetDisplayStarter(DisplayStarter starter) { g_starter = starter; }
+
+DisplayLink* Display() {
+  if (!g_started) {
+    g_started = true;
+    if (g_starter) g_display = g_starter();
+  }
+  return g_display;
+}
+
+void DropDisplay() { g_display = nullptr; }
+
+void NoteChanged(HWND h) {
+  if (!g_display) return;
+  Window* w = W(h);
+  if (!w) return;
+  RECT rc{0, 0, w->rect.right - w->rect.left, w->rect.bottom - w->rect.top};
+  // Up to the top-level window, in its window coordinates.
+  while (w && (w->style & WS_CHILD)) {
+    Window* p = W(w->parent);
+    if (!p) return;
+    RECT c = ClientRectInWindow(*p);
+    OffsetRect(&rc, w->rect.left + c.left, w->rect.top + c.top);
+    h = w->parent;
+    w = p;
+  }
+  if (w && (w->style & WS_VISIBLE)) g_display->Changed(h, rc);
+}
+
+}  // namespace zu::user
