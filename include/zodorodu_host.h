@@ -1217,6 +1217,50 @@ typedef struct tagCOMPAREITEMSTRUCT {
 #define COLOR_3DLIGHT 22
 ZU_API DWORD GetSysColor(int index);
 
+/* The tab strip (class "SysTabControl32") of property sheets. Its parent hears of a
+ * person's tab change by WM_NOTIFY: TCN_SELCHANGING first (a nonzero answer keeps the
+ * tab), then TCN_SELCHANGE. */
+#define WM_NOTIFY 0x004E
+typedef struct tagNMHDR {
+  HWND hwndFrom;
+  uintptr_t idFrom;
+  UINT code;
+} NMHDR, *LPNMHDR;
+typedef struct tagTCITEMA {
+  UINT mask;
+  DWORD dwState;
+  DWORD dwStateMask;
+  LPSTR pszText;
+  int cchTextMax;
+  int iImage;
+  LPARAM lParam;
+} TCITEMA, TCITEM, *LPTCITEM;
+#define TCIF_TEXT 0x0001
+#define TCM_GETITEMCOUNT 0x1304
+#define TCM_GETITEMA 0x1305
+#define TCM_GETITEM TCM_GETITEMA
+#define TCM_INSERTITEMA 0x1307
+#define TCM_INSERTITEM TCM_INSERTITEMA
+#define TCM_GETITEMRECT 0x130A
+#define TCM_GETCURSEL 0x130B
+#define TCM_SETCURSEL 0x130C
+#define TCN_SELCHANGE (0U - 551U)
+#define TCN_SELCHANGING (0U - 552U)
+/* A property sheet's current page window. */
+#define PSM_GETCURRENTPAGEHWND (WM_USER + 118)
+
+/* Icons: the library's 528 (portrait sheet) and 529 (landscape sheet) and the system's
+ * IDI_HAND, IDI_QUESTION, IDI_EXCLAMATION and IDI_ASTERISK (null instance), 32 by 32. */
+#define IDI_HAND MAKEINTRESOURCE(32513)
+#define IDI_QUESTION MAKEINTRESOURCE(32514)
+#define IDI_EXCLAMATION MAKEINTRESOURCE(32515)
+#define IDI_ASTERISK MAKEINTRESOURCE(32516)
+ZU_API HICON LoadIcon(HINSTANCE instance, LPCSTR name);
+ZU_API BOOL DrawIcon(HDC hdc, int x, int y, HICON icon);
+/* The virtual screen's size (default 1024 x 768), which SM_CXSCREEN and SM_CYSCREEN give and
+ * dialogs are centred on; FALSE outside 640 x 480 .. 16384 x 16384. */
+ZU_API BOOL HostSetScreenSize(int width, int height);
+
 /* Modal run of template `templateName` (MAKEINTRESOURCE id) of the resource module; the
  * instance is ignored. Answers EndDialog's result, or -1 when the template is missing or the
  * dialog cannot be made. Without a modal hook it answers IDCANCEL. */

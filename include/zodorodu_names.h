@@ -318,6 +318,9 @@
 #define GetNextDlgGroupItem zuw_GetNextDlgGroupItem
 #define MapDialogRect zuw_MapDialogRect
 #define HostGetDialogTemplate zuw_HostGetDialogTemplate
+#define HostSetScreenSize zuw_HostSetScreenSize
+#define DrawIcon zuw_DrawIcon
+#define LoadIcon zuw_LoadIcon
 #define GetSysColor zuw_GetSysColor
 #elif defined(ZU_NO_WINDOWS_NAMES) && defined(ZODORODU_HOST_DONE) && defined(ZODORODU_GDI_DONE) && \
     !defined(ZODORODU_NAMES_OFF)
@@ -630,6 +633,9 @@
 #undef GetNextDlgGroupItem
 #undef MapDialogRect
 #undef HostGetDialogTemplate
+#undef HostSetScreenSize
+#undef DrawIcon
+#undef LoadIcon
 #undef GetSysColor
 #endif
 #endif

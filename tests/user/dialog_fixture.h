@@ -44,6 +44,16 @@ control combo 31 "" 30 5 60 50 CBS_OWNERDRAWFIXED CBS_HASSTRINGS data "one" "two
 control defpush 1 "OK" 5 40 40 14 WS_GROUP
 control push 2 "Cancel" 50 40 40 14
 
+[dialog 910 0 0 160 80]
+caption "First"
+control text -1 "&Value:" 5 7 30 10
+control edit 10 "" 40 5 60 12
+control check 11 "&Flag" 5 25 60 10
+
+[dialog 911 0 0 140 90]
+caption "Second"
+control edit 20 "" 5 5 60 12
+
 [dialog 901 0 0 100 50]
 caption "Bad"
 control push 1 "OK" 10 10 40 14

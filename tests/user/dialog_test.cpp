@@ -258,6 +258,7 @@ TEST_F(DialogTest, AMessageBoxOverADialogNestsAndGivesTheFocusBack) {
       char cls[32] = {};
       GetClassName(box, cls, sizeof cls);
       EXPECT_STREQ(cls, "#32770");
+      EXPECT_TRUE(HostCaptureWindowPNG(box, (::testing::TempDir() + "/zu_msgbox.png").c_str()));
       HostKeyStroke(VK_TAB);  // from OK to Cancel
       HostKeyStroke(VK_RETURN);
     };
@@ -299,6 +300,73 @@ TEST_F(DialogTest, ACaptureShowsTheControlsAsAPersonSeesThem) {
     EXPECT_EQ(px[static_cast<size_t>(y * w + x)] & 0xFFFFFF, 0u);
     EndDialog(h, IDOK);
   });
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DialogTest, TheScreenSizeComesFromTheHostAndDialogsCentreOnIt) {
+  EXPECT_FALSE(HostSetScreenSize(10, 10));
+  ASSERT_TRUE(HostSetScreenSize(1600, 1200));
+  EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1600);
+  EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), 1200);
+  RECT wr{};
+  RECT cr{};
+  LRESULT hit = 0;
+  Run([&](HWND h) {
+    GetWindowRect(h, &wr);
+    GetClientRect(h, &cr);
+    POINT onCaption{wr.left + 30, wr.top + GetSystemMetrics(SM_CYDLGFRAME) + 5};
+    hit = SendMessage(h, WM_NCHITTEST, 0, MAKELPARAM(onCaption.x, onCaption.y));
+    EndDialog(h, IDOK);
+  });
+  const int w = wr.right - wr.left, h = wr.bottom - wr.top;
+  EXPECT_EQ(wr.left, (1600 - w) / 2);
+  EXPECT_EQ(wr.top, (1200 - h) / 3);
+  // The caption and the frame take their metrics' room.
+  EXPECT_EQ(h - cr.bottom, GetSystemMetrics(SM_CYCAPTION) + 2 * GetSystemMetrics(SM_CYDLGFRAME));
+  EXPECT_EQ(hit, HTCAPTION);
+  HostSetScreenSize(1024, 768);
+}
+
+TEST_F(DialogTest, IconsLoadAndDrawAndAnIconStaticShowsOne) {
+  EXPECT_NE(LoadIcon(0, IDI_QUESTION), HICON{});
+  EXPECT_EQ(LoadIcon(0, MAKEINTRESOURCE(528)), HICON{});
+  HICON portrait = LoadIcon(GetModuleHandle(nullptr), MAKEINTRESOURCE(528));
+  ASSERT_NE(portrait, HICON{});
+  Run([&](HWND h) {
+    HWND st = GetDlgItem(h, 0xFFFF);  // the "&Name:" static becomes an icon one
+    SetWindowLong(st, GWL_STYLE, GetWindowLong(st, GWL_STYLE) | SS_ICON);
+    SendMessage(st, STM_SETICON, static_cast<WPARAM>(portrait), 0);
+    EXPECT_EQ(static_cast<HICON>(SendMessage(st, STM_GETICON, 0, 0)), portrait);
+    HDC dc = GetDC(h);
+    EXPECT_TRUE(DrawIcon(dc, 0, 0, portrait));
+    EXPECT_FALSE(DrawIcon(dc, 0, 0, static_cast<HICON>(77)));
+    ReleaseDC(h, dc);
+    EndDialog(h, IDOK);
+  });
+}
+
+TEST_F(DialogTest, AStandardPressOnTheCaptionIsANonClientMessage) {
+  std::vector<WPARAM> hits;
+  onInit = nullptr;
+  Run([&](HWND h) {
+    // The dialog's own procedure records nothing for non-client messages; watch the queue
+    // through a subclass.
+    static std::vector<WPARAM>* seen;
+    static WNDPROC old;
+    seen = &hits;
+    old = reinterpret_cast<WNDPROC>(GetWindowLongPtr(h, GWLP_WNDPROC));
+    SetWindowLongPtr(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(+[](HWND w, UINT m, WPARAM wp, LPARAM lp) -> LRESULT {
+      if (m == WM_NCLBUTTONDOWN) seen->push_back(wp);
+      return CallWindowProc(old, w, m, wp, lp);
+    }));
+    HostClick(h, 0, 30, -8);  // above the client area: the caption
+    HostClick(h, 0, 30, 10);  // inside: no non-client message
+    EndDialog(h, IDOK);
+  });
+  EXPECT_EQ(hits, (std::vector<WPARAM>{HTCAPTION}));
 }
 
 }  // namespace

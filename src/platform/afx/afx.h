@@ -23,6 +23,9 @@
 #if __has_include("platform/afx/dialog.h")
 #include "platform/afx/dialog.h"
 #endif
+#if __has_include("platform/afx/propsheet.h")
+#include "platform/afx/propsheet.h"
+#endif
 #if __has_include("platform/afx/app.h")
 #include "platform/afx/app.h"
 #endif

@@ -115,18 +115,30 @@ void CDialog::PlaceItems() {
   }
 }
 
-bool CDialog::MakeWindow(HWND owner, UINT kind) {
-  const zu::kernel::DialogTemplate* found = zu::user::FindDialogTemplate(m_nIDTemplate);
-  zu::kernel::DialogTemplate frame;
-  if (!found) {
-    // No template: an empty frame of the manager's.
-    frame.id = m_nIDTemplate;
-    frame.cx = 200;
-    frame.cy = 120;
-    frame.style = WS_POPUP | WS_CAPTION | DS_MODALFRAME | WS_SYSMENU;
+bool CDialog::BuildTemplate(zu::kernel::DialogTemplate* out) {
+  if (const zu::kernel::DialogTemplate* found = zu::user::FindDialogTemplate(m_nIDTemplate)) {
+    *out = *found;
+    return true;
   }
-  zu::kernel::DialogTemplate t = found ? *found : frame;
-  if (!m_strCaption.IsEmpty()) t.caption = static_cast<const char*>(m_strCaption);
+  // No template: an empty frame of the manager's.
+  *out = zu::kernel::DialogTemplate{};
+  out->id = m_nIDTemplate;
+  out->cx = 200;
+  out->cy = 120;
+  out->style = WS_POPUP | WS_CAPTION | DS_MODALFRAME | WS_SYSMENU;
+  return true;
+}
+
+BOOL CDialog::PreTranslateDialog(MSG* pMsg) { return ::IsDialogMessage(m_hWnd, pMsg); }
+
+bool CDialog::MakeWindow(HWND owner, UINT kind) {
+  zu::kernel::DialogTemplate t;
+  if (!BuildTemplate(&t)) return false;
+  if (m_bChild) {
+    t.style = (t.style & ~(WS_POPUP | WS_CAPTION | DS_MODALFRAME | WS_VISIBLE | WS_SYSMENU)) | WS_CHILD | DS_CONTROL;
+  } else if (!m_strCaption.IsEmpty()) {
+    t.caption = static_cast<const char*>(m_strCaption);
+  }
   CWnd::AttachNextCreated(this);
   HWND h = zu::user::CreateDialogFrom(t, owner, nullptr, 0, kind);
   zu::user::SetCreationHook(nullptr, nullptr);
@@ -147,7 +159,7 @@ INT_PTR CDialog::DoModal() {
     return -1;
   }
   const HWND self = m_hWnd;
-  INT_PTR result = zu::user::RunDialog(self);
+  INT_PTR result = zu::user::RunDialog(self, IDCANCEL, [this](MSG* m) { return PreTranslateDialog(m) != 0; });
   m_bModal = false;
   if (m_hWnd) Detach();
   return result;

@@ -24,6 +24,9 @@
 #include "platform/afx/wnd.h"
 
 class CDataExchange;
+namespace zu::kernel {
+struct DialogTemplate;
+}
 
 class CDialog : public CWnd {
   DECLARE_DYNAMIC(CDialog)
@@ -62,8 +65,14 @@ class CDialog : public CWnd {
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
+  // The template the window is made from: the resource module's by default.
+  virtual bool BuildTemplate(zu::kernel::DialogTemplate* out);
+  // The modal loop's pre-translation: the dialog keyboard by default.
+  virtual BOOL PreTranslateDialog(MSG* pMsg);
+
   UINT m_nIDTemplate;
   CWnd* m_pParentWnd;
+  bool m_bChild = false;  // a child dialog (a property page) inside its parent
   CString m_strCaption;
   UINT m_nModalKind;
 

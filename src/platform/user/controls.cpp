@@ -804,6 +804,24 @@ void EnsureControlClasses() {
   Register("Edit", &EditProc, CS_DBLCLKS);
   Register("ScrollBar", &ScrollBarProc, CS_DBLCLKS);
   EnsureListClasses();
+  EnsureTabClass();
 }
 
 }  // namespace zu::user
+
+using namespace zu::user;
+
+// Icon handles are the icons' ids: the shapes are drawn, not loaded.
+HICON LoadIcon(HINSTANCE instance, LPCSTR name) {
+  if (!IS_INTRESOURCE(name)) return 0;
+  const UINT id = static_cast<UINT>(reinterpret_cast<uintptr_t>(name));
+  if (!instance) return id >= 32513 && id <= 32516 ? static_cast<HICON>(id) : 0;
+  return id == 528 || id == 529 ? static_cast<HICON>(id) : 0;
+}
+
+BOOL DrawIcon(HDC hdc, int x, int y, HICON icon) {
+  const UINT id = static_cast<UINT>(icon);
+  if (!hdc || !(id == 528 || id == 529 || (id >= 32513 && id <= 32516))) return FALSE;
+  DrawIconShape(hdc, x, y, static_cast<int>(id));
+  return TRUE;
+}

@@ -182,6 +182,12 @@ LRESULT DialogWndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   return ::DefDlgProc(hwnd, msg, wp, lp);
 }
 
+void UpdateTree(HWND h, int depth = 0) {
+  if (!::IsWindow(h) || depth > 16) return;
+  ::UpdateWindow(h);
+  for (HWND c : DialogControls(h)) UpdateTree(c, depth + 1);
+}
+
 int MulDiv(int a, int b, int c) { return c ? static_cast<int>((static_cast<long long>(a) * b + (c / 2)) / c) : 0; }
 int DluX(const SIZE& b, int v) { return MulDiv(v, b.cx, 4); }
 int DluY(const SIZE& b, int v) { return MulDiv(v, b.cy, 8); }
@@ -319,23 +325,25 @@ HWND CreateDialogFrom(const kernel::DialogTemplate& t, HWND owner, DLGPROC proc,
   return dlg;
 }
 
-INT_PTR RunDialog(HWND dlg, INT_PTR fallback) {
+INT_PTR RunDialog(HWND dlg, INT_PTR fallback, std::function<bool(MSG*)> filter) {
   DialogInfo* info = Info(dlg);
   if (!info) return -1;
   HWND hadFocus = info->restoreFocus;
   if (!info->ended) {
     ::ShowWindow(dlg, SW_SHOW);
-    if (!::GetFocus() || !::IsChild(dlg, ::GetFocus())) {
-      HWND first = ::GetNextDlgTabItem(dlg, 0, FALSE);
-      if (first) SetDlgFocus(CheckedInGroup(dlg, first));
-      else ::SetFocus(dlg);
-    }
+    ActivateWindow(dlg);
+    // A focus that could not be set while the dialog was hidden is set now: the dialog
+    // decides where (its WM_SETFOCUS).
+    if (!::GetFocus() || !::IsChild(dlg, ::GetFocus())) ::SendMessage(dlg, WM_SETFOCUS, 0, 0);
+    // Painted before the hook looks at it, as a person would first see it.
+    UpdateTree(dlg);
   }
   INT_PTR result = fallback;
   if (info->ended) {
     result = info->result;
   } else {
-    result = RunModalLoop(dlg, info->kind, fallback, [dlg](MSG* m) { return ::IsDialogMessage(dlg, m) != 0; });
+    if (!filter) filter = [dlg](MSG* m) { return ::IsDialogMessage(dlg, m) != 0; };
+    result = RunModalLoop(dlg, info->kind, fallback, filter);
     if (DialogInfo* after = Info(dlg); after && after->ended) result = after->result;
   }
   if (W(dlg)) ::DestroyWindow(dlg);
@@ -407,7 +415,8 @@ LRESULT DefDlgProc(HWND dialog, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_SETFOCUS: {
       HWND target = info->savedFocus && ::IsChild(dialog, info->savedFocus) ? info->savedFocus
                                                                              : ::GetNextDlgTabItem(dialog, 0, FALSE);
-      if (target) SetDlgFocus(target);
+      if (target) SetDlgFocus(CheckedInGroup(dialog, target));
+      else ::SetFocus(dialog);
       return 0;
     }
     case WM_KILLFOCUS: return 0;

@@ -1,6 +1,7 @@
 // The dialog manager's and the controls' shared internals.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@ namespace zu::user {
 // Registers "#32770" and the control classes (once).
 void EnsureDialogClasses();
 void EnsureControlClasses();
+void EnsureTabClass();
+int TabRowHeight();  // the tab strip's row of tabs, in pixels
 
 // Creates a dialog (hidden unless the template says WS_VISIBLE) from a template, sends it
 // WM_INITDIALOG and applies the focus rule; 0 on failure. `kind` is the modal kind its
@@ -19,7 +22,7 @@ void EnsureControlClasses();
 HWND CreateDialogFrom(const kernel::DialogTemplate& t, HWND owner, DLGPROC proc, LPARAM param, UINT kind);
 // The modal run of a dialog made by CreateDialogFrom: shows it, runs the loop with the dialog
 // keyboard, destroys it and gives the focus back; EndDialog's result, IDCANCEL by default.
-INT_PTR RunDialog(HWND dlg, INT_PTR fallback = IDCANCEL);
+INT_PTR RunDialog(HWND dlg, INT_PTR fallback = IDCANCEL, std::function<bool(MSG*)> filter = {});
 // Asks an owner-drawn combo's parent again for its item height.
 void RemeasureCombo(HWND combo);
 // The template of the resource module, or null.

@@ -227,6 +227,8 @@ using namespace zu::user;
 
 
 namespace zu::user {
+void ActivateWindow(HWND top) { Activate(TopLevelOf(top)); }
+
 UINT QueryDlgCode(HWND hwnd, const MSG* msg) {
   if (!W(hwnd)) return 0;
   return static_cast<UINT>(Send(hwnd, WM_GETDLGCODE, msg ? msg->wParam : 0, reinterpret_cast<LPARAM>(msg)));

@@ -161,7 +161,7 @@ bool NonClientMouse(HWND target, UINT msg, POINT screen, bool captured) {
     }
     return true;
   }
-  return true;
+  return false;  // the frame or the caption: a non-client press of its own
 }
 
 RECT CaptionRect(const Window& w) {
@@ -208,8 +208,10 @@ void DrawDialogFrame(cairo_t* cr, const Window& w) {
   // The text goes through the drawing layer's fonts, on a bitmap of the bar's size.
   const int cw = cap.right - cap.left - 20, ch = cap.bottom - cap.top - 1;
   if (cw > 0 && ch > 0 && !w.text.empty()) {
-    HDC mem = CreateCompatibleDC(0);
-    HBITMAP bmp = CreateCompatibleBitmap(mem, cw, ch);
+    HDC screen = GetDC(0);
+    HDC mem = CreateCompatibleDC(screen);
+    HBITMAP bmp = CreateCompatibleBitmap(screen, cw, ch);
+    ReleaseDC(0, screen);
     HGDIOBJ oldBmp = SelectObject(mem, bmp);
     RECT all{0, 0, cw, ch};
     HBRUSH bar = CreateSolidBrush(GetSysColor(active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION));

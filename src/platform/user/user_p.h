@@ -136,6 +136,7 @@ struct State {
   DWORD lastDownTime = 0;
   POINT lastDownPt{};
   long long clockOffset = 0;
+  int screenWidth = 1024, screenHeight = 768;  // HostSetScreenSize
 };
 
 State& S();
@@ -194,6 +195,7 @@ BOOL PersonResize(HWND hwnd, int width, int height);
 void NoteChanged(HWND h);
 
 // Input.
+void ActivateWindow(HWND h);  // makes the window's top-level window the active one
 void ForgetWindowInput(HWND h);  // focus, capture, active on destruction
 void MenuWindowDestroyed(HWND h);
 

@@ -302,6 +302,8 @@ void ResetForTests() {
   S().queue.clear();
   S().timers.clear();
   S().quit = false;
+  S().screenWidth = 1024;
+  S().screenHeight = 768;
   std::memset(S().keys, 0, sizeof S().keys);
   S().focus = S().active = S().capture = 0;
   S().modalHook = nullptr;
@@ -859,12 +861,12 @@ int GetWindowTextLength(HWND hwnd) {
 }
 
 int GetSystemMetrics(int index) {
-  // On a display the screen is the display's; headless it is a fixed 1024 x 768.
+  // On a display the screen is the display's; headless it is the host's (HostSetScreenSize).
   DisplayLink* d = Display();
   switch (index) {
-    case SM_CXSCREEN: case SM_CXFULLSCREEN: return d ? d->ScreenWidth() : 1024;
-    case SM_CYSCREEN: return d ? d->ScreenHeight() : 768;
-    case SM_CYFULLSCREEN: return (d ? d->ScreenHeight() : 768) - 19;
+    case SM_CXSCREEN: case SM_CXFULLSCREEN: return d ? d->ScreenWidth() : S().screenWidth;
+    case SM_CYSCREEN: return d ? d->ScreenHeight() : S().screenHeight;
+    case SM_CYFULLSCREEN: return (d ? d->ScreenHeight() : S().screenHeight) - 19;
     case SM_CXVSCROLL: case SM_CYHSCROLL: case SM_CYVSCROLL: case SM_CXHSCROLL:
     case SM_CYVTHUMB: case SM_CXHTHUMB: return 17;
     case SM_CYCAPTION: return 19;
@@ -883,4 +885,11 @@ int GetSystemMetrics(int index) {
     case SM_CXMENUCHECK: case SM_CYMENUCHECK: return 13;
     default: return 0;
   }
+}
+
+BOOL HostSetScreenSize(int width, int height) {
+  if (width < 640 || height < 480 || width > 16384 || height > 16384) return FALSE;
+  S().screenWidth = width;
+  S().screenHeight = height;
+  return TRUE;
 }
