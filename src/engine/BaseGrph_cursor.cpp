@@ -24,32 +24,6 @@ int ListAt(const NCUIntArray* list, int i) {
 
 int ListSize(const NCUIntArray* list) { return list ? static_cast<int>(list->GetSize()) : 0; }
 
-// A serial date broken down as the exported serial-date functions do it (the same small
-// round-up, date fields only for a whole part above 0; year counted from 1900).
-void DecipherSerial(double serial, ZUDateTime* out, int mode) {
-  *out = ZUDateTime{};
-  if (mode != 1 && mode != 2) return;
-  const double s = serial + 0.00000157407;
-  if (!std::isfinite(s)) return;
-  double whole = 0.0;
-  const double fraction = std::modf(s, &whole);
-  if (whole > INT32_MAX || whole < INT32_MIN) return;
-  const int64_t day = static_cast<int64_t>(whole);
-  if (day > 0) {
-    int64_t y = 0;
-    int m = 1, d = 1;
-    zu::engine::CivilFromDays(zu::engine::ToFormat1(day, mode) - zu::engine::kSerialOf1970, &y, &m, &d);
-    out->nMonth = m;
-    out->nDay = d;
-    out->nYear = static_cast<int32_t>(std::clamp<int64_t>(y - 1900, INT32_MIN, INT32_MAX));
-  }
-  const double hours = fraction * 24.0;
-  out->nHour = static_cast<int32_t>(hours);
-  const double minutes = (hours - out->nHour) * 60.0;
-  out->nMinute = static_cast<int32_t>(minutes);
-  out->nSecond = static_cast<int32_t>((minutes - out->nMinute) * 60.0);
-}
-
 }  // namespace
 
 std::string BaseGrph::PromptNumber(double value) {
@@ -352,7 +326,7 @@ void BaseGrph::DrawCursor(HDC hdc, int drawMode) {
       if (m_nCursorPromptStyle == 1 || m_nCursorPromptStyle == 3) {
         if (m_nDateTimeMode && !sc.topX) {
           ZUDateTime date{};
-          DecipherSerial(m_dCursorX, &date, m_nDateTimeMode);
+          zu::engine::DecipherSerial(m_dCursorX, &date, m_nDateTimeMode);
           char when[kPromptDateMax];
           FormatDateTime(when, &date);
           text = when;
@@ -452,7 +426,7 @@ BOOL BaseGrph::GetPromptText(CPoint* point, char* text) {
   std::string out;
   auto dateText = [&](double serial) {
     ZUDateTime date{};
-    DecipherSerial(serial, &date, m_nDateTimeMode);
+    zu::engine::DecipherSerial(serial, &date, m_nDateTimeMode);
     char when[kPromptDateMax];
     FormatDateTime(when, &date);
     return std::string(when);

@@ -3,6 +3,11 @@
 // Only whole days are handled; callers keep the fraction themselves.
 #pragma once
 
+#include <zodorodu.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstdint>
 
 namespace zu::engine {
@@ -56,6 +61,32 @@ inline int64_t NextMonthSameDay(int64_t day, int mode) {
   }
   const int64_t first = DaysFromCivil(y, m, 1) + kSerialOf1970;
   return FromFormat1(first + d - 1, mode);
+}
+
+// A serial date broken down as the exported serial-date functions do it (the same small
+// round-up, date fields only for a whole part above 0; year counted from 1900).
+inline void DecipherSerial(double serial, ZUDateTime* out, int mode) {
+  *out = ZUDateTime{};
+  if (mode != 1 && mode != 2) return;
+  const double s = serial + 0.00000157407;
+  if (!std::isfinite(s)) return;
+  double whole = 0.0;
+  const double fraction = std::modf(s, &whole);
+  if (whole > INT32_MAX || whole < INT32_MIN) return;
+  const int64_t day = static_cast<int64_t>(whole);
+  if (day > 0) {
+    int64_t y = 0;
+    int m = 1, d = 1;
+    CivilFromDays(ToFormat1(day, mode) - kSerialOf1970, &y, &m, &d);
+    out->nMonth = m;
+    out->nDay = d;
+    out->nYear = static_cast<int32_t>(std::clamp<int64_t>(y - 1900, INT32_MIN, INT32_MAX));
+  }
+  const double hours = fraction * 24.0;
+  out->nHour = static_cast<int32_t>(hours);
+  const double minutes = (hours - out->nHour) * 60.0;
+  out->nMinute = static_cast<int32_t>(minutes);
+  out->nSecond = static_cast<int32_t>((minutes - out->nMinute) * 60.0);
 }
 
 }  // namespace zu::engine

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/afx/dc.h"
+#include "engine/enginedate.h"
 #include "plotting/PlotContext.h"
 #include "plotting/Plotters.h"
 
@@ -27,8 +28,16 @@ std::string DataLabelText(BaseGrph& g, double x, double y, int q, int cell) {
   std::string text;
   switch (g.m_nAllowDataLabels) {
     case 1:
-      if (g.m_nDateTimeMode != 0) ZU_NOT_BUILT("date texts of data labels");
-      text = LabelNumber(g, x) + g.m_szListSep + LabelNumber(g, y);
+      if (g.m_nDateTimeMode != 0) {
+        ZUDateTime date{};
+        zu::engine::DecipherSerial(x, &date, g.m_nDateTimeMode);
+        char buffer[64] = {};
+        g.FormatDateTime(buffer, &date);
+        text = buffer;
+      } else {
+        text = LabelNumber(g, x);
+      }
+      text += g.m_szListSep + LabelNumber(g, y);
       break;
     case 2:
       text = static_cast<const char*>(g.m_szaPointLabels.GetLabel(q));

@@ -416,3 +416,28 @@ TEST(DataLabels, KindsOfLabelOnLinesAndPoints) {
     EXPECT_EQ(Texts(f), c.want) << c.kind;
   }
 }
+
+TEST(DataLabels, XValuesOnADateAxisAreDates) {
+  PlotFixture f(kObjectSGraph, 1, 1);
+  f.Scale(45291, 45294, 0, 10);
+  f.X(0, 0, 45292.375);  // 1 January 2024, 9:00
+  f.Y(0, 0, 5);
+  f.g.m_dNullDataValueX = -1;
+  f.g.m_nFontHeight = 100;
+  f.g.m_nFontWidth = 50;
+  f.g.m_nIncludeDataLabelsInUse = 1;
+  f.g.m_nAllowDataLabels = 1;
+  f.g.m_nDateTimeMode = 1;
+  f.g.m_nDateOrder = 0;
+  f.g.m_nTimeLeadingZero = 0;
+  f.g.m_szNumberFormat = "%.3f";
+  std::strcpy(f.g.m_szListSep, ", ");
+  std::strcpy(f.g.m_szDecimalSep, ".");
+  std::strcpy(f.g.m_szDateSep, "/");
+  std::strcpy(f.g.m_szTimeSep, ":");
+  f.g.m_naSubsetPointTypes.SetAtGrow(0, 40u);
+  f.g.PlotLine(0, 0, FALSE);
+  const std::vector<std::string> texts = Texts(f);
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0], "1/1/2024 9:00, 5.000");
+}

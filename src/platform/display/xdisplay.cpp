@@ -92,6 +92,7 @@ class XDisplay final : public user::DisplayLink {
   }
 
   void Shown(HWND top, bool shown) override {
+    requested_ = true;
     if (dead_) return;
     if (shown) {
       XWin& s = Make(top);
@@ -109,6 +110,7 @@ class XDisplay final : public user::DisplayLink {
   }
 
   void Placed(HWND top) override {
+    requested_ = true;
     if (dead_) return;
     auto it = wins_.find(top);
     if (it == wins_.end()) return;
@@ -131,12 +133,14 @@ class XDisplay final : public user::DisplayLink {
   }
 
   void Renamed(HWND top) override {
+    requested_ = true;
     if (dead_) return;
     auto it = wins_.find(top);
     if (it != wins_.end()) Name(top, it->second.xid);
   }
 
   void Destroyed(HWND top) override {
+    requested_ = true;
     auto it = wins_.find(top);
     if (it == wins_.end()) return;
     XWin s = it->second;
@@ -152,6 +156,7 @@ class XDisplay final : public user::DisplayLink {
   // _NET_WM_STATE_MODAL: as a property (read by a window manager when the window maps) and,
   // for a mapped window, as the request to the root window that a running manager acts on.
   void Modal(HWND top, bool modal) override {
+    requested_ = true;
     if (dead_) return;
     XWin& s = Make(top);
     if (!s.xid) return;
@@ -313,9 +318,10 @@ class XDisplay final : public user::DisplayLink {
       cairo_surface_flush(s.surface);
       any = true;
     }
-    // A round trip, so that what another client reads of the window (a screenshot) is what
-    // was painted.
-    if (any && !dead_) XSync(dpy_, False);
+    // A round trip, so that what another client reads of a window (a screenshot, its name, its
+    // map state) is what was painted and set.
+    if ((any || requested_) && !dead_) XSync(dpy_, False);
+    requested_ = false;
   }
 
   HWND Top(::Window xid) {
@@ -446,6 +452,7 @@ class XDisplay final : public user::DisplayLink {
   std::map<HWND, XWin> wins_;
   std::map<::Window, HWND> byX_;
   bool dead_ = false;
+  bool requested_ = false;  // requests sent since the last round trip
 };
 
 void OnIOErrorExit(::Display*, void*) {
