@@ -63,7 +63,8 @@ function(zu_tests module)
   # (Test discovery flattens lists, so each property holds one entry.)
   set(props ENVIRONMENT "ZU_TEST_TMP=${PROJECT_BINARY_DIR}/testtmp" ENVIRONMENT_MODIFICATION "ZU_DISPLAY=set:headless")
   if(module STREQUAL "display")
-    list(APPEND props LABELS display)
+    # Real input through a server of their own: alone, so a loaded machine cannot reorder it.
+    list(APPEND props LABELS display RUN_SERIAL TRUE)
   endif()
   gtest_discover_tests(test_${module} DISCOVERY_TIMEOUT 120
                        WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
