@@ -235,6 +235,8 @@ bool PGraph::LayoutImagePolar(int cx, int cy) {
       if (m_nLegendHeight == height) break;
     }
   }
+  // The legend spreads its rows over the width it was laid out for.
+  m_nXAxisLength = m_rectGraphArea.Width();
   LayoutPolar();
 
   if (Mode() == 1) {

@@ -3,6 +3,7 @@
 // written out as PNG for looking at them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -65,6 +66,38 @@ TEST(PGraphImage, GalleryPictures) {
     const auto px = zu::test::RenderMeta(g->m_hMeta, 500, 500);
     EXPECT_TRUE(zu::test::WritePng(zu::test::PieTempPath(c.name), px, 500, 500));
   }
+}
+
+// Two subsets in a legend of rows: each sample sits in its own share of the width.
+TEST(PGraphImage, LegendRowsSpreadOverTheWidth) {
+  auto g = NewPGraph(0);
+  g->m_nSubsets = 2;
+  g->m_nPoints = 8;
+  g->m_faXData.RemoveAll();
+  g->m_faYData.RemoveAll();
+  for (int s = 0; s < 2; ++s)
+    for (int p = 0; p < 8; ++p) {
+      g->m_faXData.Add(static_cast<float>(p * 45));
+      g->m_faYData.Add(static_cast<float>(2 + s + (p % 3)));
+    }
+  g->m_nLegendStyle = 0;
+  ASSERT_TRUE(g->Reinitialize());
+  ASSERT_TRUE(g->ResetImage(0, 500, 500));
+  const auto px = zu::test::RenderMeta(g->m_hMeta, 500, 500);
+  // Leftmost pixel of a colour above the circle, where the legend is.
+  auto leftmost = [&](uint32_t rgb) {
+    int best = 500;
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 500; ++x)
+        if (px[static_cast<size_t>(y) * 500 + x] == rgb) best = std::min(best, x);
+    return best;
+  };
+  const int first = leftmost(0x008000);   // subset 1, green
+  const int second = leftmost(0x000080);  // subset 2, navy
+  ASSERT_LT(first, 500);
+  ASSERT_LT(second, 500);
+  EXPECT_GT(first, 50);
+  EXPECT_GT(second, first + 100);
 }
 
 }  // namespace
