@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "charts/ChartDates.h"
+#include "engine/enginedate.h"
 #include "charts/Graph.h"
 #include "charts/GraphDates.h"
 #include "engine/axistext.h"
@@ -155,7 +155,7 @@ void Graph::DrawDateXAxis(int pass) {
   rules.fontWidth = std::max(fw, 1);
   double start = m_dDayStartTime < 1.0 ? m_dDayStartTime + 35000.0 : m_dDayStartTime;
   ZUDateTime startTime{};
-  zu::charts::DecodeSerial(start, 1, &startTime);
+  zu::engine::DecodeSerial(start, 1, &startTime);
   rules.dayStartHour = startTime.nHour;
   rules.dayStartMinute = startTime.nMinute;
   const int granularity = zu::charts::GraphDateGranularity(rules);
@@ -193,7 +193,7 @@ void Graph::DrawDateXAxis(int pass) {
   for (int k = 0; k < n; ++k) {
     const int p = static_cast<int>(m_pPointsToGraph->GetAt(k));
     const double serial = doubles ? m_daXData.GetAt(p) : m_faXData.GetAt(p);
-    if (!zu::charts::DecodeSerial(serial, m_nDateTimeMode, &dates[k])) {
+    if (!zu::engine::DecodeSerial(serial, m_nDateTimeMode, &dates[k])) {
       dates[k].nDay = 99;  // matches no boundary
       dates[k].nHour = -1;
       continue;

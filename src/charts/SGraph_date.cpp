@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "charts/ChartDates.h"
+#include "engine/enginedate.h"
 #include "charts/SGraph.h"
 #include "charts/SGraphDates.h"
 #include "platform/afx/dc.h"
@@ -198,7 +198,7 @@ void SGraph::StepDateByUnit(int unit, double* serial, ZUDateTime* d) {
     case 20: AddTimeToDate(0, 0, 1, d); break;
     default: break;
   }
-  if (serial) *serial = zu::charts::EncodeSerial(*d, m_nDateTimeMode == 2 ? 2 : 1);
+  if (serial) *serial = zu::engine::EncodeSerial(*d, m_nDateTimeMode == 2 ? 2 : 1);
 }
 
 void SGraph::DrawDateXAxis(int pass) {
@@ -285,9 +285,9 @@ void SGraph::DrawDateXAxis(int pass) {
 
   auto walk = [&](int unit, bool major) {
     ZUDateTime d{};
-    if (!zu::charts::DecodeSerial(lo, mode, &d)) return;
+    if (!zu::engine::DecodeSerial(lo, mode, &d)) return;
     AlignDateToUnit(unit, &d);
-    double s = zu::charts::EncodeSerial(d, mode);
+    double s = zu::engine::EncodeSerial(d, mode);
     for (int guard = 0; guard < 200000 && s <= hi + E; ++guard) {
       const double before = s;
       auto step = [&]() {
@@ -301,7 +301,7 @@ void SGraph::DrawDateXAxis(int pass) {
       if (window) {
         const double tod = s - std::floor(s);
         ZUDateTime w{};
-        zu::charts::DecodeSerial(s, mode, &w);
+        zu::engine::DecodeSerial(s, mode, &w);
         const bool weekend = w.nWeekDay == 0 || w.nWeekDay == 6;
         const bool atEnd = major && d.nHour == m_nDayEndHour && d.nMinute == m_nDayEndMinute;
         if (tod < m_dDayStartTime - 1e-9 || tod >= m_dDayEndTime - 1e-9 || weekend || atEnd) {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "chartbase/TextExportCells.h"
-#include "charts/ChartDates.h"
+#include "engine/enginedate.h"
 #include "charts/SGraph.h"
 #include "resources/resources.h"
 
@@ -44,7 +44,7 @@ BOOL SGraph::ExportText(BOOL toFile, LPCSTR fileName) {
       const double y = m_nDoubleYData ? m_daYData.GetAt(index) : m_faYData.GetAt(index);
       std::string xText;
       ZUDateTime date{};
-      if (m_nDateTimeMode != 0 && x != m_dNullDataValueX && zu::charts::DecodeSerial(x, m_nDateTimeMode, &date))
+      if (m_nDateTimeMode != 0 && x != m_dNullDataValueX && zu::engine::DecodeSerial(x, m_nDateTimeMode, &date))
         xText = DateTimeText(date);
       else
         xText = ExportNumber(*this, x, maxPrecision);

@@ -63,30 +63,65 @@ inline int64_t NextMonthSameDay(int64_t day, int mode) {
   return FromFormat1(first + d - 1, mode);
 }
 
-// A serial date broken down as the exported serial-date functions do it (the same small
-// round-up, date fields only for a whole part above 0; year counted from 1900).
-inline void DecipherSerial(double serial, ZUDateTime* out, int mode) {
-  *out = ZUDateTime{};
-  if (mode != 1 && mode != 2) return;
-  const double s = serial + 0.00000157407;
-  if (!std::isfinite(s)) return;
-  double whole = 0.0;
-  const double fraction = std::modf(s, &whole);
-  if (whole > INT32_MAX || whole < INT32_MIN) return;
-  const int64_t day = static_cast<int64_t>(whole);
-  if (day > 0) {
-    int64_t y = 0;
-    int m = 1, d = 1;
-    CivilFromDays(ToFormat1(day, mode) - kSerialOf1970, &y, &m, &d);
-    out->nMonth = m;
-    out->nDay = d;
-    out->nYear = static_cast<int32_t>(std::clamp<int64_t>(y - 1900, INT32_MIN, INT32_MAX));
-  }
+// Serials are rounded up by about 0.136 seconds, so that a time stored a hair below a whole
+// second decodes to that second (as the exported serial-date functions do).
+inline constexpr double kSerialRoundUp = 0.00000157407;
+
+inline void TimeOfDay(double fraction, ZUDateTime* out) {
   const double hours = fraction * 24.0;
   out->nHour = static_cast<int32_t>(hours);
   const double minutes = (hours - out->nHour) * 60.0;
   out->nMinute = static_cast<int32_t>(minutes);
   out->nSecond = static_cast<int32_t>((minutes - out->nMinute) * 60.0);
+}
+
+// Fills date from a serial (year counted from 1900, weekday and day of the year included);
+// FALSE, date untouched, for a serial that is not finite, not above 0 or beyond 32 bits, or
+// an unknown format.
+inline bool DecodeSerial(double serial, int mode, ZUDateTime* date) {
+  if (!date || (mode != 1 && mode != 2)) return false;
+  const double s = serial + kSerialRoundUp;
+  if (!std::isfinite(s)) return false;
+  double whole = 0.0;
+  const double fraction = std::modf(s, &whole);
+  if (!(whole > 0.0) || whole > INT32_MAX) return false;
+  const int64_t day = static_cast<int64_t>(whole);
+  int64_t y = 0;
+  int m = 1, d = 1;
+  CivilFromDays(ToFormat1(day, mode) - kSerialOf1970, &y, &m, &d);
+  date->nYear = static_cast<int32_t>(y - 1900);
+  date->nMonth = m;
+  date->nDay = d;
+  date->nWeekDay = WeekDay(day, mode);
+  date->nYearDay = static_cast<int32_t>(DaysFromCivil(y, m, d) - DaysFromCivil(y, 1, 1) + 1);
+  TimeOfDay(fraction, date);
+  return true;
+}
+
+// The serial of a date (month and day may run past their ranges and carry on).
+inline double EncodeSerial(const ZUDateTime& date, int mode) {
+  // Months beyond the year carry into the next ones.
+  int64_t y = static_cast<int64_t>(date.nYear) + 1900;
+  int64_t m = date.nMonth;
+  y += (m - 1) >= 0 ? (m - 1) / 12 : -((12 - m) / 12);
+  m = ((m - 1) % 12 + 12) % 12 + 1;
+  const int64_t days = DaysFromCivil(y, m, 1) + date.nDay - 1 + kSerialOf1970;
+  return static_cast<double>(FromFormat1(days, mode)) + date.nHour / 24.0 + date.nMinute / 1440.0 +
+         date.nSecond / 86400.0;
+}
+
+// A serial broken down for texts: all zero for an unknown format or a serial beyond 32 bits,
+// only the time of day for a whole part of 0 or below.
+inline void DecipherSerial(double serial, ZUDateTime* out, int mode) {
+  *out = ZUDateTime{};
+  if (mode != 1 && mode != 2) return;
+  if (DecodeSerial(serial, mode, out)) return;
+  const double s = serial + kSerialRoundUp;
+  if (!std::isfinite(s)) return;
+  double whole = 0.0;
+  const double fraction = std::modf(s, &whole);
+  if (whole > INT32_MAX || whole < INT32_MIN) return;
+  TimeOfDay(fraction, out);
 }
 
 }  // namespace zu::engine

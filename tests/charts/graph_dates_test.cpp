@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "charts/ChartDates.h"
+#include "engine/enginedate.h"
 #include "charts/GraphDates.h"
 
 namespace {
@@ -44,7 +44,7 @@ TEST(GraphDateAxis, GranularityFromTheRoomPerLabel) {
 
 std::vector<ZUDateTime> Days(double first, int n, double step) {
   std::vector<ZUDateTime> out(static_cast<size_t>(n));
-  for (int i = 0; i < n; ++i) zu::charts::DecodeSerial(first + i * step, 1, &out[i]);
+  for (int i = 0; i < n; ++i) zu::engine::DecodeSerial(first + i * step, 1, &out[i]);
   return out;
 }
 
@@ -112,7 +112,7 @@ TEST(ChartDates, DecodeAndEncodeAgree) {
   };
   for (const Case& c : cases) {
     ZUDateTime d{};
-    ASSERT_TRUE(zu::charts::DecodeSerial(c.serial, 1, &d)) << c.serial;
+    ASSERT_TRUE(zu::engine::DecodeSerial(c.serial, 1, &d)) << c.serial;
     EXPECT_EQ(d.nYear + 1900, c.y) << c.serial;
     EXPECT_EQ(d.nMonth, c.m) << c.serial;
     EXPECT_EQ(d.nDay, c.d) << c.serial;
@@ -120,23 +120,23 @@ TEST(ChartDates, DecodeAndEncodeAgree) {
     EXPECT_EQ(d.nHour, c.h) << c.serial;
     EXPECT_EQ(d.nMinute, c.mi) << c.serial;
     d.nSecond = 0;
-    EXPECT_NEAR(zu::charts::EncodeSerial(d, 1), c.serial, 1.0 / 1440) << c.serial;
+    EXPECT_NEAR(zu::engine::EncodeSerial(d, 1), c.serial, 1.0 / 1440) << c.serial;
     ZUDateTime d2{};
-    ASSERT_TRUE(zu::charts::DecodeSerial(c.serial + 693594, 2, &d2));
+    ASSERT_TRUE(zu::engine::DecodeSerial(c.serial + 693594, 2, &d2));
     EXPECT_EQ(d2.nDay, d.nDay);
     EXPECT_EQ(d2.nYear, d.nYear);
   }
   ZUDateTime untouched{};
   untouched.nDay = 77;
-  EXPECT_FALSE(zu::charts::DecodeSerial(0.0, 1, &untouched));
-  EXPECT_FALSE(zu::charts::DecodeSerial(1e300, 1, &untouched));
+  EXPECT_FALSE(zu::engine::DecodeSerial(0.0, 1, &untouched));
+  EXPECT_FALSE(zu::engine::DecodeSerial(1e300, 1, &untouched));
   EXPECT_EQ(untouched.nDay, 77);
   // Month 13 carries into January of the next year.
   ZUDateTime carry{};
   carry.nYear = 123;
   carry.nMonth = 13;
   carry.nDay = 1;
-  EXPECT_EQ(zu::charts::EncodeSerial(carry, 1), 45292.0);
+  EXPECT_EQ(zu::engine::EncodeSerial(carry, 1), 45292.0);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "charts/ChartDates.h"
+#include "engine/enginedate.h"
 #include "charts/SGraph.h"
 #include "charts/SGraphDates.h"
 
@@ -98,7 +98,7 @@ TEST(SGraphDateArithmetic, StepsCarryIntoMonthsAndYears) {
     double serial = 0;
     g.StepDateByUnit(c.unit, &serial, &d);
     ExpectDate(d, c.y, c.m, c.d, c.h, c.mi, std::to_string(c.unit).c_str());
-    EXPECT_DOUBLE_EQ(serial, zu::charts::EncodeSerial(d, 1));
+    EXPECT_DOUBLE_EQ(serial, zu::engine::EncodeSerial(d, 1));
   }
 }
 
