@@ -90,7 +90,7 @@ TEST(PGraphAnnotations, MarkersSitWhereThePolarRulePutsTheirValues) {
   ASSERT_TRUE(g->Reinitialize());
   ASSERT_TRUE(g->ResetImage(0, kSize, kSize));
   const auto px = zu::test::RenderMeta(g->m_hMeta, kSize, kSize);
-  EXPECT_TRUE(zu::test::WritePng(zu::test::PieTempPath("polar_annotations.png"), px, kSize, kSize));
+  EXPECT_TRUE(zu::test::WritePng(zu::test::TempPath("polar_annotations.png"), px, kSize, kSize));
   const double f = static_cast<double>(kSize) / g->m_nImageWidth;
   const double cx = (g->m_rectPolar.left + g->m_rectPolar.right) / 2.0 * f;
   const double cy = (g->m_rectPolar.top + g->m_rectPolar.bottom) / 2.0 * f;

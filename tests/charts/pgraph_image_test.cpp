@@ -64,7 +64,7 @@ TEST(PGraphImage, GalleryPictures) {
     ASSERT_TRUE(g->ResetImage(0, 500, 500)) << c.name;
     ASSERT_NE(g->m_hMeta, 0u) << c.name;
     const auto px = zu::test::RenderMeta(g->m_hMeta, 500, 500);
-    EXPECT_TRUE(zu::test::WritePng(zu::test::PieTempPath(c.name), px, 500, 500));
+    EXPECT_TRUE(zu::test::WritePng(zu::test::TempPath(c.name), px, 500, 500));
   }
 }
 

@@ -38,7 +38,7 @@ TEST(PieImage, GalleryPictures) {
     ASSERT_TRUE(pie.Build()) << c.name;
     ASSERT_NE(pie.o->m_hMeta, 0u) << c.name;
     const auto px = zu::test::RenderMeta(pie.o->m_hMeta, 500, 500);
-    EXPECT_TRUE(zu::test::WritePng(zu::test::PieTempPath(c.name), px, 500, 500));
+    EXPECT_TRUE(zu::test::WritePng(zu::test::TempPath(c.name), px, 500, 500));
   }
 }
 
