@@ -500,6 +500,9 @@ class RBaseEnt : public CWnd {
   void BeginImage(int* action, int* cx, int* cy);
   void EndImage(int action);
   void ReleaseImage();
+  // After a build cut short: its recordings and layout DC go, the caches are freed and the
+  // export flag cleared; the image it was to replace stays.
+  void AbandonImage();
   // The DC a drawing service of the current build draws into for a layer (0 titles and
   // frame, 1 legend, 2 point labels, 3 plot area and data): m_pMetaDC in an export build.
   CDC* LayerDC(int layer) const;

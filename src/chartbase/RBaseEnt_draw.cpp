@@ -236,6 +236,17 @@ void RBaseEnt::EndImage(int action) {
   DestroyDC(m_pLayoutDC);
 }
 
+void RBaseEnt::AbandonImage() {
+  DestroyDC(m_pLayerDC0);
+  DestroyDC(m_pLayerDC1);
+  DestroyDC(m_pLayerDC2);
+  DestroyDC(m_pLayerDC3);
+  DestroyDC(m_pMetaDC);
+  DestroyDC(m_pLayoutDC);
+  FreeGdiCache();
+  m_bToMetafile = 0;
+}
+
 void RBaseEnt::ReleaseImage() {
   DeleteMeta(m_hMeta);
   DeleteMeta(m_hExportMeta);

@@ -66,14 +66,7 @@ BOOL Graph::ResetImage(int action, int cx, int cy) {
     return BuildGraphImage(action, cx, cy);
   } catch (...) {
     // The recordings of a build cut short are dropped and the image released.
-    for (CMetaFileDC** dc : {&m_pLayerDC0, &m_pLayerDC1, &m_pLayerDC2, &m_pLayerDC3, &m_pMetaDC}) {
-      delete *dc;
-      *dc = nullptr;
-    }
-    delete m_pLayoutDC;
-    m_pLayoutDC = nullptr;
-    FreeGdiCache();
-    m_bToMetafile = 0;
+    AbandonImage();
     ReleaseImage();
     return FALSE;
   }

@@ -173,9 +173,8 @@ BOOL PGraph::ResetImage(int action, int cx, int cy) {
     }
     EndImage(action);
   } catch (...) {
-    FreeGdiCache();
+    AbandonImage();
     ReleaseImage();
-    m_bToMetafile = 0;
     m_bBuildingImage = 0;
     return FALSE;
   }

@@ -97,9 +97,8 @@ BOOL PieChart::ResetImage(int action, int cx, int cy) {
     EndImage(action);
     FreeGdiCache();
   } catch (...) {
-    FreeGdiCache();
+    AbandonImage();
     ReleaseImage();
-    m_bToMetafile = 0;
     m_bBuildingImage = 0;
     return FALSE;
   }

@@ -36,14 +36,7 @@ BOOL SGraph::ResetImage(int action, int cx, int cy) {
   try {
     return BuildSGraphImage(action, cx, cy);
   } catch (...) {
-    for (CMetaFileDC** dc : {&m_pLayerDC0, &m_pLayerDC1, &m_pLayerDC2, &m_pLayerDC3, &m_pMetaDC}) {
-      delete *dc;
-      *dc = nullptr;
-    }
-    delete m_pLayoutDC;
-    m_pLayoutDC = nullptr;
-    FreeGdiCache();
-    m_bToMetafile = 0;
+    AbandonImage();
     ReleaseImage();
     return FALSE;
   }

@@ -142,14 +142,7 @@ BOOL BaseGrph::ResetImage(int action, int cx, int cy) {
     return BuildImage(action, cx, cy);
   } catch (...) {
     // The recordings of a build cut short are dropped; the exported boundary reports it.
-    for (CMetaFileDC** dc : {&m_pLayerDC0, &m_pLayerDC1, &m_pLayerDC2, &m_pLayerDC3, &m_pMetaDC}) {
-      delete *dc;
-      *dc = nullptr;
-    }
-    delete m_pLayoutDC;
-    m_pLayoutDC = nullptr;
-    FreeGdiCache();
-    m_bToMetafile = 0;
+    AbandonImage();
     throw;
   }
 }

@@ -162,13 +162,8 @@ BOOL SGraph3D::ResetImage(int action, int cx, int cy) {
     DrawShadowedBox(4, g.left, g.top, g.right, g.bottom);
     EndImage(action);
   } catch (...) {
-    for (CMetaFileDC** dc : {&m_pLayerDC0, &m_pLayerDC1, &m_pLayerDC2, &m_pLayerDC3, &m_pMetaDC}) {
-      delete *dc;
-      *dc = nullptr;
-    }
-    FreeGdiCache();
+    AbandonImage();
     ReleaseImage();
-    m_bToMetafile = 0;
     m_bBuildingImage = 0;
     return FALSE;
   }
