@@ -123,38 +123,25 @@ unsigned long long DataStamp(const BaseGrph& g) {
 
 void BaseGrph::ScaleData(int axis, int which, double factor) {
   const float ffactor = static_cast<float>(factor);
-  auto scaleY = [&](int s) {
+  // One subset of the X or Y data, float or double, null values kept.
+  auto scale = [&](int s, bool doubles, NCDoubleArray& d, NCFloatArray& f, double null) {
     for (int p = 0; p < m_nPoints; ++p) {
       const long long c = CellIndex(s, p);
       if (c < 0 || c > INT32_MAX) continue;
       const int i = static_cast<int>(c);
-      if (m_nDoubleYData) {
-        if (i >= m_daYData.GetSize()) continue;
-        double& v = m_daYData.GetData()[i];
-        if (v != m_dNullDataValue) v *= factor;
+      if (doubles) {
+        if (i >= d.GetSize()) continue;
+        double& v = d.GetData()[i];
+        if (v != null) v *= factor;
       } else {
-        if (i >= m_faYData.GetSize()) continue;
-        float& v = m_faYData.GetData()[i];
-        if (static_cast<double>(v) != m_dNullDataValue) v = v * ffactor;
+        if (i >= f.GetSize()) continue;
+        float& v = f.GetData()[i];
+        if (static_cast<double>(v) != null) v = v * ffactor;
       }
     }
   };
-  auto scaleX = [&](int s) {
-    for (int p = 0; p < m_nPoints; ++p) {
-      const long long c = CellIndex(s, p);
-      if (c < 0 || c > INT32_MAX) continue;
-      const int i = static_cast<int>(c);
-      if (m_nDoubleXData) {
-        if (i >= m_daXData.GetSize()) continue;
-        double& v = m_daXData.GetData()[i];
-        if (v != m_dNullDataValueX) v *= factor;
-      } else {
-        if (i >= m_faXData.GetSize()) continue;
-        float& v = m_faXData.GetData()[i];
-        if (static_cast<double>(v) != m_dNullDataValueX) v = v * ffactor;
-      }
-    }
-  };
+  auto scaleY = [&](int s) { scale(s, m_nDoubleYData != 0, m_daYData, m_faYData, m_dNullDataValue); };
+  auto scaleX = [&](int s) { scale(s, m_nDoubleXData != 0, m_daXData, m_faXData, m_dNullDataValueX); };
   if (axis < 0 || axis >= kMaxAxes) return;
   if ((which == 0 || which == 4) && (m_nDoubleXData ? m_daXData.GetSize() : m_faXData.GetSize()) == 0) return;
   switch (which) {
