@@ -41,35 +41,7 @@ bool PercentMethod(int m) { return m == 5 || m == 7 || m == 20; }
 }  // namespace
 
 BOOL Graph::ResetImage(int action, int cx, int cy) {
-  if (m_bBuildingImage) return FALSE;
-  m_bBuildingImage = 1;
-  struct Restore {
-    Graph& g;
-    int level;
-    ~Restore() {
-      g.m_nFontSizeInUse = level;
-      g.m_bLayoutAtSmallestFont = 0;
-      g.m_bBuildingImage = 0;
-    }
-  } restore{*this, m_nFontSizeInUse};
-  if (m_bDirty && m_nAutoRefresh) {
-    zu::chartbase::Debug(ZUDBG_FORCEREINITGRAPH);
-    Reinitialize();
-  }
-  m_bImageStale = 0;
-  if (!m_bNeedLayout) {
-    m_nImageChanged = 1;
-    ReleaseImage();
-    return FALSE;
-  }
-  try {
-    return BuildGraphImage(action, cx, cy);
-  } catch (...) {
-    // The recordings of a build cut short are dropped and the image released.
-    AbandonImage();
-    ReleaseImage();
-    return FALSE;
-  }
+  return RunTypeBuild(ZUDBG_FORCEREINITGRAPH, [&] { return BuildGraphImage(action, cx, cy); });
 }
 
 int Graph::LayoutGraph(int cx, int cy) {

@@ -11,35 +11,7 @@
 #include "platform/afx/dc.h"
 
 BOOL SGraph::ResetImage(int action, int cx, int cy) {
-  // A nested build would close the layers under the running one.
-  if (m_bBuildingImage) return FALSE;
-  m_bBuildingImage = 1;
-  struct Restore {
-    SGraph& g;
-    int level;
-    ~Restore() {
-      g.m_nFontSizeInUse = level;
-      g.m_bLayoutAtSmallestFont = 0;
-      g.m_bBuildingImage = 0;
-    }
-  } restore{*this, m_nFontSizeInUse};
-  if (m_bDirty && m_nAutoRefresh) {
-    zu::chartbase::Debug(ZUDBG_FORCEREINITSGRAPH);
-    Reinitialize();
-  }
-  m_bImageStale = 0;
-  if (!m_bNeedLayout) {
-    m_nImageChanged = 1;
-    ReleaseImage();
-    return FALSE;
-  }
-  try {
-    return BuildSGraphImage(action, cx, cy);
-  } catch (...) {
-    AbandonImage();
-    ReleaseImage();
-    return FALSE;
-  }
+  return RunTypeBuild(ZUDBG_FORCEREINITSGRAPH, [&] { return BuildSGraphImage(action, cx, cy); });
 }
 
 void SGraph::SGraphAxisPass(int pass) {

@@ -676,6 +676,42 @@ class BaseGrph : public RBaseEnt {
   int LayoutImage(int cx, int cy);
   // The build between BeginImage and EndImage.
   BOOL BuildImage(int action, int cx, int cy);
+  // The frame of a chart type's own build: the re-entry guard, the forced reinitialization of
+  // a changed object (reported with reinitText), the font level restored afterwards, and a
+  // build cut short abandoned and answered FALSE.
+  template <class Build>
+  BOOL RunTypeBuild(UINT reinitText, Build&& build) {
+    // A nested build would close the layers under the running one.
+    if (m_bBuildingImage) return FALSE;
+    m_bBuildingImage = 1;
+    struct Restore {
+      BaseGrph& g;
+      int level;
+      ~Restore() {
+        g.m_nFontSizeInUse = level;
+        g.m_bLayoutAtSmallestFont = 0;
+        g.m_bBuildingImage = 0;
+      }
+    } restore{*this, m_nFontSizeInUse};
+    if (m_bDirty && m_nAutoRefresh) {
+      EngineDebug(reinitText);
+      Reinitialize();
+    }
+    m_bImageStale = 0;
+    if (!m_bNeedLayout) {
+      m_nImageChanged = 1;
+      ReleaseImage();
+      return FALSE;
+    }
+    try {
+      return build();
+    } catch (...) {
+      // The recordings of a build cut short are dropped and the image released.
+      AbandonImage();
+      ReleaseImage();
+      return FALSE;
+    }
+  }
   // Set once the smallest font level did not fit either: that layout is kept.
   int m_bLayoutAtSmallestFont = 0;
 
