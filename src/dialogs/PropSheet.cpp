@@ -68,8 +68,8 @@ void CPropSheet::AddPages() {
     }
     if (type == ZUOT_GRAPH && c.m_nShowPointsPage) ZU_NOT_BUILT("Points page");
     if (type == ZUOT_PIECHART) {
-      if (c.m_nShowPieGeneralPage) ZU_NOT_BUILT("pie General page");
-      if (c.m_nShowSlicesPage && !c.m_nCustomizeHostValues) ZU_NOT_BUILT("Slices page");
+      if (c.m_nShowPieGeneralPage) add(MakePieGeneralPage());
+      if (c.m_nShowSlicesPage && !c.m_nCustomizeHostValues) add(MakeSlicesPage());
     }
     if ((type == ZUOT_GRAPH || type == ZUOT_SGRAPH) &&
         static_cast<BaseGrph&>(c).m_naMultiAxesSubsets.GetSize() < 2 && c.m_nShowAxisPage)
@@ -160,8 +160,10 @@ bool CPropSheet::Activate(int index) {
   std::vector<std::string> labels;
   for (auto& p : m_pages) labels.push_back(p->Caption());
   SetTabs(::GetDlgItem(m_hWnd, kTabs), labels.data(), static_cast<int>(labels.size()), index);
-  // The focus goes to the page's first control that takes it.
-  for (HWND child = ::GetWindow(page->Window(), GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+  // The focus goes to the page's first control in tab order that takes it (the first made is
+  // the last in z-order).
+  HWND top = ::GetWindow(page->Window(), GW_CHILD);
+  for (HWND child = top ? ::GetWindow(top, GW_HWNDLAST) : 0; child; child = ::GetWindow(child, GW_HWNDPREV)) {
     const LONG style = ::GetWindowLong(child, GWL_STYLE);
     if ((style & WS_TABSTOP) && (style & WS_VISIBLE) && !(style & WS_DISABLED)) {
       ::SetFocus(child);
