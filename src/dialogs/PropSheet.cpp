@@ -57,8 +57,8 @@ void CPropSheet::AddPages() {
     m_pages.push_back(std::move(page));
   };
   if (type == ZUOT_SGRAPH3D) {
-    if (c.m_nShow3DGeneralPage) ZU_NOT_BUILT("3D General page");
-    if (c.m_nShow3DMorePage) ZU_NOT_BUILT("3D More page");
+    if (c.m_nShow3DGeneralPage) add(Make3DGeneralPage());
+    if (c.m_nShow3DMorePage) add(Make3DMorePage());
   } else {
     if (type != ZUOT_PIECHART) {
       if (c.m_nShowGeneralPage) add(MakeGeneralPage());
