@@ -192,8 +192,12 @@ class Proppg10 : public CPropPage {
       for (int id : {1632, 1624, 1625, 1626, 1627, 1628}) Show(id, false);
     if (!s.m_nAllowPlotCustomization)
       for (int id : {1633, 1631, kMethods, kComparisonMethods}) Show(id, false);
-    if (scatter)
+    if (scatter) {
       for (int id : {1634, 1622, 1623, 1618}) Show(id, false);
+      // The detail group keeps a tab stop: its first shown button starts it.
+      HWND plotting = Item(1619);
+      ::SetWindowLong(plotting, GWL_STYLE, ::GetWindowLong(plotting, GWL_STYLE) | WS_GROUP | WS_TABSTOP);
+    }
     if (scatter) {
       const std::pair<const Method*, int> offered[3] = {
           {&kPoints, s.m_nAllowPoint}, {&kLine, s.m_nAllowLine}, {&kPointsPlusLine, s.m_nAllowPointsPlusLine}};

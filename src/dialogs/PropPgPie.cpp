@@ -169,7 +169,7 @@ class CPropPgSlices : public CPropPage {
 
   void OnCommand(int id, int code, HWND) override {
     if (id == kList && code == LBN_KILLFOCUS) {
-      TakeSelection();
+      TakeSelection(false);
       return;
     }
     if (code != BN_CLICKED) return;
@@ -178,9 +178,10 @@ class CPropPgSlices : public CPropPage {
 
   BOOL OnKillActive() override {
     auto& pie = static_cast<PieChart&>(*m_pChart);
-    // Enter or an accelerator leaves the page with the focus still in the list: its
-    // selection is taken here as its loss of focus would have taken it.
-    TakeSelection();
+    // Enter or an accelerator leaves the page with the focus still in the list: a selection
+    // that differs from the page's list is taken here as its loss of focus would have taken
+    // it. An unchanged one keeps the list in the order the chart holds it.
+    TakeSelection(true);
     if (Checked(kChartOnly) && m_chart.GetSize() < 2) {
       if (::AfxMessageBox(62129, MB_OKCANCEL | MB_ICONEXCLAMATION) != IDOK) return FALSE;
       CheckRadio(kDefault, kChartOnly, 0);
@@ -209,8 +210,9 @@ class CPropPgSlices : public CPropPage {
       ::SendMessage(list, LB_SETSEL, TRUE, static_cast<LPARAM>(chosen.GetAt(i)));
   }
 
-  // The selected slices become the page's list of the checked custom mode, in ascending order.
-  void TakeSelection() {
+  // The selected slices become the page's list of the checked custom mode, in ascending
+  // order; onlyChanged leaves a list that holds the same slices as it is.
+  void TakeSelection(bool onlyChanged) {
     NCUIntArray* target = Checked(kExplode) ? &m_explode : Checked(kChartOnly) ? &m_chart : nullptr;
     if (!target) return;
     HWND list = Item(kList);
@@ -221,9 +223,18 @@ class CPropPgSlices : public CPropPage {
                               : 0;
     items.resize(static_cast<size_t>(std::clamp(got, 0, count)));
     std::sort(items.begin(), items.end());
-    target->RemoveAll();
+    std::vector<UINT> chosen;
     for (int i : items)
-      if (i >= 0 && i < m_pChart->m_nPoints) target->Add(static_cast<UINT>(i));
+      if (i >= 0 && i < m_pChart->m_nPoints) chosen.push_back(static_cast<UINT>(i));
+    if (onlyChanged) {
+      std::vector<UINT> held;
+      for (int i = 0; i < target->GetSize(); ++i) held.push_back(target->GetAt(i));
+      std::sort(held.begin(), held.end());
+      held.erase(std::unique(held.begin(), held.end()), held.end());
+      if (held == chosen) return;
+    }
+    target->RemoveAll();
+    for (UINT i : chosen) target->Add(i);
   }
 
   NCUIntArray m_chart;

@@ -374,6 +374,54 @@ TEST_F(Pages3DTest, TheMorePageByKeyboardAlone) {
   EXPECT_EQ(ZUnget(h, ZUP_nCUSTOMPLOTTINGMETHOD), 1);
 }
 
+TEST_F(Pages3DTest, TabVisitsThePageControlsInReadingOrderAndShiftTabReversesIt) {
+  struct Case {
+    const char* name;
+    int polygonMode, comparisonSubsets;
+    UINT page;
+    std::vector<int> stops;  // the page's stops from its first control
+  };
+  const Case cases[] = {
+      // The annotation check box is disabled while annotation control is not allowed.
+      {"general", 1, 0, 146, {1600, 1601, 1101, 1087, 1540, 1561, 1614, 1621}},
+      {"more, surface", 1, 0, 147, {1619, 1617, 1623, 1624, 1629}},
+      {"more, scatter with comparisons", 4, 1, 147, {1619, 1617, 1629, 1630}},
+  };
+  for (const Case& c : cases) {
+    HWND w = Make3D(c.polygonMode, c.comparisonSubsets);
+    ASSERT_NE(w, 0u);
+    const int32_t h = static_cast<int32_t>(w);
+    for (auto [id, value] : {std::pair{ZUP_nVIEWINGSTYLE, 0}, {ZUP_nFONTSIZE, 1}, {ZUP_nGRIDLINES, 0},
+                             {ZUP_nPRECISION, 1}, {ZUP_nSHOWBOUNDINGBOX, 0}, {ZUP_nROTATIONDETAIL, 1},
+                             {ZUP_nSHADINGSTYLE, 1}, {ZUP_nSHOW2DCONTOUR, 0}, {ZUP_nALLOWANNOTATIONCONTROL, 0}})
+      ZUnset(h, id, value);
+    ZUnset(h, ZUP_nSHOWGENERALPAGE, c.page == 146);
+    ZUreinitializecustoms(h);
+    std::vector<int> forward, backward;
+    onModal = [&](HWND sheet, UINT) {
+      HWND page = Page(sheet);
+      HWND start = GetFocus();
+      for (int i = 0; i < 40; ++i) {
+        if (GetParent(GetFocus()) == page) forward.push_back(GetDlgCtrlID(GetFocus()));
+        HostKeyStroke(VK_TAB);
+        if (GetFocus() == start) break;
+      }
+      for (int i = 0; i < 40; ++i) {
+        HostKey(VK_SHIFT, TRUE);
+        HostKeyStroke(VK_TAB);
+        HostKey(VK_SHIFT, FALSE);
+        if (GetParent(GetFocus()) == page) backward.push_back(GetDlgCtrlID(GetFocus()));
+        if (GetFocus() == start) break;
+      }
+      HostKeyStroke(VK_ESCAPE);
+    };
+    EXPECT_EQ(ZUlaunchcustomize(h), IDCANCEL) << c.name;
+    EXPECT_EQ(forward, c.stops) << c.name;
+    EXPECT_EQ(backward, std::vector<int>(c.stops.rbegin(), c.stops.rend())) << c.name;
+    DestroyWindow(w);
+  }
+}
+
 TEST_F(Pages3DTest, CapturesOfThe3DPages) {
   struct Case {
     int polygonMode, comparisonSubsets;

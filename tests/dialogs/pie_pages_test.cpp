@@ -161,6 +161,9 @@ TEST_F(PiePagesTest, TheGeneralPageWritesTheCopyOfTheModeAndCancelWritesNothing)
     ZUszset(h, ZUP_szMAINTITLE, "Before");
     ZUnset(h, ZUP_nCUSTOMIZEHOSTVALUES, c.hostValues);
     ZUnset(h, ZUP_nUSECUSTOMSETTINGS, 0);
+    // An end user's slice mode that is not in effect while the host's set is.
+    Pie(w)->m_nCustomSliceMode = 2;
+    SetItems(Pie(w)->m_naSlicesToChart, {0, 1});
     ZUreinitializecustoms(h);
     host.clear();
     UINT first = 0;
@@ -211,8 +214,89 @@ TEST_F(PiePagesTest, TheGeneralPageWritesTheCopyOfTheModeAndCancelWritesNothing)
     EXPECT_EQ(pie->m_nGroupPercentInUse, c.applied ? 3 : 0) << c.name;
     EXPECT_EQ(pie->m_nDataLabelTypeInUse, c.applied ? 1 : 0) << c.name;
     EXPECT_EQ(pie->m_nCustomized, c.applied ? 1 : 0) << c.name;
+    // The end user's set that comes into effect shows the slices that were shown.
+    EXPECT_EQ(pie->m_nSliceModeInUse, 0) << c.name;
+    EXPECT_EQ(pie->m_nCustomSliceMode, toCustom ? 0 : 2) << c.name;
     const std::vector<UINT> codes = Codes();
     EXPECT_EQ(std::count(codes.begin(), codes.end(), UINT{ZUWN_CUSTOMSREINIT}) > 0, c.applied) << c.name;
+    DestroyWindow(w);
+  }
+}
+
+TEST_F(PiePagesTest, TabVisitsThePageControlsInReadingOrderAndShiftTabReversesIt) {
+  struct Case {
+    const char* name;
+    int firstTab;  // 0 General, 1 Slices
+    int sliceMode;
+    std::vector<int> stops;  // the page's stops from its first control
+  };
+  const Case cases[] = {
+      {"general", 0, 0, {1600, 1601, 1101, 1087, 1090, 1562, 1574, 1570}},
+      {"slices, default", 1, 0, {1527}},
+      {"slices, to explode", 1, 1, {1528, 1524}},
+  };
+  for (const Case& c : cases) {
+    HWND w = MakePie(5);
+    ASSERT_NE(w, 0u);
+    const int32_t h = static_cast<int32_t>(w);
+    for (auto [id, value] : {std::pair{ZUP_nVIEWINGSTYLE, 0}, {ZUP_nFONTSIZE, 1}, {ZUP_nPRECISION, 2},
+                             {ZUP_nDATALABELTYPE, 0}, {ZUP_nGROUPPERCENT, 0}})
+      ZUnset(h, id, value);
+    ZUnset(h, ZUP_nSHOWGENERALPAGE, c.firstTab == 0);
+    Pie(w)->m_nCustomSliceMode = c.sliceMode;
+    ZUnset(h, ZUP_nUSECUSTOMSETTINGS, c.sliceMode != 0);
+    ZUreinitializecustoms(h);
+    std::vector<int> forward, backward;
+    int mnemonic = 0;
+    onModal = [&](HWND sheet, UINT) {
+      HWND page = Page(sheet);
+      HWND start = GetFocus();
+      // Round the whole sheet once each way; the page's own stops are kept.
+      for (int i = 0; i < 40; ++i) {
+        if (GetParent(GetFocus()) == page) forward.push_back(GetDlgCtrlID(GetFocus()));
+        HostKeyStroke(VK_TAB);
+        if (GetFocus() == start) break;
+      }
+      for (int i = 0; i < 40; ++i) {
+        HostKey(VK_SHIFT, TRUE);
+        HostKeyStroke(VK_TAB);
+        HostKey(VK_SHIFT, FALSE);
+        if (GetParent(GetFocus()) == page) backward.push_back(GetDlgCtrlID(GetFocus()));
+        if (GetFocus() == start) break;
+      }
+      if (c.firstTab == 0) {
+        HostKey(VK_MENU, TRUE);
+        HostKeyStroke('S');
+        HostKey(VK_MENU, FALSE);
+        mnemonic = GetDlgCtrlID(GetFocus());
+      }
+      HostKeyStroke(VK_ESCAPE);
+    };
+    EXPECT_EQ(ZUlaunchcustomize(h), IDCANCEL) << c.name;
+    EXPECT_EQ(forward, c.stops) << c.name;
+    std::vector<int> reversed(c.stops.rbegin(), c.stops.rend());
+    EXPECT_EQ(backward, reversed) << c.name;
+    if (c.firstTab == 0) EXPECT_EQ(mnemonic, 1601) << c.name;
+    DestroyWindow(w);
+  }
+}
+
+TEST_F(PiePagesTest, OkKeepsAMainTitleLongerThanTheOldReadBack) {
+  const std::string title = std::string(200, 'M') + "end";
+  const std::string subtitle = std::string(130, 's');
+  for (int32_t type : {ZUOT_PIECHART, ZUOT_SGRAPH3D}) {
+    HWND w = MakeChart(type);
+    ASSERT_NE(w, 0u);
+    const int32_t h = static_cast<int32_t>(w);
+    ZUszset(h, ZUP_szMAINTITLE, title.c_str());
+    ZUszset(h, ZUP_szSUBTITLE, subtitle.c_str());
+    onModal = [&](HWND sheet, UINT) { ClickItem(sheet, IDOK); };
+    EXPECT_EQ(ZUlaunchcustomize(h), IDOK) << type;
+    char buffer[300] = {};
+    ZUszget(h, ZUP_szMAINTITLE, buffer);
+    EXPECT_EQ(std::string(buffer), title) << type;
+    ZUszget(h, ZUP_szSUBTITLE, buffer);
+    EXPECT_EQ(std::string(buffer), subtitle) << type;
     DestroyWindow(w);
   }
 }
@@ -316,7 +400,9 @@ TEST_F(PiePagesTest, TheSlicesPageStoresTheModeAndTheListsAPersonChose) {
       {"explode two slices", 0, {}, {}, {{kRadio, 1528}, {kItem, 1}, {kCtrlItem, 3}}, IDOK, 0, IDOK, 1, {1, 3}, {}, {}},
       {"chart three slices", 0, {}, {}, {{kRadio, 1529}, {kItem, 0}, {kCtrlItem, 2}, {kCtrlItem, 4}}, IDOK, 0,
        IDOK, 2, {}, {0, 2, 4}, {}},
-      {"untouched in mode 1 keeps the list", 1, {2, 4}, {0, 1}, {}, IDOK, 0, IDOK, 1, {2, 4}, {0, 1}, {2, 4}},
+      {"untouched in mode 1 keeps the list", 1, {4, 2}, {0, 1}, {}, IDOK, 0, IDOK, 1, {4, 2}, {0, 1}, {2, 4}},
+      {"enter in the untouched list keeps its order", 2, {}, {3, 1}, {{kItem, 1}, {kCtrlItem, 3}, {kKey, VK_RETURN}},
+       0, 0, IDOK, 2, {}, {3, 1}, {1, 3}},
       {"back to the default slices", 2, {}, {1, 2}, {{kRadio, 1527}}, IDOK, 0, IDOK, 0, {}, {1, 2}, {1, 2}},
       // Enter presses OK with the focus still in the list: the selection is taken all the same.
       {"enter from the list", 0, {}, {}, {{kRadio, 1529}, {kItem, 1}, {kCtrlItem, 2}, {kKey, VK_RETURN}}, 0, 0,

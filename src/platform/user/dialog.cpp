@@ -83,6 +83,16 @@ void Flatten(HWND parent, std::vector<HWND>* out, int depth = 0) {
   }
 }
 
+// The first control of h's WS_GROUP group in dlg's navigation.
+HWND GroupStart(HWND dlg, HWND h) {
+  std::vector<HWND> all;
+  Flatten(dlg, &all);
+  auto at = std::find(all.begin(), all.end(), h);
+  if (at == all.end()) return h;
+  while (at != all.begin() && !(::GetWindowLong(*at, GWL_STYLE) & WS_GROUP)) --at;
+  return *at;
+}
+
 void SetDlgFocus(HWND ctl) {
   if (!ctl) return;
   ::SetFocus(ctl);
@@ -468,7 +478,11 @@ BOOL IsDialogMessage(HWND dialog, LPMSG msg) {
         switch (msg->wParam) {
           case VK_TAB: {
             if (code & DLGC_WANTTAB || ctrl) return FALSE;
-            HWND next = ::GetNextDlgTabItem(dlg, ControlOf(dlg, focus), shift);
+            // Backwards from a radio group starts at the group's first button, so that the
+            // group is one stop both ways.
+            HWND from = ControlOf(dlg, focus);
+            if (shift && (CodeOf(from) & DLGC_RADIOBUTTON)) from = GroupStart(dlg, from);
+            HWND next = ::GetNextDlgTabItem(dlg, from, shift);
             if (next) SetDlgFocus(CheckedInGroup(dlg, next));
             UpdateDefaultLook(dlg);
             return TRUE;
