@@ -483,6 +483,35 @@ TEST_F(PiePagesTest, TheSlicesPageStoresTheModeAndTheListsAPersonChose) {
   }
 }
 
+TEST_F(PiePagesTest, TwentySlicesAreListedAndTheLastIsReachedByTheKeyboard) {
+  HWND w = MakePie(20);
+  ASSERT_NE(w, 0u);
+  const int32_t h = static_cast<int32_t>(w);
+  ZUnset(h, ZUP_nSHOWGENERALPAGE, 0);
+  int count = 0;
+  std::vector<int> selected;
+  onModal = [&](HWND sheet, UINT) {
+    HWND page = Page(sheet);
+    HWND list = GetDlgItem(page, 1524);
+    count = static_cast<int>(SendMessage(list, LB_GETCOUNT, 0, 0));
+    ClickItem(page, 1528);
+    ClickListItem(list, 0, false);
+    HostKey(VK_SHIFT, TRUE);
+    HostKeyStroke(VK_END);  // everything from the first slice to the last
+    HostKey(VK_SHIFT, FALSE);
+    selected = Selected(list);
+    Capture(sheet, "pie_page_slices_twenty");
+    HostKeyStroke(VK_RETURN);
+  };
+  EXPECT_EQ(ZUlaunchcustomize(h), IDOK);
+  EXPECT_EQ(count, 20);
+  std::vector<UINT> all;
+  for (UINT i = 0; i < 20; ++i) all.push_back(i);
+  EXPECT_EQ(selected.size(), 20u);
+  EXPECT_EQ(Items(Pie(w)->m_naSlicesToExplode), all);
+  EXPECT_EQ(Pie(w)->m_nSliceModeInUse, 1);
+}
+
 TEST_F(PiePagesTest, CapturesOfThePiePages) {
   HWND w = MakePie(8);
   ASSERT_NE(w, 0u);
