@@ -224,6 +224,12 @@ class CTextExportDlg : public CDialog {
     CreateControl(s, Ctl::DefPush, IDOK, "Export", 8, 298, 90, 24, WS_GROUP);
     CreateControl(s, Ctl::Push, IDCANCEL, "Cancel", 106, 298, 90, 24);
     CreateControl(s, Ctl::Push, kHelp, "Help", 204, 298, 90, 24);
+    // A radio group is one Tab stop, its first button's: the dialog keyboard moves on to the
+    // checked one.
+    for (int id : {kSelectedData, kDataAndLabels, kType2, kType3, kTable, kComma, kPointsAsRows, kMaximumPrecision}) {
+      HWND radio = Item(id);
+      ::SetWindowLong(radio, GWL_STYLE, ::GetWindowLong(radio, GWL_STYLE) & ~WS_TABSTOP);
+    }
   }
 
   // A multiple-selection list, disabled until "Selected Data" is chosen.

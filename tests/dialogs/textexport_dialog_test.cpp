@@ -313,6 +313,46 @@ TEST_F(TextExportDialogTest, CancelAndEscWriteNeitherClipboardNorFile) {
   }
 }
 
+TEST_F(TextExportDialogTest, TabVisitsEachGroupOnceInReadingOrderAndWraps) {
+  struct Case {
+    const char* name;
+    std::vector<int> clicks;
+    std::vector<int> stops;  // from the initial focus on
+  };
+  const Case cases[] = {
+      {"as it opens", {}, {1507, 1510, 1526, 1517, 1558, 1521, IDOK, IDCANCEL, 1518}},
+      {"Table, Selected Data and Data", {1516, 1509, 1508}, {1508, 1505, 1506, 1509, 1526, 1516, 1519, 1521, IDOK, IDCANCEL, 1518}},
+  };
+  HWND w = MakeGraph();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<int> forward, backward;
+    onModal = [&](HWND modal, UINT kind) {
+      if (!IsTextDialog(modal, kind)) return;
+      for (int id : c.clicks) Click(modal, id);
+      forward.push_back(GetDlgCtrlID(GetFocus()));
+      for (size_t i = 0; i < c.stops.size(); ++i) {
+        HostKeyStroke(VK_TAB);
+        forward.push_back(GetDlgCtrlID(GetFocus()));
+      }
+      HostKey(VK_SHIFT, TRUE);
+      backward.push_back(GetDlgCtrlID(GetFocus()));
+      for (size_t i = 0; i < c.stops.size(); ++i) {
+        HostKeyStroke(VK_TAB);
+        backward.push_back(GetDlgCtrlID(GetFocus()));
+      }
+      HostKey(VK_SHIFT, FALSE);
+      Click(modal, IDCANCEL);
+    };
+    EXPECT_EQ(ZUlaunchtextexport(static_cast<int32_t>(w), FALSE, nullptr), IDCANCEL);
+    std::vector<int> wantForward = c.stops, wantBackward{c.stops.front()};
+    wantForward.push_back(c.stops.front());
+    for (size_t i = c.stops.size(); i-- > 0;) wantBackward.push_back(c.stops[i]);
+    EXPECT_EQ(forward, wantForward);
+    EXPECT_EQ(backward, wantBackward);
+  }
+}
+
 TEST_F(TextExportDialogTest, TheKeyboardAloneExportsLikeTheMouse) {
   // The style group's mnemonic reaches List, the arrow moves to Table, Space chooses it and
   // Enter presses Export.

@@ -92,6 +92,20 @@ HWND CheckedInGroup(HWND dlg, HWND h) {
   return h;
 }
 
+// The button of h's radio group that starts it (carries WS_GROUP), or h.
+HWND FirstOfRadioGroup(HWND dlg, HWND h) {
+  if (!(CodeOf(h) & DLGC_RADIOBUTTON)) return h;
+  std::vector<HWND> all;
+  Flatten(dlg, &all);
+  size_t at = all.size();
+  for (size_t i = 0; i < all.size(); ++i)
+    if (all[i] == h) at = i;
+  while (at < all.size() && at > 0 && !(::GetWindowLong(all[at], GWL_STYLE) & WS_GROUP) &&
+         (CodeOf(all[at - 1]) & DLGC_RADIOBUTTON))
+    --at;
+  return at < all.size() ? all[at] : h;
+}
+
 void UpdateDefaultLook(HWND dlg) {
   std::vector<HWND> all;
   Flatten(dlg, &all);
@@ -459,7 +473,10 @@ BOOL IsDialogMessage(HWND dialog, LPMSG msg) {
         switch (msg->wParam) {
           case VK_TAB: {
             if (code & DLGC_WANTTAB || ctrl) return FALSE;
-            HWND next = ::GetNextDlgTabItem(dlg, ControlOf(dlg, focus), shift);
+            // A radio group is one stop: backwards it is left from its first button.
+            HWND from = ControlOf(dlg, focus);
+            if (shift && from) from = FirstOfRadioGroup(dlg, from);
+            HWND next = ::GetNextDlgTabItem(dlg, from, shift);
             if (next) SetDlgFocus(CheckedInGroup(dlg, next));
             UpdateDefaultLook(dlg);
             return TRUE;
