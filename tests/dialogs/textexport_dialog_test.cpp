@@ -289,6 +289,41 @@ TEST_F(TextExportDialogTest, HelpContextsHoldWhileOpenAndGoWithTheDialog) {
   EXPECT_EQ(ZUgethelpcontext(button), 0);
 }
 
+TEST_F(TextExportDialogTest, HelpOpensTheChartsHelpFileAtTheTextExportContext) {
+  HWND w = MakeGraph();
+  ZUszset(static_cast<int32_t>(w), ZUP_szHELPFILE, "charts.hlp");
+  struct Call {
+    std::string file;
+    UINT command = 0;
+    uintptr_t data = 0;
+    int calls = 0;
+  } call;
+  HostSetHelpCallback(
+      [](HWND, LPCSTR file, UINT command, uintptr_t data, void* user) -> BOOL {
+        auto* c = static_cast<Call*>(user);
+        c->file = file ? file : "";
+        c->command = command;
+        c->data = data;
+        ++c->calls;
+        return TRUE;
+      },
+      &call);
+  bool open = false;
+  onModal = [&](HWND modal, UINT kind) {
+    if (!IsTextDialog(modal, kind)) return;
+    Click(modal, 1518);
+    open = IsWindowVisible(modal) != FALSE;
+    Click(modal, IDCANCEL);
+  };
+  EXPECT_EQ(ZUlaunchtextexport(static_cast<int32_t>(w), FALSE, nullptr), IDCANCEL);
+  HostSetHelpCallback(nullptr, nullptr);
+  EXPECT_TRUE(open);
+  EXPECT_EQ(call.calls, 1);
+  EXPECT_EQ(call.file, "charts.hlp");
+  EXPECT_EQ(call.command, static_cast<UINT>(HELP_CONTEXT));
+  EXPECT_EQ(call.data, 320u);
+}
+
 TEST_F(TextExportDialogTest, CancelAndEscWriteNeitherClipboardNorFile) {
   HWND w = MakeGraph();
   const char* dir = std::getenv("ZU_TEST_TMP");
