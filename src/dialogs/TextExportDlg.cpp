@@ -192,7 +192,7 @@ class CTextExportDlg : public CDialog {
  private:
   void Build() {
     const HWND s = m_hWnd;
-    CreateControl(s, Ctl::Group, -1, "&Select Subsets and Points", 8, 6, 212, 234);
+    CreateControl(s, Ctl::Group, -1, "&Select Subsets and Points", 8, 6, 212, 234, WS_GROUP);
     CreateControl(s, Ctl::Radio, kAllData, "All Data", 16, 24, 90, 16, WS_GROUP);
     CreateControl(s, Ctl::Radio, kSelectedData, "Selected Data", 106, 24, 108, 16);
     CreateControl(s, Ctl::Label, -1, "Subsets to Export:", 16, 46, 196, 16);
@@ -200,24 +200,24 @@ class CTextExportDlg : public CDialog {
     CreateControl(s, Ctl::Label, -1, "Points to Export:", 16, 140, 196, 16);
     MakeList(kPointList, 16, 156, 196, 76);
 
-    CreateControl(s, Ctl::Group, -1, "Export &What", 228, 6, 224, 44);
+    CreateControl(s, Ctl::Group, -1, "Export &What", 228, 6, 224, 44, WS_GROUP);
     CreateControl(s, Ctl::Radio, kData, "Data", 236, 24, 70, 16, WS_GROUP);
     CreateControl(s, Ctl::Radio, kDataAndLabels, "Data and Labels", 316, 24, 130, 16);
-    CreateControl(s, Ctl::Group, -1, "Data to Export", 228, 54, 224, 70);
+    CreateControl(s, Ctl::Group, -1, "Data to Export", 228, 54, 224, 70, WS_GROUP);
     CreateControl(s, Ctl::Radio, kType1, "Type 1", 236, 70, 210, 16, WS_GROUP | WS_DISABLED);
     CreateControl(s, Ctl::Radio, kType2, "Type 2", 236, 86, 210, 16, WS_DISABLED);
     CreateControl(s, Ctl::Radio, kType3, "Type 3", 236, 102, 210, 16, WS_DISABLED);
-    CreateControl(s, Ctl::Group, -1, "Export &Style", 228, 128, 224, 44);
+    CreateControl(s, Ctl::Group, -1, "Export &Style", 228, 128, 224, 44, WS_GROUP);
     CreateControl(s, Ctl::Radio, kList, "List", 236, 146, 70, 16, WS_GROUP);
     CreateControl(s, Ctl::Radio, kTable, "Table", 316, 146, 70, 16);
-    CreateControl(s, Ctl::Group, -1, "Delimited", 228, 176, 100, 64);
+    CreateControl(s, Ctl::Group, -1, "Delimited", 228, 176, 100, 64, WS_GROUP);
     CreateControl(s, Ctl::Radio, kTab, "Tab", 236, 194, 84, 16, WS_GROUP);
     CreateControl(s, Ctl::Radio, kComma, "Comma", 236, 214, 84, 16);
-    CreateControl(s, Ctl::Group, kRowGroup, "Row vs Column", 334, 176, 118, 64);
+    CreateControl(s, Ctl::Group, kRowGroup, "Row vs Column", 334, 176, 118, 64, WS_GROUP);
     CreateControl(s, Ctl::Radio, kSubsetsAsRows, "Subsets/Points", 342, 194, 106, 16, WS_GROUP | WS_DISABLED);
     CreateControl(s, Ctl::Radio, kPointsAsRows, "Points/Subsets", 342, 214, 106, 16, WS_DISABLED);
 
-    CreateControl(s, Ctl::Group, -1, "&Numeric Precision", 8, 246, 444, 42);
+    CreateControl(s, Ctl::Group, -1, "&Numeric Precision", 8, 246, 444, 42, WS_GROUP);
     CreateControl(s, Ctl::Radio, kCurrentPrecision, "Current Precision", 16, 264, 160, 16, WS_GROUP);
     CreateControl(s, Ctl::Radio, kMaximumPrecision, "Maximum Precision", 200, 264, 160, 16);
 

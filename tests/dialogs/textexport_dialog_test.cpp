@@ -388,6 +388,31 @@ TEST_F(TextExportDialogTest, TabVisitsEachGroupOnceInReadingOrderAndWraps) {
   }
 }
 
+TEST_F(TextExportDialogTest, EachMnemonicReachesItsGroup) {
+  struct Step {
+    char letter;
+    int focus;  // the checked button of the group the mnemonic names
+  };
+  // "&Select Subsets and Points" and "Export &Style" share S: the presses take turns.
+  const Step steps[] = {{'W', 1510}, {'N', 1521}, {'S', 1507}, {'S', 1517}, {'S', 1507}};
+  HWND w = MakeGraph();
+  std::vector<int> seen;
+  onModal = [&](HWND modal, UINT kind) {
+    if (!IsTextDialog(modal, kind)) return;
+    for (const Step& st : steps) {
+      HostKey(VK_MENU, TRUE);
+      HostKeyStroke(static_cast<UINT>(st.letter));
+      HostKey(VK_MENU, FALSE);
+      seen.push_back(GetDlgCtrlID(GetFocus()));
+    }
+    Click(modal, IDCANCEL);
+  };
+  EXPECT_EQ(ZUlaunchtextexport(static_cast<int32_t>(w), FALSE, nullptr), IDCANCEL);
+  std::vector<int> want;
+  for (const Step& st : steps) want.push_back(st.focus);
+  EXPECT_EQ(seen, want);
+}
+
 TEST_F(TextExportDialogTest, TheKeyboardAloneExportsLikeTheMouse) {
   // The style group's mnemonic reaches List, the arrow moves to Table, Space chooses it and
   // Enter presses Export.
