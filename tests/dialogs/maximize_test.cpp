@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "chartbase/objectcalls.h"
 #include "interface/chartwindow_fixture.h"
 
 namespace zu::test {
@@ -157,6 +158,51 @@ TEST_F(MaximizeTest, CaptionPressAndEscCloseItWhileClicksInTheCopyDoNot) {
     EXPECT_TRUE(openAfterClick);
     EXPECT_EQ(openAfterEsc, !c.escCloses);
     EXPECT_FALSE(IsWindow(window));
+  }
+}
+
+TEST_F(MaximizeTest, ACopyThatCannotBeMadeOrLoadedLeavesTheWindowEmpty) {
+  struct Case {
+    const char* name;
+    bool createFails, loadFails;
+  };
+  const Case cases[] = {
+      {"the copy cannot be made", true, false},
+      {"the stored state does not load", false, true},
+  };
+  const zu::chartbase::ObjectCalls real = zu::chartbase::GetObjectCalls();
+  static int32_t lastCopy;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    zu::chartbase::ObjectCalls calls = real;
+    if (c.createFails) calls.create = [](int32_t, uint32_t, const RECT*, HWND, int32_t) -> int32_t { return 0; };
+    if (c.loadFails) {
+      calls.create = [](int32_t type, uint32_t style, const RECT* r, HWND parent, int32_t id) -> int32_t {
+        return lastCopy = ZUcreate(type, style, r, parent, id);
+      };
+      calls.load = [](int32_t, HGLOBAL*) -> int32_t { return 0; };
+    }
+    zu::chartbase::SetObjectCalls(calls);
+    lastCopy = 0;
+    HWND w = MakeChart(ZUOT_GRAPH);
+    bool empty = false, escCloses = false;
+    onModal = [&](HWND modal, UINT kind) {
+      if (!IsMaximize(modal, kind)) return;
+      empty = GetDlgItem(modal, 100) == 0;
+      HostKeyStroke(VK_ESCAPE);
+      escCloses = !IsWindow(modal) || HostGetModalWindow() != modal;
+      if (!escCloses) PressCaption(modal);
+    };
+    EXPECT_EQ(ZUlaunchmaximize(static_cast<int32_t>(w)), 1);
+    zu::chartbase::SetObjectCalls(real);
+    EXPECT_TRUE(empty);
+    EXPECT_TRUE(escCloses);
+    // A copy that was made but not loaded is gone again.
+    if (c.loadFails) {
+      EXPECT_NE(lastCopy, 0);
+      EXPECT_EQ(ZUdestroy(lastCopy), 0);  // no longer registered
+      EXPECT_FALSE(IsWindow(static_cast<HWND>(lastCopy)));
+    }
   }
 }
 
