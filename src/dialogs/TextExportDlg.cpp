@@ -100,8 +100,7 @@ class CTextExportDlg : public CDialog {
       if (label) ::SetWindowText(radio, label);
       else ::ShowWindow(radio, SW_HIDE);
     }
-    CDialog::OnInitDialog();
-    UpdateData(FALSE);
+    CDialog::OnInitDialog();  // the choices into the radios
     ::SendMessage(Item(kSubsetsAsRows), BM_SETCHECK, BST_CHECKED, 0);
     ::SendMessage(Item(kTab), BM_SETCHECK, BST_CHECKED, 0);
 
