@@ -13,6 +13,9 @@
 
 namespace {
 
+using zu::props::kIntRowCount;
+using zu::props::kIntRows;
+using zu::props::kReadOnly;
 using zu::props::kVecRowCount;
 using zu::props::kVecRows;
 using zu::props::TypeBit;
@@ -89,5 +92,27 @@ TEST(ExtremeValues, PresetPowersAndTinySpansStillGiveAnImage) {
           EXPECT_EQ(ZUresetimage(c.h, 320, 240), 1) << type << " " << prop << " " << power << " " << tiny;
         }
 }
+
+// Every settable integer at the ends of its range, one at a time: a host's or a file's value
+// that the setters take must never make the image build overflow or read out of bounds.
+class ExtremeInts : public ::testing::TestWithParam<int32_t> {};
+
+TEST_P(ExtremeInts, EachSettableIntegerStillLetsTheImageBuild) {
+  const int32_t type = GetParam();
+  const int32_t values[] = {INT32_MIN, INT32_MAX, -1};
+  for (std::size_t i = 0; i < kIntRowCount; ++i) {
+    const auto& row = kIntRows[i];
+    if (!(row.types & TypeBit(type)) || (row.flags & kReadOnly)) continue;
+    for (int32_t v : values) {
+      Chart c(type);
+      ZUszset(c.h, ZUP_szMAINTITLE, "Title");
+      if (ZUnset(c.h, row.id, v) != 1) continue;
+      ZUreinitialize(c.h);
+      ZUresetimage(c.h, 100, 80);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryType, ExtremeInts, ::testing::ValuesIn(kAllTypes));
 
 }  // namespace
