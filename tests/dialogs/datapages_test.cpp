@@ -1,0 +1,424 @@
+// The Plot, Subsets and Points pages of the customization sheet, driven as a person drives
+// them: list items clicked (Ctrl for more), scroll-bar arrows pressed, keys typed, OK or
+// Cancel pressed; what they wrote is read back through the properties afterwards.
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/BaseGrph.h"
+#include "interface/chartwindow_fixture.h"
+
+namespace zu::test {
+namespace {
+
+constexpr UINT kGetPage = WM_USER + 118;  // PSM_GETCURRENTPAGEHWND
+constexpr UINT kApplyNow = 0xEA00;
+
+// The plotting methods by the names the lists show.
+const std::map<std::string, int>& MethodCodes() {
+  static const std::map<std::string, int> codes = {
+      {"Line", 0}, {"Bar", 1}, {"Points", 2}, {"Area", 3}, {"Area, Stacked", 4}, {"Area, Stacked Percent", 5},
+      {"Bar, Stacked", 6}, {"Bar, Stacked Percent", 7}, {"Points+BestFitLine", 8}, {"Points+BestFitLine II", 9},
+      {"Histogram", 10}, {"High/Low", 11}, {"High/Low/Close", 11}, {"Open/High/Low/Close", 11}, {"Box Plot", 11},
+      {"Points+BestFitCurve", 13}, {"Points+BestFitCurve II", 14}, {"Points+Spline", 15}, {"Spline", 16},
+      {"Points+Line", 17}, {"Horizontal Bar", 18}, {"Horz Bar Stacked", 19}, {"Horz Bar Stacked Percent", 20},
+      {"Step", 21}, {"Ribbon", 22}, {"Contour Lines", 23}, {"Contour Colors", 24}};
+  return codes;
+}
+
+std::string TextOf(HWND h) {
+  char buffer[512] = {};
+  GetWindowText(h, buffer, sizeof buffer);
+  return buffer;
+}
+
+// An item's text up to the blanks that hide its code.
+std::string ItemName(HWND list, int i) {
+  char buffer[256] = {};
+  SendMessage(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(buffer));
+  std::string s = buffer;
+  const size_t gap = s.find("  ");
+  return gap == std::string::npos ? s : s.substr(0, gap);
+}
+
+std::vector<std::string> ItemNames(HWND list) {
+  std::vector<std::string> out;
+  const int n = static_cast<int>(SendMessage(list, LB_GETCOUNT, 0, 0));
+  for (int i = 0; i < n; ++i) out.push_back(ItemName(list, i));
+  return out;
+}
+
+std::vector<std::string> Sorted(std::vector<std::string> v) {
+  std::sort(v.begin(), v.end());
+  return v;
+}
+
+std::vector<uint32_t> Vector(int32_t h, int32_t property) {
+  const int32_t bytes = ZUvget(h, property, nullptr);
+  std::vector<uint32_t> out(bytes > 0 ? static_cast<size_t>(bytes) / 4 : 0);
+  if (!out.empty()) ZUvget(h, property, out.data());
+  return out;
+}
+
+int AxisValue(int32_t h, int32_t property, int axis) {
+  ZUnset(h, ZUP_nCURRENTAXIS, axis);
+  const int v = ZUnget(h, property);
+  ZUnset(h, ZUP_nCURRENTAXIS, 0);
+  return v;
+}
+
+class DataPagesTest : public ChartWindowTest {
+ protected:
+  static HWND Page(HWND sheet) { return static_cast<HWND>(SendMessage(sheet, kGetPage, 0, 0)); }
+  static UINT PageTemplate(HWND sheet) { return static_cast<UINT>(GetWindowLongPtr(Page(sheet), GWLP_USERDATA)); }
+  static void Click(HWND control) { HostClick(control, 0, 4, 4); }
+  static void ClickItem(HWND parent, int id) {
+    HWND h = GetDlgItem(parent, id);
+    ASSERT_NE(h, 0u) << id;
+    Click(h);
+  }
+  static bool IsChecked(HWND parent, int id) { return SendMessage(GetDlgItem(parent, id), BM_GETCHECK, 0, 0) == 1; }
+  static bool Enabled(HWND parent, int id) { return IsWindowEnabled(GetDlgItem(parent, id)) != FALSE; }
+
+  // Clicks a list item, scrolling it into view with the list's own bar first; with ctrl the
+  // click adds to or takes from the selection.
+  static void ClickListItem(HWND list, int index, bool ctrl = false) {
+    RECT client;
+    GetClientRect(list, &client);
+    for (int guard = 0; guard < 200; ++guard) {
+      RECT rc{};
+      SendMessage(list, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&rc));
+      if (rc.top >= 0 && rc.bottom <= client.bottom) break;
+      HostScrollBar(list, SB_VERT, rc.top < 0 ? SB_LINEUP : SB_LINEDOWN, 0);
+    }
+    RECT rc{};
+    SendMessage(list, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&rc));
+    if (ctrl) HostKey(VK_CONTROL, TRUE);
+    HostClick(list, 0, 6, (rc.top + rc.bottom) / 2);
+    if (ctrl) HostKey(VK_CONTROL, FALSE);
+  }
+  static int FindName(HWND list, const std::string& name) {
+    const std::vector<std::string> names = ItemNames(list);
+    auto it = std::find(names.begin(), names.end(), name);
+    return it == names.end() ? -1 : static_cast<int>(it - names.begin());
+  }
+  static void ClickName(HWND list, const std::string& name) {
+    const int i = FindName(list, name);
+    ASSERT_GE(i, 0) << name;
+    ClickListItem(list, i);
+  }
+  static std::string Selected(HWND list) {
+    const LRESULT i = SendMessage(list, LB_GETCURSEL, 0, 0);
+    return i < 0 ? "" : ItemName(list, static_cast<int>(i));
+  }
+  static std::vector<int> SelectedItems(HWND list) {
+    std::vector<int> out;
+    const int n = static_cast<int>(SendMessage(list, LB_GETCOUNT, 0, 0));
+    for (int i = 0; i < n; ++i)
+      if (SendMessage(list, LB_GETSEL, static_cast<WPARAM>(i), 0) > 0) out.push_back(i);
+    return out;
+  }
+  // Presses a scroll-bar control's left (-1) or right (+1) arrow.
+  static void PressArrow(HWND bar, int direction, int times = 1) {
+    RECT rc;
+    GetClientRect(bar, &rc);
+    for (int i = 0; i < times; ++i) HostClick(bar, 0, direction < 0 ? 3 : rc.right - 3, rc.bottom / 2);
+  }
+  static int BarPos(HWND bar) { return static_cast<int>(SendMessage(bar, SBM_GETPOS, 0, 0)); }
+  static std::pair<int, int> BarRange(HWND bar) {
+    int lo = 0, hi = 0;
+    SendMessage(bar, SBM_GETRANGE, reinterpret_cast<WPARAM>(&lo), reinterpret_cast<LPARAM>(&hi));
+    return {lo, hi};
+  }
+  static std::string CapturePath(const std::string& name) {
+    const char* dir = std::getenv("ZU_TEST_TMP");
+    return std::string(dir ? dir : ".") + "/" + name + ".png";
+  }
+  static void Capture(HWND hwnd, const std::string& name) {
+    HostPumpMessages();
+    EXPECT_TRUE(HostCaptureWindowPNG(hwnd, CapturePath(name).c_str())) << name;
+  }
+
+  // A chart of a type with data, labels and comparison subsets, whose sheet opens on the page
+  // with that template.
+  HWND MakeDataChart(int32_t type, UINT firstPage, int subsets = 4, int points = 10) {
+    HWND w = MakeChart(type);
+    if (!w) return 0;
+    const int32_t h = static_cast<int32_t>(w);
+    ZUnset(h, ZUP_nSUBSETS, subsets);
+    ZUnset(h, ZUP_nPOINTS, points);
+    std::vector<float> y(static_cast<size_t>(subsets) * points);
+    for (size_t i = 0; i < y.size(); ++i) y[i] = static_cast<float>(10 + (i * 7) % 13);
+    ZUvset(h, ZUP_faYDATA, y.data(), static_cast<int32_t>(y.size()));
+    std::string s, p;
+    for (int i = 0; i < subsets; ++i) s += std::string(i ? "\t" : "") + "Region " + std::to_string(i + 1);
+    for (int i = 0; i < points; ++i) p += std::string(i ? "\t" : "") + "P" + std::to_string(i + 1);
+    ZUszset(h, ZUP_szSUBSETLABELS, s.c_str());
+    ZUszset(h, ZUP_szPOINTLABELS, p.c_str());
+    if (firstPage > 137) ZUnset(h, ZUP_nSHOWGENERALPAGE, 0);
+    if (firstPage > 138) ZUnset(h, ZUP_nSHOWPLOTPAGE, 0);
+    if (firstPage > 139) ZUnset(h, ZUP_nSHOWSUBSETSPAGE, 0);
+    return w;
+  }
+  static void Rebuild(int32_t h) {
+    ZUreinitialize(h);
+    ZUreinitializecustoms(h);
+    ZUresetimage(h, 0, 0);
+  }
+};
+
+/* ---- Plot page ---- */
+
+TEST_F(DataPagesTest, ThePlotPageStoresTheChosenMethodsInTheSetOfTheMode) {
+  struct Case {
+    const char* name;
+    int32_t type;
+    int hostValues;
+    bool twoAxes;
+    int axis;                // radio 1601 + axis is clicked when not 0
+    const char* method;      // clicked in the plot-style list
+    const char* comparison;  // clicked in the comparison list, or null
+    int button;              // IDOK, IDCANCEL, or Apply Now then Cancel
+  };
+  const Case cases[] = {
+      {"graph, end user", ZUOT_GRAPH, 0, false, 0, "Bar", "Points", IDOK},
+      {"graph, host", ZUOT_GRAPH, 1, false, 0, "Bar", "Points", IDOK},
+      {"sgraph, end user", ZUOT_SGRAPH, 0, false, 0, "Spline", "Points", IDOK},
+      {"pgraph, end user", ZUOT_PGRAPH, 0, false, 0, "Points", nullptr, IDOK},
+      {"graph, second axis", ZUOT_GRAPH, 0, true, 1, "Points", nullptr, IDOK},
+      {"graph, apply now then cancel", ZUOT_GRAPH, 0, false, 0, "Area", nullptr, static_cast<int>(kApplyNow)},
+      {"graph, cancel", ZUOT_GRAPH, 0, false, 0, "Bar", "Points", IDCANCEL},
+  };
+  for (const Case& c : cases) {
+    HWND w = MakeDataChart(c.type, 138);
+    ASSERT_NE(w, 0u);
+    const int32_t h = static_cast<int32_t>(w);
+    ZUnset(h, ZUP_nCUSTOMIZEHOSTVALUES, c.hostValues);
+    if (c.twoAxes) {
+      const uint32_t axes[2] = {2, 2};
+      ZUvset(h, ZUP_naMULTIAXESSUBSETS, axes, 2);
+      ZUszset(h, ZUP_szYAXISLABEL, "Upper");
+      ZUnset(h, ZUP_nCURRENTAXIS, 1);
+      ZUszset(h, ZUP_szYAXISLABEL, "Lower");
+      ZUnset(h, ZUP_nCURRENTAXIS, 0);
+    } else {
+      ZUnset(h, ZUP_nCOMPARISONSUBSETS, 1);
+    }
+    Rebuild(h);
+    const int shadowsBefore = ZUnget(h, ZUP_nDATASHADOWS);
+    const int customShadowsBefore = ZUnget(h, ZUP_nCUSTOMDATASHADOWS);
+    std::string secondRadio;
+    onModal = [&](HWND sheet, UINT kind) {
+      ASSERT_EQ(kind, static_cast<UINT>(HOST_MODAL_PROPERTYSHEET));
+      ASSERT_EQ(PageTemplate(sheet), 138u) << c.name;
+      HWND page = Page(sheet);
+      secondRadio = TextOf(GetDlgItem(page, 1602));
+      if (c.axis) ClickItem(page, 1601 + c.axis);
+      ClickName(GetDlgItem(page, 1089), c.method);
+      if (c.comparison) ClickName(GetDlgItem(page, 1090), c.comparison);
+      ClickItem(page, 1570);
+      if (c.button == static_cast<int>(kApplyNow)) {
+        ClickItem(sheet, kApplyNow);
+        ClickItem(sheet, IDCANCEL);
+      } else {
+        ClickItem(sheet, c.button);
+      }
+    };
+    const int want = c.button == IDCANCEL ? IDCANCEL : c.button == IDOK ? IDOK : IDCANCEL;
+    EXPECT_EQ(ZUlaunchcustomize(h), want) << c.name;
+    const bool applied = c.button != IDCANCEL;
+    const int32_t methodId = c.hostValues ? ZUP_nPLOTTINGMETHOD : ZUP_nCUSTOMPLOTTINGMETHOD;
+    const int32_t otherId = c.hostValues ? ZUP_nCUSTOMPLOTTINGMETHOD : ZUP_nPLOTTINGMETHOD;
+    const int32_t comparisonId = c.hostValues ? ZUP_nCOMPARISONPLOTTINGMETHOD : ZUP_nCUSTOMCOMPARISONPLOTTINGMETHOD;
+    EXPECT_EQ(AxisValue(h, methodId, c.axis), applied ? MethodCodes().at(c.method) : 0) << c.name;
+    EXPECT_EQ(AxisValue(h, otherId, c.axis), 0) << c.name;
+    if (c.axis) EXPECT_EQ(AxisValue(h, methodId, 0), 0) << c.name;
+    if (c.comparison) EXPECT_EQ(AxisValue(h, comparisonId, 0), applied ? MethodCodes().at(c.comparison) : 0) << c.name;
+    if (c.twoAxes) EXPECT_EQ(secondRadio, "Lower") << c.name;
+    if (c.hostValues) {
+      EXPECT_EQ(ZUnget(h, ZUP_nDATASHADOWS), applied ? !shadowsBefore : shadowsBefore) << c.name;
+      EXPECT_EQ(ZUnget(h, ZUP_nCUSTOMDATASHADOWS), customShadowsBefore) << c.name;
+      EXPECT_EQ(ZUnget(h, ZUP_nUSECUSTOMSETTINGS), 0) << c.name;
+    } else {
+      EXPECT_EQ(ZUnget(h, ZUP_nDATASHADOWS), shadowsBefore) << c.name;
+      if (applied) EXPECT_EQ(ZUnget(h, ZUP_nCUSTOMDATASHADOWS), !shadowsBefore) << c.name;
+      EXPECT_EQ(ZUnget(h, ZUP_nUSECUSTOMSETTINGS), applied ? 1 : 0) << c.name;
+    }
+    EXPECT_EQ(ZUnget(h, ZUP_nCUSTOMIZED), applied ? 1 : 0) << c.name;
+    DestroyWindow(w);
+  }
+}
+
+TEST_F(DataPagesTest, ThePlotListsOfferWhatTheHostAllowsAndTheDataFit) {
+  const std::vector<std::string> graphDefault = {
+      "Area",  "Bar", "Histogram", "Line", "Points", "Points+BestFitCurve", "Points+BestFitCurve II",
+      "Points+BestFitLine", "Points+BestFitLine II", "Points+Line", "Points+Spline", "Spline"};
+  const std::vector<std::string> scatter = {"Line", "Points", "Points+BestFitCurve", "Points+BestFitCurve II",
+                                            "Points+BestFitLine", "Points+BestFitLine II", "Points+Line",
+                                            "Points+Spline", "Spline"};
+  auto with = [](std::vector<std::string> v, std::initializer_list<const char*> more) {
+    for (const char* m : more) v.push_back(m);
+    return Sorted(v);
+  };
+  auto without = [](std::vector<std::string> v, std::initializer_list<const char*> gone) {
+    for (const char* g : gone) v.erase(std::remove(v.begin(), v.end(), std::string(g)), v.end());
+    return v;
+  };
+  struct Case {
+    const char* name;
+    int32_t type;
+    std::function<void(int32_t)> setup;
+    int axis;
+    std::vector<std::string> plot;
+    std::vector<std::string> comparison;  // empty: the comparison list is disabled
+    bool normalEnabled;                   // "Comparisons as Normal"
+  };
+  auto twoAxesStackedOnSecond = [](bool negative) {
+    return [negative](int32_t h) {
+      const uint32_t axes[2] = {2, 2};
+      ZUvset(h, ZUP_naMULTIAXESSUBSETS, axes, 2);
+      ZUnset(h, ZUP_nNOSTACKEDDATA, 0);
+      ZUnset(h, ZUP_nCURRENTAXIS, 1);
+      ZUnset(h, ZUP_nPLOTTINGMETHOD, 6);
+      ZUnset(h, ZUP_nCURRENTAXIS, 0);
+      if (negative) {
+        const float v = -50.0f;
+        ZUvsetcellEx(h, ZUP_faYDATA, 2, 3, &v);
+      }
+    };
+  };
+  // With two axes the histogram is not allowed.
+  const std::vector<std::string> twoAxes = without(graphDefault, {"Histogram"});
+  const std::vector<std::string> stacked = with(twoAxes, {"Bar, Stacked", "Area, Stacked", "Area, Stacked Percent",
+                                                          "Bar, Stacked Percent"});
+  const Case cases[] = {
+      {"graph", ZUOT_GRAPH, [](int32_t) {}, 0, graphDefault, {}, false},
+      {"graph, comparisons", ZUOT_GRAPH, [](int32_t h) { ZUnset(h, ZUP_nCOMPARISONSUBSETS, 1); }, 0, graphDefault,
+       scatter, true},
+      {"sgraph keeps the graph's own methods out", ZUOT_SGRAPH, [](int32_t h) { ZUnset(h, ZUP_nCOMPARISONSUBSETS, 1); },
+       0, without(graphDefault, {"Histogram", "Points+BestFitCurve II", "Points+BestFitLine II"}),
+       without(scatter, {"Points+BestFitCurve II", "Points+BestFitLine II"}), true},
+      {"line, bar and spline not allowed",
+       ZUOT_GRAPH,
+       [](int32_t h) {
+         ZUnset(h, ZUP_nALLOWLINE, 0);
+         ZUnset(h, ZUP_nALLOWBAR, 0);
+         ZUnset(h, ZUP_nALLOWSPLINE, 0);
+       },
+       0, without(graphDefault, {"Line", "Bar", "Spline"}), {}, false},
+      {"step, ribbon and horizontal bars allowed",
+       ZUOT_GRAPH,
+       [](int32_t h) {
+         ZUnset(h, ZUP_nALLOWSTEP, 1);
+         ZUnset(h, ZUP_nALLOWRIBBON, 1);
+         ZUnset(h, ZUP_nALLOWHORZBAR, 1);
+         ZUnset(h, ZUP_nALLOWHORZBARSTACKED, 1);
+         ZUnset(h, ZUP_nCOMPARISONSUBSETS, 1);
+       },
+       0,
+       with(graphDefault, {"Step", "Ribbon", "Horizontal Bar", "Horz Bar Stacked", "Horz Bar Stacked Percent"}),
+       with(scatter, {"Step", "Ribbon"}), true},
+      {"sgraph contours, in the plot-style list only",
+       ZUOT_SGRAPH,
+       [](int32_t h) {
+         ZUnset(h, ZUP_nALLOWCONTOURLINES, 1);
+         ZUnset(h, ZUP_nALLOWCONTOURCOLORS, 1);
+         ZUnset(h, ZUP_nCOMPARISONSUBSETS, 1);
+       },
+       0,
+       with(without(graphDefault, {"Histogram", "Points+BestFitCurve II", "Points+BestFitLine II"}),
+            {"Contour Lines", "Contour Colors"}),
+       without(scatter, {"Points+BestFitCurve II", "Points+BestFitLine II"}), true},
+      {"high/low/close", ZUOT_GRAPH, [](int32_t h) { ZUnset(h, ZUP_nHIGHLOWSTYLE, 3); }, 0,
+       with(graphDefault, {"High/Low/Close"}), {}, false},
+      {"box plot", ZUOT_GRAPH, [](int32_t h) { ZUnset(h, ZUP_nHIGHLOWSTYLE, 5); }, 0, with(graphDefault, {"Box Plot"}),
+       {}, false},
+      {"stacked data on the second axis, first axis", ZUOT_GRAPH, twoAxesStackedOnSecond(false), 0, twoAxes, {}, false},
+      {"stacked data on the second axis, second axis", ZUOT_GRAPH, twoAxesStackedOnSecond(false), 1, stacked, {},
+       false},
+      {"negative stacked sums", ZUOT_GRAPH, twoAxesStackedOnSecond(true), 1, with(twoAxes, {"Bar, Stacked"}), {},
+       false},
+  };
+  for (const Case& c : cases) {
+    HWND w = MakeDataChart(c.type, 138);
+    ASSERT_NE(w, 0u);
+    const int32_t h = static_cast<int32_t>(w);
+    c.setup(h);
+    Rebuild(h);
+    std::vector<std::string> plot, comparison;
+    bool comparisonEnabled = false, normalEnabled = false;
+    onModal = [&](HWND sheet, UINT) {
+      HWND page = Page(sheet);
+      if (c.axis) ClickItem(page, 1601 + c.axis);
+      plot = ItemNames(GetDlgItem(page, 1089));
+      comparisonEnabled = Enabled(page, 1090);
+      comparison = ItemNames(GetDlgItem(page, 1090));
+      normalEnabled = Enabled(page, 1549);
+      ClickItem(sheet, IDCANCEL);
+    };
+    EXPECT_EQ(ZUlaunchcustomize(h), IDCANCEL) << c.name;
+    // The lists are sorted.
+    EXPECT_EQ(plot, Sorted(plot)) << c.name;
+    EXPECT_EQ(plot, Sorted(c.plot)) << c.name;
+    EXPECT_EQ(comparisonEnabled, !c.comparison.empty()) << c.name;
+    if (!c.comparison.empty()) EXPECT_EQ(comparison, Sorted(c.comparison)) << c.name;
+    EXPECT_EQ(normalEnabled, c.normalEnabled) << c.name;
+    DestroyWindow(w);
+  }
+}
+
+TEST_F(DataPagesTest, AMethodNoLongerOfferedStaysAndLockedListsStillLetTheSwitchesApply) {
+  HWND w = MakeDataChart(ZUOT_GRAPH, 138);
+  ASSERT_NE(w, 0u);
+  const int32_t h = static_cast<int32_t>(w);
+  ZUnset(h, ZUP_nPLOTTINGMETHOD, ZUGPM_BAR);
+  ZUnset(h, ZUP_nALLOWBAR, 0);
+  ZUnset(h, ZUP_nALLOWPLOTCUSTOMIZATION, 0);
+  ZUnset(h, ZUP_nMARKDATAPOINTS, 0);
+  ZUnset(h, ZUP_nCOMPARISONSUBSETS, 1);
+  Rebuild(h);
+  bool listsEnabled = true, radioEnabled = true;
+  std::string shown = "?";
+  onModal = [&](HWND sheet, UINT) {
+    HWND page = Page(sheet);
+    listsEnabled = Enabled(page, 1089) || Enabled(page, 1090);
+    radioEnabled = Enabled(page, 1601);
+    shown = Selected(GetDlgItem(page, 1089));
+    Click(GetDlgItem(page, 1089));  // a disabled list takes no click
+    ClickItem(page, 1613);
+    ClickItem(sheet, IDOK);
+  };
+  EXPECT_EQ(ZUlaunchcustomize(h), IDOK);
+  EXPECT_FALSE(listsEnabled);
+  EXPECT_FALSE(radioEnabled);
+  EXPECT_EQ(shown, "");
+  EXPECT_EQ(ZUnget(h, ZUP_nCUSTOMPLOTTINGMETHOD), ZUGPM_BAR);
+  EXPECT_EQ(ZUnget(h, ZUP_nCUSTOMMARKDATAPOINTS), 1);
+}
+
+TEST_F(DataPagesTest, APGraphInPolarModeTwoHasNoPlotTab) {
+  struct Case {
+    int32_t mode;
+    UINT first;
+  };
+  for (const Case c : {Case{0, 138u}, Case{1, 138u}, Case{2, 139u}}) {
+    HWND w = MakeDataChart(ZUOT_PGRAPH, 138);
+    ASSERT_NE(w, 0u);
+    const int32_t h = static_cast<int32_t>(w);
+    ZUnset(h, ZUP_nPGRAPHMODE, c.mode);
+    UINT first = 0;
+    onModal = [&](HWND sheet, UINT) {
+      first = PageTemplate(sheet);
+      ClickItem(sheet, IDCANCEL);
+    };
+    EXPECT_EQ(ZUlaunchcustomize(h), IDCANCEL);
+    EXPECT_EQ(first, c.first) << c.mode;
+    DestroyWindow(w);
+  }
+}
+
+}  // namespace
+}  // namespace zu::test
