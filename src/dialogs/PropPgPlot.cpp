@@ -118,7 +118,8 @@ class CPropPgPlot : public CPropPage {
   void BuildControls() override {
     for (int i = 0; i < 6; ++i) {
       const std::string text = "Axis " + std::to_string(i + 1);
-      Add(Ctl::Radio, kFirstAxis + i, text.c_str(), 10, 12 + 22 * i, 104, 18, i == 0 ? WS_GROUP : 0);
+      HWND radio = Add(Ctl::Radio, kFirstAxis + i, text.c_str(), 10, 12 + 22 * i, 104, 18, i == 0 ? WS_GROUP : 0);
+      if (i) NoTabStop(radio);
     }
     // The lists are narrow enough that the codes at the end of the item texts stay hidden.
     Add(Ctl::Label, -1, "&Plot Style", 122, 8, 150, 16, WS_GROUP);

@@ -63,11 +63,6 @@ void StoreIndices(NCUIntArray& target, const std::vector<int>& indices) {
   for (int i : indices) target.Add(static_cast<UINT>(i));
 }
 
-// Takes a read-only count edit out of the Tab order: the focus it gets passes on to its bar,
-// so Shift+Tab from the bar would land there and come straight back.
-void NoTabStop(HWND h) {
-  if (h) ::SetWindowLong(h, GWL_STYLE, ::GetWindowLong(h, GWL_STYLE) & ~static_cast<LONG>(WS_TABSTOP));
-}
 
 class CPropPgSubsets : public CPropPage {
  public:
@@ -81,6 +76,8 @@ class CPropPgSubsets : public CPropPage {
   void BuildControls() override {
     Add(Ctl::Group, 1083, "Subsets to &Graph", 8, 6, 240, 250);
     CreateListBox(Window(), kList, 18, 26, 220, 222, LBS_EXTENDEDSEL | WS_GROUP);
+    // The count edit hands its focus to the bar, so Tab passes it by: Shift+Tab from the bar
+    // would land there and come straight back.
     NoTabStop(Add(Ctl::ReadOnly, kEdit, "", 262, 26, 60, 20, WS_GROUP));
     CreateHScrollBar(Window(), kBar, 262, 54, 160, 17, WS_GROUP);
   }
@@ -157,13 +154,16 @@ class CPropPgPoints : public CPropPage {
 
   void BuildControls() override {
     Add(Ctl::Radio, kSequential, "Sequential", 10, 10, 100, 18, WS_GROUP);
-    Add(Ctl::Radio, kSelected, "Selected", 10, 32, 100, 18);
+    NoTabStop(Add(Ctl::Radio, kSelected, "Selected", 10, 32, 100, 18));
     NoTabStop(Add(Ctl::ReadOnly, kEdit, "", 118, 10, 60, 20, WS_GROUP));
     CreateHScrollBar(Window(), kBar, 118, 38, 160, 17, WS_GROUP);
     CreateListBox(Window(), kList, 10, 64, 268, 190, LBS_EXTENDEDSEL | WS_GROUP);
     const char* orientations[3] = {"Auto", "Vertical", "Horizontal"};
     for (int i = 0; i < 3; ++i)
-      Add(Ctl::Radio, kFirstOrientation + i, orientations[i], 296, 64 + 22 * i, 120, 18, i == 0 ? WS_GROUP : 0);
+    {
+      HWND radio = Add(Ctl::Radio, kFirstOrientation + i, orientations[i], 296, 64 + 22 * i, 120, 18, i == 0 ? WS_GROUP : 0);
+      if (i) NoTabStop(radio);
+    }
   }
 
   BOOL OnInitDialog() override {

@@ -15,6 +15,11 @@ HWND CreateHScrollBar(HWND parent, int id, int x, int y, int cx, int cy, DWORD s
                           parent, static_cast<HMENU>(static_cast<UINT>(id)), 0, nullptr);
 }
 
+void NoTabStop(HWND control) {
+  if (control)
+    ::SetWindowLong(control, GWL_STYLE, ::GetWindowLong(control, GWL_STYLE) & ~static_cast<LONG>(WS_TABSTOP));
+}
+
 int ListAdd(HWND list, const std::string& text, LPARAM data) {
   const LRESULT at = ::SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
   if (at < 0) return LB_ERR;

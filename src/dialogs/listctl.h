@@ -16,6 +16,10 @@ HWND CreateListBox(HWND parent, int id, int x, int y, int cx, int cy, DWORD styl
 // A visible horizontal scroll-bar control that takes the focus by Tab.
 HWND CreateHScrollBar(HWND parent, int id, int x, int y, int cx, int cy, DWORD style = 0);
 
+// Takes a control out of the Tab order (the later buttons of a radio group, which Tab reaches
+// through the group's checked one).
+void NoTabStop(HWND control);
+
 // Adds an item (placed by the list's sort order) carrying data; its index or LB_ERR.
 int ListAdd(HWND list, const std::string& text, LPARAM data);
 int ListCount(HWND list);

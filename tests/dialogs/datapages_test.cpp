@@ -420,5 +420,346 @@ TEST_F(DataPagesTest, APGraphInPolarModeTwoHasNoPlotTab) {
   }
 }
 
+/* ---- every page, per chart type that shows it ---- */
+
+TEST_F(DataPagesTest, EachPageIsDrawnForEveryChartTypeThatShowsIt) {
+  struct Case {
+    const char* name;
+    int32_t type;
+    UINT page;
+  };
+  const Case cases[] = {
+      {"plot_graph", ZUOT_GRAPH, 138},     {"plot_sgraph", ZUOT_SGRAPH, 138},     {"plot_pgraph", ZUOT_PGRAPH, 138},
+      {"subsets_graph", ZUOT_GRAPH, 139},  {"subsets_sgraph", ZUOT_SGRAPH, 139},  {"subsets_pgraph", ZUOT_PGRAPH, 139},
+      {"points_graph", ZUOT_GRAPH, 140},
+  };
+  for (const Case& c : cases) {
+    HWND w = MakeDataChart(c.type, c.page, 4, 12);
+    ASSERT_NE(w, 0u);
+    const int32_t h = static_cast<int32_t>(w);
+    if (c.type == ZUOT_GRAPH && c.page == 138) {
+      const uint32_t axes[2] = {3, 1};
+      ZUvset(h, ZUP_naMULTIAXESSUBSETS, axes, 2);
+      ZUszset(h, ZUP_szYAXISLABEL, "Revenue");
+      ZUnset(h, ZUP_nCURRENTAXIS, 1);
+      ZUszset(h, ZUP_szYAXISLABEL, "Margin");
+      ZUnset(h, ZUP_nCURRENTAXIS, 0);
+    }
+    ZUnset(h, ZUP_nCOMPARISONSUBSETS, 1);
+    const uint32_t chosen[3] = {0, 2, 3};
+    ZUvset(h, ZUP_naRANDOMSUBSETSTOGRAPH, chosen, 3);
+    ZUvset(h, ZUP_naRANDOMPOINTSTOGRAPH, chosen, 3);
+    ZUnset(h, ZUP_nSCROLLINGSUBSETS, 2);
+    Rebuild(h);
+    UINT shown = 0;
+    std::vector<int> ids;
+    onModal = [&](HWND sheet, UINT) {
+      shown = PageTemplate(sheet);
+      HWND page = Page(sheet);
+      for (HWND child = GetWindow(page, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        // Every control lies inside the page.
+        RECT pr, cr;
+        GetWindowRect(page, &pr);
+        GetWindowRect(child, &cr);
+        EXPECT_TRUE(cr.left >= pr.left && cr.top >= pr.top && cr.right <= pr.right && cr.bottom <= pr.bottom)
+            << c.name << " control " << GetDlgCtrlID(child);
+      }
+      Capture(sheet, std::string("sheet_") + c.name);
+      ClickItem(sheet, IDCANCEL);
+    };
+    EXPECT_EQ(ZUlaunchcustomize(h), IDCANCEL) << c.name;
+    EXPECT_EQ(shown, c.page) << c.name;
+    DestroyWindow(w);
+  }
+}
+
+/* ---- Subsets page ---- */
+
+TEST_F(DataPagesTest, TheSubsetsPageWritesTheChosenSubsetsAndTheScrollingCount) {
+  struct Click {
+    int index;
+    bool ctrl;
+  };
+  struct Case {
+    const char* name;
+    int32_t type;
+    int hostValues;
+    std::vector<uint32_t> hostList;  // the host's subsets list before
+    std::vector<Click> clicks;
+    std::vector<int> arrows;  // -1 left, +1 right, in order
+    int button;
+    std::vector<uint32_t> wantList;  // of the set the mode writes
+    int wantScrolling;
+  };
+  const Case cases[] = {
+      {"end user picks two", ZUOT_GRAPH, 0, {}, {{0, false}, {2, true}}, {1, 1}, IDOK, {0, 2}, 2},
+      {"host picks two", ZUOT_GRAPH, 1, {}, {{0, false}, {2, true}}, {1, 1}, IDOK, {0, 2}, 2},
+      {"the list in effect is shown and can be emptied", ZUOT_GRAPH, 0, {1, 3}, {{1, true}, {3, true}}, {}, IDOK, {}, 0},
+      {"steps stop at the limits", ZUOT_GRAPH, 0, {}, {{3, false}}, {-1, 1, 1, 1, 1, 1, 1}, IDOK, {3}, 4},
+      {"sgraph", ZUOT_SGRAPH, 0, {}, {{1, false}, {2, true}}, {1}, IDOK, {1, 2}, 1},
+      {"pgraph", ZUOT_PGRAPH, 0, {}, {{0, false}, {3, true}}, {1}, IDOK, {0, 3}, 1},
+      {"cancel", ZUOT_GRAPH, 0, {}, {{0, false}, {2, true}}, {1}, IDCANCEL, {0, 2}, 1},
+  };
+  for (const Case& c : cases) {
+    HWND w = MakeDataChart(c.type, 139);
+    ASSERT_NE(w, 0u);
+    const int32_t h = static_cast<int32_t>(w);
+    ZUnset(h, ZUP_nCUSTOMIZEHOSTVALUES, c.hostValues);
+    if (!c.hostList.empty())
+      ZUvset(h, ZUP_naRANDOMSUBSETSTOGRAPH, c.hostList.data(), static_cast<int32_t>(c.hostList.size()));
+    Rebuild(h);
+    const std::vector<uint32_t> hostBefore = Vector(h, ZUP_naRANDOMSUBSETSTOGRAPH);
+    const std::vector<uint32_t> customBefore = Vector(h, ZUP_naCUSTOMRANDOMSUBSETSTOGRAPH);
+    const int customScrollingBefore = ZUnget(h, ZUP_nCUSTOMSCROLLINGSUBSETS);
+    std::vector<int> shown;
+    std::vector<std::string> labels;
+    std::string edit;
+    std::pair<int, int> range;
+    onModal = [&](HWND sheet, UINT) {
+      ASSERT_EQ(PageTemplate(sheet), 139u) << c.name;
+      HWND page = Page(sheet);
+      HWND list = GetDlgItem(page, 1110);
+      shown = SelectedItems(list);
+      labels = ItemNames(list);
+      range = BarRange(GetDlgItem(page, 1120));
+      for (const Click& k : c.clicks) ClickListItem(list, k.index, k.ctrl);
+      for (int a : c.arrows) PressArrow(GetDlgItem(page, 1120), a);
+      edit = TextOf(GetDlgItem(page, 1113));
+      ClickItem(sheet, c.button);
+    };
+    EXPECT_EQ(ZUlaunchcustomize(h), c.button) << c.name;
+    EXPECT_EQ(labels, (std::vector<std::string>{"Region 1", "Region 2", "Region 3", "Region 4"})) << c.name;
+    EXPECT_EQ(shown, std::vector<int>(c.hostList.begin(), c.hostList.end())) << c.name;
+    EXPECT_EQ(range, std::make_pair(0, 4)) << c.name;
+    EXPECT_EQ(edit, std::to_string(c.wantScrolling)) << c.name;
+    const bool applied = c.button == IDOK;
+    if (c.hostValues) {
+      EXPECT_EQ(Vector(h, ZUP_naRANDOMSUBSETSTOGRAPH), c.wantList) << c.name;
+      EXPECT_EQ(ZUnget(h, ZUP_nSCROLLINGSUBSETS), c.wantScrolling) << c.name;
+      EXPECT_EQ(ZUnget(h, ZUP_nUSECUSTOMSETTINGS), 0) << c.name;
+    } else {
+      EXPECT_EQ(Vector(h, ZUP_naRANDOMSUBSETSTOGRAPH), hostBefore) << c.name;
+      EXPECT_EQ(Vector(h, ZUP_naCUSTOMRANDOMSUBSETSTOGRAPH), applied ? c.wantList : customBefore) << c.name;
+      EXPECT_EQ(ZUnget(h, ZUP_nCUSTOMSCROLLINGSUBSETS), applied ? c.wantScrolling : customScrollingBefore) << c.name;
+      EXPECT_EQ(ZUnget(h, ZUP_nSCROLLINGSUBSETS), 0) << c.name;
+      EXPECT_EQ(ZUnget(h, ZUP_nUSECUSTOMSETTINGS), applied ? 1 : 0) << c.name;
+    }
+    EXPECT_EQ(ZUnget(h, ZUP_nCUSTOMIZED), applied ? 1 : 0) << c.name;
+    DestroyWindow(w);
+  }
+}
+
+TEST_F(DataPagesTest, SubsetControlsLockedByZoomOrSettingsStillApplyWhatThePageLoaded) {
+  struct Case {
+    const char* name;
+    bool twoAxesZoomed;
+    int noScrolling;
+    bool listEnabled, countEnabled;
+  };
+  const Case cases[] = {
+      {"zoomed with two axes", true, 0, false, false},
+      {"no scrolling subsets", false, 1, true, false},
+      {"free", false, 0, true, true},
+  };
+  for (const Case& c : cases) {
+    HWND w = MakeDataChart(ZUOT_GRAPH, 139);
+    ASSERT_NE(w, 0u);
+    const int32_t h = static_cast<int32_t>(w);
+    const uint32_t hostList[2] = {1, 2};
+    ZUvset(h, ZUP_naRANDOMSUBSETSTOGRAPH, hostList, 2);
+    if (c.twoAxesZoomed) {
+      const uint32_t axes[2] = {2, 2};
+      ZUvset(h, ZUP_naMULTIAXESSUBSETS, axes, 2);
+    }
+    ZUnset(h, ZUP_nNOSCROLLINGSUBSETS, c.noScrolling);
+    Rebuild(h);
+    if (c.twoAxesZoomed) static_cast<BaseGrph*>(Object(w))->m_nZoomed = 1;  // as a zoom by the mouse leaves it
+    bool list = false, edit = false, bar = false;
+    onModal = [&](HWND sheet, UINT) {
+      HWND page = Page(sheet);
+      list = Enabled(page, 1110);
+      edit = Enabled(page, 1113);
+      bar = Enabled(page, 1120);
+      ClickListItem(GetDlgItem(page, 1110), 3, true);  // taken only by an enabled list
+      PressArrow(GetDlgItem(page, 1120), 1);
+      ClickItem(sheet, IDOK);
+    };
+    EXPECT_EQ(ZUlaunchcustomize(h), IDOK) << c.name;
+    EXPECT_EQ(list, c.listEnabled) << c.name;
+    EXPECT_EQ(edit, c.countEnabled) << c.name;
+    EXPECT_EQ(bar, c.countEnabled) << c.name;
+    const std::vector<uint32_t> want = c.listEnabled ? std::vector<uint32_t>{1, 2, 3} : std::vector<uint32_t>{1, 2};
+    EXPECT_EQ(Vector(h, ZUP_naCUSTOMRANDOMSUBSETSTOGRAPH), want) << c.name;
+    if (!c.twoAxesZoomed) EXPECT_EQ(ZUnget(h, ZUP_nCUSTOMSCROLLINGSUBSETS), c.countEnabled ? 1 : 0) << c.name;
+    DestroyWindow(w);
+  }
+}
+
+/* ---- Points page ---- */
+
+TEST_F(DataPagesTest, ThePointsPageWritesTheModeTheCountTheChosenPointsAndTheOrientation) {
+  struct Case {
+    const char* name;
+    int hostValues;
+    int points, maxPoints;
+    std::function<void(int32_t)> setup;
+    std::function<void(DataPagesTest*, HWND)> act;  // on the page
+    int button;
+    std::pair<int, int> wantRange;
+    std::string wantEditBefore;
+    std::string wantMessage;  // the refusal shown, or empty
+    int wantMode, wantCount, wantOrientation;
+    std::vector<uint32_t> wantList;  // of the set the mode writes
+  };
+  auto none = [](int32_t) {};
+  const Case cases[] = {
+      {"a shorter run by the arrows", 0, 10, 100, none,
+       [](DataPagesTest*, HWND page) { PressArrow(GetDlgItem(page, 1121), -1, 3); }, IDOK, {2, 10}, "10", "", 0, 7, 0,
+       {}},
+      {"a run of every point is stored as 0", 0, 10, 100, [](int32_t h) { ZUnset(h, ZUP_nPOINTSTOGRAPH, 5); },
+       [](DataPagesTest*, HWND page) { PressArrow(GetDlgItem(page, 1121), 1, 8); }, IDOK, {2, 10}, "5", "", 0, 0, 0,
+       {}},
+      {"the allowed maximum ends the range", 0, 1000, 100, none,
+       [](DataPagesTest*, HWND page) {
+         PressArrow(GetDlgItem(page, 1121), 1, 2);
+         PressArrow(GetDlgItem(page, 1121), -1);
+       },
+       IDOK, {2, 100}, "100", "", 0, 99, 0, {}},
+      {"selected points, vertical labels", 0, 10, 100, none,
+       [](DataPagesTest*, HWND page) {
+         ClickItem(page, 1553);
+         HWND list = GetDlgItem(page, 1554);
+         ClickListItem(list, 1);
+         ClickListItem(list, 3, true);
+         ClickListItem(list, 5, true);
+         ClickItem(page, 1611);
+       },
+       IDOK, {2, 10}, "10", "", 1, 0, 1, {1, 3, 5}},
+      {"host mode", 1, 10, 100, none,
+       [](DataPagesTest*, HWND page) {
+         ClickItem(page, 1553);
+         HWND list = GetDlgItem(page, 1554);
+         ClickListItem(list, 0);
+         ClickListItem(list, 9, true);
+         ClickItem(page, 1612);
+       },
+       IDOK, {2, 10}, "10", "", 1, 0, 2, {0, 9}},
+      {"one selected point is refused", 0, 10, 100, none,
+       [](DataPagesTest*, HWND page) {
+         ClickItem(page, 1553);
+         ClickListItem(GetDlgItem(page, 1554), 2);
+         ClickItem(page, 1611);
+       },
+       IDOK, {2, 10}, "10", "At least two points must be selected. ", 0, 0, 0, {}},
+      {"slanted labels check no radio and stay", 0, 10, 100,
+       [](int32_t h) { ZUnset(h, ZUP_nPOINTLABELORIENTATION, 3); }, [](DataPagesTest*, HWND) {}, IDOK, {2, 10}, "10",
+       "", 0, 0, 3, {}},
+      {"cancel", 0, 10, 100, none,
+       [](DataPagesTest*, HWND page) {
+         ClickItem(page, 1553);
+         ClickListItem(GetDlgItem(page, 1554), 1);
+         ClickListItem(GetDlgItem(page, 1554), 2, true);
+       },
+       IDCANCEL, {2, 10}, "10", "", 0, 0, 0, {}},
+  };
+  for (const Case& c : cases) {
+    HWND w = MakeDataChart(ZUOT_GRAPH, 140, 3, c.points);
+    ASSERT_NE(w, 0u);
+    const int32_t h = static_cast<int32_t>(w);
+    ZUnset(h, ZUP_nCUSTOMIZEHOSTVALUES, c.hostValues);
+    ZUnset(h, ZUP_nMAXPOINTSTOGRAPH, c.maxPoints);
+    c.setup(h);
+    Rebuild(h);
+    std::vector<std::string> messages;
+    UINT messageType = 0;
+    bool stayed = false;
+    std::string editBefore;
+    std::pair<int, int> range;
+    bool checkedAny = true;
+    onModal = [&](HWND modal, UINT kind) {
+      if (kind == HOST_MODAL_MESSAGEBOX) {
+        messages.push_back(TextOf(GetDlgItem(modal, 0xFFFF)));
+        messageType = static_cast<UINT>(GetWindowLongPtr(modal, GWLP_USERDATA));
+        HostEndModal(modal, IDOK);
+        return;
+      }
+      HWND page = Page(modal);
+      editBefore = TextOf(GetDlgItem(page, 1119));
+      range = BarRange(GetDlgItem(page, 1121));
+      checkedAny = IsChecked(page, 1610) || IsChecked(page, 1611) || IsChecked(page, 1612);
+      c.act(this, page);
+      ClickItem(modal, c.button);
+      stayed = HostGetModalWindow() == modal;
+      if (stayed) {
+        EXPECT_EQ(Page(modal), page) << c.name;
+        ClickItem(modal, IDCANCEL);
+      }
+    };
+    EXPECT_EQ(ZUlaunchcustomize(h), c.button == IDOK && c.wantMessage.empty() ? IDOK : IDCANCEL) << c.name;
+    EXPECT_EQ(range, c.wantRange) << c.name;
+    EXPECT_EQ(editBefore, c.wantEditBefore) << c.name;
+    EXPECT_EQ(checkedAny, c.wantOrientation != 3) << c.name;
+    const bool applied = c.button == IDOK && c.wantMessage.empty();
+    if (c.wantMessage.empty()) {
+      EXPECT_TRUE(messages.empty()) << c.name;
+    } else {
+      EXPECT_EQ(messages, std::vector<std::string>{c.wantMessage}) << c.name;
+      EXPECT_EQ(messageType & 0xF0, static_cast<UINT>(MB_ICONEXCLAMATION)) << c.name;
+      EXPECT_TRUE(stayed) << c.name;
+    }
+    if (c.hostValues) {
+      EXPECT_EQ(ZUnget(h, ZUP_nUSERANDOMPOINTSTOGRAPH), c.wantMode) << c.name;
+      EXPECT_EQ(ZUnget(h, ZUP_nPOINTSTOGRAPH), c.wantCount) << c.name;
+      EXPECT_EQ(ZUnget(h, ZUP_nPOINTLABELORIENTATION), c.wantOrientation) << c.name;
+      EXPECT_EQ(Vector(h, ZUP_naRANDOMPOINTSTOGRAPH), c.wantList) << c.name;
+    } else {
+      // A refused or cancelled page leaves the end user's copies at their defaults.
+      EXPECT_EQ(ZUnget(h, ZUP_nCUSTOMUSERANDOMPOINTSTOGRAPH), c.wantMode) << c.name;
+      EXPECT_EQ(ZUnget(h, ZUP_nCUSTOMPOINTSTOGRAPH), c.wantCount) << c.name;
+      EXPECT_EQ(ZUnget(h, ZUP_nCUSTOMPOINTLABELORIENTATION), c.wantOrientation) << c.name;
+      EXPECT_EQ(Vector(h, ZUP_naCUSTOMRANDOMPOINTSTOGRAPH), c.wantList) << c.name;
+      EXPECT_EQ(ZUnget(h, ZUP_nUSERANDOMPOINTSTOGRAPH), 0) << c.name;
+      EXPECT_TRUE(Vector(h, ZUP_naRANDOMPOINTSTOGRAPH).empty()) << c.name;
+    }
+    EXPECT_EQ(ZUnget(h, ZUP_nUSECUSTOMSETTINGS), applied && !c.hostValues ? 1 : 0) << c.name;
+    EXPECT_EQ(ZUnget(h, ZUP_nCUSTOMIZED), applied ? 1 : 0) << c.name;
+    DestroyWindow(w);
+  }
+}
+
+TEST_F(DataPagesTest, WithoutPointSelectionFifteenLabelsShowAndThePointsListIsNeverWritten) {
+  HWND w = MakeDataChart(ZUOT_GRAPH, 140, 2, 40);
+  ASSERT_NE(w, 0u);
+  const int32_t h = static_cast<int32_t>(w);
+  const uint32_t host[2] = {1, 2}, custom[2] = {4, 5};
+  ZUvset(h, ZUP_naRANDOMPOINTSTOGRAPH, host, 2);
+  ZUvset(h, ZUP_naCUSTOMRANDOMPOINTSTOGRAPH, custom, 2);
+  ZUnset(h, ZUP_nNOPOINTSELECTION, 1);
+  Rebuild(h);
+  int items = 0;
+  bool sequential = true, selected = true, list = true, bar = false;
+  onModal = [&](HWND sheet, UINT) {
+    HWND page = Page(sheet);
+    items = static_cast<int>(SendMessage(GetDlgItem(page, 1554), LB_GETCOUNT, 0, 0));
+    sequential = Enabled(page, 1552);
+    selected = Enabled(page, 1553);
+    list = Enabled(page, 1554);
+    bar = Enabled(page, 1121);
+    ClickItem(page, 1553);  // disabled: no effect
+    PressArrow(GetDlgItem(page, 1121), -1);
+    ClickItem(sheet, IDOK);
+  };
+  EXPECT_EQ(ZUlaunchcustomize(h), IDOK);
+  EXPECT_EQ(items, 15);
+  EXPECT_FALSE(sequential);
+  EXPECT_FALSE(selected);
+  EXPECT_FALSE(list);
+  EXPECT_TRUE(bar);
+  EXPECT_EQ(Vector(h, ZUP_naCUSTOMRANDOMPOINTSTOGRAPH), (std::vector<uint32_t>{4, 5}));
+  EXPECT_EQ(Vector(h, ZUP_naRANDOMPOINTSTOGRAPH), (std::vector<uint32_t>{1, 2}));
+  EXPECT_EQ(ZUnget(h, ZUP_nCUSTOMUSERANDOMPOINTSTOGRAPH), 0);
+  EXPECT_EQ(ZUnget(h, ZUP_nCUSTOMPOINTSTOGRAPH), 39);
+}
+
 }  // namespace
 }  // namespace zu::test

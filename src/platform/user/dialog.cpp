@@ -51,27 +51,33 @@ HWND DialogOf(HWND h) {
   return 0;
 }
 
-// The direct child of dlg that holds h (h itself for a control).
-HWND ControlOf(HWND dlg, HWND h) {
-  for (int depth = 0; h && depth < 64; ++depth) {
-    HWND p = ::GetParent(h);
-    if (p == dlg) return h;
-    h = p;
-  }
-  return 0;
-}
-
 // The controls a navigation walks: those of the dialog and, for a child dialog (DS_CONTROL,
-// a property page), its own controls in its place.
+// a property page) or a child window that holds controls (WS_EX_CONTROLPARENT), its own
+// controls in its place.
 void Flatten(HWND parent, std::vector<HWND>* out, int depth = 0) {
   if (depth > 8) return;
   for (HWND c : DialogControls(parent)) {
-    if (IsDialog(c) && (::GetWindowLong(c, GWL_STYLE) & DS_CONTROL)) {
+    const bool childDialog = IsDialog(c) && (::GetWindowLong(c, GWL_STYLE) & DS_CONTROL);
+    if (childDialog || (::GetWindowLong(c, GWL_EXSTYLE) & WS_EX_CONTROLPARENT)) {
       if (::IsWindowVisible(c)) Flatten(c, out, depth + 1);
       continue;
     }
     out->push_back(c);
   }
+}
+
+// The control of dlg's navigation that holds h: h itself, or its nearest ancestor that the
+// navigation walks (a direct child of dlg at the latest).
+HWND ControlOf(HWND dlg, HWND h) {
+  std::vector<HWND> all;
+  Flatten(dlg, &all);
+  for (int depth = 0; h && depth < 64; ++depth) {
+    if (std::find(all.begin(), all.end(), h) != all.end()) return h;
+    HWND p = ::GetParent(h);
+    if (p == dlg) return h;
+    h = p;
+  }
+  return 0;
 }
 
 void SetDlgFocus(HWND ctl) {
