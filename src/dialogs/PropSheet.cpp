@@ -35,6 +35,17 @@ std::string ResourceText(UINT id, const char* fallback) {
   return fallback;
 }
 
+// The checked button of the radio group that starts at first (first when it is no radio
+// button or none is checked): the focus enters a group at its choice.
+HWND CheckedOfGroup(HWND first) {
+  if (!(::SendMessage(first, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON)) return first;
+  for (HWND h = first; h; h = ::GetWindow(h, GW_HWNDPREV)) {
+    if (h != first && (::GetWindowLong(h, GWL_STYLE) & WS_GROUP)) break;
+    if (::SendMessage(h, BM_GETCHECK, 0, 0) == BST_CHECKED) return h;
+  }
+  return first;
+}
+
 }  // namespace
 
 CPropSheet::CPropSheet(CWnd* pParentWnd, RBaseEnt* chart) : CDialog(0, pParentWnd), m_pChart(chart) {
@@ -165,7 +176,7 @@ bool CPropSheet::Activate(int index) {
   for (HWND child = newest ? ::GetWindow(newest, GW_HWNDLAST) : 0; child; child = ::GetWindow(child, GW_HWNDPREV)) {
     const LONG style = ::GetWindowLong(child, GWL_STYLE);
     if ((style & WS_TABSTOP) && (style & WS_VISIBLE) && !(style & WS_DISABLED)) {
-      ::SetFocus(child);
+      ::SetFocus(CheckedOfGroup(child));
       break;
     }
   }

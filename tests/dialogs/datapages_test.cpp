@@ -761,5 +761,216 @@ TEST_F(DataPagesTest, WithoutPointSelectionFifteenLabelsShowAndThePointsListIsNe
   EXPECT_EQ(ZUnget(h, ZUP_nCUSTOMPOINTSTOGRAPH), 39);
 }
 
+/* ---- keyboard ---- */
+
+// Alt+letter.
+void Mnemonic(char letter) {
+  HostKey(VK_MENU, TRUE);
+  HostKeyStroke(static_cast<UINT>(letter));
+  HostKey(VK_MENU, FALSE);
+}
+
+TEST_F(DataPagesTest, TabVisitsEachPagesControlsInReadingOrderAndShiftTabInReverse) {
+  struct Case {
+    const char* name;
+    UINT page;
+    std::function<void(int32_t)> setup;
+    std::vector<int> order;  // the page's stops from the initial focus
+  };
+  auto twoAxes = [](int32_t h) {
+    const uint32_t axes[2] = {2, 2};
+    ZUvset(h, ZUP_naMULTIAXESSUBSETS, axes, 2);
+    ZUnset(h, ZUP_nCOMPARISONSUBSETS, 1);
+  };
+  const Case cases[] = {
+      {"plot, two axes with comparisons", 138, twoAxes, {1601, 1089, 1090, 1570, 1613, 1549}},
+      {"plot, one axis without comparisons", 138, [](int32_t) {}, {1089, 1570, 1613}},
+      {"subsets", 139, [](int32_t) {}, {1110, 1120}},
+      {"points, sequential", 140, [](int32_t) {}, {1552, 1121, 1610}},
+      {"points, selected", 140, [](int32_t h) { ZUnset(h, ZUP_nUSERANDOMPOINTSTOGRAPH, 1); }, {1553, 1554, 1610}},
+  };
+  for (const Case& c : cases) {
+    HWND w = MakeDataChart(ZUOT_GRAPH, c.page);
+    ASSERT_NE(w, 0u);
+    const int32_t h = static_cast<int32_t>(w);
+    if (c.page == 140) {
+      const uint32_t points[2] = {1, 2};
+      ZUvset(h, ZUP_naRANDOMPOINTSTOGRAPH, points, 2);
+    }
+    c.setup(h);
+    Rebuild(h);
+    std::vector<int> forward, backward;
+    onModal = [&](HWND sheet, UINT) {
+      HWND page = Page(sheet);
+      // The page's stops, then the sheet's buttons, then the page's again.
+      auto walk = [&](bool back, std::vector<int>* out) {
+        out->push_back(GetDlgCtrlID(GetFocus()));
+        for (int i = 0; i < 40 && out->size() < 2 * c.order.size() + 1; ++i) {
+          if (back) HostKey(VK_SHIFT, TRUE);
+          HostKeyStroke(VK_TAB);
+          if (back) HostKey(VK_SHIFT, FALSE);
+          if (GetParent(GetFocus()) == page) out->push_back(GetDlgCtrlID(GetFocus()));
+        }
+      };
+      walk(false, &forward);
+      walk(true, &backward);
+      ClickItem(sheet, IDCANCEL);
+    };
+    EXPECT_EQ(ZUlaunchcustomize(h), IDCANCEL) << c.name;
+    std::vector<int> wantForward{c.order.front()}, wantBackward{c.order.front()};
+    for (int round = 0; round < 2; ++round) {
+      for (size_t i = 1; i <= c.order.size(); ++i) wantForward.push_back(c.order[i % c.order.size()]);
+      for (size_t i = 1; i <= c.order.size(); ++i) wantBackward.push_back(c.order[(c.order.size() - i) % c.order.size()]);
+    }
+    wantForward.resize(2 * c.order.size() + 1);
+    wantBackward.resize(2 * c.order.size() + 1);
+    EXPECT_EQ(forward, wantForward) << c.name;
+    EXPECT_EQ(backward, wantBackward) << c.name;
+    DestroyWindow(w);
+  }
+}
+
+TEST_F(DataPagesTest, EachPageIsDrivenByTheKeyboardAloneToTheResultOfTheMouse) {
+  // Plot: the lists by arrows, the shadow check by the space bar, OK by Enter; as the first
+  // mouse row of the Plot table.
+  {
+    HWND w = MakeDataChart(ZUOT_GRAPH, 138);
+    ASSERT_NE(w, 0u);
+    const int32_t h = static_cast<int32_t>(w);
+    ZUnset(h, ZUP_nCOMPARISONSUBSETS, 1);
+    Rebuild(h);
+    const int shadows = ZUnget(h, ZUP_nDATASHADOWS);
+    onModal = [&](HWND sheet, UINT) {
+      HWND page = Page(sheet);
+      EXPECT_EQ(GetFocus(), GetDlgItem(page, 1089));
+      HostKeyStroke(VK_HOME);  // "Area"
+      HostKeyStroke(VK_DOWN);  // "Bar"
+      HostKeyStroke(VK_TAB);
+      HostKeyStroke(VK_HOME);  // "Line"
+      HostKeyStroke(VK_DOWN);  // "Points"
+      HostKeyStroke(VK_TAB);
+      HostKeyStroke(VK_SPACE);
+      Mnemonic('P');  // the label "&Plot Style" hands the focus to its list
+      EXPECT_EQ(GetFocus(), GetDlgItem(page, 1089));
+      Mnemonic('C');
+      EXPECT_EQ(GetFocus(), GetDlgItem(page, 1090));
+      HostKeyStroke(VK_RETURN);
+    };
+    EXPECT_EQ(ZUlaunchcustomize(h), IDOK);
+    EXPECT_EQ(ZUnget(h, ZUP_nCUSTOMPLOTTINGMETHOD), ZUGPM_BAR);
+    EXPECT_EQ(ZUnget(h, ZUP_nCUSTOMCOMPARISONPLOTTINGMETHOD), ZUGPM_POINT);
+    EXPECT_EQ(ZUnget(h, ZUP_nCUSTOMDATASHADOWS), !shadows);
+    DestroyWindow(w);
+  }
+  // Subsets: Shift+Down extends the selection, the bar's arrow keys set the count.
+  {
+    HWND w = MakeDataChart(ZUOT_GRAPH, 139);
+    ASSERT_NE(w, 0u);
+    const int32_t h = static_cast<int32_t>(w);
+    onModal = [&](HWND sheet, UINT) {
+      HWND page = Page(sheet);
+      EXPECT_EQ(GetFocus(), GetDlgItem(page, 1110));
+      HostKeyStroke(VK_HOME);
+      HostKey(VK_SHIFT, TRUE);
+      HostKeyStroke(VK_DOWN);
+      HostKey(VK_SHIFT, FALSE);
+      HostKeyStroke(VK_TAB);
+      HostKeyStroke(VK_RIGHT);
+      HostKeyStroke(VK_RIGHT);
+      EXPECT_EQ(TextOf(GetDlgItem(page, 1113)), "2");
+      Mnemonic('G');  // the group "Subsets to &Graph" hands the focus to its list
+      EXPECT_EQ(GetFocus(), GetDlgItem(page, 1110));
+      HostKeyStroke(VK_RETURN);
+    };
+    EXPECT_EQ(ZUlaunchcustomize(h), IDOK);
+    EXPECT_EQ(Vector(h, ZUP_naCUSTOMRANDOMSUBSETSTOGRAPH), (std::vector<uint32_t>{0, 1}));
+    EXPECT_EQ(ZUnget(h, ZUP_nCUSTOMSCROLLINGSUBSETS), 2);
+    DestroyWindow(w);
+  }
+  // Points: the arrow checks "Selected", the list takes a run, the orientation arrow "Vertical".
+  {
+    HWND w = MakeDataChart(ZUOT_GRAPH, 140);
+    ASSERT_NE(w, 0u);
+    const int32_t h = static_cast<int32_t>(w);
+    onModal = [&](HWND sheet, UINT) {
+      HWND page = Page(sheet);
+      EXPECT_EQ(GetFocus(), GetDlgItem(page, 1552));
+      HostKeyStroke(VK_DOWN);
+      EXPECT_EQ(GetFocus(), GetDlgItem(page, 1553));
+      HostKeyStroke(VK_SPACE);
+      EXPECT_TRUE(IsChecked(page, 1553));
+      HostKeyStroke(VK_TAB);
+      EXPECT_EQ(GetFocus(), GetDlgItem(page, 1554));
+      HostKeyStroke(VK_HOME);
+      HostKey(VK_SHIFT, TRUE);
+      HostKeyStroke(VK_DOWN);
+      HostKeyStroke(VK_DOWN);
+      HostKey(VK_SHIFT, FALSE);
+      HostKeyStroke(VK_TAB);
+      HostKeyStroke(VK_DOWN);
+      HostKeyStroke(VK_SPACE);
+      HostKeyStroke(VK_RETURN);
+    };
+    EXPECT_EQ(ZUlaunchcustomize(h), IDOK);
+    EXPECT_EQ(ZUnget(h, ZUP_nCUSTOMUSERANDOMPOINTSTOGRAPH), 1);
+    EXPECT_EQ(Vector(h, ZUP_naCUSTOMRANDOMPOINTSTOGRAPH), (std::vector<uint32_t>{0, 1, 2}));
+    EXPECT_EQ(ZUnget(h, ZUP_nCUSTOMPOINTLABELORIENTATION), 1);
+    DestroyWindow(w);
+  }
+}
+
+TEST_F(DataPagesTest, HelpContextsOfThePagesHoldWhileTheSheetIsOpen) {
+  struct Case {
+    UINT page;
+    std::vector<std::pair<int, int32_t>> contexts;  // control id (0: the page window), context
+  };
+  const Case cases[] = {
+      {138, {{0, 10}, {1089, 40}, {1090, 40}, {1601, 40}, {1606, 40}, {1570, 126}, {1549, 100}, {1613, 10}}},
+      {139, {{0, 10}, {1110, 100}, {1120, 100}}},
+      {140, {{0, 10}, {1552, 90}, {1553, 90}, {1121, 90}, {1554, 90}, {1610, 90}, {1611, 90}, {1612, 90}}},
+  };
+  for (const Case& c : cases) {
+    HWND w = MakeDataChart(ZUOT_GRAPH, c.page);
+    ASSERT_NE(w, 0u);
+    std::vector<HWND> windows;
+    std::vector<std::pair<int, int32_t>> seen;
+    onModal = [&](HWND sheet, UINT) {
+      HWND page = Page(sheet);
+      for (const auto& e : c.contexts) {
+        HWND hw = e.first ? GetDlgItem(page, e.first) : page;
+        windows.push_back(hw);
+        seen.emplace_back(e.first, ZUgethelpcontext(hw));
+      }
+      ClickItem(sheet, IDCANCEL);
+    };
+    EXPECT_EQ(ZUlaunchcustomize(static_cast<int32_t>(w)), IDCANCEL);
+    EXPECT_EQ(seen, c.contexts) << c.page;
+    for (HWND hw : windows) EXPECT_EQ(ZUgethelpcontext(hw), 0) << c.page;
+    DestroyWindow(w);
+  }
+}
+
+TEST_F(DataPagesTest, TheRefusalOfTooFewPointsIsAMessageBoxOverTheSheet) {
+  HWND w = MakeDataChart(ZUOT_GRAPH, 140);
+  ASSERT_NE(w, 0u);
+  bool shown = false;
+  onModal = [&](HWND modal, UINT kind) {
+    if (kind == HOST_MODAL_MESSAGEBOX) {
+      shown = true;
+      Capture(modal, "sheet_points_refusal");
+      HostEndModal(modal, IDOK);
+      return;
+    }
+    HWND page = Page(modal);
+    ClickItem(page, 1553);
+    ClickListItem(GetDlgItem(page, 1554), 4);
+    Capture(modal, "sheet_points_selected");
+    ClickItem(modal, IDOK);
+    ClickItem(modal, IDCANCEL);
+  };
+  EXPECT_EQ(ZUlaunchcustomize(static_cast<int32_t>(w)), IDCANCEL);
+  EXPECT_TRUE(shown);
+}
+
 }  // namespace
 }  // namespace zu::test

@@ -105,6 +105,16 @@ void UpdateDefaultLook(HWND dlg) {
     if (IsPushButton(c)) ::InvalidateRect(c, nullptr, TRUE);
 }
 
+// The first control of the WS_GROUP group that h belongs to, in navigation order.
+HWND GroupStart(HWND dlg, HWND h) {
+  std::vector<HWND> all;
+  Flatten(dlg, &all);
+  auto it = std::find(all.begin(), all.end(), h);
+  if (it == all.end()) return h;
+  while (it != all.begin() && !(::GetWindowLong(*it, GWL_STYLE) & WS_GROUP)) --it;
+  return *it;
+}
+
 // Mnemonic: the next control (after the focus, cyclic) whose text has it; a static or group
 // box hands on to the next control that takes the focus.
 bool DoMnemonic(HWND dlg, char letter) {
@@ -465,7 +475,11 @@ BOOL IsDialogMessage(HWND dialog, LPMSG msg) {
         switch (msg->wParam) {
           case VK_TAB: {
             if (code & DLGC_WANTTAB || ctrl) return FALSE;
-            HWND next = ::GetNextDlgTabItem(dlg, ControlOf(dlg, focus), shift);
+            HWND from = ControlOf(dlg, focus);
+            // Backwards, a radio group is left from its first button: the group's one Tab
+            // stop would lead straight back to its checked button.
+            if (shift && (CodeOf(from) & DLGC_RADIOBUTTON)) from = GroupStart(dlg, from);
+            HWND next = ::GetNextDlgTabItem(dlg, from, shift);
             if (next) SetDlgFocus(CheckedInGroup(dlg, next));
             UpdateDefaultLook(dlg);
             return TRUE;
