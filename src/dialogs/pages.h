@@ -13,5 +13,9 @@ std::unique_ptr<CPropPage> MakeSubsetsPage();  // template 139
 std::unique_ptr<CPropPage> MakePointsPage();   // template 140, Graph
 std::unique_ptr<CPropPage> MakeFontPage();     // template 141
 std::unique_ptr<CPropPage> MakeColorPage();    // template 142
+std::unique_ptr<CPropPage> MakePieGeneralPage();  // template 143
+std::unique_ptr<CPropPage> MakeSlicesPage();       // template 144
+std::unique_ptr<CPropPage> Make3DGeneralPage();    // template 146
+std::unique_ptr<CPropPage> Make3DMorePage();       // template 147
 
 }  // namespace zu::dialogs

@@ -51,14 +51,31 @@ HWND DialogOf(HWND h) {
   return 0;
 }
 
-// The controls a navigation walks: those of the dialog and, for a child dialog (DS_CONTROL,
-// a property page) or a child window that holds controls (WS_EX_CONTROLPARENT), its own
+// A child whose own controls the dialog's keyboard walks in its place: a child dialog
+// (DS_CONTROL, a property page) or a window marked WS_EX_CONTROLPARENT.
+bool IsControlParent(HWND c) {
+  return (IsDialog(c) && (::GetWindowLong(c, GWL_STYLE) & DS_CONTROL)) ||
+         (::GetWindowLong(c, GWL_EXSTYLE) & WS_EX_CONTROLPARENT);
+}
+
+// The control of dlg's navigation that holds h: h itself for a control of dlg or of one of
+// its control parents, else the child of dlg that holds it.
+HWND ControlOf(HWND dlg, HWND h) {
+  for (int depth = 0; h && depth < 64; ++depth) {
+    HWND p = ::GetParent(h);
+    if (p == dlg) return h;
+    if (p && IsControlParent(p) && ::IsChild(dlg, p)) return h;
+    h = p;
+  }
+  return 0;
+}
+
+// The controls a navigation walks: those of the dialog and, for a control parent, its own
 // controls in its place.
 void Flatten(HWND parent, std::vector<HWND>* out, int depth = 0) {
   if (depth > 8) return;
   for (HWND c : DialogControls(parent)) {
-    const bool childDialog = IsDialog(c) && (::GetWindowLong(c, GWL_STYLE) & DS_CONTROL);
-    if (childDialog || (::GetWindowLong(c, GWL_EXSTYLE) & WS_EX_CONTROLPARENT)) {
+    if (IsControlParent(c)) {
       if (::IsWindowVisible(c)) Flatten(c, out, depth + 1);
       continue;
     }
@@ -66,18 +83,14 @@ void Flatten(HWND parent, std::vector<HWND>* out, int depth = 0) {
   }
 }
 
-// The control of dlg's navigation that holds h: h itself, or its nearest ancestor that the
-// navigation walks (a direct child of dlg at the latest).
-HWND ControlOf(HWND dlg, HWND h) {
+// The first control of h's WS_GROUP group in dlg's navigation.
+HWND GroupStart(HWND dlg, HWND h) {
   std::vector<HWND> all;
   Flatten(dlg, &all);
-  for (int depth = 0; h && depth < 64; ++depth) {
-    if (std::find(all.begin(), all.end(), h) != all.end()) return h;
-    HWND p = ::GetParent(h);
-    if (p == dlg) return h;
-    h = p;
-  }
-  return 0;
+  auto at = std::find(all.begin(), all.end(), h);
+  if (at == all.end()) return h;
+  while (at != all.begin() && !(::GetWindowLong(*at, GWL_STYLE) & WS_GROUP)) --at;
+  return *at;
 }
 
 void SetDlgFocus(HWND ctl) {
@@ -103,16 +116,6 @@ void UpdateDefaultLook(HWND dlg) {
   Flatten(dlg, &all);
   for (HWND c : all)
     if (IsPushButton(c)) ::InvalidateRect(c, nullptr, TRUE);
-}
-
-// The first control of the WS_GROUP group that h belongs to, in navigation order.
-HWND GroupStart(HWND dlg, HWND h) {
-  std::vector<HWND> all;
-  Flatten(dlg, &all);
-  auto it = std::find(all.begin(), all.end(), h);
-  if (it == all.end()) return h;
-  while (it != all.begin() && !(::GetWindowLong(*it, GWL_STYLE) & WS_GROUP)) --it;
-  return *it;
 }
 
 // Mnemonic: the next control (after the focus, cyclic) whose text has it; a static or group
@@ -475,9 +478,9 @@ BOOL IsDialogMessage(HWND dialog, LPMSG msg) {
         switch (msg->wParam) {
           case VK_TAB: {
             if (code & DLGC_WANTTAB || ctrl) return FALSE;
+            // Backwards from a radio group starts at the group's first button, so that the
+            // group is one stop both ways.
             HWND from = ControlOf(dlg, focus);
-            // Backwards, a radio group is left from its first button: the group's one Tab
-            // stop would lead straight back to its checked button.
             if (shift && (CodeOf(from) & DLGC_RADIOBUTTON)) from = GroupStart(dlg, from);
             HWND next = ::GetNextDlgTabItem(dlg, from, shift);
             if (next) SetDlgFocus(CheckedInGroup(dlg, next));
