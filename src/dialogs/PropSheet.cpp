@@ -67,10 +67,10 @@ void CPropSheet::AddPages() {
     if (type != ZUOT_PIECHART) {
       if (c.m_nShowGeneralPage) add(MakeGeneralPage());
       const bool pgraphMode2 = type == ZUOT_PGRAPH && static_cast<BaseGrph&>(c).m_nPGraphMode == 2;
-      if (c.m_nShowPlotPage && !pgraphMode2) ZU_NOT_BUILT("Plot page");
-      if (c.m_nShowSubsetsPage) ZU_NOT_BUILT("Subsets page");
+      if (c.m_nShowPlotPage && !pgraphMode2) add(MakePlotPage());
+      if (c.m_nShowSubsetsPage) add(MakeSubsetsPage());
     }
-    if (type == ZUOT_GRAPH && c.m_nShowPointsPage) ZU_NOT_BUILT("Points page");
+    if (type == ZUOT_GRAPH && c.m_nShowPointsPage) add(MakePointsPage());
     if (type == ZUOT_PIECHART) {
       const bool isPie = dynamic_cast<PieChart*>(m_pChart) != nullptr;
       if (c.m_nShowPieGeneralPage && isPie) add(MakePieGeneralPage());

@@ -8,6 +8,9 @@
 namespace zu::dialogs {
 
 std::unique_ptr<CPropPage> MakeGeneralPage();  // template 137, the graphs
+std::unique_ptr<CPropPage> MakePlotPage();     // template 138
+std::unique_ptr<CPropPage> MakeSubsetsPage();  // template 139
+std::unique_ptr<CPropPage> MakePointsPage();   // template 140, Graph
 std::unique_ptr<CPropPage> MakeFontPage();     // template 141
 std::unique_ptr<CPropPage> MakeColorPage();    // template 142
 std::unique_ptr<CPropPage> MakePieGeneralPage();  // template 143
