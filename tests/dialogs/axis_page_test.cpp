@@ -1,0 +1,218 @@
+// The sheet's Axis page driven as a person drives it: its tab clicked, radios clicked and
+// values typed from the modal hook, the chart's axis settings read back afterwards.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/BaseGrph.h"
+#include "interface/chartwindow_fixture.h"
+
+namespace zu::test {
+
+namespace {
+
+constexpr UINT kGetPage = WM_USER + 118;  // PSM_GETCURRENTPAGEHWND
+constexpr UINT kGetCheck = 0x00F0;        // BM_GETCHECK
+constexpr int kApplyNow = 0xEA00;
+
+std::string TextOf(HWND h) {
+  char buffer[512] = {};
+  GetWindowText(h, buffer, sizeof buffer);
+  return buffer;
+}
+
+std::string G(double v) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%g", v);
+  return buffer;
+}
+
+class AxisPageTest : public ChartWindowTest {
+ protected:
+  static HWND Page(HWND sheet) { return static_cast<HWND>(SendMessage(sheet, kGetPage, 0, 0)); }
+  static UINT PageTemplate(HWND sheet) { return static_cast<UINT>(GetWindowLongPtr(Page(sheet), GWLP_USERDATA)); }
+  static void ClickItem(HWND parent, int id) {
+    HWND h = GetDlgItem(parent, id);
+    ASSERT_NE(h, 0u) << id;
+    HostClick(h, 0, 4, 4);
+  }
+  static void TypeInto(HWND parent, int id, const char* text) {
+    ClickItem(parent, id);
+    HostTypeText(text);
+  }
+  static void ClickTab(HWND sheet, UINT templateId) {
+    HWND tabs = GetDlgItem(sheet, 0x3020);
+    ASSERT_NE(tabs, 0u);
+    RECT rc;
+    GetClientRect(tabs, &rc);
+    for (int i = 0; i < 16; ++i) {
+      const int w = rc.right / 16;
+      HostClick(tabs, 0, i * w + w / 2, 8);
+      if (PageTemplate(sheet) == templateId) return;
+    }
+    ADD_FAILURE() << "no tab for template " << templateId;
+  }
+  static bool IsChecked(HWND parent, int id) { return SendMessage(GetDlgItem(parent, id), kGetCheck, 0, 0) == 1; }
+  static bool Visible(HWND parent, int id) { return IsWindowVisible(GetDlgItem(parent, id)) != FALSE; }
+  static bool Enabled(HWND parent, int id) { return IsWindowEnabled(GetDlgItem(parent, id)) != FALSE; }
+  static void Capture(HWND hwnd, const std::string& name) {
+    const char* dir = std::getenv("ZU_TEST_TMP");
+    const std::string path = std::string(dir ? dir : ".") + "/" + name + ".png";
+    HostPumpMessages();
+    EXPECT_TRUE(HostCaptureWindowPNG(hwnd, path.c_str())) << path;
+  }
+  static double D(int32_t h, int32_t id) {
+    double v = std::nan("");
+    ZUvget(h, id, &v);
+    return v;
+  }
+  static void SetD(int32_t h, int32_t id, double v) { ZUvset(h, id, &v, 0); }
+
+  // A chart of the type with the data, rebuilt so that its image shows the axes as drawn.
+  HWND Chart(int32_t type, const std::vector<float>& y, int subsets) {
+    HWND w = MakeChart(type);
+    if (!w) return 0;
+    const int32_t h = static_cast<int32_t>(w);
+    const int points = static_cast<int>(y.size()) / subsets;
+    ZUnset(h, ZUP_nSUBSETS, subsets);
+    ZUnset(h, ZUP_nPOINTS, points);
+    ZUvset(h, ZUP_faYDATA, y.data(), static_cast<int32_t>(y.size()));
+    if (type == ZUOT_SGRAPH) {
+      std::vector<float> x(y.size());
+      for (size_t i = 0; i < x.size(); ++i) x[i] = static_cast<float>(1 + i % static_cast<size_t>(points));
+      ZUvset(h, ZUP_faXDATA, x.data(), static_cast<int32_t>(x.size()));
+    }
+    return w;
+  }
+  static void Rebuild(int32_t h) {
+    ZUreinitialize(h);
+    ZUresetimage(h, 0, 0);
+    HostPumpMessages();
+  }
+};
+
+// One action of a person on the page: a click on id, or text typed into the edit id.
+struct Act {
+  int id;
+  const char* text;
+};
+
+}  // namespace
+
+TEST_F(AxisPageTest, ThePageShowsTheAxesAsDrawnAndWritesWhatAPersonChose) {
+  const std::vector<float> decades = {1, 10, 100, 1000, 10000, 100000};
+  const std::vector<float> small = {1, 2, 3, 4, 2, 3, 4, 5};
+  struct Case {
+    const char* name;
+    int32_t type;
+    const std::vector<float>* y;
+    int subsets, rySubsets, txSubsets;
+    int scaleType, range;
+    double min, max;
+    int preset;
+    // What the page shows.
+    bool rightY, x, topX;
+    bool log;
+    int rangeRadio;
+    const char* shownMin;  // null: what the chart stores
+    const char* shownMax;
+    bool minEnabled, maxEnabled;
+    // Input and result.
+    std::vector<Act> input;
+    int button;
+    int wantScale, wantRange;
+    double wantMin, wantMax;  // NaN: not checked (an automatic range is recomputed)
+  };
+  const double any = std::nan("");
+  const Case cases[] = {
+      {"sgraph automatic scale drawn logarithmic", ZUOT_SGRAPH, &decades, 1, 0, 0, 0, 0, 0, 0, 0,
+       false, true, false, true, 1643, nullptr, nullptr, false, false, {}, IDOK, 2, 0, any, any},
+      {"graph manual range with a scale power", ZUOT_GRAPH, &small, 2, 0, 0, 1, 3, 0, 5, 3,
+       false, false, false, false, 1654, "0", "5000", true, true, {}, IDOK, 1, 3, 0, 5},
+      {"graph typed range", ZUOT_GRAPH, &small, 2, 0, 0, 1, 0, 0, 0, 0,
+       false, false, false, false, 1643, nullptr, nullptr, false, false,
+       {{1654, nullptr}, {1641, "-2.5"}, {1642, "40"}}, IDOK, 1, 3, -2.5, 40},
+      {"graph minimum only", ZUOT_GRAPH, &small, 2, 0, 0, 1, 3, 1, 9, 0,
+       false, false, false, false, 1654, "1", "9", true, true,
+       {{1652, nullptr}, {1641, "3"}}, IDOK, 1, 1, 3, 9},
+      {"a non-finite text keeps the old value, a trailing junk is cut", ZUOT_GRAPH, &small, 2, 0, 0, 1, 3, 1, 9, 0,
+       false, false, false, false, 1654, "1", "9", true, true,
+       {{1641, "2abc"}, {1642, "1e999"}}, IDOK, 1, 3, 2, 9},
+      {"graph right axis made logarithmic", ZUOT_GRAPH, &small, 2, 1, 0, 1, 0, 0, 0, 0,
+       true, false, false, false, 1643, nullptr, nullptr, false, false, {{1651, nullptr}}, IDOK, 2, 0, any, any},
+      {"sgraph with a top axis", ZUOT_SGRAPH, &small, 2, 0, 1, 1, 3, 2, 4, 0,
+       false, true, true, false, 1654, "2", "4", true, true, {{1646, nullptr}, {1653, nullptr}}, IDOK, 1, 2, 2, 4},
+      {"cancel writes nothing", ZUOT_GRAPH, &small, 2, 0, 0, 1, 3, 1, 9, 0,
+       false, false, false, false, 1654, "1", "9", true, true,
+       {{1645, nullptr}, {1643, nullptr}, {1641, "77"}}, IDCANCEL, 1, 3, 1, 9},
+  };
+  for (const Case& c : cases) {
+    HWND w = Chart(c.type, *c.y, c.subsets);
+    ASSERT_NE(w, 0u) << c.name;
+    const int32_t h = static_cast<int32_t>(w);
+    auto* g = static_cast<BaseGrph*>(Object(w));
+    ZUnset(h, ZUP_nRYAXISCOMPARISONSUBSETS, c.rySubsets);
+    ZUnset(h, ZUP_nTXAXISCOMPARISONSUBSETS, c.txSubsets);
+    ZUnset(h, ZUP_nYAXISSCALETYPE, c.scaleType);
+    ZUnset(h, ZUP_nYAXISRANGECONTROL, c.range);
+    SetD(h, ZUP_dYAXISMANUALMIN, c.min);
+    SetD(h, ZUP_dYAXISMANUALMAX, c.max);
+    ZUnset(h, ZUP_nAUTOSCALEDATA, 0);
+    ZUnset(h, ZUP_nYAXISPRESETPOWER, c.preset);
+    Rebuild(h);
+    ASSERT_EQ(g->m_nYAxisScalePower[0], c.preset) << c.name;
+    // Without a given text the page shows the stored range, as 10 raised to it on an
+    // automatic logarithmic axis.
+    auto shown = [&](const char* given, double stored) {
+      return given ? std::string(given) : G(c.log ? std::pow(10.0, stored) : stored);
+    };
+    const std::string wantShownMin = shown(c.shownMin, g->m_dYAxisManualMin[0]);
+    const std::string wantShownMax = shown(c.shownMax, g->m_dYAxisManualMax[0]);
+    const int rightScaleBefore = g->m_nRYAxisScaleType[0];
+    bool opened = false;
+    onModal = [&](HWND sheet, UINT) {
+      ClickTab(sheet, 150);
+      HWND page = Page(sheet);
+      opened = PageTemplate(sheet) == 150;
+      EXPECT_EQ(Visible(page, 1675), c.rightY) << c.name;
+      EXPECT_EQ(Visible(page, 1662), c.rightY) << c.name;
+      EXPECT_EQ(Visible(page, 1673), c.x) << c.name;
+      EXPECT_EQ(Visible(page, 1649), c.x) << c.name;
+      EXPECT_EQ(Visible(page, 1674), c.topX) << c.name;
+      EXPECT_EQ(Visible(page, 1681), c.topX) << c.name;
+      EXPECT_EQ(IsChecked(page, 1645), c.log) << c.name;
+      EXPECT_EQ(IsChecked(page, 1646), !c.log) << c.name;
+      EXPECT_TRUE(IsChecked(page, c.rangeRadio)) << c.name;
+      EXPECT_EQ(TextOf(GetDlgItem(page, 1641)), wantShownMin) << c.name;
+      EXPECT_EQ(TextOf(GetDlgItem(page, 1642)), wantShownMax) << c.name;
+      EXPECT_EQ(Enabled(page, 1641), c.minEnabled) << c.name;
+      EXPECT_EQ(Enabled(page, 1642), c.maxEnabled) << c.name;
+      for (const Act& a : c.input) {
+        if (a.text) TypeInto(page, a.id, a.text);
+        else ClickItem(page, a.id);
+      }
+      Capture(sheet, std::string("axis_") + (c.type == ZUOT_GRAPH ? "graph" : "sgraph") +
+                         (c.rightY ? "_righty" : "") + (c.topX ? "_topx" : ""));
+      ClickItem(sheet, c.button);
+    };
+    EXPECT_EQ(ZUlaunchcustomize(h), c.button) << c.name;
+    EXPECT_TRUE(opened) << c.name;
+    const bool right = c.rySubsets > 0;
+    EXPECT_EQ(ZUnget(h, right ? ZUP_nRYAXISSCALETYPE : ZUP_nYAXISSCALETYPE), c.wantScale) << c.name;
+    if (right) {
+      EXPECT_EQ(ZUnget(h, ZUP_nYAXISSCALETYPE), c.button == IDOK ? 1 : c.scaleType) << c.name;
+    } else {
+      EXPECT_EQ(g->m_nRYAxisScaleType[0], rightScaleBefore) << c.name;
+    }
+    EXPECT_EQ(ZUnget(h, ZUP_nYAXISRANGECONTROL), c.wantRange) << c.name;
+    if (!std::isnan(c.wantMin)) EXPECT_DOUBLE_EQ(D(h, ZUP_dYAXISMANUALMIN), c.wantMin) << c.name;
+    if (!std::isnan(c.wantMax)) EXPECT_DOUBLE_EQ(D(h, ZUP_dYAXISMANUALMAX), c.wantMax) << c.name;
+    // (Leaving the General tab applied it, so Cancel finds the chart customized too.)
+    EXPECT_EQ(g->m_nCustomized, 1) << c.name;
+    DestroyWindow(w);
+  }
+}
+
+}  // namespace zu::test
