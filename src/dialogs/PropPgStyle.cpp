@@ -40,15 +40,15 @@ class CPropPgStyle : public CPropPage {
 
  protected:
   void BuildControls() override {
+    // The lists drop down over the swatches, with room for all their entries.
     ::CreateWindowEx(0, "ListBox", "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP | WS_GROUP | LBS_NOTIFY,
-                     8, 10, 150, 196, Window(), static_cast<HMENU>(static_cast<UINT>(kSubsetList)), 0,
-                     nullptr);
+                     8, 10, 150, 250, Window(), static_cast<HMENU>(static_cast<UINT>(kSubsetList)), 0, nullptr);
+    Add(Ctl::Label, kPointLabel, "Point Type:", 172, 8, 120, 16);
+    MakeList(kPointList, 172, 26, 230);
+    Add(Ctl::Label, kLineLabel, "Line Type:", 172, 60, 120, 16);
+    MakeList(kLineList, 172, 78, 190);
     for (int i = 0; i < 16; ++i)
-      Add(Ctl::Swatch, kFirstSwatch + i, "", 172 + 28 * (i % 8), 10 + 30 * (i / 8), 24, 26, i == 0 ? WS_GROUP : 0);
-    Add(Ctl::Label, kPointLabel, "Point Type:", 172, 80, 120, 16);
-    MakeList(kPointList, 172, 98);
-    Add(Ctl::Label, kLineLabel, "Line Type:", 172, 136, 120, 16);
-    MakeList(kLineList, 172, 154);
+      Add(Ctl::Swatch, kFirstSwatch + i, "", 172 + 28 * (i % 8), 124 + 30 * (i / 8), 24, 26, i == 0 ? WS_GROUP : 0);
   }
 
   BOOL OnInitDialog() override {
@@ -185,11 +185,12 @@ class CPropPgStyle : public CPropPage {
   }
 
  private:
-  void MakeList(int id, int x, int y) {
+  // dropped: the height of the box with its list open.
+  void MakeList(int id, int x, int y, int dropped) {
     ::CreateWindowEx(0, "ComboBox", "",
-                     WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | WS_GROUP | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED |
+                     WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED |
                          CBS_HASSTRINGS,
-                     x, y, 200, 180, Window(), static_cast<HMENU>(static_cast<UINT>(id)), 0, nullptr);
+                     x, y, 224, dropped, Window(), static_cast<HMENU>(static_cast<UINT>(id)), 0, nullptr);
   }
 
   void AddEntry(const char* text) {

@@ -216,3 +216,63 @@ TEST_F(AxisPageTest, ThePageShowsTheAxesAsDrawnAndWritesWhatAPersonChose) {
 }
 
 }  // namespace zu::test
+
+namespace zu::test {
+
+TEST_F(AxisPageTest, ApplyNowAppliesEachTimeAndATabChangeDoesNotReloadTheEdits) {
+  HWND w = Chart(ZUOT_GRAPH, {1, 2, 3, 4, 2, 3, 4, 5}, 2);
+  ASSERT_NE(w, 0u);
+  const int32_t h = static_cast<int32_t>(w);
+  ZUnset(h, ZUP_nAUTOSCALEDATA, 0);
+  Rebuild(h);
+  const double computedMax = D(h, ZUP_dYAXISMANUALMAX);
+  std::vector<double> applied;
+  std::string shownAfterReturn;
+  onModal = [&](HWND sheet, UINT) {
+    ClickTab(sheet, 150);
+    HWND page = Page(sheet);
+    ClickItem(page, 1654);  // Min/Max
+    TypeInto(page, 1641, "2");
+    ClickItem(sheet, kApplyNow);
+    applied.push_back(D(h, ZUP_dYAXISMANUALMIN));
+    TypeInto(page, 1641, "3");
+    ClickItem(sheet, kApplyNow);
+    applied.push_back(D(h, ZUP_dYAXISMANUALMIN));
+    // Back to an automatic range with a typed maximum: leaving the tab applies it, and the
+    // chart computes its range again, but the page keeps what it showed.
+    TypeInto(page, 1642, "10");
+    ClickItem(page, 1643);
+    ClickTab(sheet, 141);
+    ClickTab(sheet, 150);
+    shownAfterReturn = TextOf(GetDlgItem(Page(sheet), 1642));
+    ClickItem(sheet, IDCANCEL);
+  };
+  EXPECT_EQ(ZUlaunchcustomize(h), IDCANCEL);
+  EXPECT_EQ(applied, (std::vector<double>{2, 3}));
+  EXPECT_EQ(shownAfterReturn, "10");
+  EXPECT_EQ(ZUnget(h, ZUP_nYAXISRANGECONTROL), 0);
+  EXPECT_DOUBLE_EQ(D(h, ZUP_dYAXISMANUALMAX), computedMax);
+}
+
+TEST_F(AxisPageTest, EnterInATypedEditPressesOkAndAppliesIt) {
+  HWND w = Chart(ZUOT_SGRAPH, {1, 2, 3, 4}, 1);
+  ASSERT_NE(w, 0u);
+  const int32_t h = static_cast<int32_t>(w);
+  ZUnset(h, ZUP_nSHOWGENERALPAGE, 0);  // the Axis page comes first
+  ZUnset(h, ZUP_nXAXISRANGECONTROL, 3);
+  SetD(h, ZUP_dXAXISMANUALMIN, 0);
+  SetD(h, ZUP_dXAXISMANUALMAX, 8);
+  Rebuild(h);
+  UINT first = 0;
+  onModal = [&](HWND sheet, UINT) {
+    first = PageTemplate(sheet);
+    TypeInto(Page(sheet), 1650, "6.5");
+    HostKeyStroke(VK_RETURN);
+  };
+  EXPECT_EQ(ZUlaunchcustomize(h), IDOK);
+  EXPECT_EQ(first, 150u);
+  EXPECT_DOUBLE_EQ(D(h, ZUP_dXAXISMANUALMAX), 6.5);
+  EXPECT_EQ(ZUnget(h, ZUP_nXAXISSCALETYPE), 1);
+}
+
+}  // namespace zu::test
