@@ -264,13 +264,18 @@ TEST_F(AxisPageTest, EnterInATypedEditPressesOkAndAppliesIt) {
   SetD(h, ZUP_dXAXISMANUALMAX, 8);
   Rebuild(h);
   UINT first = 0;
+  std::vector<int32_t> contexts;
   onModal = [&](HWND sheet, UINT) {
     first = PageTemplate(sheet);
+    // The page enters no help contexts of its own.
+    for (HWND c : {Page(sheet), GetDlgItem(Page(sheet), 1650), GetDlgItem(Page(sheet), 1646)})
+      contexts.push_back(ZUgethelpcontext(c));
     TypeInto(Page(sheet), 1650, "6.5");
     HostKeyStroke(VK_RETURN);
   };
   EXPECT_EQ(ZUlaunchcustomize(h), IDOK);
   EXPECT_EQ(first, 150u);
+  EXPECT_EQ(contexts, (std::vector<int32_t>{0, 0, 0}));
   EXPECT_DOUBLE_EQ(D(h, ZUP_dXAXISMANUALMAX), 6.5);
   EXPECT_EQ(ZUnget(h, ZUP_nXAXISSCALETYPE), 1);
 }

@@ -234,12 +234,18 @@ TEST_F(StylePageTest, OkFromTheStylePageSwitchesToTheEndUsersSetWithWhatWasShown
   ASSERT_EQ(o->m_nViewingStyleInUse, 1);
   const int customBefore = o->m_nCustomViewingStyle;
   UINT first = 0;
+  std::vector<int32_t> contexts;
   onModal = [&](HWND sheet, UINT) {
     first = PageTemplate(sheet);
+    // The page enters no help contexts of its own.
+    HWND page = Page(sheet);
+    for (HWND c : {page, GetDlgItem(page, 1635), GetDlgItem(page, 1636), GetDlgItem(page, 403)})
+      contexts.push_back(ZUgethelpcontext(c));
     HostKeyStroke(VK_RETURN);
   };
   EXPECT_EQ(ZUlaunchcustomize(h), IDOK);
   EXPECT_EQ(first, 149u);
+  EXPECT_EQ(contexts, (std::vector<int32_t>{0, 0, 0, 0}));
   EXPECT_NE(customBefore, 1);
   EXPECT_EQ(ZUnget(h, ZUP_nUSECUSTOMSETTINGS), 1);
   EXPECT_EQ(o->m_nViewingStyleInUse, 1);
@@ -377,6 +383,72 @@ TEST_F(ComboFixture, AStyledLineDrawnOnGreyLeavesWhiteInItsGapsAndTheBackgroundC
   DeleteObject(grey);
   DeleteDC(dc);
   ReleaseDC(combo, screen);
+}
+
+// Draws one item of the list's object into a grey 40 x 20 bitmap and answers its pixels
+// (COLORREF, row by row).
+std::vector<COLORREF> DrawOnGrey(CWnd& list, HWND combo, UINT item, UINT action, UINT state) {
+  HDC screen = GetDC(combo);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bmp = CreateCompatibleBitmap(screen, 40, 20);
+  HGDIOBJ old = SelectObject(dc, bmp);
+  RECT all{0, 0, 40, 20};
+  HBRUSH grey = CreateSolidBrush(RGB(128, 128, 128));
+  FillRect(dc, &all, grey);
+  DRAWITEMSTRUCT d{};
+  d.CtlType = ODT_COMBOBOX;
+  d.itemID = item;
+  d.itemAction = action;
+  d.itemState = state;
+  d.hwndItem = combo;
+  d.hDC = dc;
+  d.rcItem = all;
+  list.DrawItem(&d);
+  std::vector<COLORREF> px;
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 40; ++x) px.push_back(GetPixel(dc, x, y));
+  SelectObject(dc, old);
+  DeleteObject(bmp);
+  DeleteObject(grey);
+  DeleteDC(dc);
+  ReleaseDC(combo, screen);
+  return px;
+}
+
+TEST_F(ComboFixture, PointItemsDrawTheirCodesSymbolAndFrameTheSelection) {
+  zu::dialogs::CPointTypeCombo point;
+  point.m_crColor = RGB(0, 0, 255);
+  HWND combo = MakeCombo(&point);
+  constexpr COLORREF blue = RGB(0, 0, 255), grey = RGB(128, 128, 128), black = RGB(0, 0, 0),
+                     white = RGB(255, 255, 255);
+  struct Case {
+    const char* name;
+    UINT item, action, state;
+    COLORREF centre;  // the symbol's centre (8, 8)
+    COLORREF corner;  // a pixel of the item's edge (0, 19)
+  };
+  const Case cases[] = {
+      {"solid square", 5, ODA_DRAWENTIRE, 0, blue, grey},
+      {"code 17 draws as 5", 17, ODA_DRAWENTIRE, 0, blue, grey},
+      {"code 29 draws as 5", 29, ODA_DRAWENTIRE, 0, blue, grey},
+      {"code 73 is one pixel", 73, ODA_DRAWENTIRE, 0, blue, grey},
+      {"circle outline leaves its centre", 2, ODA_DRAWENTIRE, 0, grey, grey},
+      {"code 40 draws nothing", 40, ODA_DRAWENTIRE, 0, grey, grey},
+      {"selected: black frame", 5, ODA_DRAWENTIRE, ODS_SELECTED, blue, black},
+      {"selection lost: white frame, nothing redrawn", 5, ODA_SELECT, 0, grey, white},
+      {"no item draws nothing", static_cast<UINT>(-1), ODA_DRAWENTIRE, ODS_SELECTED, grey, grey},
+  };
+  for (const Case& c : cases) {
+    const std::vector<COLORREF> px = DrawOnGrey(point, combo, c.item, c.action, c.state);
+    EXPECT_EQ(px[8 * 40 + 8], c.centre) << c.name;
+    EXPECT_EQ(px[19 * 40 + 0], c.corner) << c.name;
+  }
+  // Code 72: a dash through the centre row from the left to the right end, exclusive.
+  const std::vector<COLORREF> dash = DrawOnGrey(point, combo, 72, ODA_DRAWENTIRE, 0);
+  EXPECT_EQ(dash[8 * 40 + 2], blue);
+  EXPECT_EQ(dash[8 * 40 + 13], blue);
+  EXPECT_EQ(dash[8 * 40 + 14], grey);
+  EXPECT_EQ(dash[7 * 40 + 8], grey);
 }
 
 TEST_F(ComboFixture, PointSymbolsAreDrawnInTheListsColourAtTheItemsCorner) {
