@@ -1,5 +1,6 @@
 // The sheet's Axis page driven as a person drives it: its tab clicked, radios clicked and
 // values typed from the modal hook, the chart's axis settings read back afterwards.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -278,6 +279,53 @@ TEST_F(AxisPageTest, EnterInATypedEditPressesOkAndAppliesIt) {
   EXPECT_EQ(contexts, (std::vector<int32_t>{0, 0, 0}));
   EXPECT_DOUBLE_EQ(D(h, ZUP_dXAXISMANUALMAX), 6.5);
   EXPECT_EQ(ZUnget(h, ZUP_nXAXISSCALETYPE), 1);
+}
+
+}  // namespace zu::test
+
+namespace zu::test {
+
+TEST_F(AxisPageTest, TheAxisTabIsOfferedToGraphsWithOneYAxisAndTheStyleTabToEveryType) {
+  struct Case {
+    int32_t type;
+    std::vector<UINT> multiAxes;
+    int showAxis, showStyle;
+    bool wantAxis, wantStyle;
+  };
+  const Case cases[] = {
+      {ZUOT_GRAPH, {}, 1, 1, true, true},         {ZUOT_GRAPH, {2}, 1, 1, true, true},
+      {ZUOT_GRAPH, {1, 1}, 1, 1, false, true},    {ZUOT_SGRAPH, {}, 1, 0, true, false},
+      {ZUOT_SGRAPH, {}, 0, 1, false, true},       {ZUOT_PGRAPH, {}, 1, 1, false, true},
+      {ZUOT_PIECHART, {}, 1, 1, false, true},     {ZUOT_SGRAPH3D, {}, 1, 1, false, true},
+  };
+  for (const Case& c : cases) {
+    HWND w = MakeChart(c.type);
+    ASSERT_NE(w, 0u) << c.type;
+    const int32_t h = static_cast<int32_t>(w);
+    if (!c.multiAxes.empty()) {
+      ZUnset(h, ZUP_nSUBSETS, 2);
+      ZUvset(h, ZUP_naMULTIAXESSUBSETS, c.multiAxes.data(), static_cast<int32_t>(c.multiAxes.size()));
+    }
+    ZUnset(h, ZUP_nSHOWAXISPAGE, c.showAxis);
+    ZUnset(h, ZUP_nSHOWSTYLEPAGE, c.showStyle);
+    Rebuild(h);
+    std::vector<UINT> pages;
+    onModal = [&](HWND sheet, UINT) {
+      HWND tabs = GetDlgItem(sheet, 0x3020);
+      RECT rc;
+      GetClientRect(tabs, &rc);
+      for (int i = 0; i < 16; ++i) {
+        const int tw = rc.right / 16;
+        HostClick(tabs, 0, i * tw + tw / 2, 8);
+        if (pages.empty() || pages.back() != PageTemplate(sheet)) pages.push_back(PageTemplate(sheet));
+      }
+      ClickItem(sheet, IDCANCEL);
+    };
+    EXPECT_EQ(ZUlaunchcustomize(h), IDCANCEL) << c.type;
+    EXPECT_EQ(std::count(pages.begin(), pages.end(), 150u), c.wantAxis ? 1 : 0) << c.type;
+    EXPECT_EQ(std::count(pages.begin(), pages.end(), 149u), c.wantStyle ? 1 : 0) << c.type;
+    DestroyWindow(w);
+  }
 }
 
 }  // namespace zu::test
