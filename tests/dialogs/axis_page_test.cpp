@@ -317,7 +317,11 @@ TEST_F(AxisPageTest, TheAxisTabIsOfferedToGraphsWithOneYAxisAndTheStyleTabToEver
       for (int i = 0; i < 16; ++i) {
         const int tw = rc.right / 16;
         HostClick(tabs, 0, i * tw + tw / 2, 8);
-        if (pages.empty() || pages.back() != PageTemplate(sheet)) pages.push_back(PageTemplate(sheet));
+        const UINT now = PageTemplate(sheet);
+        if (!pages.empty() && pages.back() == now) continue;
+        pages.push_back(now);
+        if (now == 149 || now == 150)
+          Capture(sheet, (now == 149 ? "style_type" : "axis_type") + std::to_string(c.type));
       }
       ClickItem(sheet, IDCANCEL);
     };
