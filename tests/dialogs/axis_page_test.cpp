@@ -122,7 +122,7 @@ TEST_F(AxisPageTest, ThePageShowsTheAxesAsDrawnAndWritesWhatAPersonChose) {
     bool minEnabled, maxEnabled;
     // Input and result.
     std::vector<Act> input;
-    int button;
+    int button;  // clicked; 0: Enter pressed instead, which is OK
     int wantScale, wantRange;
     double wantMin, wantMax;  // NaN: not checked (an automatic range is recomputed)
   };
@@ -145,6 +145,8 @@ TEST_F(AxisPageTest, ThePageShowsTheAxesAsDrawnAndWritesWhatAPersonChose) {
        true, false, false, false, 1643, nullptr, nullptr, false, false, {{1651, nullptr}}, IDOK, 2, 0, any, any},
       {"sgraph with a top axis", ZUOT_SGRAPH, &small, 2, 0, 1, 1, 3, 2, 4, 0,
        false, true, true, false, 1654, "2", "4", true, true, {{1646, nullptr}, {1653, nullptr}}, IDOK, 1, 2, 2, 4},
+      {"Enter instead of OK makes the automatic scale explicit", ZUOT_GRAPH, &small, 2, 0, 0, 0, 0, 0, 0, 0,
+       false, false, false, false, 1643, nullptr, nullptr, false, false, {}, 0, 1, 0, any, any},
       {"cancel writes nothing", ZUOT_GRAPH, &small, 2, 0, 0, 1, 3, 1, 9, 0,
        false, false, false, false, 1654, "1", "9", true, true,
        {{1645, nullptr}, {1643, nullptr}, {1641, "77"}}, IDCANCEL, 1, 3, 1, 9},
@@ -196,14 +198,16 @@ TEST_F(AxisPageTest, ThePageShowsTheAxesAsDrawnAndWritesWhatAPersonChose) {
       }
       Capture(sheet, std::string("axis_") + (c.type == ZUOT_GRAPH ? "graph" : "sgraph") +
                          (c.rightY ? "_righty" : "") + (c.topX ? "_topx" : ""));
-      ClickItem(sheet, c.button);
+      if (c.button) ClickItem(sheet, c.button);
+      else HostKeyStroke(VK_RETURN);
     };
-    EXPECT_EQ(ZUlaunchcustomize(h), c.button) << c.name;
+    const int result = c.button ? c.button : IDOK;
+    EXPECT_EQ(ZUlaunchcustomize(h), result) << c.name;
     EXPECT_TRUE(opened) << c.name;
     const bool right = c.rySubsets > 0;
     EXPECT_EQ(ZUnget(h, right ? ZUP_nRYAXISSCALETYPE : ZUP_nYAXISSCALETYPE), c.wantScale) << c.name;
     if (right) {
-      EXPECT_EQ(ZUnget(h, ZUP_nYAXISSCALETYPE), c.button == IDOK ? 1 : c.scaleType) << c.name;
+      EXPECT_EQ(ZUnget(h, ZUP_nYAXISSCALETYPE), result == IDOK ? 1 : c.scaleType) << c.name;
     } else {
       EXPECT_EQ(g->m_nRYAxisScaleType[0], rightScaleBefore) << c.name;
     }
