@@ -69,7 +69,8 @@ class CPropPgStyle : public CPropPage {
     m_colors.Copy(c.m_craSubsetColors);
     m_pointTypes.Copy(c.m_naSubsetPointTypes);
     m_lineTypes.Copy(c.m_naSubsetLineTypes);
-    const bool surface = c.m_nObjectType == ZUOT_SGRAPH3D && static_cast<SGraph3D&>(c).m_nPolygonMode != 4;
+    auto* s3d = c.m_nObjectType == ZUOT_SGRAPH3D ? dynamic_cast<SGraph3D*>(&c) : nullptr;
+    const bool surface = s3d && s3d->m_nPolygonMode != 4;
     if (!surface) {
       for (int s = 0; s < m_nSubsets; ++s) AddEntry(static_cast<const char*>(c.m_szaSubsetLabels.GetLabel(s)));
       ::SendMessage(Item(kPointList), CB_RESETCONTENT, 0, 0);
@@ -81,7 +82,7 @@ class CPropPgStyle : public CPropPage {
       }
     } else {
       for (int id : {kPointList, kLineList, kPointLabel, kLineLabel}) Show(id, false);
-      switch (static_cast<SGraph3D&>(c).m_nPlottingMethodInUse) {
+      switch (s3d->m_nPlottingMethodInUse) {
         case 0: AddEntry(ResourceText(62158, "WireFrame Color").c_str()); break;
         case 1:
           AddEntry(ResourceText(62159, "Solid Color").c_str());
