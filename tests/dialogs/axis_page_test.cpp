@@ -337,3 +337,45 @@ TEST_F(AxisPageTest, TheAxisTabIsOfferedToGraphsWithOneYAxisAndTheStyleTabToEver
 }
 
 }  // namespace zu::test
+
+namespace zu::test {
+
+// The same choices as a person with the mouse makes, by the keyboard alone: arrows within the
+// radio groups and Space on the radio reached, Tab between the groups and into the edits,
+// Enter for OK.
+TEST_F(AxisPageTest, TheKeyboardAloneChoosesAScaleAndARange) {
+  HWND w = Chart(ZUOT_SGRAPH, {1, 2, 3, 4, 5, 6}, 1);
+  ASSERT_NE(w, 0u);
+  const int32_t h = static_cast<int32_t>(w);
+  ZUnset(h, ZUP_nSHOWGENERALPAGE, 0);  // the Axis page comes first
+  ZUnset(h, ZUP_nAUTOSCALEDATA, 0);
+  Rebuild(h);
+  std::vector<int> focus;
+  onModal = [&](HWND sheet, UINT) {
+    auto at = [&] { focus.push_back(GetDlgCtrlID(GetFocus())); };
+    at();
+    HostKeyStroke(VK_RIGHT);  // Log
+    HostKeyStroke(VK_SPACE);
+    at();
+    HostKeyStroke(VK_TAB);    // the range group, at its checked radio
+    at();
+    for (int i = 0; i < 3; ++i) HostKeyStroke(VK_RIGHT);  // Min/Max
+    HostKeyStroke(VK_SPACE);
+    at();
+    HostKeyStroke(VK_TAB);
+    at();
+    HostTypeText("2");
+    HostKeyStroke(VK_TAB);
+    at();
+    HostTypeText("7");
+    HostKeyStroke(VK_RETURN);
+  };
+  EXPECT_EQ(ZUlaunchcustomize(h), IDOK);
+  EXPECT_EQ(focus, (std::vector<int>{1646, 1645, 1643, 1654, 1641, 1642}));
+  EXPECT_EQ(ZUnget(h, ZUP_nYAXISSCALETYPE), 2);
+  EXPECT_EQ(ZUnget(h, ZUP_nYAXISRANGECONTROL), 3);
+  EXPECT_DOUBLE_EQ(D(h, ZUP_dYAXISMANUALMIN), 2);
+  EXPECT_DOUBLE_EQ(D(h, ZUP_dYAXISMANUALMAX), 7);
+}
+
+}  // namespace zu::test

@@ -252,6 +252,42 @@ TEST_F(StylePageTest, OkFromTheStylePageSwitchesToTheEndUsersSetWithWhatWasShown
   EXPECT_EQ(o->m_nCustomViewingStyle, 1);
 }
 
+// By the keyboard alone: arrows in the subset list and in the closed owner-drawn lists, Tab
+// between them, Enter for OK.
+TEST_F(StylePageTest, TheKeyboardAloneGivesASubsetItsPointAndLineTypes) {
+  HWND w = MakeChart(ZUOT_GRAPH);
+  ASSERT_NE(w, 0u);
+  const int32_t h = static_cast<int32_t>(w);
+  OnlyPages(h, {ZUP_nSHOWSTYLEPAGE});
+  ZUnset(h, ZUP_nSUBSETS, 3);
+  const std::vector<UINT> lines = {9, 1, 0};
+  ZUvset(h, ZUP_naSUBSETLINETYPES, lines.data(), 3);
+  ZUreinitialize(h);
+  const std::vector<UINT> pointsBefore = Ints(h, ZUP_naSUBSETPOINTTYPES);
+  ASSERT_GE(pointsBefore.size(), 2u);
+  ASSERT_GE(pointsBefore[1], 2u);
+  std::vector<int> focus;
+  onModal = [&](HWND sheet, UINT) {
+    auto at = [&] { focus.push_back(GetDlgCtrlID(GetFocus())); };
+    at();
+    HostKeyStroke(VK_DOWN);  // the second subset
+    HostKeyStroke(VK_TAB);
+    at();
+    HostKeyStroke(VK_UP);
+    HostKeyStroke(VK_UP);
+    HostKeyStroke(VK_TAB);
+    at();
+    HostKeyStroke(VK_DOWN);
+    HostKeyStroke(VK_RETURN);
+  };
+  EXPECT_EQ(ZUlaunchcustomize(h), IDOK);
+  EXPECT_EQ(focus, (std::vector<int>{1635, 1636, 1637}));
+  std::vector<UINT> wantPoints = pointsBefore;
+  wantPoints[1] -= 2;
+  EXPECT_EQ(Ints(h, ZUP_naSUBSETPOINTTYPES), wantPoints);
+  EXPECT_EQ(Ints(h, ZUP_naSUBSETLINETYPES), (std::vector<UINT>{9, 2, 0}));
+}
+
 namespace {
 
 // A small window holding one owner-drawn drop-down list that reflects the owner-draw
