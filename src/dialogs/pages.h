@@ -17,5 +17,7 @@ std::unique_ptr<CPropPage> MakePieGeneralPage();  // template 143
 std::unique_ptr<CPropPage> MakeSlicesPage();       // template 144
 std::unique_ptr<CPropPage> Make3DGeneralPage();    // template 146
 std::unique_ptr<CPropPage> Make3DMorePage();       // template 147
+std::unique_ptr<CPropPage> MakeStylePage();       // template 149
+std::unique_ptr<CPropPage> MakeAxisPage();        // template 150, Graph and SGraph
 
 }  // namespace zu::dialogs
