@@ -592,6 +592,9 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         return static_cast<LRESULT>(n);
       }
       case WM_GETTEXTLENGTH: return static_cast<LRESULT>(w->text.size());
+      case WM_NCLBUTTONDOWN:
+        if (wp == HTCAPTION && !(w->style & WS_CHILD)) StartCaptionMove(hwnd, POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
+        return 0;
       case WM_NCHITTEST: {
         POINT p{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
         RECT wr;
