@@ -157,7 +157,8 @@ TEST_F(XPerson, OurCaptionTakesThePressAndADragOnItMovesTheWindow) {
   std::string capture = zutest::Tmp("caption.png"), shot = zutest::Tmp("caption-shot.png");
   ASSERT_TRUE(HostCaptureWindowPNG(top, capture.c_str()));
   ASSERT_EQ(zutest::Run({"import", "-window", Id(top), shot}), 0);
-  EXPECT_EQ(zutest::Differ(zutest::Load(shot), zutest::Load(capture)), 0);
+  zutest::Image active = zutest::Load(capture);
+  EXPECT_EQ(zutest::Differ(zutest::Load(shot), active), 0);
 
   auto moved = [&] {
     RECT r;
@@ -193,6 +194,18 @@ TEST_F(XPerson, OurCaptionTakesThePressAndADragOnItMovesTheWindow) {
   ClientToScreen(top, &o);
   EXPECT_EQ(GET_X_LPARAM(down->lp), 300 - o.x);
   EXPECT_EQ(GET_Y_LPARAM(down->lp), 260 - o.y);
+
+  // The keyboard goes to another program: the caption shows an inactive window, on the
+  // screen as in the capture.
+  ::Window other = Other(700, 600, 100, 100);
+  EXPECT_TRUE(XdoUntil({"windowfocus", "--sync", Id(top)}, [] { return true; }));
+  EXPECT_TRUE(XdoUntil({"windowfocus", "--sync", std::to_string(other)}, [&] { return GetActiveWindow() == 0; }));
+  RunFor(50);
+  ASSERT_TRUE(HostCaptureWindowPNG(top, capture.c_str()));
+  ASSERT_EQ(zutest::Run({"import", "-window", Id(top), shot}), 0);
+  zutest::Image inactive = zutest::Load(capture);
+  EXPECT_EQ(zutest::Differ(zutest::Load(shot), inactive), 0);
+  EXPECT_GT(zutest::Differ(inactive, active), 0) << "the caption looks the same inactive";
 }
 
 // The cursor image the server shows now.

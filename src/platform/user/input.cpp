@@ -42,6 +42,9 @@ void Activate(HWND top) {
   if (Window* o = W(old))
     if (s.focus && (s.focus == old || IsChild(old, s.focus))) o->lastFocus = s.focus;
   s.active = top;
+  // Captions show whether their window is the active one: a display copies them again.
+  NoteChanged(old);
+  NoteChanged(top);
   if (old && W(old)) Send(old, WM_ACTIVATE, 0 /* WA_INACTIVE */, static_cast<LPARAM>(top));
   if (top && W(top)) Send(top, WM_ACTIVATE, 1 /* WA_ACTIVE */, static_cast<LPARAM>(old));
 }
