@@ -178,6 +178,7 @@ TEST_F(XPerson, OurCaptionTakesThePressAndADragOnItMovesTheWindow) {
   EXPECT_NE(Find(WM_MOVE, top), nullptr);
   EXPECT_EQ(GetCapture(), 0u);
   EXPECT_TRUE(PointerFree());
+  EXPECT_EQ(GetCursor(), LoadCursor(0, IDC_ARROW)) << "the class cursor is the client area's";
   RunFor(100);
   // The X window is where the layer says.
   int x = -1, y = -1;

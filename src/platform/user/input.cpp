@@ -130,6 +130,8 @@ bool DeliverMouse(HWND hwnd, UINT msg, POINT client) {
     LRESULT hit = Send(target, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y));
     if (!W(target)) return false;
     if (hit == HTCAPTION || hit == HTBORDER) {
+      Send(target, WM_SETCURSOR, target, MAKELPARAM(hit, msg));
+      if (!W(target)) return false;
       if (msg != WM_MOUSEMOVE) {
         if (msg == WM_LBUTTONDOWN) Activate(TopLevelOf(target));
         Post(target, msg == WM_LBUTTONDOWN ? WM_NCLBUTTONDOWN : WM_NCLBUTTONUP, static_cast<WPARAM>(hit),

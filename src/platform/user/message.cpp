@@ -618,6 +618,10 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
           ::SetCursor(w->cls->wc.hCursor);
           return TRUE;
         }
+        if (LOWORD(lp) != HTCLIENT && !(w->style & WS_CHILD)) {  // the frame and the caption
+          ::SetCursor(::LoadCursor(0, IDC_ARROW));
+          return TRUE;
+        }
         return FALSE;
       }
       case WM_MOUSEWHEEL:
