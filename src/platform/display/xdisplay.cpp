@@ -326,6 +326,8 @@ class XDisplay final : public user::DisplayLink {
   Cursor ArgbCursor(const kernel::CursorImage& im) {
     if (im.width <= 0 || im.height <= 0 || im.pixels.size() != static_cast<size_t>(im.width) * im.height)
       return None;
+    int event, error;
+    if (!XRenderQueryExtension(dpy_, &event, &error)) return None;  // the arrow stands in
     XRenderPictFormat* format = XRenderFindStandardFormat(dpy_, PictStandardARGB32);
     if (!format) return None;
     std::vector<uint32_t> argb = CursorArgb(im);
@@ -335,6 +337,8 @@ class XDisplay final : public user::DisplayLink {
                               static_cast<unsigned>(im.width), static_cast<unsigned>(im.height), 32, im.width * 4);
     Cursor c = None;
     if (xi) {
+      const uint32_t probe = 1;
+      xi->byte_order = *reinterpret_cast<const unsigned char*>(&probe) ? LSBFirst : MSBFirst;  // ours, not the server's
       GC gc = XCreateGC(dpy_, pm, 0, nullptr);
       XPutImage(dpy_, pm, gc, xi, 0, 0, 0, 0, static_cast<unsigned>(im.width), static_cast<unsigned>(im.height));
       XFreeGC(dpy_, gc);
@@ -352,12 +356,18 @@ class XDisplay final : public user::DisplayLink {
   // The modifiers and lock as the server has them in an event's state.
   static void SyncModifiers(unsigned state) {
     const bool shift = state & ShiftMask, control = state & ControlMask, alt = state & Mod1Mask;
-    user::PersonKeyState(VK_SHIFT, shift);
-    user::PersonKeyState(VK_CONTROL, control);
-    user::PersonKeyState(VK_MENU, alt);
-    if (!shift) user::PersonKeyState(VK_LSHIFT, false), user::PersonKeyState(VK_RSHIFT, false);
-    if (!control) user::PersonKeyState(VK_LCONTROL, false), user::PersonKeyState(VK_RCONTROL, false);
-    if (!alt) user::PersonKeyState(VK_LMENU, false), user::PersonKeyState(VK_RMENU, false);
+    const struct {
+      UINT vk, left, right;
+      bool down;
+    } keys[] = {{VK_SHIFT, VK_LSHIFT, VK_RSHIFT, shift},
+                {VK_CONTROL, VK_LCONTROL, VK_RCONTROL, control},
+                {VK_MENU, VK_LMENU, VK_RMENU, alt}};
+    for (const auto& k : keys) {
+      user::PersonKeyState(k.vk, k.down);
+      if (k.down) continue;  // which side is held, the state does not tell
+      user::PersonKeyState(k.left, false);
+      user::PersonKeyState(k.right, false);
+    }
     user::PersonKeyToggle(VK_CAPITAL, (state & LockMask) != 0);
   }
 
