@@ -1,8 +1,8 @@
 // Printer DCs and print jobs.
 //
-// A printer DC draws on a raster page of the sheet's size in printer dots (the GDI layer keeps
-// it); EndPage paints that page into a PDF document at the sheet's size in points, and EndDoc
-// writes the finished document with checked writes. The job lives as user data of the PDF
+// A printer DC draws into a PDF document at the sheet's size in points: figures as paths and
+// text as text in printer dots, bitmaps as images (the GDI layer's vector target); EndPage
+// ends the page, and EndDoc writes the finished document with checked writes. The job lives as user data of the PDF
 // surface, so it goes when the DC lets go of the surface, whichever way the DC is deleted.
 #include "platform/print/print.h"
 
@@ -226,10 +226,7 @@ int EndPage(HDC hdc) {
       }
       if (job->state != Job::kInPage) return SP_APPABORT;
     }
-    if (!zu::gdi::FlushSurfaceDC(hdc, 72.0 / job->printer.dpiX, 72.0 / job->printer.dpiY))
-      return SP_ERROR;
-    cairo_surface_show_page(job->pdf);
-    if (cairo_surface_status(job->pdf) != CAIRO_STATUS_SUCCESS) {
+    if (!zu::gdi::ShowSurfacePage(hdc) || cairo_surface_status(job->pdf) != CAIRO_STATUS_SUCCESS) {
       Discard(job);
       return SP_OUTOFMEMORY;
     }
