@@ -99,8 +99,11 @@ PrinterInfo Describe(http_t* http, cups_dest_t* dest) {
     e.length = TenthsMM(size.length);
     e.media = size.media;
     if (const KnownSheet* s = SheetOfSize(e.width, e.length)) {
+      // Points round the sheet's size a little: the standard size stands.
       e.id = s->id;
       e.name = s->name;
+      e.width = s->width;
+      e.length = s->length;
     } else {
       e.id = 0;
       const char* local = cupsLocalizeDestMedia(http, dest, info, flags, &size);
@@ -115,8 +118,15 @@ PrinterInfo Describe(http_t* http, cups_dest_t* dest) {
     if (e.name.size() > 63) e.name.resize(63);
     p.papers.push_back(e);
   }
+  // The queue's default sheet: its media-default, else what the library takes for one.
   cups_size_t def{};
-  if (cupsGetDestMediaDefault(http, dest, info, flags, &def)) {
+  bool haveDefault = false;
+  if (ipp_attribute_t* md = cupsFindDestDefault(http, dest, info, "media")) {
+    const char* name = ippGetString(md, 0, nullptr);
+    haveDefault = name && cupsGetDestMediaByName(http, dest, info, name, flags, &def);
+  }
+  if (!haveDefault) haveDefault = cupsGetDestMediaDefault(http, dest, info, flags, &def);
+  if (haveDefault) {
     for (const PaperEntry& e : p.papers)
       if (e.media == def.media || (std::abs(e.width - TenthsMM(def.width)) <= 2 &&
                                     std::abs(e.length - TenthsMM(def.length)) <= 2)) {
