@@ -20,6 +20,8 @@
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -422,6 +424,38 @@ TEST_F(Cups, VanishedServerLeavesTheBuiltInPrintersWithoutAHang) {
   std::printf("without the server: %.2f s\n",
               std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   EXPECT_TRUE(FilesStarting(dir_ + "/jobtmp", "zodorodu-print-").empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A server that takes connections and never answers: the calls give up within seconds and
+// the registry is the built-in one.
+TEST(CupsSilentServer, CallsGiveUpAndOnlyTheBuiltInPrintersRemain) {
+  char dir[] = "/tmp/zu-cups-XXXXXX";
+  ASSERT_NE(::mkdtemp(dir), nullptr);
+  const std::string path = std::string(dir) + "/silent.sock";
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(fd, 0);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  std::snprintf(addr.sun_path, sizeof addr.sun_path, "%s", path.c_str());
+  ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  ASSERT_EQ(::listen(fd, 16), 0);  // connections wait in the backlog; nothing is ever read
+  ::setenv("CUPS_SERVER", path.c_str(), 1);
+  cupsSetServer(path.c_str());
+  const auto start = std::chrono::steady_clock::now();
+  DWORD needed = 0, returned = 0;
+  EnumPrinters(PRINTER_ENUM_LOCAL, nullptr, 1, nullptr, 0, &needed, &returned);
+  std::vector<BYTE> buffer(needed);
+  ASSERT_TRUE(EnumPrinters(PRINTER_ENUM_LOCAL, nullptr, 1, buffer.data(), needed, &needed, &returned));
+  ASSERT_EQ(returned, 1u);
+  EXPECT_STREQ(reinterpret_cast<PRINTER_INFO_1A*>(buffer.data())->pName, "Zodorodu PDF");
+  EXPECT_EQ(CreateDC("cups", kQueue, "CUPS:", nullptr), 0u);
+  std::printf("silent server: %.2f s\n", std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  ::close(fd);
+  zu::test::RunTool("rm -rf '" + std::string(dir) + "'");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cups/cups.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -18,7 +19,7 @@ namespace zu::print {
 namespace {
 
 constexpr int kConnectMs = 1000;   // to reach the server
-constexpr double kReplySeconds = 3;  // for any one reply
+constexpr double kReplySeconds = 2;  // for any one reply
 constexpr int kEnumMs = 1000;      // cupsEnumDests' timeout
 constexpr short kPaperUser = 256;  // DMPAPER_USER: sheets without a DMPAPER id
 constexpr short kBinUser = 256;    // DMBIN_USER
@@ -52,15 +53,42 @@ struct HttpClose {
 };
 using Http = std::unique_ptr<http_t, HttpClose>;
 
+// A server that took a request and did not answer is left alone for a while, so that a
+// program asking again and again does not wait each time.
+constexpr auto kSilentPause = std::chrono::seconds(30);
+struct Silence {
+  std::string server;
+  std::chrono::steady_clock::time_point at;
+};
+Silence& LastSilence() {
+  static Silence s;
+  return s;
+}
+
 // A connection to the server the environment names (CUPS_SERVER, client.conf), or null
 // when none answers within a second.
 Http Connect() {
   const char* server = cupsServer();
   if (!server || !*server) return nullptr;
+  const Silence& quiet = LastSilence();
+  if (quiet.server == server && std::chrono::steady_clock::now() - quiet.at < kSilentPause) return nullptr;
   http_t* http = httpConnect2(server, ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, kConnectMs, nullptr);
   if (!http) return nullptr;
   httpSetTimeout(http, kReplySeconds, TimeoutGivesUp, nullptr);
   return Http(http);
+}
+
+// Whether the server answers a request at all: cupsEnumDests talks over a connection of the
+// library's own, which waits without end on a server that takes requests and never replies.
+bool Answers(http_t* http) {
+  ipp_t* response = cupsDoRequest(http, ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
+  const bool answered = response != nullptr || httpGetStatus(http) != HTTP_STATUS_ERROR;
+  ippDelete(response);
+  if (!answered) {
+    LastSilence() = {cupsServer(), std::chrono::steady_clock::now()};
+    OutputDebugString(("zodorodu: CUPS server " + std::string(cupsServer()) + " does not answer\n").c_str());
+  }
+  return answered;
 }
 
 struct Dests {
@@ -177,7 +205,7 @@ std::vector<PrinterInfo> CupsQueues(std::string* defaultQueue) {
   if (defaultQueue) defaultQueue->clear();
   // Nothing waits on a server that is not there.
   Http http = Connect();
-  if (!http) return out;
+  if (!http || !Answers(http.get())) return out;
   Dests list;
   cupsEnumDests(CUPS_DEST_FLAGS_NONE, kEnumMs, nullptr, 0, CUPS_PRINTER_DISCOVERED, Collect, &list);
   for (int i = 0; i < list.count; ++i) {

@@ -72,7 +72,7 @@ const std::vector<PrinterInfo>& CupsQueuesRead() {
 
 // The profile's default printer when it names none: the CUPS default queue.
 bool CupsDefaultEntry(std::string* entry) {
-  CupsQueuesRead();
+  RefreshCups();
   const std::string& q = Cups().defaultQueue;
   if (q.empty()) return false;
   *entry = q + "," + kCupsDriverName + "," + kCupsPortName;
@@ -215,10 +215,14 @@ bool FindPrinter(const char* name, PrinterInfo* out) {
       return true;
     }
   }
-  for (const PrinterInfo& p : CupsQueuesRead()) {
-    if (strcasecmp(p.name.c_str(), name) == 0) {
-      if (out) *out = p;
-      return true;
+  // A queue may have come since the server was last asked.
+  for (int pass = 0; pass < 2; ++pass) {
+    if (pass == 1) RefreshCups();
+    for (const PrinterInfo& p : CupsQueuesRead()) {
+      if (strcasecmp(p.name.c_str(), name) == 0) {
+        if (out) *out = p;
+        return true;
+      }
     }
   }
   return false;
