@@ -8,6 +8,7 @@
 #include <zodorodu.h>
 #include <zodorodu_host.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -408,6 +409,53 @@ TEST_F(Cups, ChartPrintsToTheDefaultQueue) {
     for (char c : zu::test::RunTool("pdftotext '" + pdf + "' -"))
       if (c != '\n' && c != ' ') text += c;
     EXPECT_NE(text.find("ChartThroughCUPS"), std::string::npos) << text;
+  }
+}
+
+// What the print dialog showed and chose, as its hook saw it.
+struct DialogSeen {
+  std::vector<std::string> printers;
+  std::string chosen;
+};
+
+void ReadAndAccept(HWND modal, UINT kind, void* user) {
+  if (kind != HOST_MODAL_DIALOG || GetWindowLongPtr(modal, GWLP_USERDATA) != 130) return;
+  auto* seen = static_cast<DialogSeen*>(user);
+  HWND list = GetDlgItem(modal, 1067);
+  const int n = static_cast<int>(SendMessage(list, 0x0146 /* CB_GETCOUNT */, 0, 0));
+  for (int i = 0; i < n; ++i) {
+    char name[128] = {};
+    SendMessage(list, 0x0148 /* CB_GETLBTEXT */, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(name));
+    seen->printers.push_back(name);
+  }
+  char chosen[128] = {};
+  const LRESULT at = SendMessage(list, 0x0147 /* CB_GETCURSEL */, 0, 0);
+  if (at >= 0) SendMessage(list, 0x0148, static_cast<WPARAM>(at), reinterpret_cast<LPARAM>(chosen));
+  seen->chosen = chosen;
+  SendMessage(modal, WM_COMMAND, IDOK, 0);
+}
+
+TEST_F(Cups, PrintDialogListsTheQueueAndPrintsTheChartThere) {
+  const RECT r{0, 0, 400, 300};
+  const int32_t h = ZUcreate(ZUOT_PIECHART, 0, &r, 0, 1);
+  ASSERT_NE(h, 0);
+  ZUszset(h, ZUP_szMAINTITLE, "Dialog To CUPS");
+  DialogSeen seen;
+  HostSetModalHook(ReadAndAccept, &seen);
+  EXPECT_EQ(ZUlaunchprintdialog(h, TRUE, nullptr), 1);
+  HostSetModalHook(nullptr, nullptr);
+  ZUdestroy(h);
+  EXPECT_NE(std::find(seen.printers.begin(), seen.printers.end(), kQueue), seen.printers.end());
+  EXPECT_EQ(seen.chosen, kQueue);  // the server's default queue
+  const int id = OutputJobId();
+  ASSERT_GT(id, 0);
+  const std::string pdf = dir_ + "/dialog.pdf";
+  std::ofstream(pdf, std::ios::binary) << SpooledDocument(id);
+  if (zu::test::HaveTool("pdftotext")) {
+    std::string text;
+    for (char c : zu::test::RunTool("pdftotext '" + pdf + "' -"))
+      if (c != '\n' && c != ' ') text += c;
+    EXPECT_NE(text.find("DialogToCUPS"), std::string::npos) << text;
   }
 }
 
