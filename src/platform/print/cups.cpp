@@ -134,8 +134,7 @@ PrinterInfo Describe(http_t* http, cups_dest_t* dest) {
       e.length = s->length;
     } else {
       e.id = 0;
-      const char* local = cupsLocalizeDestMedia(http, dest, info, flags, &size);
-      e.name = local && *local ? local : size.media;
+      e.name = size.media;
     }
     // One entry per sheet: borderless and other variants of a size share its id.
     const bool seen = std::any_of(p.papers.begin(), p.papers.end(), [&](const PaperEntry& o) {
