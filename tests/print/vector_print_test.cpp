@@ -6,10 +6,12 @@
 #include <zodorodu_host.h>
 
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 #include "gdi/block_compare.h"
@@ -156,6 +158,50 @@ TEST_F(VectorPrint, OnlyRasterOperationsAndBitmapsBecomeImages) {
   }
   EXPECT_GE(images, 2) << list;
   EXPECT_LE(images, 4) << list;
+}
+
+}  // namespace
+
+namespace {
+
+// A host's own polyline denser than the device: the document keeps what the columns show.
+TEST(VectorPrintDense, PolylineDenserThanTheDotsIsThinnedToItsColumns) {
+  if (!zu::test::HaveTool("pdftocairo") || !zu::test::HaveTool("convert")) GTEST_SKIP() << "poppler-utils or ImageMagick is missing";
+  HOSTPRINTER p{"Dense Printer", 2159, 2794, kDpi, kDpi, DT_RASPRINTER, DMORIENT_PORTRAIT};
+  ASSERT_TRUE(HostDefinePrinter(&p));
+  constexpr int kPoints = 200000;
+  std::vector<POINT> pts(kPoints);
+  for (int i = 0; i < kPoints; ++i)
+    pts[i] = POINT{50 + i * 700 / kPoints, 500 + static_cast<LONG>(300 * std::sin(i * 0.0001)) + static_cast<LONG>((i * 2654435761u) % 61)};
+  auto draw = [&](HDC dc) {
+    HGDIOBJ old = SelectObject(dc, GetStockObject(BLACK_PEN));
+    Polyline(dc, pts.data(), kPoints);
+    SelectObject(dc, old);
+  };
+  const std::string pdf = Tmp("dense.pdf");
+  HDC dc = CreateDC("zupdf", "Dense Printer", "FILE:", nullptr);
+  ASSERT_NE(dc, 0u);
+  DOCINFOA di{sizeof di, "Dense", pdf.c_str(), nullptr, 0};
+  ASSERT_GT(StartDoc(dc, &di), 0);
+  ASSERT_GT(StartPage(dc), 0);
+  draw(dc);
+  ASSERT_GT(EndPage(dc), 0);
+  ASSERT_GT(EndDoc(dc), 0);
+  DeleteDC(dc);
+  HostRemovePrinter("Dense Printer");
+  struct stat st{};
+  ASSERT_EQ(::stat(pdf.c_str(), &st), 0);
+  // 700 columns of at most four vertices, some dozen bytes each, and the page around them.
+  EXPECT_LT(st.st_size, 20000 + 700 * 4 * 24) << pdf;
+
+  const std::string base = Tmp("dense");
+  Shell("pdftocairo -png -r " + std::to_string(kDpi) + " -singlefile '" + pdf + "' '" + base + "'");
+  zu::test::Image theirs;
+  ASSERT_TRUE(zu::test::Load(base + ".png", &theirs));
+  zu::test::Bitmap32 ours(kPageW, kPageH);
+  draw(ours.dc);
+  const zu::test::Image mine{kPageW, kPageH, ours.Pixels()};
+  EXPECT_LE(zu::test::DifferingBlocks(mine, theirs), kTolerance) << "compare " << base << ".png";
 }
 
 }  // namespace
