@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -285,6 +286,48 @@ TEST_F(Cups, QueueEntersTheRegistryWithItsSheetsSourcesAndResolution) {
   LONG res[2] = {};
   EXPECT_EQ(DeviceCapabilities(kQueue, "CUPS:", DC_ENUMRESOLUTIONS, reinterpret_cast<LPSTR>(res), nullptr), 1);
   EXPECT_EQ(res[0], 600);
+}
+
+TEST_F(Cups, SettingsChooseTheQueuesOwnSheetAndSourceForTheJob) {
+  // The sheet without a DMPAPER id and the source that is not automatic.
+  const int n = DeviceCapabilities(kQueue, "CUPS:", DC_PAPERS, nullptr, nullptr);
+  ASSERT_GT(n, 0);
+  std::vector<WORD> ids(n);
+  std::vector<POINT> sizes(n);
+  DeviceCapabilities(kQueue, "CUPS:", DC_PAPERS, reinterpret_cast<LPSTR>(ids.data()), nullptr);
+  DeviceCapabilities(kQueue, "CUPS:", DC_PAPERSIZE, reinterpret_cast<LPSTR>(sizes.data()), nullptr);
+  int square = -1;
+  for (int i = 0; i < n; ++i)
+    if (ids[i] >= 256) square = i;
+  ASSERT_GE(square, 0);
+  WORD bins[2] = {};
+  ASSERT_EQ(DeviceCapabilities(kQueue, "CUPS:", DC_BINS, reinterpret_cast<LPSTR>(bins), nullptr), 2);
+
+  HANDLE printer = 0;
+  ASSERT_TRUE(OpenPrinter(const_cast<LPSTR>(kQueue), &printer, nullptr));
+  DEVMODEA in{}, out{};
+  ASSERT_EQ(DocumentProperties(0, printer, const_cast<LPSTR>(kQueue), &in, nullptr, DM_OUT_BUFFER), 1);
+  in.dmFields = DM_PAPERSIZE | DM_DEFAULTSOURCE;
+  in.dmPaperSize = static_cast<SHORT>(ids[square]);
+  in.dmDefaultSource = static_cast<SHORT>(bins[1]);
+  ASSERT_EQ(DocumentProperties(0, printer, const_cast<LPSTR>(kQueue), &out, &in, DM_IN_BUFFER | DM_OUT_BUFFER), 1);
+  ClosePrinter(printer);
+  EXPECT_EQ(out.dmPaperSize, ids[square]);
+  EXPECT_EQ(out.dmPaperWidth, sizes[square].x);
+  EXPECT_EQ(out.dmDefaultSource, bins[1]);
+
+  HDC dc = CreateDC("cups", kQueue, "CUPS:", &out);
+  ASSERT_NE(dc, 0u);
+  EXPECT_EQ(GetDeviceCaps(dc, HORZRES), static_cast<int>(std::lround(sizes[square].x * 600 / 254.0)));
+  ASSERT_GT(PrintPage(dc, "Square", "Square"), 0);
+  DeleteDC(dc);
+  const int id = OutputJobId();
+  ASSERT_GT(id, 0);
+  // The job asks for the sheet by the name the queue lists it under.
+  std::vector<char> names(64 * n);
+  DeviceCapabilities(kQueue, "CUPS:", DC_PAPERNAMES, names.data(), nullptr);
+  EXPECT_EQ(JobAttribute(id, "media"), std::string(&names[64 * square]));
+  EXPECT_EQ(JobAttribute(id, "media-source"), "manual");
 }
 
 TEST_F(Cups, DefaultQueueIsTheDefaultPrinterUnlessTheProfileNamesOne) {
