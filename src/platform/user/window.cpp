@@ -7,6 +7,7 @@
 #include <set>
 
 #include "platform/kernel/kernel.h"
+#include "platform/user/dialog_p.h"
 #include "platform/user/user_p.h"
 
 namespace zu::user {
@@ -59,7 +60,9 @@ bool BarVisible(const Window& w, int bar) {
   return (w.style & (bar == SB_HORZ ? WS_HSCROLL : WS_VSCROLL)) != 0;
 }
 
-bool HasDialogFrame(const Window& w) { return !(w.style & WS_CHILD) && (w.exStyle & WS_EX_DLGMODALFRAME); }
+bool HasDialogFrame(const Window& w) {
+  return !(w.style & WS_CHILD) && ((w.exStyle & WS_EX_DLGMODALFRAME) || w.ownFrame);
+}
 bool HasCaption(const Window& w) { return HasDialogFrame(w) && (w.style & WS_CAPTION) == WS_CAPTION; }
 
 RECT ClientRectInWindow(const Window& w) {
@@ -470,6 +473,12 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
     if (!className) return (HWND)0;
     auto it = S().classes.find(ClassKey(className));
     if (it == S().classes.end()) {
+      // The system's classes (dialog, controls, tab strip) exist before anyone asks for them.
+      EnsureDialogClasses();
+      EnsureTabClass();
+      it = S().classes.find(ClassKey(className));
+    }
+    if (it == S().classes.end()) {
       Debug("CreateWindowEx: class not registered\n");
       return (HWND)0;
     }
@@ -504,6 +513,8 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
     width = ClampSize(width);
     height = ClampSize(height);
     w->rect = {x, y, x + width, y + height};
+    // No window manager decorates it (the display asks for none): the caption is ours.
+    w->ownFrame = !child && (style & WS_CAPTION) == WS_CAPTION && Display();
     HWND h = S().windows.Add(w);
     w->hwnd = h;
     if (child) {
