@@ -263,7 +263,8 @@ TEST_F(AxisPageTest, EnterInATypedEditPressesOkAndAppliesIt) {
   HWND w = Chart(ZUOT_SGRAPH, {1, 2, 3, 4}, 1);
   ASSERT_NE(w, 0u);
   const int32_t h = static_cast<int32_t>(w);
-  ZUnset(h, ZUP_nSHOWGENERALPAGE, 0);  // the Axis page comes first
+  // The Axis page comes first.
+  for (int32_t page : {ZUP_nSHOWGENERALPAGE, ZUP_nSHOWPLOTPAGE, ZUP_nSHOWSUBSETSPAGE}) ZUnset(h, page, 0);
   ZUnset(h, ZUP_nXAXISRANGECONTROL, 3);
   SetD(h, ZUP_dXAXISMANUALMIN, 0);
   SetD(h, ZUP_dXAXISMANUALMAX, 8);
@@ -347,7 +348,8 @@ TEST_F(AxisPageTest, TheKeyboardAloneChoosesAScaleAndARange) {
   HWND w = Chart(ZUOT_SGRAPH, {1, 2, 3, 4, 5, 6}, 1);
   ASSERT_NE(w, 0u);
   const int32_t h = static_cast<int32_t>(w);
-  ZUnset(h, ZUP_nSHOWGENERALPAGE, 0);  // the Axis page comes first
+  // The Axis page comes first.
+  for (int32_t page : {ZUP_nSHOWGENERALPAGE, ZUP_nSHOWPLOTPAGE, ZUP_nSHOWSUBSETSPAGE}) ZUnset(h, page, 0);
   ZUnset(h, ZUP_nAUTOSCALEDATA, 0);
   Rebuild(h);
   std::vector<int> focus;
