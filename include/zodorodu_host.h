@@ -112,7 +112,10 @@ ZU_API BOOL DeleteMetaFile(HMETAFILE hmf);
  * the printer's name as device) draws each page at the printer's resolution and writes the
  * document as one PDF: to DOCINFO.lpszOutput when given, else into the directory set with
  * HostSetPrintDirectory, else the one named by the environment variable ZU_PRINT_DIR, else
- * the system's temporary directory. The abort procedure is called from EndPage. */
+ * the system's temporary directory. Pages are vector PDF: figures as paths, text as text.
+ * When a CUPS server answers, its queues are printers too (driver "cups", port "CUPS:"): a
+ * document printed on one goes to the server as one job. The abort procedure is called from
+ * EndPage. */
 typedef struct _devicemodeA {
   BYTE dmDeviceName[32];
   WORD dmSpecVersion;
@@ -283,7 +286,8 @@ ZU_API BOOL HostDefinePrinter(const HOSTPRINTER *printer);
 ZU_API BOOL HostRemovePrinter(LPCSTR name);
 /* The directory printed documents go to (null: back to ZU_PRINT_DIR or the default). */
 ZU_API void HostSetPrintDirectory(LPCSTR directory);
-/* The path of the last document a printer wrote; its length, 0 when none. */
+/* The path of the last document a printer wrote, or "QUEUE-JOBID" for the last job sent to a
+ * CUPS queue; its length, 0 when none. */
 ZU_API int HostGetPrintOutput(LPSTR buffer, int size);
 
 /* ---- windows, messages, input, scroll bars, timers, menus, cursors ---- */
