@@ -240,45 +240,77 @@ TEST_F(CommonDialogRuns, SetupChangesThePrintersSettingsForThePrintedPage) {
 }
 
 TEST_F(CommonDialogRuns, TheRevolveScrollBarSetsHowManyGraphsFollow) {
-  // The print dialog's own run: a chart whose subsets scroll offers five further graphs.
-  HWND w = MakeChart(ZUOT_GRAPH);
-  ASSERT_NE(w, 0u);
-  const int32_t h = static_cast<int32_t>(w);
-  ZUnset(h, ZUP_nSUBSETS, 12);
-  ZUnset(h, ZUP_nPOINTS, 4);
-  ZUnset(h, ZUP_nSCROLLINGSUBSETS, 2);
-  ZUreinitialize(h);
-  std::vector<std::string> counts;
-  bool countEnabledFirst = true;
-  onModal = [&](HWND modal, UINT kind) {
-    if (kind != HOST_MODAL_DIALOG || GetWindowLongPtr(modal, GWLP_USERDATA) != 130) return;
-    HWND bar = GetDlgItem(modal, 1537);
-    ASSERT_NE(bar, 0u);
-    countEnabledFirst = IsWindowEnabled(bar) != FALSE;
-    counts.push_back(TextOf(GetDlgItem(modal, 1533)));
-    Click(modal, 1532);
-    HostClick(bar, 0, 2, 8);  // the left arrow, twice
-    HostClick(bar, 0, 2, 8);
-    counts.push_back(TextOf(GetDlgItem(modal, 1533)));
-    RECT rc;
-    GetClientRect(bar, &rc);
-    HostClick(bar, 0, rc.right - 2, 8);  // the right arrow
-    counts.push_back(TextOf(GetDlgItem(modal, 1533)));
-    HostKeyStroke(VK_HOME);
-    counts.push_back(TextOf(GetDlgItem(modal, 1533)));
-    HostKeyStroke(VK_END);
-    HostKeyStroke(VK_LEFT);
-    counts.push_back(TextOf(GetDlgItem(modal, 1533)));
-    const char* tmp = std::getenv("ZU_TEST_TMP");
-    HostPumpMessages();
-    HostCaptureWindowPNG(modal, (std::string(tmp ? tmp : ".") + "/print_revolve.png").c_str());
-    Click(modal, IDCANCEL);
+  const std::string dir = TmpDir("revolve");
+  HostSetPrintDirectory(dir.c_str());
+  struct Case {
+    const char* name;
+    int scrolling;      // subsets per page; 0: no scrolling, no revolve offer
+    bool revolve;       // check "Print from current graph and revolve"
+    int sheets;         // pages of the PDF
+  } cases[] = {
+      {"no scrolling subsets", 0, false, 1},
+      {"current graph", 2, false, 1},
+      {"revolve three more", 2, true, 4},
   };
-  const SIZE size{10160, 7620};
-  EXPECT_EQ(ZUlaunchprintdialog(h, TRUE, &size), 0);
-  ASSERT_EQ(counts.size(), 5u);
-  EXPECT_FALSE(countEnabledFirst);  // "Print current graph." comes checked
-  EXPECT_EQ(counts, (std::vector<std::string>{"5", "3", "4", "1", "4"}));
+  for (const Case& c : cases) {
+    HWND w = MakeChart(ZUOT_GRAPH);
+    ASSERT_NE(w, 0u);
+    const int32_t h = static_cast<int32_t>(w);
+    ZUnset(h, ZUP_nSUBSETS, 12);
+    ZUnset(h, ZUP_nPOINTS, 4);
+    if (c.scrolling) ZUnset(h, ZUP_nSCROLLINGSUBSETS, c.scrolling);
+    ZUreinitialize(h);
+    std::vector<std::string> counts;
+    bool groupShown = false, countEnabledFirst = true;
+    onModal = [&](HWND modal, UINT kind) {
+      if (kind != HOST_MODAL_DIALOG || GetWindowLongPtr(modal, GWLP_USERDATA) != 130) return;
+      HWND bar = GetDlgItem(modal, 1537);
+      ASSERT_NE(bar, 0u);
+      groupShown = IsWindowVisible(bar) && IsWindowVisible(GetDlgItem(modal, 1532));
+      countEnabledFirst = IsWindowEnabled(bar) != FALSE;
+      if (!groupShown) {
+        Click(modal, IDOK);
+        return;
+      }
+      counts.push_back(TextOf(GetDlgItem(modal, 1533)));
+      Click(modal, 1532);
+      HostClick(bar, 0, 2, 8);  // the left arrow, twice
+      HostClick(bar, 0, 2, 8);
+      counts.push_back(TextOf(GetDlgItem(modal, 1533)));
+      RECT rc;
+      GetClientRect(bar, &rc);
+      HostClick(bar, 0, rc.right - 2, 8);  // the right arrow
+      counts.push_back(TextOf(GetDlgItem(modal, 1533)));
+      HostKeyStroke(VK_HOME);
+      counts.push_back(TextOf(GetDlgItem(modal, 1533)));
+      HostKeyStroke(VK_END);
+      HostKeyStroke(VK_LEFT);
+      HostKeyStroke(VK_LEFT);
+      counts.push_back(TextOf(GetDlgItem(modal, 1533)));
+      if (!c.revolve) Click(modal, 1531);
+      const char* tmp = std::getenv("ZU_TEST_TMP");
+      HostPumpMessages();
+      HostCaptureWindowPNG(modal, (std::string(tmp ? tmp : ".") + "/print_revolve.png").c_str());
+      Click(modal, IDOK);
+    };
+    const SIZE size{10160, 7620};
+    EXPECT_EQ(ZUlaunchprintdialog(h, TRUE, &size), 1) << c.name;
+    EXPECT_EQ(groupShown, c.scrolling != 0) << c.name;
+    if (c.scrolling) {
+      EXPECT_FALSE(countEnabledFirst) << c.name;  // "Print current graph." comes checked
+      EXPECT_EQ(counts, (std::vector<std::string>{"5", "3", "4", "1", "3"})) << c.name;
+    }
+    char path[1024] = {};
+    ASSERT_GT(HostGetPrintOutput(path, sizeof path), 0);
+    const std::string pdf = Read(path, 1 << 22);
+    const size_t at = pdf.find("/Type /Pages");
+    ASSERT_NE(at, std::string::npos) << path;
+    const size_t count = pdf.find("/Count ", at);
+    ASSERT_NE(count, std::string::npos);
+    EXPECT_EQ(std::atoi(pdf.c_str() + count + 7), c.sheets) << c.name;
+    ZUdestroy(h);
+  }
+  HostSetPrintDirectory(nullptr);
 }
 
 }  // namespace zu::test

@@ -57,37 +57,52 @@ class PrinterSetup : public ::testing::Test {
 constexpr DWORD kPrompt = DM_IN_BUFFER | DM_IN_PROMPT | DM_OUT_BUFFER;
 
 TEST_F(PrinterSetup, OkWritesTheChoiceWithItsFields) {
-  HOSTCOMMONDIALOG r{};
-  std::string firstPaper, firstSource;
-  bool portraitChecked = false;
-  g_hook = [&](HWND dlg, UINT kind) {
-    ASSERT_EQ(kind, static_cast<UINT>(HOST_MODAL_COMMONDIALOG));
-    ASSERT_TRUE(HostGetCommonDialog(dlg, &r));
-    EXPECT_STREQ(r.printer, "Office Printer");
-    portraitChecked = IsDlgButtonChecked(dlg, 1056) == BST_CHECKED;
-    firstPaper = Text(GetDlgItem(dlg, 1137));
-    firstSource = Text(GetDlgItem(dlg, 1138));
-    HostClick(GetDlgItem(dlg, 1057), 0, 4, 4);
-    ChooseIn(GetDlgItem(dlg, 1137), "A4");
-    const char* tmp = std::getenv("ZU_TEST_TMP");
-    HostCaptureWindowPNG(dlg, (std::string(tmp ? tmp : ".") + "/printer_setup.png").c_str());
-    HostClick(GetDlgItem(dlg, IDOK), 0, 4, 4);
-  };
-  // The print dialog hands one block as input and output.
-  block_.dmFields = 0;  // nothing marked: the dialog must mark what it writes
-  EXPECT_EQ(DocumentProperties(owner_, printer_, name_, &block_, &block_, kPrompt), IDOK);
-  EXPECT_EQ(r.kind, static_cast<UINT>(HOST_COMMONDIALOG_PRINTSETUP));
-  EXPECT_EQ(r.owner, owner_);
-  EXPECT_EQ(r.flags, kPrompt);
-  EXPECT_TRUE(portraitChecked);
-  EXPECT_EQ(firstPaper, "Letter");
-  EXPECT_EQ(firstSource, "Automatically Select");
-  EXPECT_EQ(block_.dmOrientation, DMORIENT_LANDSCAPE);
-  EXPECT_EQ(block_.dmPaperSize, DMPAPER_A4);
-  EXPECT_EQ(block_.dmPaperWidth, 2100);
-  EXPECT_EQ(block_.dmDefaultSource, DMBIN_AUTO);
-  const DWORD need = DM_ORIENTATION | DM_PAPERSIZE | DM_DEFAULTSOURCE;
-  EXPECT_EQ(block_.dmFields & need, need);
+  const bool keyboardOnly[] = {false, true};
+  for (bool keys : keyboardOnly) {
+    ASSERT_EQ(DocumentProperties(0, printer_, name_, &block_, nullptr, DM_OUT_BUFFER), IDOK);
+    HOSTCOMMONDIALOG r{};
+    std::string firstPaper, firstSource;
+    bool portraitChecked = false;
+    g_hook = [&](HWND dlg, UINT kind) {
+      ASSERT_EQ(kind, static_cast<UINT>(HOST_MODAL_COMMONDIALOG));
+      ASSERT_TRUE(HostGetCommonDialog(dlg, &r));
+      EXPECT_STREQ(r.printer, "Office Printer");
+      portraitChecked = IsDlgButtonChecked(dlg, 1056) == BST_CHECKED;
+      firstPaper = Text(GetDlgItem(dlg, 1137));
+      firstSource = Text(GetDlgItem(dlg, 1138));
+      if (keys) {
+        // The radio's arrow, then the size list by its mnemonic, then Enter.
+        EXPECT_EQ(GetFocus(), GetDlgItem(dlg, 1056));
+        HostKeyStroke(VK_DOWN);
+        HostKey(VK_MENU, TRUE);
+        HostKeyStroke('Z');
+        HostKey(VK_MENU, FALSE);
+        for (int i = 0; i < 10 && Text(GetDlgItem(dlg, 1137)) != "A4"; ++i) HostKeyStroke(VK_DOWN);
+        HostKeyStroke(VK_RETURN);
+        return;
+      }
+      HostClick(GetDlgItem(dlg, 1057), 0, 4, 4);
+      ChooseIn(GetDlgItem(dlg, 1137), "A4");
+      const char* tmp = std::getenv("ZU_TEST_TMP");
+      HostCaptureWindowPNG(dlg, (std::string(tmp ? tmp : ".") + "/printer_setup.png").c_str());
+      HostClick(GetDlgItem(dlg, IDOK), 0, 4, 4);
+    };
+    // The print dialog hands one block as input and output.
+    block_.dmFields = 0;  // nothing marked: the dialog must mark what it writes
+    EXPECT_EQ(DocumentProperties(owner_, printer_, name_, &block_, &block_, kPrompt), IDOK) << keys;
+    EXPECT_EQ(r.kind, static_cast<UINT>(HOST_COMMONDIALOG_PRINTSETUP));
+    EXPECT_EQ(r.owner, owner_);
+    EXPECT_EQ(r.flags, kPrompt);
+    EXPECT_TRUE(portraitChecked);
+    EXPECT_EQ(firstPaper, "Letter");
+    EXPECT_EQ(firstSource, "Automatically Select");
+    EXPECT_EQ(block_.dmOrientation, DMORIENT_LANDSCAPE) << keys;
+    EXPECT_EQ(block_.dmPaperSize, DMPAPER_A4) << keys;
+    EXPECT_EQ(block_.dmPaperWidth, 2100);
+    EXPECT_EQ(block_.dmDefaultSource, DMBIN_AUTO);
+    const DWORD need = DM_ORIENTATION | DM_PAPERSIZE | DM_DEFAULTSOURCE;
+    EXPECT_EQ(block_.dmFields & need, need);
+  }
 }
 
 TEST_F(PrinterSetup, CancelLeavesTheBlockAsItWas) {

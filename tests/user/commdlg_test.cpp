@@ -106,7 +106,8 @@ TEST_F(CommonDialogs, SaveFileGivesTheFullPathWithTheDefaultExtension) {
     g_hook = [&](HWND dlg, UINT kind) {
       ASSERT_EQ(kind, static_cast<UINT>(HOST_MODAL_COMMONDIALOG));
       seen = true;
-      HostClick(GetDlgItem(dlg, 1152), 0, 4, 4);
+      // The keyboard alone: the name edit has the focus, its text selected.
+      EXPECT_EQ(GetFocus(), GetDlgItem(dlg, 1152));
       HostTypeText(c.typed.c_str());
       HostKeyStroke(VK_RETURN);
     };
