@@ -171,12 +171,12 @@ class CPrintDialog : public CPrintDlg {
   }
 
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    if (message == WM_CLOSE) RemoveHelp();
-    if (message == WM_ERASEBKGND) return 1;
     if (message == WM_HSCROLL && static_cast<HWND>(lParam) == ::GetDlgItem(m_hWnd, kRevolveBar)) {
       OnRevolveScroll(LOWORD(wParam), static_cast<short>(HIWORD(wParam)));
       return 0;
     }
+    if (message == WM_CLOSE) RemoveHelp();
+    if (message == WM_ERASEBKGND) return 1;
     if (message == WM_PAINT) {
       PAINTSTRUCT ps;
       HDC dc = ::BeginPaint(m_hWnd, &ps);
