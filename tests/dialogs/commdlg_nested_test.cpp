@@ -65,11 +65,12 @@ TEST_F(CommonDialogRuns, BrowseChoosesTheFileTheExportWrites) {
     const char* ext;
     const char* filter;
     const char* magic;  // the written file's first bytes; null: the save dialog is cancelled
+    int opener;         // Browse, or the file-name edit, whose focus runs Browse
   } cases[] = {
-      {1500, "wmf", "MetaFiles (*.wmf;*.mfp)|*.wmf;*.mfp|All Files (*.*)|*.*||", "\xD7\xCD\xC6\x9A"},
-      {1501, "bmp", "Bitmaps (*.bmp;*.dib)|*.bmp;*.dib|All Files (*.*)|*.*||", "BM"},
-      {1502, "jpg", "JPEGS (*.jpg)|*.jpg|All Files (*.*)|*.*||", "\xFF\xD8"},
-      {1504, "dat", "Data Files (*.dat;*.txt)|*.dat;*.txt|All Files (*.*)|*.*||", nullptr},
+      {1500, "wmf", "MetaFiles (*.wmf;*.mfp)|*.wmf;*.mfp|All Files (*.*)|*.*||", "\xD7\xCD\xC6\x9A", 1030},
+      {1501, "bmp", "Bitmaps (*.bmp;*.dib)|*.bmp;*.dib|All Files (*.*)|*.*||", "BM", 1027},
+      {1502, "jpg", "JPEGS (*.jpg)|*.jpg|All Files (*.*)|*.*||", "\xFF\xD8", 1030},
+      {1504, "dat", "Data Files (*.dat;*.txt)|*.dat;*.txt|All Files (*.*)|*.*||", nullptr, 1027},
   };
   for (const Case& c : cases) {
     const std::string base = dir + "/chart_" + c.ext;
@@ -99,7 +100,7 @@ TEST_F(CommonDialogRuns, BrowseChoosesTheFileTheExportWrites) {
       exportDialog = modal;
       Click(modal, c.format);
       Click(modal, 1025);  // File
-      Click(modal, 1030);  // Browse
+      Click(modal, c.opener);
       nameShown = TextOf(GetDlgItem(modal, 1027));
       if (c.magic) Click(modal, IDOK);
       else Click(modal, IDCANCEL);
