@@ -34,7 +34,8 @@ bool CPropPage::Create(CPropSheet* sheet, HWND parent, const RECT& area) {
     ::RegisterClass(&wc);
   }
   m_pSheet = sheet;
-  m_hWnd = ::CreateWindowEx(0, kPageClass, m_strCaption.c_str(), WS_CHILD, area.left, area.top,
+  // The sheet's keyboard walks the page's controls as its own.
+  m_hWnd = ::CreateWindowEx(WS_EX_CONTROLPARENT, kPageClass, m_strCaption.c_str(), WS_CHILD, area.left, area.top,
                             area.right - area.left, area.bottom - area.top, parent, 0, 0, nullptr);
   if (!m_hWnd) return false;
   Pages()[m_hWnd] = this;

@@ -6,12 +6,14 @@
 #include <algorithm>
 
 #include "chartbase/RBaseEnt.h"
+#include "charts/PieChart.h"
 #include "chartbase/objectlife.h"
 #include "containers/CMapHWndToWord.h"
 #include "dialogs/apply.h"
 #include "dialogs/ctlmsgs.h"
 #include "dialogs/pages.h"
 #include "engine/BaseGrph.h"
+#include "graph3d/SGraph3D.h"
 #include "platform/kernel/notbuilt.h"
 #include "resources/resources.h"
 
@@ -57,8 +59,10 @@ void CPropSheet::AddPages() {
     m_pages.push_back(std::move(page));
   };
   if (type == ZUOT_SGRAPH3D) {
-    if (c.m_nShow3DGeneralPage) ZU_NOT_BUILT("3D General page");
-    if (c.m_nShow3DMorePage) ZU_NOT_BUILT("3D More page");
+    // A type's own pages edit the fields of its class; an object of another class gets none.
+    const bool is3D = dynamic_cast<SGraph3D*>(m_pChart) != nullptr;
+    if (c.m_nShow3DGeneralPage && is3D) add(Make3DGeneralPage());
+    if (c.m_nShow3DMorePage && is3D) add(Make3DMorePage());
   } else {
     if (type != ZUOT_PIECHART) {
       if (c.m_nShowGeneralPage) add(MakeGeneralPage());
@@ -68,8 +72,9 @@ void CPropSheet::AddPages() {
     }
     if (type == ZUOT_GRAPH && c.m_nShowPointsPage) ZU_NOT_BUILT("Points page");
     if (type == ZUOT_PIECHART) {
-      if (c.m_nShowPieGeneralPage) ZU_NOT_BUILT("pie General page");
-      if (c.m_nShowSlicesPage && !c.m_nCustomizeHostValues) ZU_NOT_BUILT("Slices page");
+      const bool isPie = dynamic_cast<PieChart*>(m_pChart) != nullptr;
+      if (c.m_nShowPieGeneralPage && isPie) add(MakePieGeneralPage());
+      if (c.m_nShowSlicesPage && !c.m_nCustomizeHostValues && isPie) add(MakeSlicesPage());
     }
     if ((type == ZUOT_GRAPH || type == ZUOT_SGRAPH) &&
         static_cast<BaseGrph&>(c).m_naMultiAxesSubsets.GetSize() < 2 && c.m_nShowAxisPage)
@@ -160,11 +165,24 @@ bool CPropSheet::Activate(int index) {
   std::vector<std::string> labels;
   for (auto& p : m_pages) labels.push_back(p->Caption());
   SetTabs(::GetDlgItem(m_hWnd, kTabs), labels.data(), static_cast<int>(labels.size()), index);
-  // The focus goes to the page's first control that takes it.
-  for (HWND child = ::GetWindow(page->Window(), GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+  // The focus goes to the page's first control in tab order that takes it (the first made is
+  // the last in z-order).
+  HWND top = ::GetWindow(page->Window(), GW_CHILD);
+  for (HWND child = top ? ::GetWindow(top, GW_HWNDLAST) : 0; child; child = ::GetWindow(child, GW_HWNDPREV)) {
     const LONG style = ::GetWindowLong(child, GWL_STYLE);
     if ((style & WS_TABSTOP) && (style & WS_VISIBLE) && !(style & WS_DISABLED)) {
-      ::SetFocus(child);
+      // In a radio group the checked button takes it.
+      HWND target = child;
+      if (::SendMessage(child, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON) {
+        for (HWND b = child; b; b = ::GetWindow(b, GW_HWNDPREV)) {
+          if (b != child && (::GetWindowLong(b, GWL_STYLE) & WS_GROUP)) break;
+          if (::SendMessage(b, BM_GETCHECK, 0, 0) == BST_CHECKED) {
+            target = b;
+            break;
+          }
+        }
+      }
+      ::SetFocus(target);
       break;
     }
   }

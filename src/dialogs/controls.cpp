@@ -420,7 +420,8 @@ HWND CreateControl(HWND parent, Ctl kind, int id, const char* text, int x, int y
     wc.lpszClassName = kClass;
     ::RegisterClass(&wc);
   }
-  if (Takes(kind) && kind != Ctl::Tabs) style |= WS_TABSTOP;
+  // A radio group is one tab stop: its first button.
+  if (Takes(kind) && kind != Ctl::Tabs && (kind != Ctl::Radio || (style & WS_GROUP))) style |= WS_TABSTOP;
   HWND h = ::CreateWindowEx(0, kClass, text ? text : "", WS_CHILD | WS_VISIBLE | style, x, y, cx, cy, parent,
                             static_cast<HMENU>(static_cast<UINT>(id)), 0, nullptr);
   if (!h) return 0;
