@@ -257,6 +257,57 @@ TEST_F(CommonDialogs, SaveFileRefusesWhatItCannotServe) {
   EXPECT_EQ(CommDlgExtendedError(), 0u);
 }
 
+// Tab from the first focus visits each stop in reading order and wraps; Shift+Tab goes back.
+TEST_F(CommonDialogs, TheKeyboardReachesEveryControlInReadingOrder) {
+  owner_ = Top();
+  struct Case {
+    const char* name;
+    std::vector<int> stops;  // from the first focus on
+    std::function<BOOL()> run;
+  };
+  char file[256] = {};
+  OPENFILENAMEA o = Request(file, sizeof file, kBitmaps, "bmp");
+  CHOOSECOLORA cc{};
+  cc.lStructSize = sizeof cc;
+  cc.hwndOwner = owner_;
+  cc.rgbResult = RGB(255, 0, 0);  // a basic colour: its box has the first focus
+  cc.Flags = CC_RGBINIT;
+  const Case cases[] = {
+      {"save", {1152, 1120, 1136, 1121, IDOK, IDCANCEL}, [&] { return GetSaveFileName(&o); }},
+      {"color", {720 + 8, 706, 707, 708, IDOK, IDCANCEL}, [&] { return ChooseColor(&cc); }},
+  };
+  for (const Case& c : cases) {
+    std::vector<int> forward, back;
+    HWND seen = 0;
+    g_hook = [&](HWND dlg, UINT) {
+      seen = dlg;
+      forward.push_back(GetDlgCtrlID(GetFocus()));
+      for (size_t i = 0; i < c.stops.size(); ++i) {
+        HostKeyStroke(VK_TAB);
+        forward.push_back(GetDlgCtrlID(GetFocus()));
+      }
+      for (size_t i = 0; i < c.stops.size(); ++i) {
+        HostKey(VK_SHIFT, TRUE);
+        HostKeyStroke(VK_TAB);
+        HostKey(VK_SHIFT, FALSE);
+        back.push_back(GetDlgCtrlID(GetFocus()));
+      }
+      HostKeyStroke(VK_ESCAPE);
+    };
+    EXPECT_FALSE(c.run()) << c.name;
+    // Back at the start: the grid is entered at its tab stop, its first box.
+    const int entry = c.name == std::string("color") ? 720 : c.stops.front();
+    std::vector<int> wrapped = c.stops;
+    wrapped.push_back(entry);
+    EXPECT_EQ(forward, wrapped) << c.name;
+    // Backwards from the wrapped first stop: the last, and so on down to the grid's tab stop.
+    std::vector<int> reverse(c.stops.rbegin(), c.stops.rend() - 1);
+    reverse.push_back(entry);
+    EXPECT_EQ(back, reverse) << c.name;
+    EXPECT_FALSE(IsWindow(seen)) << c.name;  // a closed dialog's handle is dead
+  }
+}
+
 // The colour chooser.
 
 CHOOSECOLORA ColorRequest(HWND owner, COLORREF first, DWORD flags = CC_RGBINIT) {

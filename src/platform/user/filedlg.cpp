@@ -294,15 +294,16 @@ BOOL GetSaveFileName(LPOPENFILENAME ofn) {
     if (!::getcwd(cwd, sizeof cwd)) std::strcpy(cwd, "/");
     d.folder = ofn->lpstrInitialDir && IsDirectory(ofn->lpstrInitialDir) ? Canonical(ofn->lpstrInitialDir) : cwd;
 
-    zu::kernel::DialogTemplate t = Frame(d.title.c_str(), 284, 138);
+    zu::kernel::DialogTemplate t = Frame(d.title.c_str(), 284, 146);
     t.items.push_back(Item("Static", -1, "File &name:", 6, 6, 110, 9, 0));
     t.items.push_back(Item("Edit", kName, "", 6, 16, 110, 12, WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL));
     t.items.push_back(Item("ListBox", kFiles, "", 6, 32, 110, 70, WS_TABSTOP | WS_GROUP | LBS_SORT | LBS_NOTIFY));
     t.items.push_back(Item("Static", -1, "Save file as &type:", 6, 106, 110, 9, 0));
     t.items.push_back(Item("ComboBox", kTypes, "", 6, 116, 110, 60, WS_TABSTOP | WS_GROUP | CBS_DROPDOWNLIST));
     t.items.push_back(Item("Static", -1, "&Folders:", 124, 6, 100, 9, 0));
-    t.items.push_back(Item("Static", kFolderText, "", 124, 16, 100, 12, SS_NOPREFIX));
-    t.items.push_back(Item("ListBox", kFolders, "", 124, 32, 100, 70, WS_TABSTOP | WS_GROUP | LBS_NOTIFY));
+    t.items.push_back(Item("ListBox", kFolders, "", 124, 16, 100, 86, WS_TABSTOP | WS_GROUP | LBS_NOTIFY));
+    // The current folder across the whole width, so that a long path shows.
+    t.items.push_back(Item("Static", kFolderText, "", 6, 134, 272, 9, SS_NOPREFIX));
     t.items.push_back(Item("Button", IDOK, "OK", 230, 6, 48, 14, WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON));
     t.items.push_back(Item("Button", IDCANCEL, "Cancel", 230, 24, 48, 14, WS_TABSTOP));
 
