@@ -137,4 +137,24 @@ TEST_F(PrinterSetup, TheBlocksSourceCarriesThrough) {
   EXPECT_EQ(out.dmDefaultSource, DMBIN_ONLYONE);
 }
 
+TEST_F(PrinterSetup, TabVisitsEachControlInReadingOrder) {
+  const std::vector<int> stops = {1056, 1137, 1138, IDOK, IDCANCEL};
+  std::vector<int> seen;
+  HWND dialog = 0;
+  g_hook = [&](HWND dlg, UINT) {
+    dialog = dlg;
+    seen.push_back(GetDlgCtrlID(GetFocus()));
+    for (size_t i = 1; i <= stops.size(); ++i) {
+      HostKeyStroke(VK_TAB);
+      seen.push_back(GetDlgCtrlID(GetFocus()));
+    }
+    HostKeyStroke(VK_ESCAPE);
+  };
+  EXPECT_EQ(DocumentProperties(owner_, printer_, name_, &block_, &block_, kPrompt), IDCANCEL);
+  std::vector<int> expected = stops;
+  expected.push_back(stops.front());
+  EXPECT_EQ(seen, expected);
+  EXPECT_FALSE(IsWindow(dialog));
+}
+
 }  // namespace
