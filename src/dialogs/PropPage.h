@@ -35,6 +35,9 @@ class CPropPage {
   virtual BOOL OnSetActive() { return TRUE; }
   // Writes the controls into the chart and applies them; FALSE keeps the page.
   virtual BOOL OnKillActive() { return TRUE; }
+  // Whether applying the page completes the end user's set; pages that edit settings with no
+  // end user's copies leave that to OK.
+  virtual bool TakesPartInSwitch() const { return true; }
 
   void SetModified(BOOL changed = TRUE);
   BOOL IsModified() const { return m_bModified; }

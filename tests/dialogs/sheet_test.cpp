@@ -47,9 +47,10 @@ class SheetTest : public ChartWindowTest {
     ASSERT_NE(tabs, 0u);
     RECT rc;
     GetClientRect(tabs, &rc);
-    // Tabs are laid out from the left, a quarter of the strip each while four or fewer.
-    for (int i = 0; i < 4; ++i) {
-      const int w = rc.right / 4;
+    // Tabs are laid out from the left, at least an eighth of the strip each while eight or
+    // fewer: sixteen points across the strip reach every one.
+    for (int i = 0; i < 16; ++i) {
+      const int w = rc.right / 16;
       HostClick(tabs, 0, i * w + w / 2, 8);
       if (PageTemplate(sheet) == templateId) return;
     }

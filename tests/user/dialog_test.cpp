@@ -136,6 +136,11 @@ TEST_F(DialogTest, ArrowsMoveAndCheckWithinTheRadioGroupAndTabEntersAtTheChecked
     HostKeyStroke(VK_TAB);
     Shifted(VK_TAB);
     EXPECT_EQ(FocusId(), 13);
+    // Backwards the group is left as one stop, from whichever of its buttons.
+    Shifted(VK_TAB);
+    EXPECT_EQ(FocusId(), 10);
+    HostKeyStroke(VK_TAB);
+    EXPECT_EQ(FocusId(), 13);
     // CheckRadioButton sets a range and notifies nobody.
     notes.clear();
     CheckRadioButton(h, 12, 14, 14);
