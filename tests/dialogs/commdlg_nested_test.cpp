@@ -156,14 +156,16 @@ TEST_F(CommonDialogRuns, ADoubleClickedSwatchTakesTheChosenColour) {
       }
       sheet = modal;
       // The Color tab, "Graph Background", then a double click on the fourth swatch.
+      // Sixteen points across the tab strip reach each of up to eight tabs.
       HWND tabs = GetDlgItem(sheet, 0x3020);
       RECT rc;
       GetClientRect(tabs, &rc);
-      for (int i = 0; i < 4; ++i) {
-        HostClick(tabs, 0, i * (rc.right / 4) + rc.right / 8, 8);
+      for (int i = 0; i < 16; ++i) {
+        HostClick(tabs, 0, i * (rc.right / 16) + rc.right / 32, 8);
         page = static_cast<HWND>(SendMessage(sheet, kGetPage, 0, 0));
         if (GetWindowLongPtr(page, GWLP_USERDATA) == 142) break;
       }
+      ASSERT_EQ(GetWindowLongPtr(page, GWLP_USERDATA), 142);
       Click(page, 205);
       HWND swatch = GetDlgItem(page, 406);
       HostClick(swatch, 0, 4, 4);
