@@ -1,4 +1,5 @@
 #include "dialogs/controls.h"
+#include "dialogs/swatchcolor.h"
 
 #include <zodorodu_gdi.h>
 
@@ -292,10 +293,7 @@ LRESULT Proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       if (::GetFocus() == h && (s = Find(h)) != nullptr) Click(h, *s);
       return 0;
     case WM_LBUTTONDBLCLK:
-      if (s->kind == Ctl::Swatch) {
-        // not built yet: the colour chooser; the swatch keeps its colour as after Cancel
-        ZU_NOT_BUILT("colour chooser of the swatch");
-      }
+      if (s->kind == Ctl::Swatch) ChooseSwatchColor(h);
       return 0;
     case WM_GETDLGCODE:
       // What the dialog's keyboard handling leaves to the control.

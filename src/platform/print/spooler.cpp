@@ -1,5 +1,6 @@
 // The printer registry and the spooler calls (winspool) over it.
 #include "platform/print/print.h"
+#include "platform/print/setupdlg.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -477,16 +478,33 @@ LONG DocumentProperties(HWND hwnd, HANDLE printer, LPSTR device, DEVMODEA* out, 
     else if (!FindPrinter(device, &info)) return -1;
     if (mode == 0) return static_cast<LONG>(sizeof(DEVMODEA));
     if ((mode & DM_IN_BUFFER) && in && !ApplyDevMode(in, &info)) return -1;
+    // The paper source is the settings block's own: the printer has no current one.
+    short source = DMBIN_AUTO;
+    if ((mode & DM_IN_BUFFER) && in && (in->dmFields & DM_DEFAULTSOURCE) && in->dmDefaultSource > 0)
+      source = in->dmDefaultSource;
     if (mode & DM_IN_PROMPT) {
-      // There is no driver setup dialog: the settings stay as they are, as after OK.
-      ZU_NOT_BUILT("printer driver setup dialog (DocumentProperties with DM_IN_PROMPT)");
+      SetupChoice choice;
+      choice.orientation = static_cast<short>(info.orientation);
+      choice.paper = info.paperSize;
+      choice.source = source;
+      const int answer = RunSetupDialog(hwnd, info.name, info.port, mode, &choice);
+      if (answer == -1) return -1;
+      if (answer != IDOK) return IDCANCEL;  // the output block stays as it was
+      DEVMODEA chosen{};
+      chosen.dmSize = sizeof chosen;
+      chosen.dmFields = DM_ORIENTATION | (choice.paper ? DM_PAPERSIZE : 0);
+      chosen.dmOrientation = choice.orientation;
+      chosen.dmPaperSize = choice.paper;
+      ApplyDevMode(&chosen, &info);
+      if (choice.source > 0) source = choice.source;
     }
     if (mode & DM_OUT_BUFFER) {
       if (!out) return -1;
-      const DEVMODEA dm = DefaultDevMode(info);
+      DEVMODEA dm = DefaultDevMode(info);
+      dm.dmDefaultSource = source;
       std::memcpy(out, &dm, sizeof dm);
     }
-    return 1;  // IDOK
+    return IDOK;
   });
 }
 
