@@ -17,11 +17,16 @@ using zu::kernel::TruncFinite;
 
 bool ShowsLabels(int mode) { return mode == 0 || mode == 2; }
 
-// A font or pen selected for the life of the object; the previous one is put back first.
+// A font or pen selected for the life of the object; the previous one is put back first. The
+// previous one is kept by its handle: the framework's wrapper of a handle deleted meanwhile
+// may itself be gone by then.
 template <class Object>
 class Selected {
  public:
-  Selected(CDC* dc, Object* object) : m_dc(dc), m_old(dc->SelectObject(object)) {}
+  Selected(CDC* dc, Object* object) : m_dc(dc) {
+    Object* old = dc->SelectObject(object);
+    m_old = old ? old->m_hObject : 0;
+  }
   ~Selected() {
     if (m_old) m_dc->SelectObject(m_old);
   }
@@ -30,7 +35,7 @@ class Selected {
 
  private:
   CDC* m_dc;
-  Object* m_old;
+  HGDIOBJ m_old = 0;
 };
 
 bool MajorTick(double value100, double major100) {
