@@ -109,13 +109,16 @@ LRESULT CPropPage::Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         page->OnCommand(LOWORD(wp), code, static_cast<HWND>(lp));
       }
       return 0;
+    case WM_DRAWITEM:
+      if (DrawOwnerItem(reinterpret_cast<const DRAWITEMSTRUCT*>(lp))) return TRUE;
+      break;
     case WM_ERASEBKGND: return 1;
     case WM_PAINT: {
       PAINTSTRUCT ps;
       HDC dc = ::BeginPaint(hwnd, &ps);
       RECT rc;
       ::GetClientRect(hwnd, &rc);
-      HBRUSH face = ::CreateSolidBrush(RGB(192, 192, 192));
+      HBRUSH face = ::CreateSolidBrush(::GetSysColor(COLOR_BTNFACE));
       ::FillRect(dc, &rc, face);
       ::DeleteObject(face);
       ::EndPaint(hwnd, &ps);

@@ -226,17 +226,15 @@ LRESULT CPropSheet::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       CPropPage* page = Active();
       return page ? static_cast<LRESULT>(page->Window()) : 0;
     }
-    case WM_ERASEBKGND: return 1;
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = ::BeginPaint(m_hWnd, &ps);
-      RECT rc;
-      ::GetClientRect(m_hWnd, &rc);
-      HBRUSH face = ::CreateSolidBrush(RGB(192, 192, 192));
-      ::FillRect(dc, &rc, face);
-      ::DeleteObject(face);
-      ::EndPaint(m_hWnd, &ps);
-      return 0;
+    case WM_NOTIFY: {
+      auto* nm = reinterpret_cast<const NMHDR*>(lParam);
+      if (!nm || nm->idFrom != static_cast<UINT_PTR>(kTabs)) break;
+      if (nm->code == TCN_SELCHANGING) return LeaveActive() ? FALSE : TRUE;  // a refusing page keeps the tab
+      if (nm->code == TCN_SELCHANGE) {
+        Activate(static_cast<int>(::SendMessage(nm->hwndFrom, TCM_GETCURSEL, 0, 0)));
+        return 0;
+      }
+      break;
     }
     case WM_CLOSE: RemoveHelp(); break;
     default: break;

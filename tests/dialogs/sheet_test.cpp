@@ -36,21 +36,24 @@ class SheetTest : public ChartWindowTest {
     ASSERT_NE(h, 0u) << id;
     Click(h);
   }
-  // Clicks the edit (which selects its text) and types over it.
+  // Clicks into the edit, selects its whole text with Shift+Home from the end and types over it.
   static void TypeInto(HWND parent, int id, const char* text) {
     ClickItem(parent, id);
+    HostKeyStroke(VK_END);
+    HostKey(VK_SHIFT, TRUE);
+    HostKeyStroke(VK_HOME);
+    HostKey(VK_SHIFT, FALSE);
     HostTypeText(text);
   }
   // Clicks the tab of the page with that template id.
   static void ClickTab(HWND sheet, UINT templateId) {
     HWND tabs = GetDlgItem(sheet, 0x3020);
     ASSERT_NE(tabs, 0u);
-    RECT rc;
-    GetClientRect(tabs, &rc);
-    // Tabs are laid out from the left, a quarter of the strip each while four or fewer.
-    for (int i = 0; i < 4; ++i) {
-      const int w = rc.right / 4;
-      HostClick(tabs, 0, i * w + w / 2, 8);
+    const int n = static_cast<int>(SendMessage(tabs, TCM_GETITEMCOUNT, 0, 0));
+    for (int i = 0; i < n; ++i) {
+      RECT tab{};
+      ASSERT_TRUE(SendMessage(tabs, TCM_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&tab)));
+      HostClick(tabs, 0, (tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2);
       if (PageTemplate(sheet) == templateId) return;
     }
     ADD_FAILURE() << "no tab for template " << templateId;
@@ -269,7 +272,8 @@ TEST_F(SheetTest, AFontChosenByArrowsInTheMainTitleListIsStoredWithItsStyles) {
     HWND page = Page(sheet);
     HWND list = GetDlgItem(page, 1009);
     ASSERT_GT(SendMessage(list, 0x0146 /* CB_GETCOUNT */, 0, 0), 0);
-    Click(list);
+    Click(list);  // the focus, and the list drops: Esc closes it, arrows then change the choice
+    HostKeyStroke(VK_ESCAPE);
     HostKeyStroke(VK_DOWN);
     const LRESULT sel = SendMessage(list, 0x0147 /* CB_GETCURSEL */, 0, 0);
     ASSERT_GE(sel, 0);
