@@ -160,8 +160,10 @@ bool CPropSheet::Activate(int index) {
   std::vector<std::string> labels;
   for (auto& p : m_pages) labels.push_back(p->Caption());
   SetTabs(::GetDlgItem(m_hWnd, kTabs), labels.data(), static_cast<int>(labels.size()), index);
-  // The focus goes to the page's first control that takes it.
-  for (HWND child = ::GetWindow(page->Window(), GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+  // The focus goes to the page's first control that takes it, in creation order.
+  HWND last = ::GetWindow(page->Window(), GW_CHILD);
+  if (last) last = ::GetWindow(last, GW_HWNDLAST);
+  for (HWND child = last; child; child = ::GetWindow(child, GW_HWNDPREV)) {
     const LONG style = ::GetWindowLong(child, GWL_STYLE);
     if ((style & WS_TABSTOP) && (style & WS_VISIBLE) && !(style & WS_DISABLED)) {
       ::SetFocus(child);

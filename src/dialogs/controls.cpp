@@ -110,7 +110,7 @@ Kind KindOf(Ctl kind) {
     case Ctl::Radio: return {"Button", BS_AUTORADIOBUTTON, true};
     case Ctl::Group: return {"Button", BS_GROUPBOX, false};
     case Ctl::Swatch: return {"Button", BS_OWNERDRAW, true};
-    case Ctl::Combo: return {"ComboBox", CBS_DROPDOWNLIST | WS_VSCROLL, true};
+    case Ctl::Combo: return {"ComboBox", CBS_DROPDOWNLIST, true};
     case Ctl::Tabs: return {"SysTabControl32", 0, false};
     case Ctl::List: return {"ListBox", WS_VSCROLL | WS_BORDER | LBS_NOINTEGRALHEIGHT, true};
     case Ctl::HScroll: return {"ScrollBar", SBS_HORZ, true};
