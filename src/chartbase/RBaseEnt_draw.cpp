@@ -13,6 +13,7 @@
 
 #include "chartbase/RBaseEnt.h"
 #include "chartbase/framelink.h"
+#include "platform/kernel/saturate.h"
 
 namespace {
 
@@ -414,6 +415,15 @@ HBRUSH RBaseEnt::SelectCachedBrush(CDC* dc, COLORREF colour) {
 
 // ---- fonts and titles ----
 
+namespace {
+// Font and line sizes stay within the metafiles' 16-bit coordinates whatever the size factors
+// say (a host or a file can give any float), so the layout's sums and products cannot overflow.
+int ToInt(float v) {
+  const int n = zu::kernel::SaturateToInt(v);
+  return n > 32767 ? 32767 : n < -32767 ? -32767 : n;
+}
+}  // namespace
+
 void RBaseEnt::ComputeFontSizes(int cx, int cy) {
   const float W = static_cast<float>(m_nImageWidth);
   float k;
@@ -428,22 +438,22 @@ void RBaseEnt::ComputeFontSizes(int cx, int cy) {
   const float d = W * W * k;
   const float e = (cx != 0 && cy != 0) ? static_cast<float>(cx) / static_cast<float>(cy) : 1.0f;
   const float h = 0.425532f / e;
-  m_nFontHeight = static_cast<int>(std::sqrt(d / h) * m_fFontSizeFactor);
-  m_nFontWidth = static_cast<int>(std::sqrt(d * h) * m_fFontSizeFactor);
+  m_nFontHeight = ToInt(std::sqrt(d / h) * m_fFontSizeFactor);
+  m_nFontWidth = ToInt(std::sqrt(d * h) * m_fFontSizeFactor);
   const float w = std::sqrt(9.0f * W / h);
   const float b = std::sqrt(9.0f * W * h);
-  m_nShadowDepthX = static_cast<int>(w / 6.0f);
-  m_nShadowDepthY = static_cast<int>(w / 6.0f / e);
-  m_nLineWidth = static_cast<int>(b * 0.05f);
-  m_nGridLineWidth = static_cast<int>(b * 0.11f);
+  m_nShadowDepthX = ToInt(w / 6.0f);
+  m_nShadowDepthY = ToInt(w / 6.0f / e);
+  m_nLineWidth = ToInt(b * 0.05f);
+  m_nGridLineWidth = ToInt(b * 0.11f);
 }
 
 void RBaseEnt::LayoutTitles() {
   const float t = m_fTitleFontSizeFactor;
-  m_nMainTitleFontHeight = static_cast<int>(static_cast<float>(m_nFontHeight) * t * 1.5f);
-  m_nMainTitleFontWidth = static_cast<int>(static_cast<float>(m_nFontWidth) * t * 1.5f);
-  m_nSubTitleFontHeight = static_cast<int>(static_cast<float>(m_nFontHeight) * t);
-  m_nSubTitleFontWidth = static_cast<int>(static_cast<float>(m_nFontWidth) * t);
+  m_nMainTitleFontHeight = ToInt(static_cast<float>(m_nFontHeight) * t * 1.5f);
+  m_nMainTitleFontWidth = ToInt(static_cast<float>(m_nFontWidth) * t * 1.5f);
+  m_nSubTitleFontHeight = ToInt(static_cast<float>(m_nFontHeight) * t);
+  m_nSubTitleFontWidth = ToInt(static_cast<float>(m_nFontWidth) * t);
   const int s = m_nSubTitleFontHeight;
   if (!m_szMainTitle.IsEmpty()) m_rectGraphArea.top += m_nMainTitleFontHeight;
   if (!m_szSubTitle.IsEmpty()) m_rectGraphArea.top += s + s / 4;

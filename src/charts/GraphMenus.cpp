@@ -44,6 +44,63 @@ void CheckValue(HMENU menu, UINT first, int value) {
   ::CheckMenuItem(menu, first + static_cast<UINT>(value), MF_BYCOMMAND | MF_CHECKED);
 }
 
+void ResizeData(NCFloatArray& f, NCDoubleArray& d, bool useDouble, long long n) {
+  if (n < 0 || n > INT32_MAX) return;
+  const int size = static_cast<int>(n);
+  if (useDouble) {
+    if (d.GetSize() != size) d.SetSize(size);
+  } else if (f.GetSize() != size) {
+    f.SetSize(size);
+  }
+}
+
+HMENU MakeGridMenu() {
+  HMENU m = ::CreatePopupMenu();
+  AppendItem(m, 61999, ZUMC_GRIDBOTH);
+  AppendItem(m, 62000, ZUMC_GRIDY);
+  AppendItem(m, 62001, ZUMC_GRIDX);
+  AppendItem(m, 62002, ZUMC_GRIDNONE);
+  return m;
+}
+
+void AppendStyleHead(BaseGrph& g, HMENU popup) {
+  AppendSubmenu(popup, g.m_hViewingStyleMenu, 62011);
+  AppendSubmenu(popup, g.m_hFontSizeMenu, 62012);
+  AppendSubmenu(popup, g.m_hPrecisionMenu, 62013);
+}
+
+void AppendMarkItems(BaseGrph& g, HMENU popup) {
+  if (g.m_nComparisonSubsets[0] > 0) AppendItem(popup, 62043, ZUMC_COMPARISONNORMAL);
+  AppendItem(popup, 62044, ZUMC_MARKDATAPOINTS);
+  if (g.m_nAllowAnnotationControl) AppendItem(popup, 62045, ZUMC_ANNOTATIONS);
+  if (g.m_nZoomMode) AppendItem(popup, 62046, ZUMC_UNDOZOOM);
+}
+
+void CheckSharedItems(BaseGrph& g, HMENU popup, HMENU method, HMENU grid) {
+  if (method) {
+    UncheckAll(method);
+    CheckValue(method, ZUMC_PLOTMETHOD, g.m_nPlottingMethodInUse[0]);
+  }
+  UncheckAll(grid);
+  CheckValue(grid, ZUMC_GRIDBOTH, g.m_nGridLinesInUse);
+  auto check = [popup](UINT id, int on) {
+    ::CheckMenuItem(popup, id, MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED));
+  };
+  check(ZUMC_GRIDINFRONT, g.m_nGridInFrontInUse);
+  check(ZUMC_COMPARISONNORMAL, g.m_nComparisonsAsNormalInUse);
+  check(ZUMC_MARKDATAPOINTS, g.m_nMarkDataPointsInUse);
+  check(ZUMC_ANNOTATIONS, g.m_nShowAnnotationsInUse);
+  if (g.m_nZoomMode)
+    ::EnableMenuItem(popup, ZUMC_UNDOZOOM, MF_BYCOMMAND | (g.m_nZoomed ? MF_ENABLED : MF_GRAYED));
+}
+
+void FinishMenuCommand(BaseGrph& g, int notification) {
+  g.ReinitializeCustoms();
+  g.ResetImage(0, 0, 0);
+  RepaintChart(g);
+  g.Notify(notification);
+}
+
 void AppendCommonTail(BaseGrph& g, HMENU popup) {
   ::AppendMenu(popup, MF_SEPARATOR, 0, nullptr);
   if (g.m_nAllowMaximize) AppendItem(popup, 62047, ZUMC_MAXIMIZE);

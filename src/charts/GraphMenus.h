@@ -18,6 +18,19 @@ UINT HighLowTextId(int style);
 void UncheckAll(HMENU menu);
 // Checks first + value when that item exists.
 void CheckValue(HMENU menu, UINT first, int value);
+// Sizes a data list to n values in its float or double form (n out of range leaves it).
+void ResizeData(NCFloatArray& f, NCDoubleArray& d, bool useDouble, long long n);
+// The grid submenu: both, Y, X, none.
+HMENU MakeGridMenu();
+// The head of the popup menu: viewing style, font size and precision submenus.
+void AppendStyleHead(BaseGrph& g, HMENU popup);
+// Comparison subsets as normal, mark data points, annotations and undo zoom, as allowed.
+void AppendMarkItems(BaseGrph& g, HMENU popup);
+// Check marks of the items both types share: plotting method, grid, grid in front, the mark
+// items, and undo zoom enabled while zoomed.
+void CheckSharedItems(BaseGrph& g, HMENU popup, HMENU method, HMENU grid);
+// After a menu command changed the values in effect: rebuild, repaint and notify code.
+void FinishMenuCommand(BaseGrph& g, int notification);
 // The tail shared by both types: separator, maximize, customization, export and help.
 void AppendCommonTail(BaseGrph& g, HMENU popup);
 // Destroys the popup menu and every listed submenu that it does not hold, then clears them.

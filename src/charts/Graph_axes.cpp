@@ -51,14 +51,6 @@ namespace {
 
 int Trunc(double v) { return std::isfinite(v) ? static_cast<int>(std::clamp(v, -1e9, 1e9)) : 0; }
 
-void MakeAxisPen(const Graph& g, CPen* pen) {
-  switch (g.m_nGridStyle) {
-    case 1: pen->CreatePen(PS_SOLID, g.m_nGridLineWidth, g.m_crGraphForeColorInUse); break;
-    case 2: pen->CreatePen(PS_DOT, 1, g.m_crGraphForeColorInUse); break;
-    case 3: pen->CreatePen(PS_DASH, 1, g.m_crGraphForeColorInUse); break;
-    default: pen->CreatePen(PS_SOLID, g.m_nLineWidth, g.m_crGraphForeColorInUse); break;
-  }
-}
 
 void Line(CDC* dc, int x1, int y1, int x2, int y2) {
   dc->MoveTo(x1, y1);
@@ -87,7 +79,7 @@ void Graph::DrawHorzPointAxis(int pass) {
     oldFont = dc->SelectObject(&font);
   }
   CPen pen;
-  MakeAxisPen(*this, &pen);
+  MakeGridPen(&pen);
   CPen* oldPen = dc->SelectObject(&pen);
   dc->SetBkMode(TRANSPARENT);
 
@@ -190,7 +182,7 @@ void Graph::DrawHorzValueAxis(int pass, BOOL right) {
     oldFont = dc->SelectObject(&font);
   }
   CPen pen;
-  MakeAxisPen(*this, &pen);
+  MakeGridPen(&pen);
   CPen* oldPen = dc->SelectObject(&pen);
   dc->SetBkMode(TRANSPARENT);
   if (m_nAxisHotSpots)

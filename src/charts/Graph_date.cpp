@@ -177,12 +177,7 @@ void Graph::DrawDateXAxis(int pass) {
   if (m_nAxisHotSpots)
     m_aTableHotSpots.Add(plot.left, plot.bottom - fh / 2, plot.right, plot.bottom + fh / 2, ZUHS_XAXIS, 0, 0);
   CPen pen;
-  switch (m_nGridStyle) {
-    case 1: pen.CreatePen(PS_SOLID, m_nGridLineWidth, m_crGraphForeColorInUse); break;
-    case 2: pen.CreatePen(PS_DOT, 1, m_crGraphForeColorInUse); break;
-    case 3: pen.CreatePen(PS_DASH, 1, m_crGraphForeColorInUse); break;
-    default: pen.CreatePen(PS_SOLID, m_nLineWidth, m_crGraphForeColorInUse); break;
-  }
+  MakeGridPen(&pen);
   CPen* oldPen = dc->SelectObject(&pen);
   dc->SetBkMode(TRANSPARENT);
 

@@ -7,20 +7,6 @@
 
 using namespace zu::charts;
 
-namespace {
-
-void ResizeData(NCFloatArray& f, NCDoubleArray& d, bool useDouble, long long n) {
-  if (n < 0 || n > INT32_MAX) return;
-  const int size = static_cast<int>(n);
-  if (useDouble) {
-    if (d.GetSize() != size) d.SetSize(size);
-  } else if (f.GetSize() != size) {
-    f.SetSize(size);
-  }
-}
-
-}  // namespace
-
 BOOL Graph::Reinitialize() {
   ResizeData(m_faYData, m_daYData, m_nDoubleYData != 0, static_cast<long long>(m_nSubsets) * m_nPoints);
   DestroyChartMenus(m_hPopupMenu, {&m_hPlotMethodMenu, &m_hGridMenu, &m_hGraphTableMenu, &m_hTableSubsetsMenu,
@@ -28,11 +14,7 @@ BOOL Graph::Reinitialize() {
   if (!BaseGrph::Reinitialize()) return FALSE;
   if (!m_hWnd) return TRUE;
 
-  m_hGridMenu = ::CreatePopupMenu();
-  AppendItem(m_hGridMenu, 61999, ZUMC_GRIDBOTH);
-  AppendItem(m_hGridMenu, 62000, ZUMC_GRIDY);
-  AppendItem(m_hGridMenu, 62001, ZUMC_GRIDX);
-  AppendItem(m_hGridMenu, 62002, ZUMC_GRIDNONE);
+  m_hGridMenu = MakeGridMenu();
   if (m_nAllowTable) {
     m_hGraphTableMenu = ::CreatePopupMenu();
     AppendItem(m_hGraphTableMenu, 62003, ZUMC_SHOWGRAPH);
@@ -51,9 +33,7 @@ BOOL Graph::Reinitialize() {
   }
 
   m_hPopupMenu = ::CreatePopupMenu();
-  AppendSubmenu(m_hPopupMenu, m_hViewingStyleMenu, 62011);
-  AppendSubmenu(m_hPopupMenu, m_hFontSizeMenu, 62012);
-  AppendSubmenu(m_hPopupMenu, m_hPrecisionMenu, 62013);
+  AppendStyleHead(*this, m_hPopupMenu);
   if (HasMethodMenu()) {
     HMENU m = m_hPlotMethodMenu = ::CreatePopupMenu();
     auto item = [m](bool allowed, UINT text, int code) {
@@ -97,10 +77,7 @@ BOOL Graph::Reinitialize() {
     AppendSubmenu(m_hPopupMenu, m_hTableSubsetsMenu, 62041);
   }
   AppendSubmenu(m_hPopupMenu, m_hLabelOrientationMenu, 62042);
-  if (m_nComparisonSubsets[0] > 0) AppendItem(m_hPopupMenu, 62043, ZUMC_COMPARISONNORMAL);
-  AppendItem(m_hPopupMenu, 62044, ZUMC_MARKDATAPOINTS);
-  if (m_nAllowAnnotationControl) AppendItem(m_hPopupMenu, 62045, ZUMC_ANNOTATIONS);
-  if (m_nZoomMode) AppendItem(m_hPopupMenu, 62046, ZUMC_UNDOZOOM);
+  AppendMarkItems(*this, m_hPopupMenu);
   AppendCommonTail(*this, m_hPopupMenu);
   return TRUE;
 }
@@ -108,27 +85,13 @@ BOOL Graph::Reinitialize() {
 bool Graph::HasMethodMenu() const { return m_nAllowPlotCustomization && m_naMultiAxesSubsets.GetSize() == 1; }
 
 int Graph::ShowPopupMenu(int x, int y) {
-  if (m_hPlotMethodMenu) {
-    UncheckAll(m_hPlotMethodMenu);
-    CheckValue(m_hPlotMethodMenu, ZUMC_PLOTMETHOD, m_nPlottingMethodInUse[0]);
-  }
-  UncheckAll(m_hGridMenu);
-  CheckValue(m_hGridMenu, ZUMC_GRIDBOTH, m_nGridLinesInUse);
-  auto check = [this](UINT id, int on) {
-    ::CheckMenuItem(m_hPopupMenu, id, MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED));
-  };
-  check(ZUMC_GRIDINFRONT, m_nGridInFrontInUse);
+  CheckSharedItems(*this, m_hPopupMenu, m_hPlotMethodMenu, m_hGridMenu);
   UncheckAll(m_hGraphTableMenu);
   CheckValue(m_hGraphTableMenu, ZUMC_SHOWGRAPH, m_nGraphAndTableInUse);
   UncheckAll(m_hTableSubsetsMenu);
   CheckValue(m_hTableSubsetsMenu, ZUMC_TABLEGRAPHEDSUBSETS, m_nSubsetsToTableInUse);
   UncheckAll(m_hLabelOrientationMenu);
   CheckValue(m_hLabelOrientationMenu, ZUMC_LABELAUTO, m_nPointLabelOrientationInUse);
-  check(ZUMC_COMPARISONNORMAL, m_nComparisonsAsNormalInUse);
-  check(ZUMC_MARKDATAPOINTS, m_nMarkDataPointsInUse);
-  check(ZUMC_ANNOTATIONS, m_nShowAnnotationsInUse);
-  if (m_nZoomMode)
-    ::EnableMenuItem(m_hPopupMenu, ZUMC_UNDOZOOM, MF_BYCOMMAND | (m_nZoomed ? MF_ENABLED : MF_GRAYED));
   return RBaseEnt::ShowPopupMenu(x, y);
 }
 
@@ -146,10 +109,7 @@ BOOL Graph::OnPopupCommand(UINT id) {
     }
     m_nCustomized = 1;
     m_nCustomSettingsSaved = 1;
-    ReinitializeCustoms();
-    ResetImage(0, 0, 0);
-    RepaintChart(*this);
-    Notify(ZUWN_UNDOZOOM);
+    FinishMenuCommand(*this, ZUWN_UNDOZOOM);
     return TRUE;
   }
 
@@ -200,10 +160,7 @@ BOOL Graph::OnPopupCommand(UINT id) {
   }
 
   m_nCustomized = 1;
-  ReinitializeCustoms();
-  ResetImage(0, 0, 0);
-  RepaintChart(*this);
-  Notify(ZUWN_POPUPCOMMAND);
+  FinishMenuCommand(*this, ZUWN_POPUPCOMMAND);
   return TRUE;
 }
 

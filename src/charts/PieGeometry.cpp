@@ -36,16 +36,12 @@ PiePlan PlanPie(const std::vector<double>& values, int groupPercent) {
   plan.grouping = plan.small.size() >= 2 && anyAboveZero;
   if (!plan.grouping) plan.small.clear();
 
-  auto isSmall = [&](int i) {
-    for (int s : plan.small)
-      if (s == i) return true;
-    return false;
-  };
-  auto isZero = [&](int i) {
-    for (int z : plan.zero)
-      if (z == i) return true;
-    return false;
-  };
+  // Flags by position: a pie can have as many slices as a chart has points.
+  std::vector<char> smallAt(static_cast<size_t>(n) + 1, 0), zeroAt(static_cast<size_t>(n) + 1, 0);
+  for (int s : plan.small) smallAt[static_cast<size_t>(s)] = 1;
+  for (int z : plan.zero) zeroAt[static_cast<size_t>(z)] = 1;
+  auto isSmall = [&](int i) { return smallAt[static_cast<size_t>(i)] != 0; };
+  auto isZero = [&](int i) { return zeroAt[static_cast<size_t>(i)] != 0; };
 
   double drawnAngle = 0.0, trueAngle = 0.0;
   bool otherDrawn = false;

@@ -14,6 +14,7 @@
 #include "charts/SGraphDates.h"
 #include "platform/afx/dc.h"
 #include "resources/resources.h"
+#include "platform/kernel/saturate.h"
 
 namespace zu::charts {
 
@@ -232,10 +233,10 @@ void SGraph::DrawDateXAxis(int pass) {
   const int escapement = m_nPointLabelOrientation ? (m_nXLabelsVertical ? 900 : 2700) : 0;
   int fh = m_nFontHeight, fw = m_nFontWidth;
   if (!escapement) {
-    const float room = static_cast<float>(m_dXAxisUnits * units.days);
-    if (static_cast<int>(room) < 10 * m_nFontWidth) {
-      fw = static_cast<int>(room / 10);
-      fh = static_cast<int>(fw / 0.425532f * aspect);
+    const int room = zu::kernel::SaturateToInt(m_dXAxisUnits * units.days);
+    if (room < 10 * m_nFontWidth) {
+      fw = room / 10;
+      fh = zu::kernel::SaturateToInt(fw / 0.425532f * aspect);
     }
   }
   CFont font;
@@ -253,12 +254,7 @@ void SGraph::DrawDateXAxis(int pass) {
     m_aTableHotSpots.Add(plot.left, plot.bottom - m_nFontHeight / 2, plot.right, plot.bottom + m_nFontHeight / 2,
                          ZUHS_XAXIS, 0, 0);
   CPen pen;
-  switch (m_nGridStyle) {
-    case 1: pen.CreatePen(PS_SOLID, m_nGridLineWidth, m_crGraphForeColorInUse); break;
-    case 2: pen.CreatePen(PS_DOT, 1, m_crGraphForeColorInUse); break;
-    case 3: pen.CreatePen(PS_DASH, 1, m_crGraphForeColorInUse); break;
-    default: pen.CreatePen(PS_SOLID, m_nLineWidth, m_crGraphForeColorInUse); break;
-  }
+  MakeGridPen(&pen);
   CPen* oldPen = dc->SelectObject(&pen);
   dc->SetBkMode(TRANSPARENT);
   const std::string months = zu::resources::Text(62057), days = zu::resources::Text(62058);

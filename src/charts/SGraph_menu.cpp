@@ -12,15 +12,6 @@ using namespace zu::charts;
 
 namespace {
 
-void ResizeData(NCFloatArray& f, NCDoubleArray& d, bool useDouble, long long n) {
-  if (n < 0 || n > INT32_MAX) return;
-  const int size = static_cast<int>(n);
-  if (useDouble) {
-    if (d.GetSize() != size) d.SetSize(size);
-  } else if (f.GetSize() != size) {
-    f.SetSize(size);
-  }
-}
 
 // The method codes an SGraph offers in its menu and accepts as commands.
 bool SGraphMethod(int code) {
@@ -47,16 +38,10 @@ BOOL SGraph::Reinitialize() {
   if (!BaseGrph::Reinitialize()) return FALSE;
   if (!m_hWnd) return TRUE;
 
-  m_hGridMenu = ::CreatePopupMenu();
-  AppendItem(m_hGridMenu, 61999, ZUMC_GRIDBOTH);
-  AppendItem(m_hGridMenu, 62000, ZUMC_GRIDY);
-  AppendItem(m_hGridMenu, 62001, ZUMC_GRIDX);
-  AppendItem(m_hGridMenu, 62002, ZUMC_GRIDNONE);
+  m_hGridMenu = MakeGridMenu();
 
   m_hPopupMenu = ::CreatePopupMenu();
-  AppendSubmenu(m_hPopupMenu, m_hViewingStyleMenu, 62011);
-  AppendSubmenu(m_hPopupMenu, m_hFontSizeMenu, 62012);
-  AppendSubmenu(m_hPopupMenu, m_hPrecisionMenu, 62013);
+  AppendStyleHead(*this, m_hPopupMenu);
   if (HasMethodMenu()) {
     HMENU m = m_hPlotMethodMenu = ::CreatePopupMenu();
     auto item = [m](bool allowed, UINT text, int code) {
@@ -84,10 +69,7 @@ BOOL SGraph::Reinitialize() {
   AppendSubmenu(m_hPopupMenu, m_hGridMenu, 62038);
   AppendItem(m_hPopupMenu, 62039, ZUMC_GRIDINFRONT);
   if (m_nAllowDataLabels) AppendItem(m_hPopupMenu, 62055, ZUMC_DATALABELS);
-  if (m_nComparisonSubsets[0] > 0) AppendItem(m_hPopupMenu, 62043, ZUMC_COMPARISONNORMAL);
-  AppendItem(m_hPopupMenu, 62044, ZUMC_MARKDATAPOINTS);
-  if (m_nAllowAnnotationControl) AppendItem(m_hPopupMenu, 62045, ZUMC_ANNOTATIONS);
-  if (m_nZoomMode) AppendItem(m_hPopupMenu, 62046, ZUMC_UNDOZOOM);
+  AppendMarkItems(*this, m_hPopupMenu);
   AppendCommonTail(*this, m_hPopupMenu);
   return TRUE;
 }
@@ -95,22 +77,8 @@ BOOL SGraph::Reinitialize() {
 bool SGraph::HasMethodMenu() const { return m_nAllowPlotCustomization && m_naMultiAxesSubsets.GetSize() == 1; }
 
 int SGraph::ShowPopupMenu(int x, int y) {
-  if (m_hPlotMethodMenu) {
-    UncheckAll(m_hPlotMethodMenu);
-    CheckValue(m_hPlotMethodMenu, ZUMC_PLOTMETHOD, m_nPlottingMethodInUse[0]);
-  }
-  UncheckAll(m_hGridMenu);
-  CheckValue(m_hGridMenu, ZUMC_GRIDBOTH, m_nGridLinesInUse);
-  auto check = [this](UINT id, int on) {
-    ::CheckMenuItem(m_hPopupMenu, id, MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED));
-  };
-  check(ZUMC_GRIDINFRONT, m_nGridInFrontInUse);
-  check(ZUMC_DATALABELS, m_nIncludeDataLabelsInUse);
-  check(ZUMC_COMPARISONNORMAL, m_nComparisonsAsNormalInUse);
-  check(ZUMC_MARKDATAPOINTS, m_nMarkDataPointsInUse);
-  check(ZUMC_ANNOTATIONS, m_nShowAnnotationsInUse);
-  if (m_nZoomMode)
-    ::EnableMenuItem(m_hPopupMenu, ZUMC_UNDOZOOM, MF_BYCOMMAND | (m_nZoomed ? MF_ENABLED : MF_GRAYED));
+  CheckSharedItems(*this, m_hPopupMenu, m_hPlotMethodMenu, m_hGridMenu);
+  ::CheckMenuItem(m_hPopupMenu, ZUMC_DATALABELS, MF_BYCOMMAND | (m_nIncludeDataLabelsInUse ? MF_CHECKED : MF_UNCHECKED));
   return RBaseEnt::ShowPopupMenu(x, y);
 }
 
@@ -123,10 +91,7 @@ BOOL SGraph::OnPopupCommand(UINT id) {
     }
     m_nCustomized = 1;
     m_nCustomSettingsSaved = 1;
-    ReinitializeCustoms();
-    ResetImage(0, 0, 0);
-    RepaintChart(*this);
-    Notify(ZUWN_UNDOZOOM);
+    FinishMenuCommand(*this, ZUWN_UNDOZOOM);
     return TRUE;
   }
 
@@ -167,10 +132,7 @@ BOOL SGraph::OnPopupCommand(UINT id) {
     m_nCustomSettingsSaved = 1;
   }
   m_nCustomized = 1;
-  ReinitializeCustoms();
-  ResetImage(0, 0, 0);
-  RepaintChart(*this);
-  Notify(ZUWN_POPUPCOMMAND);
+  FinishMenuCommand(*this, ZUWN_POPUPCOMMAND);
   return TRUE;
 }
 

@@ -70,12 +70,7 @@ void SGraph::DrawLogXAxis(int pass, int top, int yPos) {
     oldFont = dc->SelectObject(&font);
   }
   CPen pen;
-  switch (m_nGridStyle) {
-    case 1: pen.CreatePen(PS_SOLID, m_nGridLineWidth, m_crGraphForeColorInUse); break;
-    case 2: pen.CreatePen(PS_DOT, 1, m_crGraphForeColorInUse); break;
-    case 3: pen.CreatePen(PS_DASH, 1, m_crGraphForeColorInUse); break;
-    default: pen.CreatePen(PS_SOLID, m_nLineWidth, m_crGraphForeColorInUse); break;
-  }
+  MakeGridPen(&pen);
   CPen* oldPen = dc->SelectObject(&pen);
   dc->SetBkMode(TRANSPARENT);
   struct Restore {

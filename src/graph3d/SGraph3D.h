@@ -58,6 +58,10 @@ class SGraph3D : public RBaseEnt {
   void MoveTo3D(CDC* dc, float x, float y, float z);
   void LineTo3D(CDC* dc, float x, float y, float z);
   void ProjectToScreen(float x, float y, float z, float* sx, float* sy) const;
+  // Screen points of a vertex already turned into view space: a surface face's, and the
+  // bounding box's (its Y runs the other way).
+  POINT ProjectFaceVertex(const float* v) const;
+  POINT ProjectBoxVertex(const float* v) const;
   // Data access: the cell of (subset, point) by m_nDataOrder (-1 when it cannot be indexed),
   // and guarded reads of the three axes (0 beyond an array's end).
   long long CellIndex(long long s, long long p) const;

@@ -230,12 +230,7 @@ void SGraph3D::DrawXAxis() {
     HGDIOBJ old = dc->SelectObject(brush);
     POINT pts[5];
     const int n = std::clamp(floor.nVertices, 0, 4);
-    for (int v = 0; v < n; ++v) {
-      float d = floor.vertex[v][2] + m_fViewingDistance;
-      if (std::fabs(d) < 1e-4f) d = -1e-4f;
-      pts[v] = {static_cast<LONG>(floor.vertex[v][0] * m_fProjScaleX / d + m_fCentreX),
-                static_cast<LONG>(m_fCentreY - (floor.vertex[v][1] + m_fEyeHeight) * m_fProjScaleY / d)};
-    }
+    for (int v = 0; v < n; ++v) pts[v] = ProjectBoxVertex(floor.vertex[v]);
     if (n > 0) {
       pts[n] = pts[0];
       dc->Polygon(pts, n + 1);
@@ -444,12 +439,7 @@ void SGraph3D::DrawYAxis() {
           has = true;
       if (!has) continue;
       POINT pts[5];
-      for (int v = 0; v < 4; ++v) {
-        float d = f[i].vertex[v][2] + m_fViewingDistance;
-        if (std::fabs(d) < 1e-4f) d = -1e-4f;
-        pts[v] = {static_cast<LONG>(f[i].vertex[v][0] * m_fProjScaleX / d + m_fCentreX),
-                  static_cast<LONG>(m_fCentreY - (f[i].vertex[v][1] + m_fEyeHeight) * m_fProjScaleY / d)};
-      }
+      for (int v = 0; v < 4; ++v) pts[v] = ProjectBoxVertex(f[i].vertex[v]);
       pts[4] = pts[0];
       dc->Polygon(pts, 5);
     }

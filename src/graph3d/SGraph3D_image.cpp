@@ -18,27 +18,11 @@ namespace {
 constexpr UINT kDbgForceReinit = 50025;
 constexpr UINT_PTR kAnimationTimer = 1;
 
-POINT FaceProject(const SGraph3D& g, const float* v) {
-  float d = v[2] + g.m_fViewingDistance;
-  if (std::fabs(d) < 1e-4f) d = d < 0.0f ? -1e-4f : 1e-4f;
-  const float sx = std::clamp(v[0] * g.m_fProjScaleX / d + g.m_fCentreX, -1e6f, 1e6f);
-  const float sy = std::clamp((v[1] - g.m_fEyeHeight) * g.m_fProjScaleY / d + g.m_fCentreY, -1e6f, 1e6f);
-  return {static_cast<LONG>(sx), static_cast<LONG>(sy)};
-}
-
-POINT BoxProject(const SGraph3D& g, const float* v) {
-  float d = v[2] + g.m_fViewingDistance;
-  if (std::fabs(d) < 1e-4f) d = d < 0.0f ? -1e-4f : 1e-4f;
-  const float sx = std::clamp(v[0] * g.m_fProjScaleX / d + g.m_fCentreX, -1e6f, 1e6f);
-  const float sy = std::clamp(g.m_fCentreY - (v[1] + g.m_fEyeHeight) * g.m_fProjScaleY / d, -1e6f, 1e6f);
-  return {static_cast<LONG>(sx), static_cast<LONG>(sy)};
-}
-
 void OutlineBox(const SGraph3D& g, CDC* dc, const POLYGONDATA& r) {
   const int n = std::clamp(r.nVertices, 0, 4);
   if (n < 2) return;
   POINT pts[5];
-  for (int v = 0; v < n; ++v) pts[v] = BoxProject(g, r.vertex[v]);
+  for (int v = 0; v < n; ++v) pts[v] = g.ProjectBoxVertex(r.vertex[v]);
   pts[n] = pts[0];
   dc->Polyline(pts, n + 1);
 }
@@ -361,7 +345,7 @@ void SGraph3D::PaintPolygons(CPolygonArray* polygons, CDC* dc) {
     const int n = r.nVertices;
     if (n != 3 && n != 4) return;
     POINT pts[5];
-    for (int v = 0; v < n; ++v) pts[v] = FaceProject(*this, r.vertex[v]);
+    for (int v = 0; v < n; ++v) pts[v] = ProjectFaceVertex(r.vertex[v]);
     pts[n] = pts[0];
     if (method == 0 || !full) dc->Polyline(pts, n + 1);
     else dc->Polygon(pts, n);
@@ -437,7 +421,7 @@ void SGraph3D::PaintPolygons(CPolygonArray* polygons, CDC* dc) {
       if (method > 0 && full && r.nShade == 0) continue;
       if (method == 3) {
         for (int v = 0, n = std::clamp(r.nVertices, 0, 4); v < n; ++v) {
-          const POINT p = FaceProject(*this, r.vertex[v]);
+          const POINT p = ProjectFaceVertex(r.vertex[v]);
           dc->SetPixel(p.x, p.y, pixelColour);
         }
         continue;
@@ -471,10 +455,10 @@ void SGraph3D::PaintPolygons(CPolygonArray* polygons, CDC* dc) {
         }
       }
       if (n > 0) {
-        const LONG ny = BoxProject(*this, face.vertex[nearest]).y;
+        const LONG ny = ProjectBoxVertex(face.vertex[nearest]).y;
         bool outline = false;
         for (int v = 0; v < n; ++v) {
-          const LONG y = BoxProject(*this, face.vertex[v]).y;
+          const LONG y = ProjectBoxVertex(face.vertex[v]).y;
           if ((m_nElevation > 0 && y < ny) || (m_nElevation < 0 && y > ny)) outline = true;
         }
         if (outline) OutlineBox(*this, dc, face);

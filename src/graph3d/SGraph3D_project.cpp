@@ -373,6 +373,20 @@ void SGraph3D::ProjectToScreen(float x, float y, float z, float* sx, float* sy) 
   if (sy) *sy = ClampProjected(py);
 }
 
+POINT SGraph3D::ProjectFaceVertex(const float* v) const {
+  const float d = SafeDenominator(v[2] + m_fViewingDistance);
+  const float sx = ClampProjected(v[0] * m_fProjScaleX / d + m_fCentreX);
+  const float sy = ClampProjected((v[1] - m_fEyeHeight) * m_fProjScaleY / d + m_fCentreY);
+  return {static_cast<LONG>(sx), static_cast<LONG>(sy)};
+}
+
+POINT SGraph3D::ProjectBoxVertex(const float* v) const {
+  const float d = SafeDenominator(v[2] + m_fViewingDistance);
+  const float sx = ClampProjected(v[0] * m_fProjScaleX / d + m_fCentreX);
+  const float sy = ClampProjected(m_fCentreY - (v[1] + m_fEyeHeight) * m_fProjScaleY / d);
+  return {static_cast<LONG>(sx), static_cast<LONG>(sy)};
+}
+
 void SGraph3D::MoveTo3D(CDC* dc, float x, float y, float z) {
   float sx = 0, sy = 0;
   ProjectToScreen(x, y, z, &sx, &sy);

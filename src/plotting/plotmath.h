@@ -53,11 +53,15 @@ double CompressDayWindow(const PositionRules& r, double x);
 // when the value has no finite transform (NaN, ±inf, or ≤ 0 on a logarithmic axis).
 bool AxisOffset(double v, int log, double min, double* out);
 
-// Clamps a coordinate in single precision and truncates it; ±inf go to the limits.
+// Clamps a coordinate in single precision and truncates it; ±inf go to the limits. The limits
+// are settings a file can carry, so the result also saturates within int.
 inline int ClampCoord(double v, float lo, float hi) {
   float f = static_cast<float>(v);
   if (f < lo) f = lo;
   if (f > hi) f = hi;
+  constexpr float kIntLimit = 2147483520.0f;  // the largest float below 2^31
+  if (!(f > -kIntLimit)) return f != f ? 0 : -static_cast<int>(kIntLimit);
+  if (f > kIntLimit) return static_cast<int>(kIntLimit);
   return static_cast<int>(f);
 }
 

@@ -2,6 +2,8 @@
 // shadow and the titles, rebuilt when the object changed and auto-refresh is on.
 #include "interface/image_fixture.h"
 
+#include <limits>
+
 namespace {
 
 using zu::test::Chart;
@@ -65,6 +67,30 @@ TEST(ImageOfEveryType, WindowPaintsTheImageOfItsClientSize) {
     ZUdestroy(h);
   }
   DestroyWindow(parent);
+}
+
+}  // namespace
+
+namespace {
+
+// Size factors come from hosts and files unchecked; any float still gives an image (and no
+// overflow in the layout that follows from the font sizes).
+TEST(ImageOfEveryType, ExtremeSizeFactorsStillBuildAnImage) {
+  const float values[] = {1e30f, -1e30f, 1e9f, std::numeric_limits<float>::infinity(),
+                          std::numeric_limits<float>::quiet_NaN(), 0.0f};
+  const int32_t props[] = {ZUP_fFONTSIZEFACTOR, ZUP_fTITLEFONTSIZEFACTOR};
+  for (int32_t type : kAllTypes)
+    for (int32_t prop : props)
+      for (float v : values) {
+        Chart c(type);
+        ZUszset(c.h, ZUP_szMAINTITLE, "Title");
+        ZUszset(c.h, ZUP_szSUBTITLE, "Sub");
+        float f = v;
+        ASSERT_EQ(ZUvset(c.h, prop, &f, 1), 1);
+        ZUreinitialize(c.h);
+        EXPECT_EQ(ZUresetimage(c.h, 300, 200), 1) << type << " " << prop << " " << v;
+        EXPECT_NE(ZUgetmeta(c.h), 0u) << type << " " << prop << " " << v;
+      }
 }
 
 }  // namespace

@@ -109,6 +109,24 @@ TEST(PositionOf, WideClampMarginStaysInRange) {
   EXPECT_EQ(p.x, static_cast<int>(r.clampLow));
 }
 
+// Clamp limits come from stored files: limits beyond int, or none at all (NaN), still give a
+// defined coordinate.
+TEST(PositionOf, ClampLimitsBeyondIntSaturate) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    double v;
+    float lo, hi;
+    int expected;
+  } cases[] = {
+      {1e300, -1e20f, 1e20f, 2147483520},
+      {-1e300, -1e20f, 1e20f, -2147483520},
+      {std::numeric_limits<double>::quiet_NaN(), 0.0f, 100.0f, 0},
+      {50.0, nan, nan, 50},
+      {1e12, nan, nan, 2147483520},
+  };
+  for (const Case& c : cases) EXPECT_EQ(zu::plot::ClampCoord(c.v, c.lo, c.hi), c.expected) << c.v;
+}
+
 TEST(PositionOf, DayWindowTakesOutSkippedHours) {
   PositionRules r;
   r.dayWindow = true;
