@@ -21,6 +21,7 @@ BOOL CPropertyPage::OnSetActive() { return TRUE; }
 BOOL CPropertyPage::OnKillActive() { return UpdateData(TRUE); }
 
 CString CPropertyPage::GetTitle() const {
+  if (!m_strCaption.IsEmpty()) return m_strCaption;
   const zu::kernel::DialogTemplate* t = zu::user::FindDialogTemplate(m_nIDTemplate);
   return t ? CString(t->caption.c_str()) : CString();
 }
@@ -103,11 +104,6 @@ BOOL CPropertySheet::OnInitDialog() {
     TCITEMA item{TCIF_TEXT, 0, 0, const_cast<char*>(static_cast<const char*>(title)), 0, 0, 0};
     ::SendMessage(tabs, TCM_INSERTITEMA, i, reinterpret_cast<LPARAM>(&item));
   }
-  RECT tr;
-  ::GetWindowRect(tabs, &tr);
-  ::ScreenToClient(m_hWnd, reinterpret_cast<POINT*>(&tr.left));
-  ::ScreenToClient(m_hWnd, reinterpret_cast<POINT*>(&tr.right));
-  m_rcPage = RECT{tr.left + 4, tr.top + zu::user::TabRowHeight() + 2, tr.right - 4, tr.bottom - 4};
   // The sheet's own creation handler runs now, with the standard buttons in place.
   CREATESTRUCT cs{};
   cs.hwndParent = ::GetWindow(m_hWnd, GW_OWNER);
@@ -116,6 +112,12 @@ BOOL CPropertySheet::OnInitDialog() {
     EndDialog(-1);
     return FALSE;
   }
+  // The page area follows the tab strip where the handler left it.
+  RECT tr;
+  ::GetWindowRect(tabs, &tr);
+  ::ScreenToClient(m_hWnd, reinterpret_cast<POINT*>(&tr.left));
+  ::ScreenToClient(m_hWnd, reinterpret_cast<POINT*>(&tr.right));
+  m_rcPage = RECT{tr.left + 4, tr.top + zu::user::TabRowHeight() + 2, tr.right - 4, tr.bottom - 4};
   const int start = std::min<int>(static_cast<int>(m_nStartPage), GetPageCount() - 1);
   SetActivePage(start < 0 ? 0 : start);
   return FALSE;  // the page has the focus
@@ -126,7 +128,7 @@ BOOL CPropertySheet::SetActivePage(int nPage) {
   if (!next || !m_hWnd) return FALSE;
   if (nPage == m_nActive) return TRUE;
   if (CPropertyPage* cur = GetActivePage()) {
-    if (!cur->OnKillActive()) return FALSE;
+    if (!PageKillActive(cur)) return FALSE;
     if (cur->m_hWnd) ::ShowWindow(cur->m_hWnd, SW_HIDE);
   }
   if (!next->m_hWnd) {
@@ -136,7 +138,7 @@ BOOL CPropertySheet::SetActivePage(int nPage) {
   }
   m_nActive = nPage;
   ::SendDlgItemMessage(m_hWnd, AFX_IDC_TAB_CONTROL, TCM_SETCURSEL, static_cast<WPARAM>(nPage), 0);
-  next->OnSetActive();
+  PageSetActive(next);
   ::ShowWindow(next->m_hWnd, SW_SHOW);
   HWND focus = ::GetFocus();
   if (!focus || !::IsChild(next->m_hWnd, focus)) {
@@ -155,7 +157,7 @@ void CPropertySheet::UpdateApply() {
 
 void CPropertySheet::OnOK() {
   CPropertyPage* cur = GetActivePage();
-  if (cur && !cur->OnKillActive()) return;
+  if (cur && !PageKillActive(cur)) return;
   EndDialog(IDOK);
 }
 
@@ -163,7 +165,7 @@ void CPropertySheet::OnCancel() { EndDialog(IDCANCEL); }
 
 void CPropertySheet::OnApplyNow() {
   CPropertyPage* cur = GetActivePage();
-  if (cur && !cur->OnKillActive()) return;
+  if (cur && !PageKillActive(cur)) return;
   for (CPropertyPage* p : m_pages) p->m_bModified = false;
   UpdateApply();
 }
@@ -202,7 +204,7 @@ LRESULT CPropertySheet::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       if (nm && nm->idFrom == AFX_IDC_TAB_CONTROL) {
         if (nm->code == TCN_SELCHANGING) {
           CPropertyPage* cur = GetActivePage();
-          return cur && !cur->OnKillActive() ? TRUE : FALSE;
+          return cur && !PageKillActive(cur) ? TRUE : FALSE;
         }
         if (nm->code == TCN_SELCHANGE) {
           const int to = static_cast<int>(::SendMessage(nm->hwndFrom, TCM_GETCURSEL, 0, 0));
