@@ -131,7 +131,9 @@ HWND CreateControl(HWND parent, Ctl kind, int id, const char* text, int x, int y
     case Ctl::List: own |= style & (LBS_NOTIFY | LBS_SORT | LBS_MULTIPLESEL | LBS_EXTENDEDSEL); break;
     default: break;
   }
-  if (k.tabStop) own |= WS_TABSTOP;
+  // A radio group is one tab stop: its first button (the dialog keyboard goes on to the
+  // checked one).
+  if (k.tabStop && (kind != Ctl::Radio || (style & WS_GROUP))) own |= WS_TABSTOP;
   // A drop-down list's window height is its dropped height; the font sets the closed one.
   const int height = kind == Ctl::Combo ? cy * (kDropRows + 1) : cy;
   HWND h = ::CreateWindowEx(0, k.cls, text ? text : "", WS_CHILD | WS_VISIBLE | k.style | own, x, y, cx, height,

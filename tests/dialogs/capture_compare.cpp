@@ -151,7 +151,10 @@ bool SameCapture(const Capture& want, const Capture& got, std::string* report, C
       same = false;
     }
   }
-  const std::vector<std::string> a = Lines(want.rects), b = Lines(got.rects);
+  // The order of the lines (the windows' z-order) is no part of the layout.
+  std::vector<std::string> a = Lines(want.rects), b = Lines(got.rects);
+  std::sort(a.begin(), a.end());
+  std::sort(b.begin(), b.end());
   if (a != b) {
     same = false;
     why << "control rectangles differ:";

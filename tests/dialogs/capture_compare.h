@@ -2,7 +2,7 @@
 // and the controls' window rectangles NAME.rects ("id left top right bottom" per visible
 // control, in the dialog's client coordinates). A pixel differs when one of its channels
 // differs by more than 16; the capture matches when at most 0.5% of its pixels differ and
-// every rectangle is the recorded one. A mismatch writes NAME.diff.png into the build tree.
+// every rectangle is the recorded one (in any order). A mismatch writes NAME.diff.png into the build tree.
 // With ZU_UPDATE_REFERENCES=1 the references are written instead.
 #pragma once
 

@@ -55,16 +55,18 @@ TEST(CaptureCompareTest, PixelsCountAsDifferentBeyondSixteenAndPassUpToHalfAPerc
     const char* rects; // the capture's rectangles
     bool same;
   };
+  constexpr const char* kRects = "1 0 0 10 10\n2 5 5 8 8\n";
   const Case cases[] = {
-      {"identical", 0, 0, "1 0 0 10 10\n", true},
-      {"every pixel off by 16 in each channel", 10000, 0x909090, "1 0 0 10 10\n", true},
-      {"one channel off by 17 everywhere", 10000, 0x808091, "1 0 0 10 10\n", false},
-      {"50 pixels far off", 50, 0xFFFFFF, "1 0 0 10 10\n", true},
-      {"51 pixels far off", 51, 0xFFFFFF, "1 0 0 10 10\n", false},
-      {"a control one pixel wider", 0, 0, "1 0 0 11 10\n", false},
+      {"identical", 0, 0, kRects, true},
+      {"every pixel off by 16 in each channel", 10000, 0x909090, kRects, true},
+      {"one channel off by 17 everywhere", 10000, 0x808091, kRects, false},
+      {"50 pixels far off", 50, 0xFFFFFF, kRects, true},
+      {"51 pixels far off", 51, 0xFFFFFF, kRects, false},
+      {"a control one pixel wider", 0, 0, "1 0 0 11 10\n2 5 5 8 8\n", false},
       {"a control missing", 0, 0, "", false},
+      {"the same controls in another order", 0, 0, "2 5 5 8 8\n1 0 0 10 10\n", true},
   };
-  const Capture want = Flat(100, 100, 0x808080);
+  const Capture want = Flat(100, 100, 0x808080, "1 0 0 10 10\n2 5 5 8 8\n");
   for (const Case& c : cases) {
     Capture got = Flat(100, 100, 0x808080, c.rects);
     for (int i = 0; i < c.changed; ++i) got.pixels[static_cast<size_t>(i)] = c.to;

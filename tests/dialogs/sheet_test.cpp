@@ -333,3 +333,37 @@ TEST_F(SheetTest, HelpContextsHoldWhileTheSheetIsOpenAndGoWithIt) {
 }
 
 }  // namespace zu::test
+
+namespace zu::test {
+
+TEST_F(SheetTest, TabWalksThePageInReadingOrderThenTheButtonsAndWrapsShiftTabBack) {
+  HWND w = MakeChart(ZUOT_GRAPH);
+  ASSERT_NE(w, 0u);
+  // Each radio group is one stop, its checked button; the disabled annotations box and Apply
+  // Now are passed over.
+  const std::vector<int> order = {1600, 1601, 1101, 1087, 1540, 1563, 1557, 1106, 1111, IDOK,
+                                  IDCANCEL, 57669, 1109, 1015, 1016, 0x3020};
+  std::vector<int> forward, backward;
+  onModal = [&](HWND sheet, UINT) {
+    forward.push_back(GetDlgCtrlID(GetFocus()));
+    for (size_t i = 0; i < order.size(); ++i) {
+      HostKeyStroke(VK_TAB);
+      forward.push_back(GetDlgCtrlID(GetFocus()));
+    }
+    HostKey(VK_SHIFT, TRUE);
+    for (size_t i = 0; i < order.size(); ++i) {
+      HostKeyStroke(VK_TAB);
+      backward.push_back(GetDlgCtrlID(GetFocus()));
+    }
+    HostKey(VK_SHIFT, FALSE);
+    ClickItem(sheet, IDCANCEL);
+  };
+  EXPECT_EQ(ZUlaunchcustomize(static_cast<int32_t>(w)), IDCANCEL);
+  std::vector<int> wantForward = order;
+  wantForward.push_back(order.front());
+  EXPECT_EQ(forward, wantForward);
+  std::vector<int> wantBackward(order.rbegin(), order.rend());
+  EXPECT_EQ(backward, wantBackward);
+}
+
+}  // namespace zu::test

@@ -136,6 +136,11 @@ TEST_F(DialogTest, ArrowsMoveAndCheckWithinTheRadioGroupAndTabEntersAtTheChecked
     HostKeyStroke(VK_TAB);
     Shifted(VK_TAB);
     EXPECT_EQ(FocusId(), 13);
+    // Back out of the group from its checked radio: the group's own stop is passed over.
+    Shifted(VK_TAB);
+    EXPECT_EQ(FocusId(), 10);
+    HostKeyStroke(VK_TAB);
+    EXPECT_EQ(FocusId(), 13);
     // CheckRadioButton sets a range and notifies nobody.
     notes.clear();
     CheckRadioButton(h, 12, 14, 14);

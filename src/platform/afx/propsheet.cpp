@@ -135,6 +135,11 @@ BOOL CPropertySheet::SetActivePage(int nPage) {
     if (!next->Create(next->GetTemplateID(), this)) return FALSE;
     ::MoveWindow(next->m_hWnd, m_rcPage.left, m_rcPage.top, m_rcPage.right - m_rcPage.left,
                  m_rcPage.bottom - m_rcPage.top, FALSE);
+    // In tab order the page's controls come right after the tab strip, before the buttons.
+    HWND tabs = ::GetDlgItem(m_hWnd, AFX_IDC_TAB_CONTROL);
+    HWND above = tabs ? ::GetWindow(tabs, GW_HWNDPREV) : 0;
+    if (tabs && above != next->m_hWnd)
+      ::SetWindowPos(next->m_hWnd, above ? above : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   }
   m_nActive = nPage;
   ::SendDlgItemMessage(m_hWnd, AFX_IDC_TAB_CONTROL, TCM_SETCURSEL, static_cast<WPARAM>(nPage), 0);

@@ -51,11 +51,14 @@ HWND DialogOf(HWND h) {
   return 0;
 }
 
-// The direct child of dlg that holds h (h itself for a control).
+// The control of dlg's keyboard that holds h (h itself for a control): a direct child of dlg,
+// or of a child dialog inside it (DS_CONTROL, a property page), whose controls the keyboard
+// walks in its place.
 HWND ControlOf(HWND dlg, HWND h) {
   for (int depth = 0; h && depth < 64; ++depth) {
     HWND p = ::GetParent(h);
     if (p == dlg) return h;
+    if (p && IsDialog(p) && (::GetWindowLong(p, GWL_STYLE) & DS_CONTROL) && ::IsChild(dlg, p)) return h;
     h = p;
   }
   return 0;
@@ -556,6 +559,10 @@ HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous) {
     size_t at = n;
     for (size_t i = 0; i < n; ++i)
       if (all[i] == control) at = i;
+    // Back from a control that is no stop of its own (a checked radio after its group's first):
+    // the group's stop is passed over, as the group is one stop.
+    if (previous && at < n && !(::GetWindowLong(all[at], GWL_STYLE) & WS_TABSTOP))
+      while (at > 0 && !(::GetWindowLong(all[at], GWL_STYLE) & WS_GROUP)) --at;
     for (size_t step = 1; step <= n; ++step) {
       size_t i;
       if (at == n) i = previous ? n - step : step - 1;
