@@ -29,7 +29,8 @@ enum class Ctl {
 };
 
 // Creates a visible control; style adds WS_GROUP, WS_TABSTOP, WS_DISABLED, CBS_SORT (0x0100)
-// for a combo or the list styles for a list. cy of a combo is its closed height.
+// for a combo or the list styles for a list. A combo's closed height follows its font; its
+// dropped list has room for eight items of cy.
 HWND CreateControl(HWND parent, Ctl kind, int id, const char* text, int x, int y, int cx, int cy,
                    DWORD style = 0);
 

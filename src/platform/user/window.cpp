@@ -7,6 +7,7 @@
 #include <set>
 
 #include "platform/kernel/kernel.h"
+#include "platform/user/dialog_p.h"
 #include "platform/user/user_p.h"
 
 namespace zu::user {
@@ -469,6 +470,11 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
   GUARD((HWND)0, {
     if (!className) return (HWND)0;
     auto it = S().classes.find(ClassKey(className));
+    if (it == S().classes.end()) {
+      // The built-in classes (dialogs and controls) exist before anyone asks for them.
+      EnsureDialogClasses();
+      it = S().classes.find(ClassKey(className));
+    }
     if (it == S().classes.end()) {
       Debug("CreateWindowEx: class not registered\n");
       return (HWND)0;
