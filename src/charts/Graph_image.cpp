@@ -116,27 +116,11 @@ BOOL Graph::BuildGraphImage(int action, int cx, int cy) {
   std::unique_ptr<CWaitCursor> wait;
   if (n > m_nCursorDataLimit) wait = std::make_unique<CWaitCursor>();
 
-  const bool gridFront = m_nGridInFrontInUse != 0;
-  m_aDataHotSpots.RemoveAll();
-  if (action == 0) {
-    m_aGraphHotSpots.RemoveAll();
-    if (gridFront) m_aTableHotSpots.RemoveAll();
-  }
-  if (!gridFront) m_aTableHotSpots.RemoveAll();
-  m_nDataHotSpotsAllowed = n <= m_nDataHotSpotLimit ? 1 : 0;
-  if (m_nDataHotSpotsAllowed) m_aDataHotSpots.SetSize(0, 250);
-
+  ResetHotSpotsForBuild(action, n);
   SetAxesInView();
+  CountViewAxisSubsets();
+  const bool gridFront = m_nGridInFrontInUse != 0;
   const int views = ViewAxisCount();
-  for (int k = 0; k < kMaxAxes; ++k) {
-    m_nViewAxisNormalSubsets[k] = m_nAxisComparisonCount[k] = 0;
-    if (k >= views) continue;
-    const int a = ViewAxisData(k);
-    for (int i = 0; i < m_naAxisGraphedSubsets[k].GetSize(); ++i) {
-      if (Contains(m_naAxisUnstackedSubsets[a], m_naAxisGraphedSubsets[k].GetAt(i))) ++m_nAxisComparisonCount[k];
-      else ++m_nViewAxisNormalSubsets[k];
-    }
-  }
 
   if (action == 0 && LayoutGraph(cx, cy) != 1) {
     // Nothing to draw: the layers opened are closed as they are.

@@ -76,7 +76,7 @@ int PGraph::LayoutPolar() {
   m_nLabelFontWidth = static_cast<int>(m_nFontWidth * 0.75);
   const int h = m_nLabelFontHeight, w = m_nLabelFontWidth;
   TextExtentSpec spec{h, w, m_nLabelBoldInUse, m_nLabelItalicInUse, m_nLabelUnderlineInUse, m_szLabelFontInUse, "270",
-                      m_nFontSizeInUse + 3};
+                      std::clamp(m_nFontSizeInUse, 0, 5) + 3};
   m_nDegreeLabelWidth = GetTextWidth(&spec);
   CRect r(m_rectGraphArea.left + m_nDegreeLabelWidth, m_rectGraphArea.top + h, m_rectGraphArea.right - m_nDegreeLabelWidth,
           m_rectGraphArea.bottom - h);

@@ -48,30 +48,12 @@ BOOL SGraph::BuildSGraphImage(int action, int cx, int cy) {
   std::unique_ptr<CWaitCursor> wait;
   if (n > m_nCursorDataLimit) wait = std::make_unique<CWaitCursor>();
 
-  const bool gridFront = m_nGridInFrontInUse != 0;
-  m_aDataHotSpots.RemoveAll();
-  if (action == 0) {
-    m_aGraphHotSpots.RemoveAll();
-    if (gridFront) m_aTableHotSpots.RemoveAll();
-  }
-  if (!gridFront) m_aTableHotSpots.RemoveAll();
-  m_nDataHotSpotsAllowed = n <= m_nDataHotSpotLimit ? 1 : 0;
-  if (m_nDataHotSpotsAllowed) m_aDataHotSpots.SetSize(0, 250);
-
+  ResetHotSpotsForBuild(action, n);
   // Which Y axes and which of the bottom and top X axes carry graphed subsets.
   SetAxesInView();
+  CountViewAxisSubsets();
+  const bool gridFront = m_nGridInFrontInUse != 0;
   const int views = ViewAxisCount();
-  for (int k = 0; k < kMaxAxes; ++k) {
-    m_nViewAxisNormalSubsets[k] = m_nAxisComparisonCount[k] = 0;
-    if (k >= views) continue;
-    const NCUIntArray& stats = m_naAxisUnstackedSubsets[ViewAxisData(k)];
-    for (int i = 0; i < m_naAxisGraphedSubsets[k].GetSize(); ++i) {
-      bool comparison = false;
-      for (int j = 0; j < stats.GetSize() && !comparison; ++j) comparison = stats.GetAt(j) == m_naAxisGraphedSubsets[k].GetAt(i);
-      if (comparison) ++m_nAxisComparisonCount[k];
-      else ++m_nViewAxisNormalSubsets[k];
-    }
-  }
 
   if (action == 0 && LayoutImage(cx, cy) != 1) {
     EndImage(action);

@@ -7,11 +7,13 @@
 
 #include "chartbase/RBaseEnt.h"
 #include "chartbase/objectlife.h"
+#include "charts/PieChart.h"
 #include "containers/CMapHWndToWord.h"
 #include "dialogs/apply.h"
 #include "dialogs/ctlmsgs.h"
 #include "dialogs/pages.h"
 #include "engine/BaseGrph.h"
+#include "graph3d/SGraph3D.h"
 #include "platform/kernel/notbuilt.h"
 #include "resources/resources.h"
 
@@ -62,8 +64,10 @@ void CPropSheet::AddPages() {
     m_pages.push_back(std::move(page));
   };
   if (type == ZUOT_SGRAPH3D) {
-    if (c.m_nShow3DGeneralPage) ZU_NOT_BUILT("3D General page");
-    if (c.m_nShow3DMorePage) ZU_NOT_BUILT("3D More page");
+    // A type's own pages edit the fields of its class; an object of another class gets none.
+    const bool is3D = dynamic_cast<SGraph3D*>(m_pChart) != nullptr;
+    if (c.m_nShow3DGeneralPage && is3D) add(Make3DGeneralPage());
+    if (c.m_nShow3DMorePage && is3D) add(Make3DMorePage());
   } else {
     if (type != ZUOT_PIECHART) {
       if (c.m_nShowGeneralPage) add(MakeGeneralPage());
@@ -73,8 +77,9 @@ void CPropSheet::AddPages() {
     }
     if (type == ZUOT_GRAPH && c.m_nShowPointsPage) ZU_NOT_BUILT("Points page");
     if (type == ZUOT_PIECHART) {
-      if (c.m_nShowPieGeneralPage) ZU_NOT_BUILT("pie General page");
-      if (c.m_nShowSlicesPage && !c.m_nCustomizeHostValues) ZU_NOT_BUILT("Slices page");
+      const bool isPie = dynamic_cast<PieChart*>(m_pChart) != nullptr;
+      if (c.m_nShowPieGeneralPage && isPie) add(MakePieGeneralPage());
+      if (c.m_nShowSlicesPage && !c.m_nCustomizeHostValues && isPie) add(MakeSlicesPage());
     }
     if ((type == ZUOT_GRAPH || type == ZUOT_SGRAPH) &&
         static_cast<BaseGrph&>(c).m_naMultiAxesSubsets.GetSize() < 2 && c.m_nShowAxisPage)

@@ -79,6 +79,7 @@ void EndUserSnapshot(RBaseEnt* chart) {
       auto& pie = static_cast<PieChart&>(*chart);
       pie.m_nCustomGroupPercent = pie.m_nGroupPercentInUse;
       pie.m_nCustomDataLabelType = pie.m_nDataLabelTypeInUse;
+      pie.m_nCustomSliceMode = pie.m_nSliceModeInUse;
       break;
     }
     case ZUOT_SGRAPH3D: {

@@ -10,5 +10,9 @@ namespace zu::dialogs {
 std::unique_ptr<CPropPage> MakeGeneralPage();  // template 137, the graphs
 std::unique_ptr<CPropPage> MakeFontPage();     // template 141
 std::unique_ptr<CPropPage> MakeColorPage();    // template 142
+std::unique_ptr<CPropPage> MakePieGeneralPage();  // template 143
+std::unique_ptr<CPropPage> MakeSlicesPage();       // template 144
+std::unique_ptr<CPropPage> Make3DGeneralPage();    // template 146
+std::unique_ptr<CPropPage> Make3DMorePage();       // template 147
 
 }  // namespace zu::dialogs

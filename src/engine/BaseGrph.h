@@ -671,6 +671,10 @@ class BaseGrph : public RBaseEnt {
   int YLabelTop(int k, int y, bool lastBand);
   std::string YTitleText(int k, bool right) const;
   void SetAxesInView();
+  // The hot-spot lists at the start of a build of action over n graphed cells.
+  void ResetHotSpotsForBuild(int action, long long n);
+  // Per view axis, how many graphed subsets draw as normal and how many as comparisons.
+  void CountViewAxisSubsets();
   void SetViewMethodFlags();
   // The layout loop of a build: 1 laid out, -1 failed.
   int LayoutImage(int cx, int cy);

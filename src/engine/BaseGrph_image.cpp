@@ -45,6 +45,31 @@ int SampleKind(int method) {
 void BaseGrph::PlotSubsets(int) {}
 void BaseGrph::DrawOverAxes() {}
 
+void BaseGrph::ResetHotSpotsForBuild(int action, long long n) {
+  const bool gridFront = m_nGridInFrontInUse != 0;
+  m_aDataHotSpots.RemoveAll();
+  if (action == 0) {
+    m_aGraphHotSpots.RemoveAll();
+    if (gridFront) m_aTableHotSpots.RemoveAll();
+  }
+  if (!gridFront) m_aTableHotSpots.RemoveAll();
+  m_nDataHotSpotsAllowed = n <= m_nDataHotSpotLimit ? 1 : 0;
+  if (m_nDataHotSpotsAllowed) m_aDataHotSpots.SetSize(0, 250);
+}
+
+void BaseGrph::CountViewAxisSubsets() {
+  const int views = ViewAxisCount();
+  for (int k = 0; k < kMaxAxes; ++k) {
+    m_nViewAxisNormalSubsets[k] = m_nAxisComparisonCount[k] = 0;
+    if (k >= views) continue;
+    const NCUIntArray& comparisons = m_naAxisUnstackedSubsets[ViewAxisData(k)];
+    for (int i = 0; i < m_naAxisGraphedSubsets[k].GetSize(); ++i) {
+      if (Contains(comparisons, m_naAxisGraphedSubsets[k].GetAt(i))) ++m_nAxisComparisonCount[k];
+      else ++m_nViewAxisNormalSubsets[k];
+    }
+  }
+}
+
 void BaseGrph::SetAxesInView() {
   const bool graph = m_nObjectType == kObjectGraph;
   m_bAnyYAxisInView = m_bAnyRYAxisInView = 0;

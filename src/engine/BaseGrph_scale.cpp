@@ -77,8 +77,17 @@ int PowerForSpan(double span, bool smallAllowed) {
   const double a = std::fabs(span);
   if (!std::isfinite(a) || a == 0.0) return 0;
   if (a > 99000.0) return static_cast<int>(std::floor(std::log10(a)));
-  if (smallAllowed && a < 0.01) return -static_cast<int>(std::ceil(std::log10(std::fabs(0.1 / a))));
+  // log10(0.1 / a) without the quotient, which overflows for the smallest doubles; the
+  // factor 10^-e must stay a finite double.
+  if (smallAllowed && a < 0.01) return -std::min(307, static_cast<int>(std::ceil(-1.0 - std::log10(a))));
   return 0;
+}
+
+// A power of ten added to an axis's accumulated power; a stored or preset power can be any
+// int, and no sum may overflow.
+void AddPower(int& power, int e) {
+  constexpr long long kLimit = 1000000;
+  power = static_cast<int>(std::clamp(static_cast<long long>(power) + e, -kLimit, kLimit));
 }
 
 // Extremes of a run of Y cells, skipping null and non-finite values.
@@ -190,9 +199,19 @@ BOOL BaseGrph::ComputeDataRanges() {
   // The fingerprint costs a pass over the data; only presets need it.
   const bool dataReplaced = anyPreset && DataStamp(*this) != m_nScaledDataStamp;
     auto applyPreset = [&](int slot, int preset, int& power) {
-    if (preset != 0 && (dataReplaced || preset != m_nPresetSeen[slot])) power = preset;
+    if (preset != 0 && (dataReplaced || preset != m_nPresetSeen[slot])) {
+      power = 0;
+      AddPower(power, preset);
+    }
     m_nPresetSeen[slot] = preset;
   };
+  // Powers come back from stored files as any int: bring them into range before use.
+  AddPower(m_nXAxisScalePower, 0);
+  AddPower(m_nTXAxisScalePower, 0);
+  for (int a = 0; a < kMaxAxes; ++a) {
+    AddPower(m_nYAxisScalePower[a], 0);
+    AddPower(m_nRYAxisScalePower[a], 0);
+  }
   applyPreset(0, m_nXAxisPresetPower, m_nXAxisScalePower);
   applyPreset(1, m_nTXAxisPresetPower, m_nTXAxisScalePower);
   for (int a = 0; a < axes; ++a) {
@@ -404,7 +423,7 @@ BOOL BaseGrph::ComputeDataRanges() {
         ScaleData(a, 1, f);
         yMin *= f;
         yMax *= f;
-        m_nYAxisScalePower[a] += e;
+        AddPower(m_nYAxisScalePower[a], e);
         if (stackThis) {
           stMin *= f;
           stMax *= f;
@@ -418,7 +437,7 @@ BOOL BaseGrph::ComputeDataRanges() {
           ScaleData(a, 3, f);
           ryMin *= f;
           ryMax *= f;
-          m_nRYAxisScalePower[a] += er;
+          AddPower(m_nRYAxisScalePower[a], er);
         }
       }
     }
@@ -442,7 +461,7 @@ BOOL BaseGrph::ComputeDataRanges() {
     // Limit values in the units of the rescaled data.
     if (a == last) {
       const int power = m_nYAxisScalePower[a];
-      const double f = power != 0 ? std::pow(10.0, m_nYAxisPresetPower[a] - power) : 1.0;
+      const double f = power != 0 ? std::pow(10.0, static_cast<double>(m_nYAxisPresetPower[a]) - power) : 1.0;
       m_dUpperLimit = m_dUpperLimitSource * f;
       m_dLowerLimit = m_dLowerLimitSource * f;
       m_dUpperLimitConverted = m_dUpperLimit;
@@ -572,7 +591,7 @@ BOOL BaseGrph::ComputeDataRanges() {
         ScaleData(0, 0, f);
         xMin *= f;
         xMax *= f;
-        m_nXAxisScalePower += e;
+        AddPower(m_nXAxisScalePower, e);
       }
     }
     if (m_naTXAxisSubsets.GetSize() > 0) {
@@ -582,7 +601,7 @@ BOOL BaseGrph::ComputeDataRanges() {
         ScaleData(0, 4, f);
         txMin *= f;
         txMax *= f;
-        m_nTXAxisScalePower += e;
+        AddPower(m_nTXAxisScalePower, e);
       }
     }
   }

@@ -13,6 +13,9 @@
 
 namespace {
 
+using zu::props::kIntRowCount;
+using zu::props::kIntRows;
+using zu::props::kReadOnly;
 using zu::props::kVecRowCount;
 using zu::props::kVecRows;
 using zu::props::TypeBit;
@@ -67,5 +70,49 @@ TEST(ExtremeValues, DataAtTheEdgesStillGiveAnImage) {
     }
   }
 }
+
+// Scale powers: presets at the ends of int, and spans so small that their power of ten
+// cannot be reached by dividing.
+TEST(ExtremeValues, PresetPowersAndTinySpansStillGiveAnImage) {
+  const int32_t presets[] = {ZUP_nYAXISPRESETPOWER, ZUP_nRYAXISPRESETPOWER, ZUP_nXAXISPRESETPOWER};
+  const int32_t powers[] = {INT32_MIN, INT32_MAX, -400, 400};
+  const int32_t types[] = {ZUOT_GRAPH, ZUOT_SGRAPH, ZUOT_PGRAPH};
+  for (int32_t type : types)
+    for (int32_t prop : presets)
+      for (int32_t power : powers)
+        for (double tiny : {1e-310, 5e-324, 1e-300}) {
+          Chart c(type);
+          if (ZUnset(c.h, prop, power) != 1) continue;  // not a property of this type
+          ZUnset(c.h, ZUP_nSUBSETS, 1);
+          ZUnset(c.h, ZUP_nPOINTS, 3);
+          ZUnset(c.h, ZUP_nDOUBLEYDATA, 1);
+          double y[3] = {tiny, 2 * tiny, 3 * tiny};
+          ZUvset(c.h, ZUP_daYDATA, y, 3);
+          ZUreinitialize(c.h);
+          EXPECT_EQ(ZUresetimage(c.h, 320, 240), 1) << type << " " << prop << " " << power << " " << tiny;
+        }
+}
+
+// Every settable integer at the ends of its range, one at a time: a host's or a file's value
+// that the setters take must never make the image build overflow or read out of bounds.
+class ExtremeInts : public ::testing::TestWithParam<int32_t> {};
+
+TEST_P(ExtremeInts, EachSettableIntegerStillLetsTheImageBuild) {
+  const int32_t type = GetParam();
+  const int32_t values[] = {INT32_MIN, INT32_MAX, -1};
+  for (std::size_t i = 0; i < kIntRowCount; ++i) {
+    const auto& row = kIntRows[i];
+    if (!(row.types & TypeBit(type)) || (row.flags & kReadOnly)) continue;
+    for (int32_t v : values) {
+      Chart c(type);
+      ZUszset(c.h, ZUP_szMAINTITLE, "Title");
+      if (ZUnset(c.h, row.id, v) != 1) continue;
+      ZUreinitialize(c.h);
+      ZUresetimage(c.h, 100, 80);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryType, ExtremeInts, ::testing::ValuesIn(kAllTypes));
 
 }  // namespace

@@ -6,6 +6,33 @@
 #include "platform/kernel/resfile.h"
 #include "platform/user/dialog_p.h"
 
+namespace {
+
+// Where a page's focus starts: its first tab stop, or for a radio group the checked button.
+HWND FirstStop(HWND page) {
+  HWND first = ::GetNextDlgTabItem(page, 0, FALSE);
+  if (!first || !(::SendMessage(first, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON)) return first;
+  HWND c = first;
+  for (int i = 0; i < 256 && c; ++i) {
+    if (::SendMessage(c, BM_GETCHECK, 0, 0) == BST_CHECKED) return c;
+    c = ::GetNextDlgGroupItem(page, c, FALSE);
+    if (c == first) break;
+  }
+  return first;
+}
+
+// Gives the page's first stop the focus as the dialog keyboard does: an edit's whole text is
+// selected.
+HWND FirstFocus(HWND page) {
+  HWND first = FirstStop(page);
+  if (!first) return 0;
+  ::SetFocus(first);
+  if (::SendMessage(first, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) ::SendMessage(first, EM_SETSEL, 0, -1);
+  return first;
+}
+
+}  // namespace
+
 IMPLEMENT_DYNAMIC(CPropertyPage, CDialog)
 IMPLEMENT_DYNAMIC(CPropertySheet, CDialog)
 
@@ -147,8 +174,7 @@ BOOL CPropertySheet::SetActivePage(int nPage) {
   ::ShowWindow(next->m_hWnd, SW_SHOW);
   HWND focus = ::GetFocus();
   if (!focus || !::IsChild(next->m_hWnd, focus)) {
-    HWND first = ::GetNextDlgTabItem(next->m_hWnd, 0, FALSE);
-    if (first) ::SetFocus(first);
+    FirstFocus(next->m_hWnd);
   }
   return TRUE;
 }
@@ -190,8 +216,7 @@ BOOL CPropertySheet::PreTranslateDialog(MSG* pMsg) {
       const bool back = (::GetKeyState(VK_SHIFT) & 0x8000) != 0;
       const int to = (m_nActive + (back ? n - 1 : 1)) % n;
       if (SetActivePage(to)) {
-        HWND first = ::GetNextDlgTabItem(GetActivePage()->m_hWnd, 0, FALSE);
-        if (first) ::SetFocus(first);
+        FirstFocus(GetActivePage()->m_hWnd);
       }
     }
     return TRUE;
@@ -225,11 +250,7 @@ LRESULT CPropertySheet::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_SETFOCUS:
       if (CPropertyPage* cur = GetActivePage(); cur && cur->m_hWnd) {
-        if (HWND first = ::GetNextDlgTabItem(cur->m_hWnd, 0, FALSE)) {
-          ::SetFocus(first);
-          ::SendMessage(first, EM_SETSEL, 0, -1);
-          return 0;
-        }
+        if (FirstFocus(cur->m_hWnd)) return 0;
       }
       break;
     case PSM_GETCURRENTPAGEHWND: {

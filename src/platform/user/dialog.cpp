@@ -51,30 +51,46 @@ HWND DialogOf(HWND h) {
   return 0;
 }
 
-// The control of dlg's keyboard that holds h (h itself for a control): a direct child of dlg,
-// or of a child dialog inside it (DS_CONTROL, a property page), whose controls the keyboard
-// walks in its place.
+// A child whose own controls the dialog's keyboard walks in its place: a child dialog
+// (DS_CONTROL, a property page) or a window marked WS_EX_CONTROLPARENT.
+bool IsControlParent(HWND c) {
+  return (IsDialog(c) && (::GetWindowLong(c, GWL_STYLE) & DS_CONTROL)) ||
+         (::GetWindowLong(c, GWL_EXSTYLE) & WS_EX_CONTROLPARENT);
+}
+
+// The control of dlg's navigation that holds h: h itself for a control of dlg or of one of
+// its control parents, else the child of dlg that holds it.
 HWND ControlOf(HWND dlg, HWND h) {
   for (int depth = 0; h && depth < 64; ++depth) {
     HWND p = ::GetParent(h);
     if (p == dlg) return h;
-    if (p && IsDialog(p) && (::GetWindowLong(p, GWL_STYLE) & DS_CONTROL) && ::IsChild(dlg, p)) return h;
+    if (p && IsControlParent(p) && ::IsChild(dlg, p)) return h;
     h = p;
   }
   return 0;
 }
 
-// The controls a navigation walks: those of the dialog and, for a child dialog (DS_CONTROL,
-// a property page), its own controls in its place.
+// The controls a navigation walks: those of the dialog and, for a control parent, its own
+// controls in its place.
 void Flatten(HWND parent, std::vector<HWND>* out, int depth = 0) {
   if (depth > 8) return;
   for (HWND c : DialogControls(parent)) {
-    if (IsDialog(c) && (::GetWindowLong(c, GWL_STYLE) & DS_CONTROL)) {
+    if (IsControlParent(c)) {
       if (::IsWindowVisible(c)) Flatten(c, out, depth + 1);
       continue;
     }
     out->push_back(c);
   }
+}
+
+// The first control of h's WS_GROUP group in dlg's navigation.
+HWND GroupStart(HWND dlg, HWND h) {
+  std::vector<HWND> all;
+  Flatten(dlg, &all);
+  auto at = std::find(all.begin(), all.end(), h);
+  if (at == all.end()) return h;
+  while (at != all.begin() && !(::GetWindowLong(*at, GWL_STYLE) & WS_GROUP)) --at;
+  return *at;
 }
 
 void SetDlgFocus(HWND ctl) {
@@ -462,7 +478,11 @@ BOOL IsDialogMessage(HWND dialog, LPMSG msg) {
         switch (msg->wParam) {
           case VK_TAB: {
             if (code & DLGC_WANTTAB || ctrl) return FALSE;
-            HWND next = ::GetNextDlgTabItem(dlg, ControlOf(dlg, focus), shift);
+            // Backwards from a radio group starts at the group's first button, so that the
+            // group is one stop both ways.
+            HWND from = ControlOf(dlg, focus);
+            if (shift && (CodeOf(from) & DLGC_RADIOBUTTON)) from = GroupStart(dlg, from);
+            HWND next = ::GetNextDlgTabItem(dlg, from, shift);
             if (next) SetDlgFocus(CheckedInGroup(dlg, next));
             UpdateDefaultLook(dlg);
             return TRUE;
@@ -559,10 +579,6 @@ HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous) {
     size_t at = n;
     for (size_t i = 0; i < n; ++i)
       if (all[i] == control) at = i;
-    // Back from a control that is no stop of its own (a checked radio after its group's first):
-    // the group's stop is passed over, as the group is one stop.
-    if (previous && at < n && !(::GetWindowLong(all[at], GWL_STYLE) & WS_TABSTOP))
-      while (at > 0 && !(::GetWindowLong(all[at], GWL_STYLE) & WS_GROUP)) --at;
     for (size_t step = 1; step <= n; ++step) {
       size_t i;
       if (at == n) i = previous ? n - step : step - 1;

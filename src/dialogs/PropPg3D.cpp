@@ -1,0 +1,299 @@
+// The three-dimensional chart's own pages: General (titles, viewing style, font size, grid
+// lines, precision, annotations, rotation animation, bounding box) and More (rotation detail
+// and increment, shading, 2D contour, the plotting methods).
+#include <zodorodu.h>
+
+#include <string>
+
+#include "graph3d/SGraph3D.h"
+#include "dialogs/apply.h"
+#include "dialogs/ctlmsgs.h"
+#include "dialogs/pages.h"
+#include "resources/resources.h"
+
+namespace zu::dialogs {
+
+namespace {
+
+// Titles are read back up to the longest title a chart keeps.
+constexpr int kTitleMax = 255;
+constexpr int kScatter = 4;  // the polygon mode of scatter plots
+
+std::string ResourceText(UINT id, const char* fallback) {
+  char buffer[81] = {};
+  if (::LoadString(zu::resources::ResourceModule(), id, buffer, sizeof buffer) > 0) return buffer;
+  return fallback;
+}
+
+// After a 3D page wrote its working values: the host values take the page's shared settings
+// in host mode; then the common apply steps (the end user's snapshot in end-user mode).
+void Apply3D(SGraph3D& s) {
+  if (s.m_nCustomizeHostValues) {
+    s.m_nViewingStyle = s.m_nViewingStyleInUse;
+    s.m_nFontSize = s.m_nFontSizeInUse;
+    s.m_nGridLines = s.m_nGridLinesInUse;
+    s.m_nPrecision = s.m_nPrecisionInUse;
+    s.m_nShowAnnotations = s.m_nShowAnnotationsInUse;
+    s.m_nPlottingMethod = s.m_nPlottingMethodInUse;
+    s.m_nComparisonPlottingMethod = s.m_nComparisonPlottingMethodInUse;
+  }
+  ApplyChange(&s);
+}
+
+class CPropPg3DGeneral : public CPropPage {
+ public:
+  CPropPg3DGeneral() : CPropPage(146, "General") {}
+
+ protected:
+  void BuildControls() override {
+    Add(Ctl::Label, -1, "&Main Title:", 8, 10, 70, 16);
+    Add(Ctl::Edit, 1600, "", 80, 8, 340, 20, WS_GROUP);
+    Add(Ctl::Label, -1, "&Sub Title:", 8, 34, 70, 16);
+    Add(Ctl::Edit, 1601, "", 80, 32, 340, 20, WS_GROUP);
+
+    Add(Ctl::Group, -1, "Viewing Style", 8, 60, 156, 72);
+    const char* styles[3] = {"Color", "Monochrome", "Monochrome + Symbols"};
+    for (int i = 0; i < 3; ++i) Add(Ctl::Radio, 1101 + i, styles[i], 16, 76 + 18 * i, 144, 16, i == 0 ? WS_GROUP : 0);
+
+    Add(Ctl::Group, -1, "Font Size", 172, 60, 80, 72);
+    const char* sizes[3] = {"Large", "Med", "Small"};
+    for (int i = 0; i < 3; ++i) Add(Ctl::Radio, 1086 + i, sizes[i], 180, 76 + 18 * i, 66, 16, i == 0 ? WS_GROUP : 0);
+
+    Add(Ctl::Group, -1, "Grid Lines", 260, 60, 80, 90);
+    const char* grids[4] = {"Both", "Y", "X", "None"};
+    for (int i = 0; i < 4; ++i) Add(Ctl::Radio, 1540 + i, grids[i], 268, 76 + 18 * i, 66, 16, i == 0 ? WS_GROUP : 0);
+
+    Add(Ctl::Group, -1, "Numeric Precision", 8, 138, 244, 40);
+    for (int i = 0; i < 8; ++i) {
+      const char text[2] = {static_cast<char>('0' + i), '\0'};
+      Add(Ctl::Radio, 1560 + i, text, 16 + 28 * i, 156, 26, 16, i == 0 ? WS_GROUP : 0);
+    }
+
+    Add(Ctl::Group, -1, "Show Bounding Box", 260, 156, 160, 72);
+    const char* boxes[3] = {"While Rotating", "Always", "Never"};
+    for (int i = 0; i < 3; ++i) Add(Ctl::Radio, 1614 + i, boxes[i], 268, 172 + 18 * i, 146, 16, i == 0 ? WS_GROUP : 0);
+
+    Add(Ctl::Check, 1609, "Show &Annotations", 16, 188, 160, 16, WS_GROUP);
+    Add(Ctl::Check, 1621, "Rotation Animation", 16, 208, 160, 16, WS_GROUP);
+  }
+
+  BOOL OnInitDialog() override {
+    const auto& s = static_cast<SGraph3D&>(*m_pChart);
+    // Both still show their setting.
+    if (!s.m_nAllowAnnotationControl) Enable(1609, false);
+    if (!s.m_nAllowAnimation) Enable(1621, false);
+    for (int decimals = 4; decimals <= 7; ++decimals)
+      if (s.m_nMaxPrecision < decimals) Show(1560 + decimals, false);
+    return TRUE;
+  }
+
+  BOOL OnSetActive() override {
+    auto& s = static_cast<SGraph3D&>(*m_pChart);
+    SetText(1600, static_cast<const char*>(s.m_szMainTitle));
+    SetText(1601, static_cast<const char*>(s.m_szSubTitle));
+    CheckRadio(1101, 1103, s.m_nViewingStyleInUse);
+    CheckRadio(1086, 1088, s.m_nFontSizeInUse);
+    CheckRadio(1540, 1543, s.m_nGridLinesInUse);
+    CheckRadio(1560, 1567, s.m_nPrecisionInUse);
+    CheckRadio(1614, 1616, s.m_nShowBoundingBox);
+    Check(1609, s.m_nShowAnnotationsInUse == 1);
+    Check(1621, s.m_nAnimation == 1);
+    SetModified(FALSE);
+    return TRUE;
+  }
+
+  BOOL OnKillActive() override {
+    auto& s = static_cast<SGraph3D&>(*m_pChart);
+    s.m_szMainTitle = Text(1600, kTitleMax).c_str();
+    s.m_szSubTitle = Text(1601, kTitleMax).c_str();
+    s.m_nViewingStyleInUse = RadioOffset(1101, 1103, s.m_nViewingStyleInUse);
+    s.m_nFontSizeInUse = RadioOffset(1086, 1088, s.m_nFontSizeInUse);
+    s.m_nGridLinesInUse = RadioOffset(1540, 1543, s.m_nGridLinesInUse);
+    s.m_nPrecisionInUse = RadioOffset(1560, 1567, s.m_nPrecisionInUse);
+    s.m_nShowBoundingBox = RadioOffset(1614, 1616, s.m_nShowBoundingBox);
+    s.m_nShowAnnotationsInUse = Checked(1609) ? 1 : 0;
+    s.m_nAnimation = Checked(1621) ? 1 : 0;
+    Apply3D(s);
+    SetModified(FALSE);
+    return TRUE;
+  }
+};
+
+// The plotting methods a list may offer: the string, the text without a string table, and
+// the code the item carries.
+struct Method {
+  UINT string;
+  const char* fallback;
+  int code;
+};
+// The texts pad the name so that the code lies beyond the list's visible width.
+const Method kPoints{61758, "Points                                              2", 2};
+const Method kLine{61756, "Line                                                0", 0};
+const Method kPointsPlusLine{61777, "Points+Line                                       17", 17};
+const Method kWireFrame{62153, "Wire Frame                                        25", 25};
+const Method kSurface{62154, "Surface                                           26", 26};
+const Method kShading{62155, "Surface with Shading                              27", 27};
+const Method kContour{62156, "Surface with Contouring                           29", 29};
+const Method kPixels{62157, "Pixels                                            28", 28};
+
+// The 3D method of an item's code.
+int MethodOfCode(int code, bool scatter) {
+  if (scatter) return code == 0 ? 1 : code == 17 ? 2 : 0;
+  switch (code) {
+    case 26: return 1;
+    case 27: return 2;
+    case 28: return 3;
+    case 29: return 4;
+    default: return 0;
+  }
+}
+
+constexpr int kIncrement = 1617;
+constexpr int kMethods = 1629;
+constexpr int kComparisonMethods = 1630;
+
+class Proppg10 : public CPropPage {
+ public:
+  Proppg10() : CPropPage(147, "More") {}
+
+ protected:
+  void BuildControls() override {
+    Add(Ctl::Group, -1, "Rotation Detail", 8, 8, 140, 72);
+    Add(Ctl::Radio, 1618, "Wireframe", 16, 24, 126, 16, WS_GROUP);
+    Add(Ctl::Radio, 1619, "Plotting Method", 16, 42, 126, 16);
+    Add(Ctl::Radio, 1620, "Full", 16, 60, 126, 16);
+
+    Add(Ctl::Label, -1, "Rotation Increment", 156, 12, 120, 16);
+    Add(Ctl::Combo, kIncrement, "", 156, 30, 70, 22, WS_GROUP);
+    Add(Ctl::Label, -1, "degrees", 232, 33, 60, 16);
+
+    Add(Ctl::Group, 1634, "Shading Style", 300, 8, 120, 54);
+    Add(Ctl::Radio, 1622, "White", 308, 24, 106, 16, WS_GROUP);
+    Add(Ctl::Radio, 1623, "Color", 308, 42, 106, 16);
+
+    Add(Ctl::Group, 1632, "2D Contour", 8, 86, 140, 108);
+    const char* contours[5] = {"OFF", "Lines on top", "Lines on bottom", "Colors on top", "Colors on bottom"};
+    for (int i = 0; i < 5; ++i)
+      Add(Ctl::Radio, 1624 + i, contours[i], 16, 102 + 18 * i, 126, 16, i == 0 ? WS_GROUP : 0);
+
+    Add(Ctl::Label, 1633, "Plotting Method", 156, 86, 130, 16);
+    MakeList(kMethods, 156, 104);
+    Add(Ctl::Label, 1631, "Comparison Plotting Method", 292, 86, 140, 16);
+    MakeList(kComparisonMethods, 292, 104);
+  }
+
+  BOOL OnInitDialog() override {
+    auto& s = static_cast<SGraph3D&>(*m_pChart);
+    HWND increment = Item(kIncrement);
+    for (const char* degrees : {"15", "10", "5", "2", "1", "-1", "-2", "-5", "-10", "-15"})
+      ::SendMessage(increment, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(degrees));
+    const bool scatter = s.m_nPolygonMode == kScatter;
+    if (!s.m_nAllow2DContour || s.m_nPolygonMode >= 2)
+      for (int id : {1632, 1624, 1625, 1626, 1627, 1628}) Show(id, false);
+    if (!s.m_nAllowPlotCustomization)
+      for (int id : {1633, 1631, kMethods, kComparisonMethods}) Show(id, false);
+    if (scatter) {
+      for (int id : {1634, 1622, 1623, 1618}) Show(id, false);
+      // The detail group keeps a tab stop: its first shown button starts it.
+      HWND plotting = Item(1619);
+      ::SetWindowLong(plotting, GWL_STYLE, ::GetWindowLong(plotting, GWL_STYLE) | WS_GROUP | WS_TABSTOP);
+    }
+    if (scatter) {
+      const std::pair<const Method*, int> offered[3] = {
+          {&kPoints, s.m_nAllowPoint}, {&kLine, s.m_nAllowLine}, {&kPointsPlusLine, s.m_nAllowPointsPlusLine}};
+      for (const auto& [method, allowed] : offered)
+        if (allowed) {
+          AddMethod(kMethods, *method);
+          AddMethod(kComparisonMethods, *method);
+        }
+      if (!s.m_nComparisonSubsets) {
+        Show(kComparisonMethods, false);
+        Show(1631, false);
+      }
+    } else {
+      const std::pair<const Method*, int> offered[5] = {{&kWireFrame, s.m_nAllowWireframe},
+                                                        {&kSurface, s.m_nAllowSolidSurface},
+                                                        {&kShading, s.m_nAllowSurfaceShading},
+                                                        {&kContour, s.m_nAllowSurfaceContour},
+                                                        {&kPixels, s.m_nAllowPixels}};
+      // Contouring and pixels only for a surface of polygon mode 1.
+      const int count = s.m_nPolygonMode == 1 ? 5 : 3;
+      for (int i = 0; i < count; ++i)
+        if (offered[i].second) AddMethod(kMethods, *offered[i].first);
+      Show(kComparisonMethods, false);
+      Show(1631, false);
+    }
+    return TRUE;
+  }
+
+  BOOL OnSetActive() override {
+    auto& s = static_cast<SGraph3D&>(*m_pChart);
+    const bool scatter = s.m_nPolygonMode == kScatter;
+    ::SendMessage(Item(kIncrement), CB_SETCURSEL, static_cast<WPARAM>(s.m_nRotationIncrement), 0);
+    CheckRadio(1618, 1620, s.m_nRotationDetail);
+    CheckRadio(1624, 1628, s.m_nShow2DContour);
+    CheckRadio(1622, 1623, s.m_nShadingStyle);
+    SelectMethod(kMethods, s.m_nPlottingMethodInUse, scatter);
+    if (scatter && s.m_nComparisonSubsets) SelectMethod(kComparisonMethods, s.m_nComparisonPlottingMethodInUse, true);
+    SetModified(FALSE);
+    return TRUE;
+  }
+
+  BOOL OnKillActive() override {
+    auto& s = static_cast<SGraph3D&>(*m_pChart);
+    const bool scatter = s.m_nPolygonMode == kScatter;
+    s.m_nRotationDetail = RadioOffset(1618, 1620, s.m_nRotationDetail);
+    s.m_nShow2DContour = RadioOffset(1624, 1628, s.m_nShow2DContour);
+    const LRESULT increment = ::SendMessage(Item(kIncrement), CB_GETCURSEL, 0, 0);
+    if (increment >= 0) s.m_nRotationIncrement = static_cast<int>(increment);
+    s.m_nShadingStyle = RadioOffset(1622, 1623, s.m_nShadingStyle);
+    // With no entry chosen (none offered, or the method in effect is not among them) the
+    // method in effect stays.
+    s.m_nPlottingMethodInUse = ChosenMethod(kMethods, scatter, s.m_nPlottingMethodInUse);
+    if (scatter && s.m_nComparisonSubsets)
+      s.m_nComparisonPlottingMethodInUse = ChosenMethod(kComparisonMethods, true, s.m_nComparisonPlottingMethodInUse);
+    Apply3D(s);
+    SetModified(FALSE);
+    return TRUE;
+  }
+
+ private:
+  // An unsorted single-selection list, narrow enough to hide the codes at the end of the texts.
+  void MakeList(int id, int x, int y) {
+    ::CreateWindowEx(0, "ListBox", "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP | WS_GROUP, x, y,
+                     128, 90, Window(), static_cast<HMENU>(static_cast<UINT>(id)), 0, nullptr);
+  }
+
+  // The item keeps its code as its data: the text is only shown.
+  void AddMethod(int id, const Method& method) {
+    HWND list = Item(id);
+    const std::string text = ResourceText(method.string, method.fallback);
+    const LRESULT at = ::SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    if (at >= 0) ::SendMessage(list, LB_SETITEMDATA, static_cast<WPARAM>(at), static_cast<LPARAM>(method.code));
+  }
+
+  void SelectMethod(int id, int method, bool scatter) {
+    HWND list = Item(id);
+    const int n = static_cast<int>(::SendMessage(list, LB_GETCOUNT, 0, 0));
+    int pick = -1;
+    for (int i = 0; i < n && pick < 0; ++i)
+      if (MethodOfCode(static_cast<int>(::SendMessage(list, LB_GETITEMDATA, static_cast<WPARAM>(i), 0)), scatter) ==
+          method)
+        pick = i;
+    ::SendMessage(list, LB_SETCURSEL, static_cast<WPARAM>(pick), 0);
+  }
+
+  int ChosenMethod(int id, bool scatter, int keep) const {
+    HWND list = Item(id);
+    const LRESULT sel = ::SendMessage(list, LB_GETCURSEL, 0, 0);
+    if (sel < 0) return keep;
+    return MethodOfCode(static_cast<int>(::SendMessage(list, LB_GETITEMDATA, static_cast<WPARAM>(sel), 0)), scatter);
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<CPropPage> Make3DGeneralPage() { return std::make_unique<CPropPg3DGeneral>(); }
+std::unique_ptr<CPropPage> Make3DMorePage() { return std::make_unique<Proppg10>(); }
+
+}  // namespace zu::dialogs

@@ -1,0 +1,249 @@
+// The pie chart's own pages: General (titles, viewing style, font size, precision, data
+// labels, grouping of small slices, shadow) and Slices (which slices are exploded or
+// charted, chosen from the point labels).
+#include <zodorodu.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "charts/PieChart.h"
+#include "dialogs/apply.h"
+#include "dialogs/ctlmsgs.h"
+#include "dialogs/pages.h"
+#include "platform/afx/dialog.h"
+
+namespace zu::dialogs {
+
+namespace {
+
+// Titles are read back up to the longest title a chart keeps.
+constexpr int kTitleMax = 255;
+
+constexpr WORD kHelpPie = 220;
+constexpr WORD kHelpTitles = 225;
+constexpr WORD kHelpViewingStyle = 230;
+constexpr WORD kHelpFontSize = 240;
+constexpr WORD kHelpSlices = 250;
+constexpr WORD kHelpLabels = 260;
+constexpr WORD kHelpGrouping = 270;
+constexpr WORD kHelpShadow = 295;
+
+class CPropPgPieGeneral : public CPropPage {
+ public:
+  CPropPgPieGeneral() : CPropPage(143, "General") {}
+
+ protected:
+  void BuildControls() override {
+    Add(Ctl::Label, -1, "&Main Title:", 8, 10, 70, 16);
+    Add(Ctl::Edit, 1600, "", 80, 8, 340, 20, WS_GROUP);
+    Add(Ctl::Label, -1, "&Sub Title:", 8, 34, 70, 16);
+    Add(Ctl::Edit, 1601, "", 80, 32, 340, 20, WS_GROUP);
+
+    Add(Ctl::Group, -1, "Viewing Style", 8, 60, 130, 54);
+    Add(Ctl::Radio, 1101, "Color", 16, 76, 110, 16, WS_GROUP);
+    Add(Ctl::Radio, 1102, "Monochrome", 16, 94, 110, 16);
+
+    Add(Ctl::Group, -1, "Font Size", 146, 60, 90, 72);
+    const char* sizes[3] = {"Large", "Med", "Small"};
+    for (int i = 0; i < 3; ++i) Add(Ctl::Radio, 1086 + i, sizes[i], 154, 76 + 18 * i, 76, 16, i == 0 ? WS_GROUP : 0);
+
+    Add(Ctl::Group, -1, "Data Labels", 8, 118, 130, 54);
+    Add(Ctl::Radio, 1090, "Percentage", 16, 134, 110, 16, WS_GROUP);
+    Add(Ctl::Radio, 1091, "Value", 16, 152, 110, 16);
+
+    Add(Ctl::Group, -1, "Numeric Precision", 8, 178, 236, 40);
+    for (int i = 0; i < 8; ++i) {
+      const char text[2] = {static_cast<char>('0' + i), '\0'};
+      Add(Ctl::Radio, 1560 + i, text, 16 + 28 * i, 196, 26, 16, i == 0 ? WS_GROUP : 0);
+    }
+
+    Add(Ctl::Group, -1, "Group Slices", 252, 60, 168, 130);
+    const char* groups[6] = {"No Grouping",  "1% and Under", "2% and Under",
+                             "3% and Under", "4% and Under", "5% and Under"};
+    for (int i = 0; i < 6; ++i)
+      Add(Ctl::Radio, 1574 + i, groups[i], 260, 76 + 18 * i, 150, 16, i == 0 ? WS_GROUP : 0);
+
+    Add(Ctl::Check, 1570, "3D Shadow Effect", 252, 200, 168, 16, WS_GROUP);
+  }
+
+  BOOL OnInitDialog() override {
+    for (int decimals = 4; decimals <= 7; ++decimals)
+      if (m_pChart->m_nMaxPrecision < decimals) Show(1560 + decimals, false);
+    Help(Window(), kHelpPie);
+    Help(1101, 1102, kHelpViewingStyle);
+    Help(1086, 1088, kHelpFontSize);
+    Help(1090, 1091, kHelpLabels);
+    Help(1560, 1563, kHelpLabels);
+    Help(1570, 1570, kHelpShadow);
+    Help(1574, 1579, kHelpGrouping);
+    Help(1600, 1601, kHelpTitles);
+    return TRUE;
+  }
+
+  BOOL OnSetActive() override {
+    auto& pie = static_cast<PieChart&>(*m_pChart);
+    SetText(1600, static_cast<const char*>(pie.m_szMainTitle));
+    SetText(1601, static_cast<const char*>(pie.m_szSubTitle));
+    CheckRadio(1101, 1102, pie.m_nViewingStyleInUse);
+    CheckRadio(1086, 1088, pie.m_nFontSizeInUse);
+    CheckRadio(1560, 1567, pie.m_nPrecisionInUse);
+    CheckRadio(1090, 1091, pie.m_nDataLabelTypeInUse);
+    CheckRadio(1574, 1579, pie.m_nGroupPercentInUse);
+    Check(1570, pie.m_nDataShadowsInUse != 0);
+    SetModified(FALSE);
+    return TRUE;
+  }
+
+  BOOL OnKillActive() override {
+    auto& pie = static_cast<PieChart&>(*m_pChart);
+    pie.m_szMainTitle = Text(1600, kTitleMax).c_str();
+    pie.m_szSubTitle = Text(1601, kTitleMax).c_str();
+    // The working values take the page; the end user's snapshot then copies them with the
+    // rest of the family, or the host values take them in host mode.
+    pie.m_nViewingStyleInUse = RadioOffset(1101, 1102, pie.m_nViewingStyleInUse);
+    pie.m_nFontSizeInUse = RadioOffset(1086, 1088, pie.m_nFontSizeInUse);
+    pie.m_nPrecisionInUse = RadioOffset(1560, 1567, pie.m_nPrecisionInUse);
+    pie.m_nDataLabelTypeInUse = RadioOffset(1090, 1091, pie.m_nDataLabelTypeInUse);
+    pie.m_nGroupPercentInUse = RadioOffset(1574, 1579, pie.m_nGroupPercentInUse);
+    pie.m_nDataShadowsInUse = Checked(1570) ? 1 : 0;
+    if (pie.m_nCustomizeHostValues) {
+      pie.m_nViewingStyle = pie.m_nViewingStyleInUse;
+      pie.m_nFontSize = pie.m_nFontSizeInUse;
+      pie.m_nPrecision = pie.m_nPrecisionInUse;
+      pie.m_nDataLabelType = pie.m_nDataLabelTypeInUse;
+      pie.m_nGroupPercent = pie.m_nGroupPercentInUse;
+      pie.m_nDataShadows = pie.m_nDataShadowsInUse;
+    }
+    ApplyChange(m_pChart);
+    SetModified(FALSE);
+    return TRUE;
+  }
+};
+
+constexpr int kDefault = 1527;
+constexpr int kExplode = 1528;
+constexpr int kChartOnly = 1529;
+constexpr int kList = 1524;
+
+class CPropPgSlices : public CPropPage {
+ public:
+  CPropPgSlices() : CPropPage(144, "Slices") {}
+
+ protected:
+  void BuildControls() override {
+    Add(Ctl::Group, -1, "Slices", 8, 8, 196, 80);
+    Add(Ctl::Radio, kDefault, "Default Behavior", 16, 26, 180, 16, WS_GROUP);
+    Add(Ctl::Radio, kExplode, "Custom Slices to Explode", 16, 44, 180, 16);
+    Add(Ctl::Radio, kChartOnly, "Custom Slices to Chart", 16, 62, 180, 16);
+    // The slices, one per point label; disabled until a custom mode is chosen.
+    ::CreateWindowEx(0, "ListBox", "",
+                     WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP | WS_GROUP | WS_DISABLED |
+                         LBS_EXTENDEDSEL | LBS_NOTIFY,
+                     214, 8, 206, 220, Window(), static_cast<HMENU>(static_cast<UINT>(kList)), 0,
+                     nullptr);
+  }
+
+  BOOL OnInitDialog() override {
+    HWND list = Item(kList);
+    const int points = std::max(m_pChart->m_nPoints, 0);
+    for (int p = 0; p < points; ++p) {
+      const CString label = m_pChart->m_szaPointLabels.GetLabel(p);
+      ::SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<const char*>(label)));
+    }
+    Help(Window(), kHelpPie);
+    Help(kDefault, kChartOnly, kHelpSlices);
+    Help(list, kHelpSlices);
+    return TRUE;
+  }
+
+  BOOL OnSetActive() override {
+    auto& pie = static_cast<PieChart&>(*m_pChart);
+    m_explode.Copy(pie.m_naSlicesToExplode);
+    m_chart.Copy(pie.m_naSlicesToChart);
+    const int mode = std::clamp(pie.m_nSliceModeInUse, 0, 2);
+    CheckRadio(kDefault, kChartOnly, mode);
+    ShowMode(mode);
+    SetModified(FALSE);
+    return TRUE;
+  }
+
+  void OnCommand(int id, int code, HWND) override {
+    if (id == kList && code == LBN_KILLFOCUS) {
+      TakeSelection(false);
+      return;
+    }
+    if (code != BN_CLICKED) return;
+    if (id >= kDefault && id <= kChartOnly) ShowMode(id - kDefault);
+  }
+
+  BOOL OnKillActive() override {
+    auto& pie = static_cast<PieChart&>(*m_pChart);
+    // Enter or an accelerator leaves the page with the focus still in the list: a selection
+    // that differs from the page's list is taken here as its loss of focus would have taken
+    // it. An unchanged one keeps the list in the order the chart holds it.
+    TakeSelection(true);
+    if (Checked(kChartOnly) && m_chart.GetSize() < 2) {
+      if (::AfxMessageBox(62129, MB_OKCANCEL | MB_ICONEXCLAMATION) != IDOK) return FALSE;
+      CheckRadio(kDefault, kChartOnly, 0);
+      ShowMode(0);
+    }
+    const int mode = RadioOffset(kDefault, kChartOnly, pie.m_nCustomSliceMode);
+    pie.m_nCustomSliceMode = mode;
+    pie.m_nSliceModeInUse = mode;  // the snapshot copies it with the family
+    pie.m_naSlicesToExplode.Copy(m_explode);
+    pie.m_naSlicesToChart.Copy(m_chart);
+    ApplyChange(m_pChart);
+    SetModified(FALSE);
+    return TRUE;
+  }
+
+ private:
+  // The list follows the mode: disabled and cleared for the default slices, otherwise
+  // enabled with the page's list of that mode selected.
+  void ShowMode(int mode) {
+    HWND list = Item(kList);
+    Enable(kList, mode != 0);
+    ::SendMessage(list, LB_SETSEL, FALSE, -1);
+    if (mode == 0) return;
+    const NCUIntArray& chosen = mode == 1 ? m_explode : m_chart;
+    for (int i = 0; i < chosen.GetSize(); ++i)
+      ::SendMessage(list, LB_SETSEL, TRUE, static_cast<LPARAM>(chosen.GetAt(i)));
+  }
+
+  // The selected slices become the page's list of the checked custom mode, in ascending
+  // order; onlyChanged leaves a list that holds the same slices as it is.
+  void TakeSelection(bool onlyChanged) {
+    NCUIntArray* target = Checked(kExplode) ? &m_explode : Checked(kChartOnly) ? &m_chart : nullptr;
+    if (!target) return;
+    HWND list = Item(kList);
+    const int count = static_cast<int>(::SendMessage(list, LB_GETSELCOUNT, 0, 0));
+    std::vector<int> items(static_cast<size_t>(std::max(count, 0)));
+    const int got = count > 0 ? static_cast<int>(::SendMessage(list, LB_GETSELITEMS, static_cast<WPARAM>(count),
+                                                               reinterpret_cast<LPARAM>(items.data())))
+                              : 0;
+    items.resize(static_cast<size_t>(std::clamp(got, 0, count)));
+    std::sort(items.begin(), items.end());
+    std::vector<UINT> chosen;
+    for (int i : items)
+      if (i >= 0 && i < m_pChart->m_nPoints) chosen.push_back(static_cast<UINT>(i));
+    if (onlyChanged) {
+      std::vector<UINT> held;
+      for (int i = 0; i < target->GetSize(); ++i) held.push_back(target->GetAt(i));
+      std::sort(held.begin(), held.end());
+      held.erase(std::unique(held.begin(), held.end()), held.end());
+      if (held == chosen) return;
+    }
+    target->RemoveAll();
+    for (UINT i : chosen) target->Add(i);
+  }
+
+  NCUIntArray m_chart;
+  NCUIntArray m_explode;
+};
+
+}  // namespace
+
+std::unique_ptr<CPropPage> MakePieGeneralPage() { return std::make_unique<CPropPgPieGeneral>(); }
+std::unique_ptr<CPropPage> MakeSlicesPage() { return std::make_unique<CPropPgSlices>(); }
+
+}  // namespace zu::dialogs
