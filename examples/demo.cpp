@@ -767,13 +767,17 @@ void Surface3D(int32_t chart, int mode, int method) {
 }
 
 // One picture of the gallery: its file name (out/gallery/NAME.png and NAME.zuc), the chart
-// type, the caption, and its settings; `notBuilt` says why a row has no picture yet.
+// type, the caption, and its settings; `notBuilt` says why a row has no picture yet. A row
+// with a `dialog` launcher pictures that dialog, opened over its chart, instead of the chart;
+// `opens` says how a person opens it in the viewer.
 struct GalleryTableRow {
   const char* name;
   int32_t type;
   const char* caption;
   void (*setup)(int32_t chart);
   const char* notBuilt;
+  int32_t (*dialog)(int32_t chart) = nullptr;
+  const char* opens = nullptr;
 };
 const GalleryTableRow kGalleryTable[] = {
     {"graph-line", ZUOT_GRAPH, "Graph: lines", [](int32_t c) { GraphMethod(c, ZUGPM_LINE); }, nullptr},
@@ -870,10 +874,43 @@ const GalleryTableRow kGalleryTable[] = {
      nullptr},
     {"sgraph3d-scatter", ZUOT_SGRAPH3D, "SGraph3D: scatter of points and lines",
      [](int32_t c) { Surface3D(c, 4, ZU3DPM_POINTSPLUSLINES); }, nullptr},
-    {"dialog-customization", ZUOT_GRAPH, "The customization sheet", nullptr,
-     "the gallery does not open dialogs yet"},
-    {"dialog-export", ZUOT_GRAPH, "The export dialog", nullptr, "the gallery does not open dialogs yet"},
+    {"dialog-customization", ZUOT_GRAPH, "The customization sheet",
+     [](int32_t c) {
+       ZUszset(c, ZUP_szMAINTITLE, "Monthly sales");  // the sheet's caption names the chart
+       GraphMethod(c, ZUGPM_LINE);
+     },
+     nullptr, ZUlaunchcustomize, "double-click the chart"},
+    {"dialog-export", ZUOT_GRAPH, "The export dialog",
+     [](int32_t c) {
+       ZUszset(c, ZUP_szMAINTITLE, "Monthly sales");
+       GraphMethod(c, ZUGPM_BAR);
+     },
+     nullptr, ZUlaunchexport, "choose Export from the right button's menu"},
 };
+
+// The dialog a row's launcher opens, captured as the library draws it when it opens, and
+// closed again with Cancel.
+bool DialogPicture(const GalleryTableRow& row, int32_t chart, const std::string& png) {
+  struct Shot {
+    const std::string* png;
+    bool taken;
+    bool ok;
+  } shot{&png, false, false};
+  HostSetModalHook(
+      [](HWND modal, UINT kind, void* user) {
+        auto* s = static_cast<Shot*>(user);
+        if (!s->taken && (kind == HOST_MODAL_PROPERTYSHEET || kind == HOST_MODAL_DIALOG)) {
+          s->taken = true;
+          HostPumpMessages();  // its first painting
+          s->ok = HostCaptureWindowPNG(modal, s->png->c_str()) != FALSE;
+        }
+        HostEndModal(modal, IDCANCEL);
+      },
+      &shot);
+  row.dialog(chart);
+  HostSetModalHook(nullptr, nullptr);
+  return shot.taken && shot.ok;
+}
 
 std::vector<std::string>* g_galleryDebug = nullptr;
 
@@ -903,7 +940,8 @@ void GalleryTableStep(HWND parent) {
       ZUreinitialize(chart);
       ZUresetimage(chart, 0, 0);
       UpdateWindow(static_cast<HWND>(chart));
-      ok = HostCaptureWindowPNG(static_cast<HWND>(chart), png.c_str()) && ZUsavetofile(chart, zuc.c_str()) == 1;
+      ok = row.dialog ? DialogPicture(row, chart, png) : HostCaptureWindowPNG(static_cast<HWND>(chart), png.c_str());
+      ok = ok && ZUsavetofile(chart, zuc.c_str()) == 1;
       ZUdestroy(chart);
     }
     HostSetDebugCallback(nullptr, nullptr);
@@ -919,8 +957,8 @@ void GalleryTableStep(HWND parent) {
     Report(ok, "gallery", Format("%s (%ld bytes) and %s%s%s", png.c_str(), FileSize(png), zuc.c_str(),
                                  missing.empty() ? "" : "; the library has not built: ", missing.c_str()));
     if (index)
-      std::fprintf(index, "%s\t%s\t%s%s\n", row.name, row.caption, missing.empty() ? "drawn" : "not built: ",
-                   missing.c_str());
+      std::fprintf(index, "%s\t%s\t%s%s%s%s\n", row.name, row.caption, missing.empty() ? "drawn" : "not built: ",
+                   missing.c_str(), row.opens ? "\t" : "", row.opens ? row.opens : "");
   }
   if (index) std::fclose(index);
 }

@@ -9,19 +9,24 @@ section=$(mktemp)
 trap 'rm -f "$section"' EXIT
 {
   echo '<!-- gallery:start -->'
-  echo 'Made by `./zu demo` (into `out/gallery/`) and copied here by `./zu gallery`; each picture is'
-  echo 'a 640 × 480 chart window as the library draws it today, from one row of the table in'
-  echo '`examples/demo.cpp`.'
+  echo 'Made by `./zu demo` (into `out/gallery/`) and copied here by `./zu gallery`; each chart picture'
+  echo 'is a 640 × 480 chart window as the library draws it today, each dialog picture the dialog as it'
+  echo 'opens over its chart, from one row of the table in `examples/demo.cpp`.'
   echo
-  while IFS=$'\t' read -r name caption state; do
+  while IFS=$'\t' read -r name caption state opens; do
     [ -n "$name" ] || continue
     echo "### $caption"
     echo
     if [ -f "$(dirname "$index")/$name.png" ]; then
       echo "![$caption](docs/gallery/$name.png)"
       echo
-      echo "\`./zu demo\` → \`out/gallery/$name.png\`; open it: \`build/bin/zu_view docs/gallery/$name.zuc\`"
-      echo "(or \`build/bin/zu_view --capture $name.png docs/gallery/$name.zuc\` without a display)."
+      if [ -n "${opens:-}" ]; then
+        echo "\`./zu demo\` → \`out/gallery/$name.png\`; open its chart: \`build/bin/zu_view docs/gallery/$name.zuc\`"
+        echo "on a display, and $opens."
+      else
+        echo "\`./zu demo\` → \`out/gallery/$name.png\`; open it: \`build/bin/zu_view docs/gallery/$name.zuc\`"
+        echo "(or \`build/bin/zu_view --capture $name.png docs/gallery/$name.zuc\` without a display)."
+      fi
       case $state in "not built: "*) echo; echo "The library said while drawing it: ${state}." ;; esac
     else
       echo "Not built: ${state#not built: }."

@@ -7,17 +7,17 @@
 
 #include <string>
 
-#include "chartbase/StandInDialog.h"
 #include "platform/afx/afx.h"
 
 class RBaseEnt;
 
-// Set by the progress window's "Cancel Printing", cleared when a progress window opens,
-// read by PrintAbortProc.
+// Set by the progress window's "Cancel Printing", cleared when a print job or a progress
+// window starts, read by PrintAbortProc.
 extern int g_bPrintCancelled;
 
-// Serves every waiting message of the thread (without waiting for new ones); TRUE while the
-// job goes on, FALSE once it was cancelled.
+// Serves every waiting message of the thread (without waiting for new ones), the progress
+// window's through its dialog keyboard; TRUE while the job goes on, FALSE once it was
+// cancelled.
 BOOL PrintAbortProc(HDC dc, int error);
 
 namespace zu::chartbase {
@@ -90,21 +90,4 @@ class CPrintDlg : public CDialog {
   int m_nRevolveAllowed;
   int m_nRevolveMaximum;
   int m_nOrientation;
-};
-
-// The modeless "Printing Graph" window: the document name (1538), the page number (1539,
-// advanced by ZUWM_NEXTPAGE) and "Cancel Printing" (IDCANCEL), which sets g_bPrintCancelled
-// and hides the window. Made hidden by the constructor.
-class CPrintingDlg : public zu::chartbase::StandInDialog {
- public:
-  static constexpr UINT kTemplate = 133;
-  CPrintingDlg(const char* title, HWND parent);
-  bool Created() const { return Window() != 0; }
-  int Page() const { return m_nPage; }
-
- protected:
-  bool OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT* result) override;
-
- private:
-  int m_nPage = 1;
 };

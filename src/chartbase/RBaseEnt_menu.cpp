@@ -31,27 +31,6 @@ int ItemCount(HMENU menu) { return menu ? ::GetMenuItemCount(menu) : 0; }
 
 }  // namespace
 
-// ---- Dialog objects of the launchers ----
-
-BOOL CMaximizeDlg::OnInitDialog() {
-  // not built yet: the full-screen copy of the chart loaded from the block
-  ZU_NOT_BUILT("maximize window's chart copy");
-  return CDialog::OnInitDialog();
-}
-
-CMaximizeDlg::CMaximizeDlg(int objectType, HGLOBAL block, CWnd* pParentWnd)
-    : CDialog(kTemplate, pParentWnd), m_nObjectType(objectType), m_hBlock(block) {}
-
-CMaximizeDlg::~CMaximizeDlg() {
-  if (m_hBlock) ::GlobalFree(m_hBlock);
-}
-
-HGLOBAL CMaximizeDlg::ReleaseBlock() {
-  HGLOBAL block = m_hBlock;
-  m_hBlock = 0;
-  return block;
-}
-
 // ---- The point-information menu ----
 
 void CPointInfoMenu::MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct) {
@@ -315,12 +294,12 @@ HGLOBAL RBaseEnt::StoreToGlobal() {
 
 int RBaseEnt::LaunchMaximize() {
   if (!m_nAllowMaximize) return 0;
+  auto make = zu::chartbase::GetDialogFactory().maximizeDialog;
+  if (!make) return 0;
   HGLOBAL block = StoreToGlobal();
   if (!block) return 0;
-  CMaximizeDlg dialog(m_nObjectType, block, DialogParent());
-  if (RunModalDialog(&dialog) == -1) {
-    ::GlobalFree(dialog.ReleaseBlock());
-    return 0;
-  }
-  return 1;
+  // The window owns the block from here on, whether or not it can be shown.
+  std::unique_ptr<CDialog> dialog = make(m_nObjectType, block, DialogParent());
+  if (!dialog) return 0;
+  return RunModalDialog(dialog.get()) == -1 ? 0 : 1;
 }

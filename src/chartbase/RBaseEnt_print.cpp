@@ -22,6 +22,10 @@
 
 int g_bPrintCancelled = 0;
 
+namespace {
+HWND g_hPrintProgress = 0;  // the progress window of the job under way
+}  // namespace
+
 BOOL PrintAbortProc(HDC, int) {
   MSG msg;
   while (!g_bPrintCancelled && PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
@@ -30,6 +34,8 @@ BOOL PrintAbortProc(HDC, int) {
       PostQuitMessage(static_cast<int>(msg.wParam));
       break;
     }
+    // The progress window's keys (Esc, Enter, Tab) work as in any dialog.
+    if (g_hPrintProgress && IsWindow(g_hPrintProgress) && IsDialogMessage(g_hPrintProgress, &msg)) continue;
     TranslateMessage(&msg);
     DispatchMessage(&msg);
   }
@@ -229,38 +235,6 @@ bool CPrintDlg::LoadDevMode() {
   return ok;
 }
 
-// ---- the progress window ----
-
-CPrintingDlg::CPrintingDlg(const char* title, HWND parent)
-    : StandInDialog(kTemplate, "Printing Graph", parent) {
-  if (!CreateWindowOnce(WS_POPUP | WS_CAPTION)) return;
-  g_bPrintCancelled = 0;
-  HWND h = Window();
-  zu::chartbase::CreateStandInControl(h, 0xFFFF, "Currently Printing:", false, 10, 10, 140, 18);
-  zu::chartbase::CreateStandInControl(h, 1538, title ? title : "", false, 150, 10, 160, 18);
-  zu::chartbase::CreateStandInControl(h, 0xFFFF, "Page:", false, 10, 34, 140, 18);
-  zu::chartbase::CreateStandInControl(h, 1539, "1", false, 150, 34, 60, 18);
-  zu::chartbase::CreateStandInControl(h, IDCANCEL, "Cancel Printing", true, 100, 80, 120, 26);
-}
-
-bool CPrintingDlg::OnMessage(UINT msg, WPARAM wp, LPARAM, LRESULT* result) {
-  if (msg == ZUWM_NEXTPAGE) {
-    ++m_nPage;
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", m_nPage);
-    if (HWND page = GetDlgItem(Window(), 1539)) SetWindowText(page, text);
-    *result = 0;
-    return true;
-  }
-  if ((msg == WM_COMMAND && LOWORD(wp) == IDCANCEL) || msg == WM_CLOSE) {
-    g_bPrintCancelled = 1;
-    ShowWindow(Window(), SW_HIDE);
-    *result = 0;
-    return true;
-  }
-  return false;
-}
-
 // ---- the print routine ----
 
 namespace {
@@ -270,6 +244,18 @@ constexpr UINT kMsgNoRaster = 61738;
 constexpr UINT kMsgStartFailed = 61739;
 
 bool Live(HWND h) { return h && IsWindow(h); }
+
+// Names the window PrintAbortProc offers the job's messages to, for the time of the job.
+class ProgressWindowScope {
+ public:
+  explicit ProgressWindowScope(HWND progress) : previous_(g_hPrintProgress) { g_hPrintProgress = progress; }
+  ~ProgressWindowScope() { g_hPrintProgress = previous_; }
+  ProgressWindowScope(const ProgressWindowScope&) = delete;
+  ProgressWindowScope& operator=(const ProgressWindowScope&) = delete;
+
+ private:
+  HWND previous_;
+};
 
 void ShowError(const RBaseEnt& chart, UINT textId) {
   const std::string text = zu::resources::Text(textId);
@@ -367,7 +353,11 @@ int RBaseEnt::LaunchPrintDialog(int cx, int cy, BOOL fullPage) {
     bool cancelled = false;
     {
       DisabledWindows disabled(*this);
-      auto progress = std::make_unique<CPrintingDlg>(docName.c_str(), m_hWnd);
+      g_bPrintCancelled = 0;
+      std::unique_ptr<CDialog> progress;
+      if (auto make = GetDialogFactory().progressDialog) progress = make(docName.c_str(), Live(m_hWnd) ? this : nullptr);
+      const HWND progressWnd = progress ? progress->m_hWnd : 0;
+      ProgressWindowScope progressScope(progressWnd);
       SetAbortProc(printer, PrintAbortProc);
       DOCINFOA info{};
       info.cbSize = sizeof info;
@@ -378,10 +368,10 @@ int RBaseEnt::LaunchPrintDialog(int cx, int cy, BOOL fullPage) {
         DeleteDC(printer);
         return 0;
       }
-      if (progress->Created()) {
-        ::ShowWindow(progress->Window(), SW_SHOW);
-        ::UpdateWindow(progress->Window());
-        ::SetFocus(progress->Window());
+      if (Live(progressWnd)) {
+        ::ShowWindow(progressWnd, SW_SHOW);
+        ::UpdateWindow(progressWnd);
+        ::SetFocus(progressWnd);
       }
       pages = dialog.m_nPrintMode == 1 ? std::max(dialog.m_nRevolveCount, 0) : 0;
       const int savedPos = m_nSubsetScrollPos;
@@ -414,7 +404,7 @@ int RBaseEnt::LaunchPrintDialog(int cx, int cy, BOOL fullPage) {
         if (k < pages) {
           m_nSubsetScrollPos = std::min(m_nSubsetScrollPos + m_nScrollingSubsetsInUse, m_nSubsetScrollMax);
           if (Live(m_hWnd)) ::SetScrollPos(m_hWnd, bar, m_nSubsetScrollPos, FALSE);
-          if (progress->Created()) ::SendMessage(progress->Window(), ZUWM_NEXTPAGE, 0, 0);
+          if (Live(progressWnd)) ::SendMessage(progressWnd, ZUWM_NEXTPAGE, 0, 0);
         }
       }
       // A cancelled or failed job is abandoned, not finished: ending it would hand the

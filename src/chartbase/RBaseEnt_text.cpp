@@ -8,13 +8,13 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <initializer_list>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
@@ -22,6 +22,7 @@
 #include "chartbase/RBaseEnt.h"
 #include "chartbase/framelink.h"
 #include "chartbase/TextExport.h"
+#include "chartbase/dialogfactory.h"
 #include "platform/afx/afx.h"
 #include "resources/resources.h"
 
@@ -120,79 +121,6 @@ class TextFile {
 
 }  // namespace
 
-// ---- the dialog ----
-
-namespace {
-
-// The checked button's position in a group of radio items.
-int CheckedIndex(const CDialog& d, std::initializer_list<int> group) {
-  int i = 0;
-  for (int id : group) {
-    if (d.IsItemChecked(id)) return i;
-    ++i;
-  }
-  return 0;
-}
-
-// Selected list entries as the item holds them: indexes below limit, ascending, once each.
-int TakeSelection(const CString& text, int* to, int limit) {
-  if (!to || limit <= 0) return 0;
-  std::vector<int> picked;
-  const char* p = text;
-  while (p && *p) {
-    char* end = nullptr;
-    const long v = std::strtol(p, &end, 10);
-    if (end == p) {
-      ++p;
-      continue;
-    }
-    if (v >= 0 && v < limit) picked.push_back(static_cast<int>(v));
-    p = end;
-  }
-  std::sort(picked.begin(), picked.end());
-  picked.erase(std::unique(picked.begin(), picked.end()), picked.end());
-  for (size_t i = 0; i < picked.size(); ++i) to[i] = picked[i];
-  return static_cast<int>(picked.size());
-}
-
-}  // namespace
-
-CTextExportDlg::CTextExportDlg(TextExportOptions* options, int noHelp, const char* helpFile,
-                               CWnd* parent, RBaseEnt* chart)
-    : CDialog(kTemplate, parent), m_pOptions(options), m_pChart(chart) {
-  (void)noHelp;
-  (void)helpFile;
-  std::string title = chart ? static_cast<const char*>(chart->m_szMainTitle) : "";
-  if (title.empty() && chart) title = static_cast<const char*>(chart->m_szSubTitle);
-  if (title.size() > 48) title.resize(48);
-  m_strCaption = (zu::resources::Text(62133) + title).c_str();
-  for (int id : {1507, 1510, 1526, 1517, 1558, 1519, 1521}) AddItem(id, "1");
-  for (int id : {1508, 1509, 1527, 1528, 1516, 1559, 1520, 1522}) AddItem(id, "0");
-  AddItem(1505, "");
-  AddItem(1506, "");
-}
-
-void CTextExportDlg::OnOK() {
-  TextExportOptions* o = m_pOptions;
-  if (o) {
-    const int data = CheckedIndex(*this, {1507, 1508});
-    o->nSelSubsets = 0;
-    o->nSelPoints = 0;
-    if (data == 1 && m_pChart) {
-      o->nSelSubsets = TakeSelection(GetItemText(1505), o->pnSelSubsets, m_pChart->m_nSubsets);
-      o->nSelPoints = TakeSelection(GetItemText(1506), o->pnSelPoints, m_pChart->m_nPoints);
-    }
-    const bool table = CheckedIndex(*this, {1517, 1516}) == 1;
-    o->bListStyle = table ? 0 : 1;
-    o->nStyleOption = table ? CheckedIndex(*this, {1519, 1520}) : CheckedIndex(*this, {1558, 1559});
-    o->nDataChoice = data;
-    o->bWithLabels = CheckedIndex(*this, {1509, 1510});
-    o->nDataType = CheckedIndex(*this, {1526, 1527, 1528});
-    o->nPrecision = CheckedIndex(*this, {1521, 1522});
-  }
-  CDialog::OnOK();
-}
-
 // ---- the runner ----
 
 int RBaseEnt::RunTextExportDialog(TextExportOptions* options) {
@@ -203,11 +131,11 @@ int RBaseEnt::RunTextExportDialog(TextExportOptions* options) {
   options->pRowIndexes = new NCUIntArray;
   options->pColumnIndexes = new NCUIntArray;
 
-  int result;
-  {
-    CTextExportDlg dialog(options, m_nNoHelp, m_szHelpFile, DialogParent(), this);
-    dialog.m_nDialogFlag = m_nDialogFlag;
-    result = RunModalDialog(&dialog);
+  // Without the dialog the export cannot be asked for: as if it could not be shown.
+  int result = -1;
+  if (auto make = zu::chartbase::GetDialogFactory().textExportDialog) {
+    if (std::unique_ptr<CDialog> dialog = make(options, m_nNoHelp, m_szHelpFile, DialogParent(), this))
+      result = RunModalDialog(dialog.get());
   }
   if (result != IDOK) return result;
   auto fill = [](NCUIntArray& list, int selected, const int* chosen, int count) {

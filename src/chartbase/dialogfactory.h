@@ -10,6 +10,7 @@
 class CExportChoice;
 class CPrintDlg;
 class RBaseEnt;
+struct TextExportOptions;
 
 namespace zu::chartbase {
 
@@ -22,6 +23,14 @@ struct DialogFactory {
   std::unique_ptr<CPrintDlg> (*printDialog)(const char* title, int revolveAllowed, int revolveMaximum,
                                             int orientation, int noHelp, const char* helpFile,
                                             CWnd* parent) = nullptr;
+  // The text-export dialog on the chart type's record, which it completes on OK.
+  std::unique_ptr<CDialog> (*textExportDialog)(TextExportOptions* options, int noHelp, const char* helpFile,
+                                               CWnd* parent, RBaseEnt* chart) = nullptr;
+  // The maximize window for a modal run. It owns block (made by storing the chart) from this
+  // call on and frees it exactly once, also when it cannot be made or shown.
+  std::unique_ptr<CDialog> (*maximizeDialog)(int objectType, HGLOBAL block, CWnd* parent) = nullptr;
+  // The printing-progress window, made modeless and hidden; null when it cannot be made.
+  std::unique_ptr<CDialog> (*progressDialog)(const char* title, CWnd* parent) = nullptr;
 };
 
 void SetDialogFactory(const DialogFactory& factory);

@@ -15,6 +15,7 @@
 #include "charts/PieGeometry.h"
 #include "platform/afx/dc.h"
 #include "resources/resources.h"
+#include "platform/kernel/saturate.h"
 
 namespace {
 
@@ -326,10 +327,10 @@ void PieChart::DrawPie() {
           off.dx += 40;
           off.dy += 40;
         }
-        const POINT startRim{static_cast<int>(cx + off.dx + std::cos(s.start) * hx),
-                             static_cast<int>(cy + off.dy + std::sin(s.start) * hy)};
-        const POINT endRim{static_cast<int>(cx + off.dx + std::cos(s.end) * hx),
-                           static_cast<int>(cy + off.dy + std::sin(s.end) * hy)};
+        const POINT startRim{zu::kernel::SaturateToInt(cx + off.dx + std::cos(s.start) * hx),
+                             zu::kernel::SaturateToInt(cy + off.dy + std::sin(s.start) * hy)};
+        const POINT endRim{zu::kernel::SaturateToInt(cx + off.dx + std::cos(s.end) * hx),
+                           zu::kernel::SaturateToInt(cy + off.dy + std::sin(s.end) * hy)};
         if (threeD) {
           kept.push_back({rimPass ? Halved(colour) : colour, startRim, endRim, off, s.start, s.end, 0});
           continue;
@@ -338,10 +339,10 @@ void PieChart::DrawPie() {
           dc->Ellipse(left + off.dx, top + off.dy, right + off.dx, bottom + off.dy);
         } else {
           dc->Pie(left + off.dx, top + off.dy, right + off.dx, bottom + off.dy,
-                  static_cast<int>(cx + off.dx + std::cos(s.start) * ray),
-                  static_cast<int>(cy + off.dy + std::sin(s.start) * ray),
-                  static_cast<int>(cx + off.dx + std::cos(s.end) * ray),
-                  static_cast<int>(cy + off.dy + std::sin(s.end) * ray));
+                  zu::kernel::SaturateToInt(cx + off.dx + std::cos(s.start) * ray),
+                  zu::kernel::SaturateToInt(cy + off.dy + std::sin(s.start) * ray),
+                  zu::kernel::SaturateToInt(cx + off.dx + std::cos(s.end) * ray),
+                  zu::kernel::SaturateToInt(cy + off.dy + std::sin(s.end) * ray));
         }
       }
       if (!threeD) continue;

@@ -36,6 +36,9 @@ class CPropPage : public CPropertyPage {
   BOOL OnSetActive() override { return TRUE; }
   // Writes the controls into the chart and applies them; FALSE keeps the page.
   BOOL OnKillActive() override { return TRUE; }
+  // Whether applying the page completes the end user's set; pages that edit settings with no
+  // end user's copies leave that to OK.
+  virtual bool TakesPartInSwitch() const { return true; }
 
   void SetModified(BOOL changed = TRUE) { CPropertyPage::SetModified(changed); }
   BOOL IsModified() const { return CPropertyPage::IsModified(); }

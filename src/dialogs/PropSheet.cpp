@@ -72,22 +72,23 @@ void CPropSheet::AddPages() {
     if (type != ZUOT_PIECHART) {
       if (c.m_nShowGeneralPage) add(MakeGeneralPage());
       const bool pgraphMode2 = type == ZUOT_PGRAPH && static_cast<BaseGrph&>(c).m_nPGraphMode == 2;
-      if (c.m_nShowPlotPage && !pgraphMode2) ZU_NOT_BUILT("Plot page");
-      if (c.m_nShowSubsetsPage) ZU_NOT_BUILT("Subsets page");
+      if (c.m_nShowPlotPage && !pgraphMode2) add(MakePlotPage());
+      if (c.m_nShowSubsetsPage) add(MakeSubsetsPage());
     }
-    if (type == ZUOT_GRAPH && c.m_nShowPointsPage) ZU_NOT_BUILT("Points page");
+    if (type == ZUOT_GRAPH && c.m_nShowPointsPage) add(MakePointsPage());
     if (type == ZUOT_PIECHART) {
       const bool isPie = dynamic_cast<PieChart*>(m_pChart) != nullptr;
       if (c.m_nShowPieGeneralPage && isPie) add(MakePieGeneralPage());
       if (c.m_nShowSlicesPage && !c.m_nCustomizeHostValues && isPie) add(MakeSlicesPage());
     }
-    if ((type == ZUOT_GRAPH || type == ZUOT_SGRAPH) &&
-        static_cast<BaseGrph&>(c).m_naMultiAxesSubsets.GetSize() < 2 && c.m_nShowAxisPage)
-      ZU_NOT_BUILT("Axis page");
+    auto* graph = dynamic_cast<BaseGrph*>(m_pChart);
+    if ((type == ZUOT_GRAPH || type == ZUOT_SGRAPH) && graph && graph->m_naMultiAxesSubsets.GetSize() < 2 &&
+        c.m_nShowAxisPage)
+      add(MakeAxisPage());
   }
   if (c.m_nShowFontPage) add(MakeFontPage());
   if (c.m_nShowColorPage) add(MakeColorPage());
-  if (c.m_nShowStylePage) ZU_NOT_BUILT("Style page");
+  if (c.m_nShowStylePage) add(MakeStylePage());
 }
 
 // The standard buttons exist now: the row of seven, 0.75 of the framework's button each,
@@ -166,7 +167,7 @@ BOOL CPropSheet::LeaveActive() {
   CPropPage* page = Active();
   if (!page) return TRUE;
   if (!page->OnKillActive()) return FALSE;
-  if (!m_pChart->m_nCustomizeHostValues) m_bApplied = true;
+  if (!m_pChart->m_nCustomizeHostValues && page->TakesPartInSwitch()) m_bApplied = true;
   return TRUE;
 }
 

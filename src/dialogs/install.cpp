@@ -3,6 +3,7 @@
 #include "chartbase/dialogfactory.h"
 #include "dialogs/PropSheet.h"
 #include "dialogs/exportdlg.h"
+#include "dialogs/launchers.h"
 #include "dialogs/printdlg.h"
 
 namespace zu::dialogs {
@@ -23,6 +24,9 @@ void InstallDialogs() {
   factory.customizeSheet = &MakeCustomizeSheet;
   factory.exportDialog = &MakeExportDialog;
   factory.printDialog = &MakePrintDialog;
+  factory.textExportDialog = &MakeTextExportDialog;
+  factory.maximizeDialog = &MakeMaximizeDialog;
+  factory.progressDialog = &MakePrintingDialog;
   zu::chartbase::SetDialogFactory(factory);
 }
 

@@ -354,8 +354,10 @@ std::string SGraph3D::LegendEntryText(int entry) const {
 void SGraph3D::LayoutLegend() {
   m_nLegendRow1Count = m_nLegendRow2Count = m_nLegendCol1Count = m_nLegendCol2Count = 0;
   m_nLegendBandHeight = m_nLegendBandWidth = m_nLegendEntryWidth = 0;
-  m_nLegendTextHeight = static_cast<int>(m_nFontHeight * m_fLegendFontSizeFactor);
-  m_nLegendTextWidth = static_cast<int>(m_nFontWidth * m_fLegendFontSizeFactor);
+  // The factor is a host's or a file's float: legend text stays within the font size limits.
+  const float factor = std::isfinite(m_fLegendFontSizeFactor) ? std::clamp(m_fLegendFontSizeFactor, -100.0f, 100.0f) : 1.0f;
+  m_nLegendTextHeight = static_cast<int>(m_nFontHeight * factor);
+  m_nLegendTextWidth = static_cast<int>(m_nFontWidth * factor);
   m_saContourBandTexts.clear();
   m_naLegendEntries.RemoveAll();
   const bool bands = (m_nShow2DContour > 2 || m_nPlottingMethodInUse == 4) && m_nShowContourLegend && m_nPolygonMode != 4;

@@ -4,6 +4,7 @@
 #include "chartbase/framelink.h"
 #include "containers/CMapHWndToWord.h"
 #include "dialogs/install.h"
+#include "interface/objectcalls_install.h"
 #include "interface/registry.h"
 #include "platform/afx/wnd.h"
 #include "platform/gdi/gdi.h"
@@ -108,6 +109,7 @@ BOOL CChartApp::InitInstance() {
   // 2. The resource library replaces the built-in resources whole when it loads.
   zu::resources::InstallBuiltins();
   zu::dialogs::InstallDialogs();
+  zu::app::InstallObjectCalls();
   g_hResourceLib = LoadLibrary("rovura32.dll");
   if (g_hResourceLib) zu::resources::SetResourceModule(g_hResourceLib);
 

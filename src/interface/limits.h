@@ -8,9 +8,16 @@
 
 namespace zu::limits {
 
+#ifdef ZU_FUZZ_CELL_LIMIT
+// Fuzzing builds reach the same refusals under a smaller limit, so that no input spends the
+// run filling and drawing tens of millions of cells that a small file only claims.
+inline constexpr int64_t kMaxCells = ZU_FUZZ_CELL_LIMIT;
+inline constexpr int64_t kMaxListBytes = kMaxCells * 8;
+#else
 inline constexpr int64_t kMaxCells = ZU_MAX_CELLS;
 inline constexpr int64_t kMaxListBytes = ZU_MAX_LIST_BYTES;
 static_assert(kMaxCells == int64_t{1} << 26 && kMaxListBytes == kMaxCells * 8);
+#endif
 
 // A subset and point count whose lists fit; either count alone sizes lists too, so a count
 // below 1 counts as 1.

@@ -17,6 +17,7 @@
 
 #include "chartbase/Printing.h"
 #include "chartbase/RBaseEnt.h"
+#include "chartbase/dialogfactory.h"
 #include "platform/user/user.h"
 
 #include "gdi/files_tools.h"
@@ -80,6 +81,14 @@ std::string DarkBox(const std::string& pdf, int dpi, int page = 1) {
   return std::to_string(l) + " " + std::to_string(t) + " " + std::to_string(r) + " " + std::to_string(b);
 }
 
+// The progress window (or its focused button) has the focus while the job runs: a person
+// clicks its "Cancel Printing".
+void ClickCancelPrinting() {
+  HWND focus = ::GetFocus();
+  HWND dialog = ::GetDlgCtrlID(focus) == IDCANCEL ? ::GetParent(focus) : focus;
+  HostClick(::GetDlgItem(dialog, IDCANCEL), 0, 4, 4);
+}
+
 // A chart whose export image is a black square over the whole image, and which records
 // the subset page of each sheet it builds.
 class PrintChart : public RBaseEnt {
@@ -89,7 +98,9 @@ class PrintChart : public RBaseEnt {
       sheets.push_back(m_nSubsetScrollPos);
       // The progress window has the focus while the job runs and counts the pages.
       char page[16] = "";
-      if (HWND number = ::GetDlgItem(::GetFocus(), 1539)) ::GetWindowText(number, page, sizeof page);
+      HWND focus = ::GetFocus();
+      HWND progress = ::GetDlgCtrlID(focus) == IDCANCEL ? ::GetParent(focus) : focus;
+      if (HWND number = ::GetDlgItem(progress, 1539)) ::GetWindowText(number, page, sizeof page);
       pageTexts.push_back(page);
       if (m_hNotifyWnd && ::IsWindow(m_hNotifyWnd)) notifyEnabledAtSheet.push_back(::IsWindowEnabled(m_hNotifyWnd) != 0);
       if (m_hWnd) {
@@ -107,7 +118,7 @@ class PrintChart : public RBaseEnt {
       if (m_hExportMeta) DeleteMetaFile(m_hExportMeta);
       m_hExportMeta = CloseMetaFile(dc);
       if (cancelAtSheet >= 0 && static_cast<int>(sheets.size()) == cancelAtSheet + 1)
-        ::PostMessage(::GetFocus(), WM_COMMAND, IDCANCEL, 0);  // the progress window has the focus
+        ClickCancelPrinting();
     } else if (action == kResetTotal) {
       ++screenRebuilds;
     }
@@ -170,9 +181,44 @@ void ExpectBox(const std::string& box, int x, int y, int width, int height) {
   EXPECT_NEAR(b, y + height - 1, 1);
 }
 
+// The progress window the dialogs give the print routine, reduced to what the routine
+// relies on: the page number it advances and the Cancel that stops the job.
+class ProgressWindow : public CDialog {
+ public:
+  explicit ProgressWindow(CWnd* parent) : CDialog(133, parent) { Create(133, parent); }
+
+ protected:
+  BOOL OnInitDialog() override {
+    CDialog::OnInitDialog();
+    CreateWindowEx(0, "Static", "1", WS_CHILD | WS_VISIBLE, 10, 10, 60, 16, m_hWnd, static_cast<HMENU>(1539u), 0,
+                   nullptr);
+    CreateWindowEx(0, "Button", "Cancel Printing", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 10, 40, 100, 24, m_hWnd,
+                   static_cast<HMENU>(static_cast<UINT>(IDCANCEL)), 0, nullptr);
+    return TRUE;
+  }
+  void OnCancel() override { g_bPrintCancelled = 1; }
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == ZUWM_NEXTPAGE) {
+      char text[16] = {};
+      ::GetWindowText(::GetDlgItem(m_hWnd, 1539), text, sizeof text);
+      ::SetWindowText(::GetDlgItem(m_hWnd, 1539), std::to_string(std::atoi(text) + 1).c_str());
+      return 0;
+    }
+    return CDialog::WindowProc(message, wParam, lParam);
+  }
+};
+
+std::unique_ptr<CDialog> MakeProgressWindow(const char*, CWnd* parent) {
+  return std::make_unique<ProgressWindow>(parent);
+}
+
 class PrintJob : public ::testing::Test {
  protected:
   void SetUp() override {
+    zu::chartbase::DialogFactory factory = zu::chartbase::GetDialogFactory();
+    saved_ = factory;
+    factory.progressDialog = &MakeProgressWindow;
+    zu::chartbase::SetDialogFactory(factory);
     dir_ = TempDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
     HostSetPrintDirectory(dir_.c_str());
     chart_ = std::make_unique<PrintChart>();
@@ -185,6 +231,7 @@ class PrintJob : public ::testing::Test {
     HostRemovePrinter("Test Plotter");
     HostRemovePrinter("Test A4 600");
     chart_.reset();
+    zu::chartbase::SetDialogFactory(saved_);
     zu::user::ResetForTests();
   }
   std::string Output() {
@@ -197,6 +244,7 @@ class PrintJob : public ::testing::Test {
   std::string dir_;
   std::unique_ptr<PrintChart> chart_;
   Hook hook_;
+  zu::chartbase::DialogFactory saved_;
 };
 
 TEST(PrintGeometry, FullPageMarginsAndGivenSizesCentred) {

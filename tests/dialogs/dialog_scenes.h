@@ -13,7 +13,7 @@
 
 namespace zu::scenes {
 
-enum class SceneKind { SheetPage, Export, Print, DroppedCombo, MessageBox };
+enum class SceneKind { SheetPage, Export, Print, DroppedCombo, MessageBox, TextExport, Maximize };
 
 struct DialogScene {
   const char* name;  // the capture's name
@@ -25,12 +25,24 @@ struct DialogScene {
 inline const std::vector<DialogScene>& DialogScenes() {
   static const std::vector<DialogScene> scenes = {
       {"sheet_graph_general", ZUOT_GRAPH, SceneKind::SheetPage, 137},
+      {"sheet_graph_plot", ZUOT_GRAPH, SceneKind::SheetPage, 138},
+      {"sheet_graph_subsets", ZUOT_GRAPH, SceneKind::SheetPage, 139},
+      {"sheet_graph_points", ZUOT_GRAPH, SceneKind::SheetPage, 140},
+      {"sheet_graph_axis", ZUOT_GRAPH, SceneKind::SheetPage, 150},
+      {"sheet_graph_style", ZUOT_GRAPH, SceneKind::SheetPage, 149},
       {"sheet_graph_font", ZUOT_GRAPH, SceneKind::SheetPage, 141},
       {"sheet_graph_color", ZUOT_GRAPH, SceneKind::SheetPage, 142},
       {"sheet_sgraph_general", ZUOT_SGRAPH, SceneKind::SheetPage, 137},
+      {"sheet_sgraph_plot", ZUOT_SGRAPH, SceneKind::SheetPage, 138},
+      {"sheet_sgraph_subsets", ZUOT_SGRAPH, SceneKind::SheetPage, 139},
+      {"sheet_sgraph_axis", ZUOT_SGRAPH, SceneKind::SheetPage, 150},
+      {"sheet_sgraph_style", ZUOT_SGRAPH, SceneKind::SheetPage, 149},
       {"sheet_sgraph_font", ZUOT_SGRAPH, SceneKind::SheetPage, 141},
       {"sheet_sgraph_color", ZUOT_SGRAPH, SceneKind::SheetPage, 142},
       {"sheet_pgraph_general", ZUOT_PGRAPH, SceneKind::SheetPage, 137},
+      {"sheet_pgraph_plot", ZUOT_PGRAPH, SceneKind::SheetPage, 138},
+      {"sheet_pgraph_subsets", ZUOT_PGRAPH, SceneKind::SheetPage, 139},
+      {"sheet_pgraph_style", ZUOT_PGRAPH, SceneKind::SheetPage, 149},
       {"sheet_pgraph_font", ZUOT_PGRAPH, SceneKind::SheetPage, 141},
       {"sheet_pgraph_color", ZUOT_PGRAPH, SceneKind::SheetPage, 142},
       {"sheet_pie_general", ZUOT_PIECHART, SceneKind::SheetPage, 143},
@@ -45,6 +57,8 @@ inline const std::vector<DialogScene>& DialogScenes() {
       {"print_graph", ZUOT_GRAPH, SceneKind::Print, 0},
       {"print_printer_list_dropped", ZUOT_GRAPH, SceneKind::DroppedCombo, 0},
       {"messagebox_export_not_a_number", ZUOT_GRAPH, SceneKind::MessageBox, 0},
+      {"textexport_graph", ZUOT_GRAPH, SceneKind::TextExport, 0},
+      {"maximize_graph", ZUOT_GRAPH, SceneKind::Maximize, 0},
   };
   return scenes;
 }
@@ -55,6 +69,8 @@ constexpr int kTabStrip = 0x3020;
 constexpr UINT kGetCurrentPage = WM_USER + 118;  // PSM_GETCURRENTPAGEHWND
 constexpr int kExportTemplate = 127;
 constexpr int kPrintTemplate = 130;
+constexpr int kTextExportTemplate = 131;
+constexpr int kMaximizeTemplate = 134;
 constexpr int kExportWidth = 1037;
 constexpr int kPrinterList = 1067;
 
@@ -104,6 +120,14 @@ inline void Hook(HWND modal, UINT kind, void* user) {
       if (kind != HOST_MODAL_DIALOG || id != static_cast<UINT>(s.kind == SceneKind::Export ? kExportTemplate : kPrintTemplate)) break;
       shoot(modal);
       Click(GetDlgItem(modal, IDCANCEL));
+      return;
+    case SceneKind::TextExport:
+    case SceneKind::Maximize:
+      if (kind != HOST_MODAL_DIALOG ||
+          id != static_cast<UINT>(s.kind == SceneKind::TextExport ? kTextExportTemplate : kMaximizeTemplate))
+        break;
+      shoot(modal);
+      HostEndModal(modal, IDCANCEL);
       return;
     case SceneKind::DroppedCombo: {
       if (kind != HOST_MODAL_DIALOG || id != kPrintTemplate) break;
@@ -157,6 +181,8 @@ inline std::string RunDialogScene(const DialogScene& s, HWND parent,
     case SceneKind::SheetPage: ZUlaunchcustomize(chart); break;
     case SceneKind::Export:
     case SceneKind::MessageBox: ZUlaunchexport(chart); break;
+    case SceneKind::TextExport: ZUlaunchtextexport(chart, FALSE, nullptr); break;
+    case SceneKind::Maximize: ZUlaunchmaximize(chart); break;
     case SceneKind::Print:
     case SceneKind::DroppedCombo: {
       const SIZE size{10160, 7620};  // hundredths of a millimetre

@@ -331,6 +331,7 @@ TEST_F(PiePagesTest, TheSlicesTabIsOfferedOnlyForTheEndUsersSet) {
     HWND w = MakePie(4);
     ASSERT_NE(w, 0u);
     ZUnset(static_cast<int32_t>(w), ZUP_nCUSTOMIZEHOSTVALUES, c.hostValues);
+    ZUnset(static_cast<int32_t>(w), ZUP_nSHOWSTYLEPAGE, 0);  // the pie's own pages, Font and Color only
     std::vector<UINT> seen;
     onModal = [&](HWND sheet, UINT) {
       for (int i = 0; i < 4; ++i) {

@@ -21,7 +21,7 @@ TEST(Keymap, KeysymsGiveTheirVirtualKeysAndExtendedBit) {
       {XK_KP_Divide, VK_DIVIDE, true}, {XK_Return, VK_RETURN, false}, {XK_Tab, VK_TAB, false},
       {XK_ISO_Left_Tab, VK_TAB, false}, {XK_BackSpace, VK_BACK, false}, {XK_space, VK_SPACE, false},
       {XK_Shift_R, VK_SHIFT, false}, {XK_Control_R, VK_CONTROL, true}, {XK_Alt_L, VK_MENU, false},
-      {XK_Escape, VK_ESCAPE, false},
+      {XK_Escape, VK_ESCAPE, false}, {XK_Caps_Lock, VK_CAPITAL, false},
   };
   for (const KeyCase& c : cases) {
     bool ext = !c.extended;

@@ -434,29 +434,25 @@ TEST_F(ChartMenuTest, TheMaximizeWindowGetsTheStoredObjectAndIsRefusedWhenNotAll
   HWND w = MakeChart(ZUOT_PIECHART);
   const int32_t h = static_cast<int32_t>(w);
   ZUszset(h, ZUP_szMAINTITLE, "Maximized");
-  HGLOBAL stored = 0;
-  DWORD size = 0;
-  ASSERT_EQ(ZUstore(h, &stored, &size), 1);
-  std::vector<BYTE> want(size);
-  std::memcpy(want.data(), GlobalLock(stored), size);
-  GlobalUnlock(stored);
-  GlobalFree(stored);
+  ZUnset(h, ZUP_nSUBSETS, 3);
 
-  std::vector<BYTE> got;
-  int type = 0;
+  UINT shown = 0;
+  std::string title;
+  int32_t subsets = 0;
   onModal = [&](HWND modal, UINT) {
-    auto* d = dynamic_cast<CMaximizeDlg*>(CWnd::FromHandlePermanent(modal));
-    ASSERT_NE(d, nullptr);
-    type = d->ObjectType();
-    const DWORD n = static_cast<DWORD>(GlobalSize(d->Block()));
-    got.resize(n);
-    std::memcpy(got.data(), GlobalLock(d->Block()), n);
-    GlobalUnlock(d->Block());
+    shown = HostGetDialogTemplate(modal);
+    // The copy in the window is made from the chart's stored state.
+    const int32_t copy = static_cast<int32_t>(GetDlgItem(modal, 100));
+    char text[300] = {};
+    ZUszget(copy, ZUP_szMAINTITLE, text);
+    title = text;
+    subsets = ZUnget(copy, ZUP_nSUBSETS);
     HostEndModal(modal, IDOK);
   };
   EXPECT_EQ(ZUlaunchmaximize(h), 1);
-  EXPECT_EQ(type, ZUOT_PIECHART);
-  EXPECT_EQ(got, want);
+  EXPECT_EQ(shown, 134u);
+  EXPECT_EQ(title, "Maximized");
+  EXPECT_EQ(subsets, 3);
 
   ZUnset(h, ZUP_nALLOWMAXIMIZE, 0);
   int runs = 0;

@@ -159,7 +159,10 @@ TEST_F(ExternalOutputs, EveryTypeWithAndWithoutAWindowIsReadBackAsTheChart) {
 // window (which has the focus while the job runs).
 LRESULT CancelProc(HWND h, UINT m, WPARAM w, LPARAM l) {
   if (m == WM_USER + 1) {
-    SendMessage(GetFocus(), WM_COMMAND, IDCANCEL, 0);
+    // The progress window's button has the focus: a person clicks "Cancel Printing".
+    HWND focus = GetFocus();
+    HWND progress = GetDlgCtrlID(focus) == IDCANCEL ? GetParent(focus) : focus;
+    HostClick(GetDlgItem(progress, IDCANCEL), 0, 4, 4);
     return 0;
   }
   return DefWindowProc(h, m, w, l);

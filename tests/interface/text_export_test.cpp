@@ -32,10 +32,24 @@ struct Choice {
   std::string caption;
 };
 
-// Sets a radio group as a person's click would leave it: the chosen one "1", the others "0".
+// Clicks the chosen button of a radio group, as a person would.
 void Pick(HWND dialog, std::initializer_list<int> group, int chosen) {
   int i = 0;
-  for (int id : group) SetWindowText(GetDlgItem(dialog, id), i++ == chosen ? "1" : "0");
+  for (int id : group)
+    if (i++ == chosen) HostClick(GetDlgItem(dialog, id), 0, 4, 4);
+}
+
+// Clicks the list entries whose indexes the text gives, blank-separated.
+void SelectEntries(HWND list, const std::string& indexes) {
+  const char* p = indexes.c_str();
+  char* end = nullptr;
+  for (long i = std::strtol(p, &end, 10); end != p; i = std::strtol(p, &end, 10)) {
+    p = end;
+    SendMessage(list, LB_SETTOPINDEX, static_cast<WPARAM>(i), 0);
+    RECT r{};
+    if (SendMessage(list, LB_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&r)) == LB_ERR) continue;
+    HostClick(list, 0, r.left + 2, r.top + 2);
+  }
 }
 
 void DriveTextDialog(HWND modal, UINT kind, void* user) {
@@ -54,10 +68,10 @@ void DriveTextDialog(HWND modal, UINT kind, void* user) {
   Pick(modal, {1521, 1522}, c->precision);
   if (!c->subsets.empty() || !c->points.empty()) {
     Pick(modal, {1507, 1508}, 1);
-    SetWindowText(GetDlgItem(modal, 1505), c->subsets.c_str());
-    SetWindowText(GetDlgItem(modal, 1506), c->points.c_str());
+    SelectEntries(GetDlgItem(modal, 1505), c->subsets);
+    SelectEntries(GetDlgItem(modal, 1506), c->points);
   }
-  SendMessage(modal, WM_COMMAND, IDOK, 0);
+  HostClick(GetDlgItem(modal, IDOK), 0, 4, 4);
 }
 
 std::string Fixture(const std::string& name) {

@@ -136,7 +136,7 @@ TEST_F(DialogTest, ArrowsMoveAndCheckWithinTheRadioGroupAndTabEntersAtTheChecked
     HostKeyStroke(VK_TAB);
     Shifted(VK_TAB);
     EXPECT_EQ(FocusId(), 13);
-    // Back out of the group from its checked radio: the group's own stop is passed over.
+    // Backwards the group is left as one stop, from whichever of its buttons.
     Shifted(VK_TAB);
     EXPECT_EQ(FocusId(), 10);
     HostKeyStroke(VK_TAB);

@@ -44,6 +44,7 @@ UINT VirtualKey(unsigned long k, bool* extended) {
       case XK_Tab: case XK_ISO_Left_Tab: vk = VK_TAB; break;
       case XK_Return: vk = VK_RETURN; break;
       case XK_Escape: vk = VK_ESCAPE; break;
+      case XK_Caps_Lock: vk = VK_CAPITAL; break;
       case XK_BackSpace: vk = VK_BACK; break;
       case XK_space: vk = VK_SPACE; break;
       case XK_Shift_L: case XK_Shift_R: vk = VK_SHIFT; break;

@@ -11,13 +11,17 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xrender.h>
+#include <X11/keysym.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "platform/display/cursors.h"
 #include "platform/display/keymap.h"
 #include "platform/user/display_link.h"
 #include "platform/user/user.h"
@@ -35,6 +39,7 @@ struct XWin {
   bool dirty = false;
   RECT changed{};
   XIC ic = nullptr;
+  Cursor cursor = None;  // the one defined on it
 };
 
 bool AddRect(RECT* into, bool* has, const RECT& r) {
@@ -146,6 +151,8 @@ class XDisplay final : public user::DisplayLink {
     XWin s = it->second;
     wins_.erase(it);
     byX_.erase(s.xid);
+    if (pointerTop_ == top) pointerTop_ = 0;
+    if (grabbed_ == top) grabbed_ = 0;  // the server ends a grab on a window that goes
     if (dead_) return;
     if (s.ic) XDestroyIC(s.ic);
     cairo_surface_destroy(s.surface);
@@ -225,6 +232,41 @@ class XDisplay final : public user::DisplayLink {
     return it == wins_.end() || dead_ ? 0 : it->second.xid;
   }
 
+  void CursorChanged(HCURSOR key, unsigned standard, const kernel::CursorImage* image) override {
+    if (dead_) return;
+    Cursor c = XCursorFor(key, standard, image);
+    current_ = c;
+    bool sent = false;
+    if (auto it = wins_.find(pointerTop_); it != wins_.end() && it->second.cursor != c) {
+      XDefineCursor(dpy_, it->second.xid, c);
+      it->second.cursor = c;
+      sent = true;
+    }
+    if (grabbed_) {
+      XChangeActivePointerGrab(dpy_, kGrabMask, c, CurrentTime);
+      sent = true;
+    }
+    if (sent) requested_ = true;
+  }
+
+  void Grab(HWND top) override {
+    if (dead_) return;
+    requested_ = true;
+    auto it = wins_.find(top);
+    if (!top || it == wins_.end() || !it->second.mapped) {
+      if (grabbed_) XUngrabPointer(dpy_, CurrentTime);
+      grabbed_ = 0;
+      XFlush(dpy_);
+      return;
+    }
+    // Owner events: our own windows still get what happens over them; the rest comes to
+    // the grabbing window.
+    int r = XGrabPointer(dpy_, it->second.xid, True, kGrabMask, GrabModeAsync, GrabModeAsync, None, current_,
+                         CurrentTime);
+    if (r != GrabSuccess) user::Debug("display: the pointer grab was refused (%d)\n", r);
+    grabbed_ = r == GrabSuccess ? top : 0;
+  }
+
  private:
   XWin& Make(HWND top) {
     auto it = wins_.find(top);
@@ -263,6 +305,96 @@ class XDisplay final : public user::DisplayLink {
       s.ic = XCreateIC(im_, XNInputStyle, XIMPreeditNothing | XIMStatusNothing, XNClientWindow, s.xid,
                        XNFocusWindow, s.xid, nullptr);
     return s;
+  }
+
+  static constexpr unsigned kGrabMask = ButtonPressMask | ButtonReleaseMask | PointerMotionMask;
+
+  // The X cursor of a cursor, made once. Key 0 (no cursor) is a cursor with no pixels.
+  Cursor XCursorFor(HCURSOR key, unsigned standard, const kernel::CursorImage* image) {
+    auto it = cursors_.find(key);
+    if (it != cursors_.end()) return it->second;
+    Cursor c = None;
+    if (image || !key) {
+      kernel::CursorImage blank{1, 1, 0, 0, {kernel::CursorImage::kTransparent}};
+      c = ArgbCursor(image ? *image : blank);
+    }
+    if (c == None) c = XCreateFontCursor(dpy_, FontCursorShape(standard));
+    cursors_[key] = c;
+    return c;
+  }
+
+  Cursor ArgbCursor(const kernel::CursorImage& im) {
+    if (im.width <= 0 || im.height <= 0 || im.pixels.size() != static_cast<size_t>(im.width) * im.height)
+      return None;
+    int event, error;
+    if (!XRenderQueryExtension(dpy_, &event, &error)) return None;  // the arrow stands in
+    XRenderPictFormat* format = XRenderFindStandardFormat(dpy_, PictStandardARGB32);
+    if (!format) return None;
+    std::vector<uint32_t> argb = CursorArgb(im);
+    ::Window root = RootWindow(dpy_, screen_);
+    Pixmap pm = XCreatePixmap(dpy_, root, static_cast<unsigned>(im.width), static_cast<unsigned>(im.height), 32);
+    XImage* xi = XCreateImage(dpy_, visual_, 32, ZPixmap, 0, reinterpret_cast<char*>(argb.data()),
+                              static_cast<unsigned>(im.width), static_cast<unsigned>(im.height), 32, im.width * 4);
+    Cursor c = None;
+    if (xi) {
+      const uint32_t probe = 1;
+      xi->byte_order = *reinterpret_cast<const unsigned char*>(&probe) ? LSBFirst : MSBFirst;  // ours, not the server's
+      GC gc = XCreateGC(dpy_, pm, 0, nullptr);
+      XPutImage(dpy_, pm, gc, xi, 0, 0, 0, 0, static_cast<unsigned>(im.width), static_cast<unsigned>(im.height));
+      XFreeGC(dpy_, gc);
+      xi->data = nullptr;  // the vector owns the pixels
+      XDestroyImage(xi);
+      Picture pic = XRenderCreatePicture(dpy_, pm, format, 0, nullptr);
+      c = XRenderCreateCursor(dpy_, pic, static_cast<unsigned>(std::clamp(im.hotX, 0, im.width - 1)),
+                              static_cast<unsigned>(std::clamp(im.hotY, 0, im.height - 1)));
+      XRenderFreePicture(dpy_, pic);
+    }
+    XFreePixmap(dpy_, pm);
+    return c;
+  }
+
+  // The modifiers and lock as the server has them in an event's state.
+  static void SyncModifiers(unsigned state) {
+    const bool shift = state & ShiftMask, control = state & ControlMask, alt = state & Mod1Mask;
+    const struct {
+      UINT vk, left, right;
+      bool down;
+    } keys[] = {{VK_SHIFT, VK_LSHIFT, VK_RSHIFT, shift},
+                {VK_CONTROL, VK_LCONTROL, VK_RCONTROL, control},
+                {VK_MENU, VK_LMENU, VK_RMENU, alt}};
+    for (const auto& k : keys) {
+      user::PersonKeyState(k.vk, k.down);
+      if (k.down) continue;  // which side is held, the state does not tell
+      user::PersonKeyState(k.left, false);
+      user::PersonKeyState(k.right, false);
+    }
+    user::PersonKeyToggle(VK_CAPITAL, (state & LockMask) != 0);
+  }
+
+  // Keys held while the keyboard was elsewhere: the whole keymap, as the window gets it.
+  void SyncKeymap() {
+    char keys[32];
+    XQueryKeymap(dpy_, keys);
+    struct Side {
+      KeySym sym;
+      UINT vk;
+    };
+    static const Side sides[] = {{XK_Shift_L, VK_LSHIFT},     {XK_Shift_R, VK_RSHIFT}, {XK_Control_L, VK_LCONTROL},
+                                 {XK_Control_R, VK_RCONTROL}, {XK_Alt_L, VK_LMENU},    {XK_Alt_R, VK_RMENU}};
+    bool down[6] = {};
+    for (int i = 0; i < 6; ++i) {
+      KeyCode kc = XKeysymToKeycode(dpy_, sides[i].sym);
+      down[i] = kc && (keys[kc / 8] & (1 << (kc % 8)));
+      user::PersonKeyState(sides[i].vk, down[i]);
+    }
+    user::PersonKeyState(VK_SHIFT, down[0] || down[1]);
+    user::PersonKeyState(VK_CONTROL, down[2] || down[3]);
+    user::PersonKeyState(VK_MENU, down[4] || down[5]);
+    ::Window root, child;
+    int rx, ry, wx, wy;
+    unsigned mask = 0;
+    if (XQueryPointer(dpy_, RootWindow(dpy_, screen_), &root, &child, &rx, &ry, &wx, &wy, &mask))
+      user::PersonKeyToggle(VK_CAPITAL, (mask & LockMask) != 0);
   }
 
   void SizeHints(HWND top, XWin& s) {
@@ -329,13 +461,23 @@ class XDisplay final : public user::DisplayLink {
     return it == byX_.end() ? 0 : it->second;
   }
 
-  // A point of the X window in the client coordinates of its top-level window.
-  static POINT ToClient(HWND top, int x, int y) {
-    RECT wr;
-    GetWindowRect(top, &wr);
+  // A point of the screen in the client coordinates of a top-level window. The root
+  // position is used, not the one in the event's window: the window may have moved since
+  // (a drag on its caption moves it under the pointer), and a grab reports other windows'
+  // points to the grabbing one.
+  static POINT ToClient(HWND top, int rootX, int rootY) {
     POINT o{0, 0};
     ClientToScreen(top, &o);
-    return POINT{x - (o.x - wr.left), y - (o.y - wr.top)};
+    return POINT{rootX - o.x, rootY - o.y};
+  }
+
+  // Where the pointer is now, for the cursor: the window it is over gets the cursor shown.
+  void PointerOver(HWND top, XWin& s) {
+    pointerTop_ = top;
+    if (current_ != None && s.cursor != current_) {
+      XDefineCursor(dpy_, s.xid, current_);
+      s.cursor = current_;
+    }
   }
 
   void Handle(XEvent& e) {
@@ -350,6 +492,8 @@ class XDisplay final : public user::DisplayLink {
         wins_.erase(it);
       }
       byX_.erase(e.xdestroywindow.window);
+      if (pointerTop_ == top) pointerTop_ = 0;
+      if (grabbed_ == top) grabbed_ = 0;
       DestroyWindow(top);
       return;
     }
@@ -383,7 +527,9 @@ class XDisplay final : public user::DisplayLink {
         break;
       case ButtonPress:
       case ButtonRelease: {
-        POINT p = ToClient(top, e.xbutton.x, e.xbutton.y);
+        SyncModifiers(e.xbutton.state);
+        PointerOver(top, s);
+        POINT p = ToClient(top, e.xbutton.x_root, e.xbutton.y_root);
         bool down = e.type == ButtonPress;
         unsigned b = e.xbutton.button;
         if (b == 4 || b == 5) {
@@ -391,7 +537,7 @@ class XDisplay final : public user::DisplayLink {
           HWND target = GetFocus() ? GetFocus() : top;
           short delta = b == 4 ? 120 : -120;
           PostMessage(target, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(delta)),
-                      MAKELPARAM(s.x + e.xbutton.x, s.y + e.xbutton.y));
+                      MAKELPARAM(e.xbutton.x_root, e.xbutton.y_root));
           break;
         }
         if (b < 1 || b > 3) break;
@@ -403,20 +549,31 @@ class XDisplay final : public user::DisplayLink {
         // Only the latest position of a burst counts.
         while (XCheckTypedWindowEvent(dpy_, e.xmotion.window, MotionNotify, &e)) {
         }
-        POINT p = ToClient(top, e.xmotion.x, e.xmotion.y);
+        SyncModifiers(e.xmotion.state);
+        PointerOver(top, s);
+        POINT p = ToClient(top, e.xmotion.x_root, e.xmotion.y_root);
         HostMouseMove(top, p.x, p.y);
         break;
       }
       case KeyPress:
       case KeyRelease: Key(s, e.xkey, e.type == KeyPress); break;
       case FocusIn:
-        if (GetActiveWindow() != top && IsWindowEnabled(top)) SetFocus(top);
+      case FocusOut:
+        // The keyboard moved between windows: what only the pointer's position or a
+        // keyboard grab did is no change of the active window.
+        if (e.xfocus.mode == NotifyGrab || e.xfocus.mode == NotifyUngrab || e.xfocus.detail == NotifyPointer ||
+            e.xfocus.detail == NotifyPointerRoot || e.xfocus.detail == NotifyDetailNone ||
+            e.xfocus.detail == NotifyInferior)
+          break;
+        if (e.type == FocusIn) SyncKeymap();
+        user::PersonActivate(top, e.type == FocusIn);
         break;
       default: break;
     }
   }
 
   void Key(XWin& s, XKeyEvent& k, bool down) {
+    SyncModifiers(k.state);  // as before this key: the key itself comes next
     KeySym sym = XLookupKeysym(&k, 0);
     bool extended = false;
     UINT vk = VirtualKey(sym, &extended);
@@ -451,6 +608,10 @@ class XDisplay final : public user::DisplayLink {
   XIM im_ = nullptr;
   std::map<HWND, XWin> wins_;
   std::map<::Window, HWND> byX_;
+  std::map<HCURSOR, Cursor> cursors_;
+  Cursor current_ = None;
+  HWND pointerTop_ = 0;  // the top-level window the pointer was last over
+  HWND grabbed_ = 0;
   bool dead_ = false;
   bool requested_ = false;  // requests sent since the last round trip
 };

@@ -22,6 +22,44 @@ DisplayLink* Display() {
 
 void DropDisplay() { g_display = nullptr; }
 
+namespace {
+HWND g_grab = 0;
+}
+
+void UpdateGrab() {
+  if (!g_display) return;
+  HWND want = OpenMenuWindow();
+  if (!want && W(S().capture)) {
+    want = S().capture;
+    while (Window* w = W(want)) {
+      if (!(w->style & WS_CHILD) || !W(w->parent)) break;
+      want = w->parent;
+    }
+  }
+  if (want == g_grab) return;
+  g_grab = want;
+  g_display->Grab(want);
+}
+
+void ShowCursorShape() {
+  if (!g_display) return;
+  State& s = S();
+  const Cursor* c = s.cursors.Get(s.cursor);
+  if (!c || s.cursorShow < 0) {
+    g_display->CursorChanged(0, 0, nullptr);
+    return;
+  }
+  if (!c->module) {
+    g_display->CursorChanged(s.cursor, static_cast<unsigned>(c->shape), nullptr);
+    return;
+  }
+  auto resources = kernel::ModuleResources(c->module);
+  if (!resources) return;
+  auto it = resources->cursors.find(static_cast<UINT>(c->shape));
+  if (it == resources->cursors.end()) return;
+  g_display->CursorChanged(s.cursor, 0, &it->second);
+}
+
 void NoteChanged(HWND h) {
   if (!g_display) return;
   Window* w = W(h);

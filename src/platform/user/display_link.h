@@ -6,6 +6,8 @@
 
 #include <zodorodu_host.h>
 
+#include "platform/kernel/resfile.h"
+
 namespace zu::user {
 
 class DisplayLink {
@@ -26,6 +28,11 @@ class DisplayLink {
   virtual int ScreenWidth() = 0;
   virtual int ScreenHeight() = 0;
   virtual unsigned long NativeWindow(HWND top) = 0;
+  // The cursor a person sees from now on: `key` names it (0: hidden); a standard cursor
+  // comes with its IDC_ number, a resource cursor with its image (valid for this call).
+  virtual void CursorChanged(HCURSOR key, unsigned standard, const kernel::CursorImage* image) {}
+  // The pointer goes to `top` alone (a capture or an open popup menu); 0 gives it back.
+  virtual void Grab(HWND top) {}
 };
 
 using DisplayStarter = DisplayLink* (*)();
@@ -39,6 +46,13 @@ void DropDisplay();
 // A key a person pressed or released, as HostKey, with the scan code and extended bit of
 // the real key in lParam.
 bool PersonKey(UINT virtKey, bool down, UINT scanCode, bool extended);
+// The real state of a key, learned from the display without a key event: its down bit,
+// or the toggle of a lock key.
+void PersonKeyState(UINT virtKey, bool down);
+void PersonKeyToggle(UINT virtKey, bool on);
+// The display gave a top-level window the keyboard, or took it away: WM_ACTIVATE, and the
+// focus back on the control that had it last.
+void PersonActivate(HWND top, bool active);
 
 void Debug(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 

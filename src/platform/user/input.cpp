@@ -38,7 +38,13 @@ void Activate(HWND top) {
   State& s = S();
   if (s.active == top) return;
   HWND old = s.active;
+  // The focus it leaves is where a person finds it again when the window is activated.
+  if (Window* o = W(old))
+    if (s.focus && (s.focus == old || IsChild(old, s.focus))) o->lastFocus = s.focus;
   s.active = top;
+  // Captions show whether their window is the active one: a display copies them again.
+  NoteChanged(old);
+  NoteChanged(top);
   if (old && W(old)) Send(old, WM_ACTIVATE, 0 /* WA_INACTIVE */, static_cast<LPARAM>(top));
   if (top && W(top)) Send(top, WM_ACTIVATE, 1 /* WA_ACTIVE */, static_cast<LPARAM>(old));
 }
@@ -78,10 +84,18 @@ bool InputBlocked(HWND h) {
 }
 
 // While a popup menu is open, a click elsewhere dismisses it.
-bool DismissMenuFor(HWND target, UINT msg) {
+bool DismissMenuFor(HWND target, UINT msg, POINT screen) {
   HWND modal = HostGetModalWindow();
   if (!modal || !S().trackedMenu) return false;
-  if (target == modal) return false;
+  if (target == modal) {
+    // The menu's own window has the pointer while it is open (a display grabs it): a press
+    // outside its rectangle is a press elsewhere.
+    RECT r;
+    bool press = msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN || msg == WM_MBUTTONDOWN;
+    if (!press || !::GetWindowRect(modal, &r) || PtInRect(&r, screen)) return false;
+    EndModalLoop(modal, 0);
+    return true;
+  }
   if (msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN || msg == WM_MBUTTONDOWN) {
     EndModalLoop(modal, 0);
     return true;
@@ -96,10 +110,11 @@ bool DeliverMouse(HWND hwnd, UINT msg, POINT client) {
   POINT screen = client;
   ::ClientToScreen(hwnd, &screen);
   S().cursorPos = screen;
+  if (CaptionMoveMouse(msg, screen)) return true;
   HWND target = S().capture;
   bool captured = target && W(target);
   if (!captured) target = ChildAt(hwnd, client);
-  if (DismissMenuFor(target, msg)) {
+  if (DismissMenuFor(target, msg, screen)) {
     int n = 0;
     DispatchAll(100000, &n);
     return true;
@@ -115,6 +130,8 @@ bool DeliverMouse(HWND hwnd, UINT msg, POINT client) {
     LRESULT hit = Send(target, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y));
     if (!W(target)) return false;
     if (hit == HTCAPTION || hit == HTBORDER) {
+      Send(target, WM_SETCURSOR, target, MAKELPARAM(hit, msg));
+      if (!W(target)) return false;
       if (msg != WM_MOUSEMOVE) {
         if (msg == WM_LBUTTONDOWN) Activate(TopLevelOf(target));
         Post(target, msg == WM_LBUTTONDOWN ? WM_NCLBUTTONDOWN : WM_NCLBUTTONUP, static_cast<WPARAM>(hit),
@@ -258,6 +275,7 @@ HWND SetCapture(HWND hwnd) {
     if (!W(hwnd)) return 0;
     HWND old = W(S().capture) ? S().capture : 0;
     S().capture = hwnd;
+    UpdateGrab();
     if (old && old != hwnd) Send(old, WM_CAPTURECHANGED, 0, static_cast<LPARAM>(hwnd));
     return old;
   });
@@ -267,6 +285,7 @@ BOOL ReleaseCapture(void) {
   return Guarded<BOOL>("ReleaseCapture", FALSE, [&]() -> BOOL {
     HWND old = S().capture;
     S().capture = 0;
+    UpdateGrab();
     if (old && W(old)) Send(old, WM_CAPTURECHANGED, 0, 0);
     return TRUE;
   });
@@ -329,6 +348,7 @@ HCURSOR SetCursor(HCURSOR cursor) {
   if (cursor && !S().cursors.Contains(cursor)) return 0;
   HCURSOR old = S().cursor;
   S().cursor = cursor;
+  ShowCursorShape();  // also when it is the same: the pointer may be over another window now
   return old;
 }
 
@@ -342,7 +362,11 @@ BOOL DestroyCursor(HCURSOR cursor) {
   return TRUE;
 }
 
-int ShowCursor(BOOL show) { return show ? ++S().cursorShow : --S().cursorShow; }
+int ShowCursor(BOOL show) {
+  int count = show ? ++S().cursorShow : --S().cursorShow;
+  if (count == 0 || count == -1) ShowCursorShape();  // shown or hidden from now on
+  return count;
+}
 
 BOOL MessageBeep(UINT) { return TRUE; }
 
@@ -434,6 +458,51 @@ bool PersonKey(UINT virtKey, bool down, UINT scanCode, bool extended) {
     return true;
   });
 }
+}  // namespace zu::user
+
+namespace zu::user {
+
+void PersonKeyState(UINT virtKey, bool down) {
+  if (virtKey == 0 || virtKey > 0xFE) return;
+  BYTE& k = S().keys[virtKey];
+  k = down ? (k | 0x80) : (k & ~0x80);
+}
+
+void PersonKeyToggle(UINT virtKey, bool on) {
+  if (virtKey == 0 || virtKey > 0xFE) return;
+  BYTE& k = S().keys[virtKey];
+  k = on ? (k | 0x01) : (k & ~0x01);
+}
+
+void PersonActivate(HWND top, bool active) {
+  Guarded<int>("PersonActivate", 0, [&] {
+    State& s = S();
+    Window* w = W(top);
+    if (!w || (w->style & WS_CHILD)) return 0;
+    if (!active) {
+      if (s.active != top) return 0;
+      Activate(0);
+      if (s.focus && (s.focus == top || IsChild(top, s.focus))) {
+        HWND old = s.focus;
+        s.focus = 0;
+        Send(old, WM_KILLFOCUS, 0, 0);
+      }
+      return 0;
+    }
+    // A window that a modal loop of its own has disabled stays as it is.
+    if (!IsWindowEnabled(top)) return 0;
+    Activate(top);
+    if (!(w = W(top))) return 0;
+    HWND f = GetFocus();
+    if (f && (f == top || IsChild(top, f))) return 0;
+    HWND want = w->lastFocus;
+    if (!W(want) || (want != top && !IsChild(top, want)) || !IsWindowVisible(want) || !IsWindowEnabled(want))
+      want = top;
+    ::SetFocus(want);
+    return 0;
+  });
+}
+
 }  // namespace zu::user
 
 BOOL HostKeyStroke(UINT virtKey) {

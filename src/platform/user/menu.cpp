@@ -219,6 +219,8 @@ void EnsureMenuClass() {
 
 HMENU TrackedMenu() { return S().trackedMenu; }
 
+HWND OpenMenuWindow() { return g_tracking.empty() ? 0 : g_tracking.back().window; }
+
 void MenuWindowDestroyed(HWND h) {
   for (auto& t : g_tracking)
     if (t.window == h) EndModalLoop(h, 0);
@@ -430,10 +432,12 @@ BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND owner, const
     ::ShowWindow(window, SW_SHOWNA);
     HWND capture = ::GetCapture();
     if (capture) ::ReleaseCapture();
+    UpdateGrab();  // on a display the open menu has the pointer
     INT_PTR chosen = RunModalLoop(window, HOST_MODAL_POPUPMENU, 0, {}, false);
     g_tracking.erase(std::remove_if(g_tracking.begin(), g_tracking.end(),
                                     [&](const Tracking& t) { return t.window == window; }),
                      g_tracking.end());
+    UpdateGrab();
     S().trackedMenu = g_tracking.empty() ? 0 : g_tracking.back().menu;
     ::DestroyWindow(window);
     if (notify && W(owner)) Send(owner, WM_EXITMENULOOP, TRUE, 0);

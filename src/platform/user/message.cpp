@@ -592,6 +592,9 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         return static_cast<LRESULT>(n);
       }
       case WM_GETTEXTLENGTH: return static_cast<LRESULT>(w->text.size());
+      case WM_NCLBUTTONDOWN:
+        if (wp == HTCAPTION && !(w->style & WS_CHILD)) StartCaptionMove(hwnd, POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
+        return 0;
       case WM_NCHITTEST: {
         POINT p{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
         RECT wr;
@@ -613,6 +616,10 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         if (!(w = W(hwnd))) return 0;
         if (LOWORD(lp) == HTCLIENT && w->cls->wc.hCursor) {
           ::SetCursor(w->cls->wc.hCursor);
+          return TRUE;
+        }
+        if (LOWORD(lp) != HTCLIENT && !(w->style & WS_CHILD)) {  // the frame and the caption
+          ::SetCursor(::LoadCursor(0, IDC_ARROW));
           return TRUE;
         }
         return FALSE;

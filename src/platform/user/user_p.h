@@ -61,6 +61,10 @@ struct Window {
   bool redraw = true;  // WM_SETREDRAW
   bool destroying = false;
   bool created = false;
+  // On a display a captioned top-level window gets the caption and frame that a window
+  // manager would otherwise draw; decided once, at creation.
+  bool ownFrame = false;
+  HWND lastFocus = 0;  // top-level windows: the focus it had when it last lost activation
 
   ~Window();
 };
@@ -198,6 +202,16 @@ void NoteChanged(HWND h);
 void ActivateWindow(HWND h);  // makes the window's top-level window the active one
 void ForgetWindowInput(HWND h);  // focus, capture, active on destruction
 void MenuWindowDestroyed(HWND h);
+
+// Moving a window by its caption: started by a left press there, driven by the mouse
+// until the button goes up. CaptionMoveMouse answers true for the mouse input it took.
+void StartCaptionMove(HWND top, POINT screen);
+bool CaptionMoveMouse(UINT msg, POINT screen);
+// The pointer grab a display holds: the open popup menu's window, else the capture's.
+void UpdateGrab();
+HWND OpenMenuWindow();  // the open popup menu's window, 0 when none is open
+// Tells the display the cursor to show (the current one, or none while hidden).
+void ShowCursorShape();
 
 // A person's mouse on the non-client parts (the scroll bars); true when it was theirs.
 bool NonClientMouse(HWND target, UINT msg, POINT screen, bool captured);

@@ -60,7 +60,9 @@ bool BarVisible(const Window& w, int bar) {
   return (w.style & (bar == SB_HORZ ? WS_HSCROLL : WS_VSCROLL)) != 0;
 }
 
-bool HasDialogFrame(const Window& w) { return !(w.style & WS_CHILD) && (w.exStyle & WS_EX_DLGMODALFRAME); }
+bool HasDialogFrame(const Window& w) {
+  return !(w.style & WS_CHILD) && ((w.exStyle & WS_EX_DLGMODALFRAME) || w.ownFrame);
+}
 bool HasCaption(const Window& w) { return HasDialogFrame(w) && (w.style & WS_CAPTION) == WS_CAPTION; }
 
 RECT ClientRectInWindow(const Window& w) {
@@ -471,8 +473,9 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
     if (!className) return (HWND)0;
     auto it = S().classes.find(ClassKey(className));
     if (it == S().classes.end()) {
-      // The built-in classes (dialogs and controls) exist before anyone asks for them.
+      // The system's classes (dialog, controls, tab strip) exist before anyone asks for them.
       EnsureDialogClasses();
+      EnsureTabClass();
       it = S().classes.find(ClassKey(className));
     }
     if (it == S().classes.end()) {
@@ -510,6 +513,8 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
     width = ClampSize(width);
     height = ClampSize(height);
     w->rect = {x, y, x + width, y + height};
+    // No window manager decorates it (the display asks for none): the caption is ours.
+    w->ownFrame = !child && (style & WS_CAPTION) == WS_CAPTION && Display();
     HWND h = S().windows.Add(w);
     w->hwnd = h;
     if (child) {

@@ -1,0 +1,312 @@
+// The "Export Text / Data" dialog: which subsets and points, with or without labels, which
+// of the chart type's kinds of data, list or table layout with its delimiter or row order,
+// and the precision; OK writes the choices into the chart type's text-export record.
+#include <zodorodu.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "chartbase/RBaseEnt.h"
+#include "chartbase/TextExport.h"
+#include "chartbase/objectlife.h"
+#include "containers/CMapHWndToWord.h"
+#include "dialogs/controls.h"
+#include "dialogs/launchers.h"
+#include "engine/BaseGrph.h"
+#include "resources/resources.h"
+
+namespace zu::dialogs {
+
+namespace {
+
+constexpr int kAllData = 1507, kSelectedData = 1508;
+constexpr int kSubsetList = 1505, kPointList = 1506;
+constexpr int kData = 1509, kDataAndLabels = 1510;
+constexpr int kType1 = 1526, kType2 = 1527, kType3 = 1528;
+constexpr int kList = 1517, kTable = 1516;
+constexpr int kTab = 1558, kComma = 1559;
+constexpr int kRowGroup = 1525, kSubsetsAsRows = 1519, kPointsAsRows = 1520;
+constexpr int kCurrentPrecision = 1521, kMaximumPrecision = 1522;
+constexpr int kHelp = 1518;
+constexpr WORD kHelpTextExport = 320;
+constexpr int kNoPointSelectionShown = 15;  // point labels listed when point selection is off
+
+constexpr int kHelpIds[] = {kAllData, kSelectedData, kSubsetList, kPointList, kData, kDataAndLabels,
+                            kType1,   kType2,        kType3,      kTable,     kList, kSubsetsAsRows,
+                            kPointsAsRows, kTab,     kComma,      kCurrentPrecision, kMaximumPrecision,
+                            IDOK,     IDCANCEL,      kHelp};
+
+std::string ResourceText(UINT id, const char* fallback) {
+  char buffer[256] = {};
+  if (::LoadString(zu::resources::ResourceModule(), id, buffer, sizeof buffer) > 0) return buffer;
+  return fallback;
+}
+
+// The radio exchange of one group, given in tab order: the index of the checked button
+// (-1 for none) or, loading, the button of that index checked and the others not.
+void ExchangeRadio(CDataExchange* pDX, std::initializer_list<int> group, int& value) {
+  HWND dlg = pDX->m_pDlgWnd->m_hWnd;
+  if (pDX->m_bSaveAndValidate) value = -1;
+  int index = 0;
+  for (int id : group) {
+    HWND b = ::GetDlgItem(dlg, id);
+    if (pDX->m_bSaveAndValidate) {
+      if (b && ::SendMessage(b, BM_GETCHECK, 0, 0) == BST_CHECKED && value < 0) value = index;
+    } else if (b) {
+      ::SendMessage(b, BM_SETCHECK, index == value ? BST_CHECKED : BST_UNCHECKED, 0);
+    }
+    ++index;
+  }
+}
+
+bool PointSelectionOff(const RBaseEnt* chart) {
+  if (!chart) return false;
+  const int t = chart->m_nObjectType;
+  if (t != kObjectGraph && t != kObjectSGraph && t != kObjectPGraph) return false;
+  return static_cast<const BaseGrph*>(chart)->m_nNoPointSelection != 0;
+}
+
+class CTextExportDlg : public CDialog {
+ public:
+  static constexpr UINT kTemplate = 131;
+  CTextExportDlg(TextExportOptions* options, int noHelp, const char* helpFile, CWnd* parent, RBaseEnt* chart)
+      : CDialog(kTemplate, parent),
+        m_pChart(chart),
+        m_pOptions(options),
+        m_nNoHelp(noHelp),
+        m_strHelpFile(helpFile ? helpFile : "") {}
+  ~CTextExportDlg() override { RemoveHelp(); }
+
+ protected:
+  BOOL OnInitDialog() override {
+    const HWND s = m_hWnd;
+    m_nStyleChoice = 0;
+    m_nSecondChoice = 0;
+    std::string title;
+    if (m_pChart) {
+      title = static_cast<const char*>(m_pChart->m_szMainTitle);
+      if (title.empty()) title = static_cast<const char*>(m_pChart->m_szSubTitle);
+    }
+    if (title.size() > 48) title.resize(48);
+    ::SetWindowText(s, (ResourceText(62133, "Export ") + title).c_str());
+    Build();
+    for (int i = 0; i < 3; ++i) {
+      HWND radio = Item(kType1 + i);
+      const char* label = m_pOptions ? m_pOptions->pszTypeLabels[i] : nullptr;
+      EnableControl(radio, m_pOptions && (m_pOptions->nTypeMask & (1 << i)) != 0);
+      if (label) ::SetWindowText(radio, label);
+      else ::ShowWindow(radio, SW_HIDE);
+    }
+    CDialog::OnInitDialog();  // the choices into the radios
+    ::SendMessage(Item(kSubsetsAsRows), BM_SETCHECK, BST_CHECKED, 0);
+    ::SendMessage(Item(kTab), BM_SETCHECK, BST_CHECKED, 0);
+
+    const int w = 468, h = 360;
+    ::SetWindowPos(s, 0, (::GetSystemMetrics(SM_CXSCREEN) - w) / 2, (::GetSystemMetrics(SM_CYSCREEN) - h) / 3, w, h,
+                   SWP_NOZORDER);
+    FillLists();
+
+    try {
+      Help(s);
+      for (int id : kHelpIds) Help(Item(id));
+    } catch (...) {
+      EndDialog(3);
+      return TRUE;
+    }
+    if (m_nNoHelp) ::ShowWindow(Item(kHelp), SW_HIDE);
+    return TRUE;
+  }
+
+  void DoDataExchange(CDataExchange* pDX) override {
+    ExchangeRadio(pDX, {kAllData, kSelectedData}, m_nDataChoice);
+    ExchangeRadio(pDX, {kData, kDataAndLabels}, m_nWhatChoice);
+    ExchangeRadio(pDX, {kList, kTable}, m_nStyleChoice);
+    ExchangeRadio(pDX, {kType1, kType2, kType3}, m_nTypeChoice);
+    ExchangeRadio(pDX, {kCurrentPrecision, kMaximumPrecision}, m_nPrecisionChoice);
+  }
+
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
+    const int id = LOWORD(wParam);
+    if (HIWORD(wParam) == BN_CLICKED) {
+      switch (id) {
+        case kAllData:
+          EnableControl(Item(kSubsetList), false);
+          EnableControl(Item(kPointList), false);
+          return TRUE;
+        case kSelectedData:
+          EnableControl(Item(kSubsetList), true);
+          EnableControl(Item(kPointList), !PointSelectionOff(m_pChart));
+          return TRUE;
+        case kTable:
+          ShowRowOrder(true);
+          return TRUE;
+        case kList:
+          ShowRowOrder(false);
+          return TRUE;
+        case kHelp:
+          ::WinHelp(::GetWindow(m_hWnd, GW_OWNER), m_strHelpFile.c_str(), HELP_CONTEXT, kHelpTextExport);
+          return TRUE;
+        default: break;
+      }
+    }
+    return CDialog::OnCommand(wParam, lParam);
+  }
+
+  void OnOK() override {
+    TextExportOptions* o = m_pOptions;
+    if (o) {
+      o->nSelSubsets = 0;
+      o->nSelPoints = 0;
+      if (IsOn(kSelectedData) && m_pChart) {
+        o->nSelSubsets = TakeSelection(kSubsetList, o->pnSelSubsets, std::max(m_pChart->m_nSubsets, 0));
+        o->nSelPoints = TakeSelection(kPointList, o->pnSelPoints, std::max(m_pChart->m_nPoints, 0));
+      }
+    }
+    UpdateData(TRUE);
+    if (m_nStyleChoice == 1) {
+      m_nSecondChoice = IsOn(kPointsAsRows) ? 1 : 0;
+      if (o) o->bListStyle = 0;
+    } else {
+      m_nSecondChoice = IsOn(kComma) ? 1 : 0;
+      if (o) o->bListStyle = 1;
+    }
+    if (o) {
+      o->nDataChoice = m_nDataChoice;
+      o->bWithLabels = m_nWhatChoice;
+      o->nStyleOption = m_nSecondChoice;
+      o->nDataType = m_nTypeChoice;
+      o->nPrecision = m_nPrecisionChoice;
+    }
+    EndDialog(IDOK);
+  }
+
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_CLOSE || message == WM_DESTROY) RemoveHelp();
+    return CDialog::WindowProc(message, wParam, lParam);
+  }
+
+ private:
+  void Build() {
+    const HWND s = m_hWnd;
+    CreateControl(s, Ctl::Group, -1, "&Select Subsets and Points", 8, 6, 212, 234, WS_GROUP);
+    CreateControl(s, Ctl::Radio, kAllData, "All Data", 16, 24, 90, 16, WS_GROUP);
+    CreateControl(s, Ctl::Radio, kSelectedData, "Selected Data", 106, 24, 108, 16);
+    CreateControl(s, Ctl::Label, -1, "Subsets to Export:", 16, 46, 196, 16);
+    MakeList(kSubsetList, 16, 62, 196, 72);
+    CreateControl(s, Ctl::Label, -1, "Points to Export:", 16, 140, 196, 16);
+    MakeList(kPointList, 16, 156, 196, 76);
+
+    CreateControl(s, Ctl::Group, -1, "Export &What", 228, 6, 224, 44, WS_GROUP);
+    CreateControl(s, Ctl::Radio, kData, "Data", 236, 24, 70, 16, WS_GROUP);
+    CreateControl(s, Ctl::Radio, kDataAndLabels, "Data and Labels", 316, 24, 130, 16);
+    CreateControl(s, Ctl::Group, -1, "Data to Export", 228, 54, 224, 70, WS_GROUP);
+    CreateControl(s, Ctl::Radio, kType1, "Type 1", 236, 70, 210, 16, WS_GROUP | WS_DISABLED);
+    CreateControl(s, Ctl::Radio, kType2, "Type 2", 236, 86, 210, 16, WS_DISABLED);
+    CreateControl(s, Ctl::Radio, kType3, "Type 3", 236, 102, 210, 16, WS_DISABLED);
+    CreateControl(s, Ctl::Group, -1, "Export &Style", 228, 128, 224, 44, WS_GROUP);
+    CreateControl(s, Ctl::Radio, kList, "List", 236, 146, 70, 16, WS_GROUP);
+    CreateControl(s, Ctl::Radio, kTable, "Table", 316, 146, 70, 16);
+    CreateControl(s, Ctl::Group, -1, "Delimited", 228, 176, 100, 64, WS_GROUP);
+    CreateControl(s, Ctl::Radio, kTab, "Tab", 236, 194, 84, 16, WS_GROUP);
+    CreateControl(s, Ctl::Radio, kComma, "Comma", 236, 214, 84, 16);
+    CreateControl(s, Ctl::Group, kRowGroup, "Row vs Column", 334, 176, 118, 64, WS_GROUP);
+    CreateControl(s, Ctl::Radio, kSubsetsAsRows, "Subsets/Points", 342, 194, 106, 16, WS_GROUP | WS_DISABLED);
+    CreateControl(s, Ctl::Radio, kPointsAsRows, "Points/Subsets", 342, 214, 106, 16, WS_DISABLED);
+
+    CreateControl(s, Ctl::Group, -1, "&Numeric Precision", 8, 246, 444, 42, WS_GROUP);
+    CreateControl(s, Ctl::Radio, kCurrentPrecision, "Current Precision", 16, 264, 160, 16, WS_GROUP);
+    CreateControl(s, Ctl::Radio, kMaximumPrecision, "Maximum Precision", 200, 264, 160, 16);
+
+    CreateControl(s, Ctl::DefPush, IDOK, "Export", 8, 298, 90, 24, WS_GROUP);
+    CreateControl(s, Ctl::Push, IDCANCEL, "Cancel", 106, 298, 90, 24);
+    CreateControl(s, Ctl::Push, kHelp, "Help", 204, 298, 90, 24);
+    // A radio group is one Tab stop, its first button's: the dialog keyboard moves on to the
+    // checked one.
+    for (int id : {kSelectedData, kDataAndLabels, kType2, kType3, kTable, kComma, kPointsAsRows, kMaximumPrecision}) {
+      HWND radio = Item(id);
+      ::SetWindowLong(radio, GWL_STYLE, ::GetWindowLong(radio, GWL_STYLE) & ~WS_TABSTOP);
+    }
+  }
+
+  // A multiple-selection list, disabled until "Selected Data" is chosen.
+  void MakeList(int id, int x, int y, int cx, int cy) {
+    HWND h = ::CreateWindowEx(0, "ListBox", "",
+                              WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP | WS_GROUP | WS_DISABLED |
+                                  LBS_MULTIPLESEL | LBS_NOTIFY,
+                              x, y, cx, cy, m_hWnd, static_cast<HMENU>(static_cast<UINT>(id)), 0, nullptr);
+    if (h) ::SendMessage(h, WM_SETFONT, ::SendMessage(m_hWnd, WM_GETFONT, 0, 0), FALSE);
+  }
+
+  void FillLists() {
+    if (!m_pChart) return;
+    HWND subsets = Item(kSubsetList), points = Item(kPointList);
+    for (int i = 0; i < m_pChart->m_nSubsets; ++i)
+      ::SendMessage(subsets, LB_ADDSTRING, 0,
+                    reinterpret_cast<LPARAM>(static_cast<const char*>(m_pChart->m_szaSubsetLabels.GetLabel(i))));
+    int shown = m_pChart->m_nPoints;
+    if (PointSelectionOff(m_pChart)) shown = std::min(shown, kNoPointSelectionShown);
+    for (int i = 0; i < shown; ++i)
+      ::SendMessage(points, LB_ADDSTRING, 0,
+                    reinterpret_cast<LPARAM>(static_cast<const char*>(m_pChart->m_szaPointLabels.GetLabel(i))));
+  }
+
+  // The selected entries of a list into the caller's buffer of capacity entries.
+  int TakeSelection(int id, int* to, int capacity) {
+    if (!to || capacity <= 0) return 0;
+    HWND list = Item(id);
+    const LRESULT n = ::SendMessage(list, LB_GETSELCOUNT, 0, 0);
+    if (n <= 0) return 0;
+    std::vector<int> picked(static_cast<size_t>(std::min<LRESULT>(n, capacity)));
+    const LRESULT got =
+        ::SendMessage(list, LB_GETSELITEMS, static_cast<WPARAM>(picked.size()), reinterpret_cast<LPARAM>(picked.data()));
+    int kept = 0;
+    for (LRESULT i = 0; i < got; ++i)
+      if (picked[static_cast<size_t>(i)] >= 0 && picked[static_cast<size_t>(i)] < capacity) to[kept++] = picked[static_cast<size_t>(i)];
+    return kept;
+  }
+
+  void ShowRowOrder(bool table) {
+    EnableControl(Item(kSubsetsAsRows), table);
+    EnableControl(Item(kPointsAsRows), table);
+    EnableControl(Item(kTab), !table);
+    EnableControl(Item(kComma), !table);
+  }
+
+  HWND Item(int id) const { return ::GetDlgItem(m_hWnd, id); }
+  bool IsOn(int id) const { return ::SendMessage(Item(id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+  void Help(HWND h) {
+    if (!g_mapHelpContexts || !h) return;
+    g_mapHelpContexts->SetAt(h, kHelpTextExport);
+    m_help.push_back(h);
+  }
+  void RemoveHelp() {
+    if (g_mapHelpContexts)
+      for (HWND h : m_help) g_mapHelpContexts->RemoveKey(h);
+    m_help.clear();
+  }
+
+  RBaseEnt* m_pChart;
+  TextExportOptions* m_pOptions;
+  int m_nNoHelp;
+  std::string m_strHelpFile;
+  int m_nDataChoice = 0;
+  int m_nWhatChoice = 1;
+  int m_nSecondChoice = 0;
+  int m_nStyleChoice = 0;
+  int m_nTypeChoice = 0;
+  int m_nPrecisionChoice = 0;
+  std::vector<HWND> m_help;
+};
+
+}  // namespace
+
+std::unique_ptr<CDialog> MakeTextExportDialog(TextExportOptions* options, int noHelp, const char* helpFile,
+                                              CWnd* parent, RBaseEnt* chart) {
+  return std::make_unique<CTextExportDlg>(options, noHelp, helpFile, parent, chart);
+}
+
+}  // namespace zu::dialogs
