@@ -48,15 +48,23 @@ function(zu_module name dir)
   endforeach()
 endfunction()
 
-# zu_tests(MODULE): one GoogleTest executable test_MODULE from tests/MODULE/*.cpp.
+# zu_tests(MODULE [LINKED]): one GoogleTest executable test_MODULE from tests/MODULE/*.cpp,
+# linked with zu_MODULE (or zu_LINKED when given).
 function(zu_tests module)
+  set(linked ${module})
+  if(ARGC GREATER 1)
+    set(linked ${ARGV1})
+  endif()
   file(GLOB srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${module}/*.cpp)
   if(NOT srcs)
     return()
   endif()
+  if(NOT module STREQUAL "cups")
+    list(APPEND srcs ${PROJECT_SOURCE_DIR}/tests/support/no_cups_server.cpp)
+  endif()
   add_executable(test_${module} ${srcs})
   zu_target_flags(test_${module})
-  target_link_libraries(test_${module} PRIVATE zu_${module} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(test_${module} PRIVATE zu_${linked} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(test_${module} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(test_${module} PRIVATE ZU_SOURCE_DIR="${PROJECT_SOURCE_DIR}" ZU_BINARY_DIR="${PROJECT_BINARY_DIR}")
   # A developer's DISPLAY never changes a result: the tests run headless. The display tests
@@ -66,6 +74,9 @@ function(zu_tests module)
   if(module STREQUAL "display")
     # Real input through a server of their own: alone, so a loaded machine cannot reorder it.
     list(APPEND props LABELS display RUN_SERIAL TRUE)
+  elseif(module STREQUAL "cups")
+    # Each starts a CUPS server of its own, in a directory and on a socket of its own.
+    list(APPEND props LABELS cups)
   endif()
   gtest_discover_tests(test_${module} DISCOVERY_TIMEOUT 120
                        WORKING_DIRECTORY ${PROJECT_BINARY_DIR}

@@ -112,7 +112,10 @@ ZU_API BOOL DeleteMetaFile(HMETAFILE hmf);
  * the printer's name as device) draws each page at the printer's resolution and writes the
  * document as one PDF: to DOCINFO.lpszOutput when given, else into the directory set with
  * HostSetPrintDirectory, else the one named by the environment variable ZU_PRINT_DIR, else
- * the system's temporary directory. The abort procedure is called from EndPage. */
+ * the system's temporary directory. Pages are vector PDF: figures as paths, text as text.
+ * When a CUPS server answers, its queues are printers too (driver "cups", port "CUPS:"): a
+ * document printed on one goes to the server as one job. The abort procedure is called from
+ * EndPage. */
 typedef struct _devicemodeA {
   BYTE dmDeviceName[32];
   WORD dmSpecVersion;
@@ -283,7 +286,8 @@ ZU_API BOOL HostDefinePrinter(const HOSTPRINTER *printer);
 ZU_API BOOL HostRemovePrinter(LPCSTR name);
 /* The directory printed documents go to (null: back to ZU_PRINT_DIR or the default). */
 ZU_API void HostSetPrintDirectory(LPCSTR directory);
-/* The path of the last document a printer wrote; its length, 0 when none. */
+/* The path of the last document a printer wrote, or "QUEUE-JOBID" for the last job sent to a
+ * CUPS queue; its length, 0 when none. */
 ZU_API int HostGetPrintOutput(LPSTR buffer, int size);
 
 /* ---- windows, messages, input, scroll bars, timers, menus, cursors ---- */
@@ -1285,6 +1289,89 @@ ZU_API HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous);
 ZU_API BOOL MapDialogRect(HWND dialog, LPRECT rc);
 /* The template id a dialog was made from (0 for any other window). */
 ZU_API UINT HostGetDialogTemplate(HWND hwnd);
+
+/* ---- common dialogs ---- */
+
+/* The save-file and colour dialogs (and the printer setup of DocumentProperties with
+ * DM_IN_PROMPT) are drawn dialogs of class "#32770" on the dialog manager, each running a
+ * modal loop of kind HOST_MODAL_COMMONDIALOG. Without a modal hook they answer as Cancel. */
+typedef struct tagOFNA {
+  DWORD lStructSize;
+  HWND hwndOwner;
+  HINSTANCE hInstance;
+  LPCSTR lpstrFilter; /* pairs of description and patterns ("*.wmf;*.mfp"), each closed by
+                         a NUL, the list by an empty string */
+  LPSTR lpstrCustomFilter;
+  DWORD nMaxCustFilter;
+  DWORD nFilterIndex; /* 1-based; 0 takes the first */
+  LPSTR lpstrFile;    /* in: the first name (may be empty); out: the full path */
+  DWORD nMaxFile;
+  LPSTR lpstrFileTitle;
+  DWORD nMaxFileTitle;
+  LPCSTR lpstrInitialDir; /* null: the current directory */
+  LPCSTR lpstrTitle;      /* null: "Save As" */
+  DWORD Flags;
+  WORD nFileOffset;
+  WORD nFileExtension;
+  LPCSTR lpstrDefExt; /* appended (after a dot) to a name without an extension */
+  LPARAM lCustData;
+  void *lpfnHook;
+  LPCSTR lpTemplateName;
+} OPENFILENAMEA, OPENFILENAME, *LPOPENFILENAME;
+#define OFN_READONLY 0x00000001
+#define OFN_OVERWRITEPROMPT 0x00000002
+#define OFN_HIDEREADONLY 0x00000004
+#define OFN_NOCHANGEDIR 0x00000008
+#define OFN_PATHMUSTEXIST 0x00000800
+/* Save-file: TRUE with the chosen full path in lpstrFile; FALSE on Cancel (extended error
+ * 0) or when the request cannot be served (CommDlgExtendedError says why). */
+ZU_API BOOL GetSaveFileName(LPOPENFILENAME ofn);
+
+typedef struct tagCHOOSECOLORA {
+  DWORD lStructSize;
+  HWND hwndOwner;
+  HWND hInstance;
+  COLORREF rgbResult;     /* in: the first colour (with CC_RGBINIT); out: the chosen one */
+  COLORREF *lpCustColors; /* 16 custom colours; may be null */
+  DWORD Flags;
+  LPARAM lCustData;
+  void *lpfnHook;
+  LPCSTR lpTemplateName;
+} CHOOSECOLORA, CHOOSECOLOR, *LPCHOOSECOLOR;
+#define CC_RGBINIT 0x00000001
+#define CC_FULLOPEN 0x00000002
+#define CC_PREVENTFULLOPEN 0x00000004
+/* Colour chooser: a grid of basic colours and Red/Green/Blue edits of 0..255. TRUE with the
+ * colour in rgbResult; FALSE on Cancel, rgbResult unchanged. */
+ZU_API BOOL ChooseColor(LPCHOOSECOLOR cc);
+
+#define CDERR_STRUCTSIZE 0x0001
+#define CDERR_INITIALIZATION 0x0002
+#define FNERR_BUFFERTOOSMALL 0x3003
+/* Why the last common dialog failed; 0 after OK or Cancel. */
+ZU_API DWORD CommDlgExtendedError(void);
+
+/* The request a common dialog serves, for a modal hook: the kind, the owner the request
+ * named, its flags (OFN_*, CC_* or the DM_* mode of DocumentProperties), the save-file
+ * filter as "description|patterns|...||" and default extension, the colour chooser's first
+ * colour, the printer setup's printer name. The texts live as long as the dialog. FALSE for
+ * any other window. Controls: save-file 1152 name edit, 1121 folder list (double-click or
+ * Enter opens a folder), 1120 file list, 1136 type list, 1088 the current folder; colour
+ * 720 + i the basic colours, 706/707/708 the Red/Green/Blue edits, 709 the sample; printer
+ * setup 1056/1057 Portrait/Landscape, 1137 paper list, 1138 source list. */
+#define HOST_COMMONDIALOG_SAVEFILE 1
+#define HOST_COMMONDIALOG_COLOR 2
+#define HOST_COMMONDIALOG_PRINTSETUP 3
+typedef struct tagHOSTCOMMONDIALOG {
+  UINT kind;
+  HWND owner;
+  DWORD flags;
+  LPCSTR filter;
+  LPCSTR defExt;
+  COLORREF color;
+  LPCSTR printer;
+} HOSTCOMMONDIALOG;
+ZU_API BOOL HostGetCommonDialog(HWND dialog, HOSTCOMMONDIALOG *request);
 
 /* ---- automation of modal loops and capture ---- */
 

@@ -318,6 +318,10 @@
 #define GetNextDlgGroupItem zuw_GetNextDlgGroupItem
 #define MapDialogRect zuw_MapDialogRect
 #define HostGetDialogTemplate zuw_HostGetDialogTemplate
+#define GetSaveFileName zuw_GetSaveFileName
+#define ChooseColor zuw_ChooseColor
+#define CommDlgExtendedError zuw_CommDlgExtendedError
+#define HostGetCommonDialog zuw_HostGetCommonDialog
 #define HostSetScreenSize zuw_HostSetScreenSize
 #define DrawIcon zuw_DrawIcon
 #define LoadIcon zuw_LoadIcon
@@ -633,6 +637,10 @@
 #undef GetNextDlgGroupItem
 #undef MapDialogRect
 #undef HostGetDialogTemplate
+#undef GetSaveFileName
+#undef ChooseColor
+#undef CommDlgExtendedError
+#undef HostGetCommonDialog
 #undef HostSetScreenSize
 #undef DrawIcon
 #undef LoadIcon

@@ -71,6 +71,9 @@ class CPrintDlg : public CDialog {
   std::string m_strPortName;
   HGLOBAL m_hDevMode = 0;
   DEVMODEA* m_pDevMode = nullptr;
+  // The chosen printer, open from its choice to the next one or the dialog's end, for the
+  // settings and the setup dialog.
+  HANDLE m_hPrinter = 0;
   int m_nPrintMode = 0;      // 1: one sheet per subset page
   int m_nRevolveCount = 0;   // further pages to print when revolving
   int m_nDialogFlag = 0;     // the chart's ZUP_nDIALOGFLAG, kept and not used

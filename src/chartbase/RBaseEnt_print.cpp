@@ -175,7 +175,10 @@ void CPrintDlg::OnOK() {
   CDialog::OnOK();
 }
 
-CPrintDlg::~CPrintDlg() { FreeDevMode(); }
+CPrintDlg::~CPrintDlg() {
+  FreeDevMode();
+  if (m_hPrinter) ClosePrinter(m_hPrinter);
+}
 
 void CPrintDlg::FreeDevMode() {
   if (m_hDevMode) {
@@ -194,6 +197,8 @@ bool CPrintDlg::SelectPrinter(const char* name) {
 
 bool CPrintDlg::LoadPrinter(const char* name) {
   FreeDevMode();
+  if (m_hPrinter) ClosePrinter(m_hPrinter);
+  m_hPrinter = 0;
   m_strPrinterName.clear();
   m_strDriverName.clear();
   m_strPortName.clear();
@@ -216,6 +221,7 @@ bool CPrintDlg::LoadDevMode() {
   HANDLE printer = 0;
   std::string name = m_strPrinterName.substr(0, 99);
   if (!OpenPrinter(name.data(), &printer, nullptr)) return false;
+  m_hPrinter = printer;
   const LONG size = DocumentProperties(0, printer, name.data(), nullptr, nullptr, 0);
   bool ok = false;
   if (size > 0) {
@@ -230,8 +236,11 @@ bool CPrintDlg::LoadDevMode() {
       ok = true;
     }
   }
-  ClosePrinter(printer);
-  if (!ok) FreeDevMode();
+  if (!ok) {
+    FreeDevMode();
+    ClosePrinter(printer);
+    m_hPrinter = 0;
+  }
   return ok;
 }
 

@@ -10,6 +10,7 @@
 #include "charts/GraphAxes.h"
 #include "engine/axistext.h"
 #include "platform/afx/dc.h"
+#include "platform/kernel/saturate.h"
 
 namespace zu::charts {
 
@@ -49,7 +50,7 @@ std::vector<HorzTick> HorzTickWalk(double min, double max, double minor100, doub
 
 namespace {
 
-int Trunc(double v) { return std::isfinite(v) ? static_cast<int>(std::clamp(v, -1e9, 1e9)) : 0; }
+int Trunc(double v) { return zu::kernel::TruncFinite(v, 1e9); }
 
 
 void Line(CDC* dc, int x1, int y1, int x2, int y2) {

@@ -14,10 +14,11 @@
 #include "engine/axistext.h"
 #include "platform/afx/dc.h"
 #include "resources/resources.h"
+#include "platform/kernel/saturate.h"
 
 namespace zu::charts {
 
-int Trunc(double v) { return std::isfinite(v) ? static_cast<int>(std::clamp(v, -2e9, 2e9)) : 0; }
+using zu::kernel::TruncFinite;
 
 namespace {
 
@@ -68,8 +69,8 @@ bool OnBoundary(int i, const ZUDateTime& d) {
 int GraphDateGranularity(const GraphDateRules& r) {
   const bool minute = r.interval >= 0;
   int i = minute ? 16 : 8;
-  while (i > 0 && Trunc(r.xScale * PointsPerLabel(r, i)) <= 8 * r.fontWidth) --i;
-  if (Trunc(r.xScale) >= 6 * r.fontWidth) {
+  while (i > 0 && TruncFinite(r.xScale * PointsPerLabel(r, i)) <= 8 * r.fontWidth) --i;
+  if (TruncFinite(r.xScale) >= 6 * r.fontWidth) {
     if (r.interval > 0) i = 16;
     else if (r.interval == -1) i = 8;
     else if (r.interval == -2) i = 7;
@@ -118,7 +119,7 @@ std::vector<GraphDateTick> GraphDateTicks(const std::vector<ZUDateTime>& dates, 
       unit = 8;
     } else if (r.interval > 0 && r.dateOption > 0 && OnBoundary(i, d)) {
       const double p = ((d.nHour - r.dayStartHour) * 60.0 + (d.nMinute - r.dayStartMinute)) / r.interval;
-      if (Trunc(p * r.xScale) > 6 * r.fontWidth && Trunc((r.dateOption - p) * r.xScale) > 6 * r.fontWidth) unit = i;
+      if (TruncFinite(p * r.xScale) > 6 * r.fontWidth && TruncFinite((r.dateOption - p) * r.xScale) > 6 * r.fontWidth) unit = i;
     }
     if (coarse && i <= 6 && newMonth) lastMonth = d.nMonth;
     if (unit >= 0) out.push_back({static_cast<int>(k), unit});
@@ -128,7 +129,7 @@ std::vector<GraphDateTick> GraphDateTicks(const std::vector<ZUDateTime>& dates, 
 
 }  // namespace zu::charts
 
-using zu::charts::Trunc;
+using zu::kernel::TruncFinite;
 
 void Graph::DrawDateXAxis(int pass) {
   const int savedFormat = m_nTimeFormat;
@@ -206,7 +207,7 @@ void Graph::DrawDateXAxis(int pass) {
   bool captioned = false;
   for (const zu::charts::GraphDateTick& tick : ticks) {
     if (!valid[tick.index]) continue;
-    const int x = Trunc((tick.index + 1 - m_dXAxisViewMin) * m_dXAxisUnits + plot.left);
+    const int x = TruncFinite((tick.index + 1 - m_dXAxisViewMin) * m_dXAxisUnits + plot.left);
     int from;
     if (pass == 2) from = plot.bottom;
     else if (m_nGridLinesInUse == 0 || m_nGridLinesInUse == 2) from = plot.top;

@@ -9,6 +9,7 @@
 #include "charts/Graph.h"
 #include "engine/axistext.h"
 #include "platform/afx/dc.h"
+#include "platform/kernel/saturate.h"
 
 namespace {
 
@@ -18,10 +19,7 @@ bool Contains(const NCUIntArray& list, UINT value) {
   return false;
 }
 
-int Trunc(double v) {
-  if (!std::isfinite(v)) return 0;
-  return static_cast<int>(std::clamp(v, -1e9, 1e9));
-}
+int Trunc(double v) { return zu::kernel::TruncFinite(v, 1e9); }
 
 std::string Cut(std::string text, size_t n) {
   if (text.size() > n) text.resize(n);

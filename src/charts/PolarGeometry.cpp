@@ -1,6 +1,7 @@
 // Polar mapping, the square and zoomed polar rectangle, Smith rings, zoom boxes and the
 // stacked polar radius.
 #include "charts/PolarGeometry.h"
+#include "platform/kernel/saturate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,12 +11,7 @@ namespace zu::polar {
 
 namespace {
 
-int Trunc(double v) {
-  if (!std::isfinite(v)) return 0;
-  if (v > 2e9) return 2000000000;
-  if (v < -2e9) return -2000000000;
-  return static_cast<int>(v);
-}
+using zu::kernel::TruncFinite;
 
 int ClampCoord(double v, float lo, float hi) {
   float f = static_cast<float>(v);
@@ -44,11 +40,11 @@ RECT SquarePolar(RECT r, float pixelAspect) {
   if (W <= 0 || H <= 0 || !(pixelAspect > 0) || !std::isfinite(pixelAspect)) return r;
   const double a = W / H * pixelAspect;
   if (1.0 / a > 1.0) {
-    const int d = Trunc((H - a * H) / 2);
+    const int d = TruncFinite((H - a * H) / 2);
     r.top += d;
     r.bottom -= d;
   } else {
-    const int d = Trunc((W - (1.0 / a) * W) / 2);
+    const int d = TruncFinite((W - (1.0 / a) * W) / 2);
     r.left += d;
     r.right -= d;
   }
@@ -61,10 +57,10 @@ RECT ZoomPolar(RECT r, const RECT& graphArea, float growth, float anchorX, float
   if (!std::isfinite(anchorX) || !std::isfinite(anchorY) || std::fabs(anchorX) > 10.0f || std::fabs(anchorY) > 10.0f)
     return r;
   const int W = r.right - r.left, H = r.bottom - r.top;
-  const int gx = Trunc(growth * static_cast<double>(W)), gy = Trunc(growth * static_cast<double>(H));
+  const int gx = TruncFinite(growth * static_cast<double>(W)), gy = TruncFinite(growth * static_cast<double>(H));
   RECT z{r.left - gx, r.top - gy, r.right + gx, r.bottom + gy};
-  const int ax = z.left + Trunc(anchorX * static_cast<double>(z.right - z.left));
-  const int ay = z.top + Trunc(anchorY * static_cast<double>(z.bottom - z.top));
+  const int ax = z.left + TruncFinite(anchorX * static_cast<double>(z.right - z.left));
+  const int ay = z.top + TruncFinite(anchorY * static_cast<double>(z.bottom - z.top));
   const int dx = graphArea.left - ax, dy = graphArea.top - ay;
   z.left += dx;
   z.right += dx;
@@ -110,14 +106,14 @@ SmithArc ResistanceRing(double r, const RECT& polar, bool trim) {
   const double rx = (polar.right - polar.left) / 2.0, ry = (polar.bottom - polar.top) / 2.0;
   const double cy = (polar.top + polar.bottom) / 2;
   a.g = 1.0 / (r + 1.0);
-  const double left = polar.right - Trunc(2 * a.g * rx);
-  const double top = cy - Trunc(a.g * ry), bottom = cy + Trunc(a.g * ry);
+  const double left = polar.right - TruncFinite(2 * a.g * rx);
+  const double top = cy - TruncFinite(a.g * ry), bottom = cy + TruncFinite(a.g * ry);
   if (left < -32000 || top < -32000 || top > 32000 || bottom < -32000 || bottom > 32000) return a;
   a.box = RECT{static_cast<int>(left), static_cast<int>(top), polar.right, static_cast<int>(bottom)};
   const double q = TrimReactance(r, trim);
   a.f = 2.0 * std::atan2(1.0 / q, a.g);
-  a.e = POINT{polar.right - Trunc(rx * a.g * (1 - std::cos(a.f))), static_cast<int>(cy) - Trunc(ry * a.g * std::sin(a.f))};
-  a.e2 = POINT{a.e.x, static_cast<int>(cy) + Trunc(ry * a.g * std::sin(a.f))};
+  a.e = POINT{polar.right - TruncFinite(rx * a.g * (1 - std::cos(a.f))), static_cast<int>(cy) - TruncFinite(ry * a.g * std::sin(a.f))};
+  a.e2 = POINT{a.e.x, static_cast<int>(cy) + TruncFinite(ry * a.g * std::sin(a.f))};
   a.leftEnd = POINT{static_cast<int>(left), static_cast<int>(cy)};
   a.skip = false;
   return a;
@@ -129,17 +125,17 @@ ReactanceArc ReactanceRing(double x, bool upper, const RECT& polar, bool trim) {
   const double rx = (polar.right - polar.left) / 2.0, ry = (polar.bottom - polar.top) / 2.0;
   const double cy = (polar.top + polar.bottom) / 2;
   const double k = 1.0 / x;
-  const double top = upper ? cy - 2 * Trunc(k * ry) : cy;
-  const double bottom = upper ? cy : cy + 2 * Trunc(k * ry);
-  const double left = polar.right - Trunc(k * rx);
-  const double right = polar.right + Trunc(k * rx);
+  const double top = upper ? cy - 2 * TruncFinite(k * ry) : cy;
+  const double bottom = upper ? cy : cy + 2 * TruncFinite(k * ry);
+  const double left = polar.right - TruncFinite(k * rx);
+  const double right = polar.right + TruncFinite(k * rx);
   if (left < -32000 || right > 32000 || top < -32000 || bottom > 32000) return a;
   a.box = RECT{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right), static_cast<int>(bottom)};
   // A point where the arc meets the resistance ring of radius g, mapped as the ring's E.
   auto meet = [&](double g) {
     const double f = 2.0 * std::atan2(k, g);
-    const int px = polar.right - Trunc(rx * g * (1 - std::cos(f)));
-    const int dy = Trunc(ry * g * std::sin(f));
+    const int px = polar.right - TruncFinite(rx * g * (1 - std::cos(f)));
+    const int dy = TruncFinite(ry * g * std::sin(f));
     return POINT{px, upper ? static_cast<int>(cy) - dy : static_cast<int>(cy) + dy};
   };
   a.from = meet(1.0 / (TrimReactance(x, trim) + 1.0));

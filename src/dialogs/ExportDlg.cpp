@@ -16,6 +16,7 @@
 #include "dialogs/ctlmsgs.h"
 #include "dialogs/exportdlg.h"
 #include "graph3d/SGraph3D.h"
+#include "platform/afx/commdlg.h"
 #include "platform/afx/dc.h"
 #include "platform/kernel/notbuilt.h"
 #include "resources/resources.h"
@@ -344,9 +345,20 @@ class CExportDlg : public CExportChoice {
     }
   }
 
+  // The save-file dialog for the checked format; its path becomes the file name.
   void Browse() {
-    // not built yet: the save-file dialog; the file name stays as it is
-    ZU_NOT_BUILT("save-file dialog of the export dialog");
+    const char* ext = "dat";
+    UINT filter = 61751;
+    switch (Checked(ZUIDC_FMTMETAFILE, ZUIDC_FMTTEXT)) {
+      case ZUIDC_FMTMETAFILE: ext = "wmf", filter = 61749; break;
+      case ZUIDC_FMTBITMAP: ext = "bmp", filter = 61750; break;
+      case ZUIDC_FMTJPEG: ext = "jpg", filter = 62140; break;
+      default: break;
+    }
+    CFileDialog dialog(FALSE, ext, nullptr, 0, ResourceText(filter, "").c_str(), this);
+    if (dialog.DoModal() != IDOK) return;
+    m_strFileName = dialog.GetPathName();
+    ::SetWindowText(Item(ZUIDC_FILENAME), m_strFileName);
   }
 
   // The first size check that fails, or 0.

@@ -13,7 +13,6 @@
 #include "dialogs/controls.h"
 #include "dialogs/ctlmsgs.h"
 #include "dialogs/printdlg.h"
-#include "platform/kernel/notbuilt.h"
 #include "resources/resources.h"
 
 namespace zu::dialogs {
@@ -27,6 +26,7 @@ constexpr int kPaperSource = 1081;
 constexpr int kCurrent = 1531;
 constexpr int kRevolve = 1532;
 constexpr int kRevolveCount = 1533;
+constexpr int kRevolveBar = 1537;
 constexpr int kSetup = 1071;
 constexpr WORD kHelpPrint = 340;
 
@@ -99,7 +99,9 @@ class CPrintDialog : public CPrintDlg {
     CreateControl(s, Ctl::Radio, kCurrent, "Print current graph.", 16, 122, 300, 16, WS_GROUP);
     CreateControl(s, Ctl::Radio, kRevolve, "Print from current graph and revolve ", 16, 142, 220, 16);
     CreateControl(s, Ctl::ReadOnly, kRevolveCount, "", 240, 140, 40, 20, WS_GROUP);
-    CreateControl(s, Ctl::Label, 1536, "graphs.", 288, 142, 60, 16);
+    ::CreateWindowEx(0, "ScrollBar", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | SBS_HORZ, 284, 141, 56, 18, s,
+                     static_cast<HMENU>(static_cast<UINT>(kRevolveBar)), 0, nullptr);
+    CreateControl(s, Ctl::Label, 1536, "graphs.", 346, 142, 38, 16);
     CreateControl(s, Ctl::DefPush, IDOK, "OK", 308, 8, 80, 24, WS_GROUP);
     CreateControl(s, Ctl::Push, IDCANCEL, "Cancel", 8, 200, 80, 24);
     CreateControl(s, Ctl::Push, kSetup, "&Setup", 96, 200, 80, 24);
@@ -112,14 +114,19 @@ class CPrintDialog : public CPrintDlg {
                   static_cast<WPARAM>(::SendMessage(list, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
                                                     reinterpret_cast<LPARAM>(m_strPrinterName.c_str()))),
                   0);
-    CheckRadioRange(s, kCurrent, kRevolve, kCurrent);
-    ::SetWindowText(::GetDlgItem(s, kRevolveCount), std::to_string(m_nRevolveCount).c_str());
     if (RevolveAllowed()) {
-      // not built yet: the scroll bar that sets how many further pages revolve; all of them do
-      ZU_NOT_BUILT("revolve count scroll bar of the print dialog");
+      // From one graph to the maximum, starting at the maximum; the count waits for its radio.
+      CheckRadioRange(s, kCurrent, kRevolve, kCurrent);
+      const int most = std::max(1, RevolveMaximum());
+      HWND bar = ::GetDlgItem(s, kRevolveBar);
+      ::SetScrollRange(bar, SB_CTL, 1, most, FALSE);
+      ::SetScrollPos(bar, SB_CTL, most, TRUE);
+      m_nRevolveCount = most;
+      ShowRevolveCount();
+      EnableRevolveCount(false);
+    } else {
+      for (int id : {1530, kCurrent, kRevolve, kRevolveCount, kRevolveBar, 1536}) ::ShowWindow(::GetDlgItem(s, id), SW_HIDE);
     }
-    if (!RevolveAllowed())
-      for (int id : {1530, kCurrent, kRevolve, kRevolveCount, 1536}) EnableControl(::GetDlgItem(s, id), false);
     if (m_bNoHelp) ::ShowWindow(::GetDlgItem(s, 3), SW_HIDE);
     ShowPrinter();
     Help(s);
@@ -136,8 +143,15 @@ class CPrintDialog : public CPrintDlg {
       return TRUE;
     }
     if (code == BN_CLICKED && id == kSetup) {
-      // not built yet: the driver's setup dialog; the settings stay as they are
-      ZU_NOT_BUILT("printer setup dialog");
+      OnSetup();
+      return TRUE;
+    }
+    if (code == BN_CLICKED && (id == kCurrent || id == kRevolve)) {
+      EnableRevolveCount(id == kRevolve);
+      return TRUE;
+    }
+    if (code == EN_SETFOCUS && id == kRevolveCount) {
+      ::SetFocus(::GetDlgItem(m_hWnd, kRevolveBar));
       return TRUE;
     }
     if (code == BN_CLICKED && id == 3) {
@@ -151,16 +165,64 @@ class CPrintDialog : public CPrintDlg {
     const std::string name = Chosen();
     if (name != m_strPrinterName) SelectPrinter(name.c_str());
     m_nPrintMode = RevolveAllowed() && ::SendMessage(::GetDlgItem(m_hWnd, kRevolve), BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
+    if (RevolveAllowed()) m_nRevolveCount = ::GetScrollPos(::GetDlgItem(m_hWnd, kRevolveBar), SB_CTL);
     RemoveHelp();
     EndDialog(IDOK);
   }
 
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_HSCROLL && static_cast<HWND>(lParam) == ::GetDlgItem(m_hWnd, kRevolveBar)) {
+      OnRevolveScroll(LOWORD(wParam), static_cast<short>(HIWORD(wParam)));
+      return 0;
+    }
     if (message == WM_CLOSE) RemoveHelp();
     return CPrintDlg::WindowProc(message, wParam, lParam);
   }
 
  private:
+  // The driver's setup dialog on the open printer, over the settings block itself; OK shows
+  // the new settings, Cancel leaves the block as it was.
+  void OnSetup() {
+    if (!m_hPrinter || !m_pDevMode) return;
+    std::string name = m_strPrinterName.substr(0, 99);
+    if (::DocumentProperties(m_hWnd, m_hPrinter, name.data(), m_pDevMode, m_pDevMode,
+                             DM_IN_BUFFER | DM_IN_PROMPT | DM_OUT_BUFFER) == IDOK)
+      ShowPrinter();
+  }
+
+  // One step per arrow or page click within 1..maximum; a thumb moved sets its position.
+  void OnRevolveScroll(int code, int carried) {
+    HWND bar = ::GetDlgItem(m_hWnd, kRevolveBar);
+    const int most = std::max(1, RevolveMaximum());
+    int pos = ::GetScrollPos(bar, SB_CTL);
+    switch (code) {
+      case SB_LINELEFT:
+      case SB_PAGELEFT:
+        if (pos > 1) --pos;
+        break;
+      case SB_LINERIGHT:
+      case SB_PAGERIGHT:
+        if (pos < most) ++pos;
+        break;
+      case SB_ENDSCROLL: return;
+      // Home and End carry no position: they go to the ends.
+      case SB_LEFT: pos = 1; break;
+      case SB_RIGHT: pos = most; break;
+      default: pos = std::clamp(carried, 1, most); break;
+    }
+    ::SetScrollPos(bar, SB_CTL, pos, TRUE);
+    ShowRevolveCount();
+  }
+  void ShowRevolveCount() {
+    const int pos = ::GetScrollPos(::GetDlgItem(m_hWnd, kRevolveBar), SB_CTL);
+    ::SetWindowText(::GetDlgItem(m_hWnd, kRevolveCount), std::to_string(pos).c_str());
+  }
+  void EnableRevolveCount(bool on) {
+    EnableControl(::GetDlgItem(m_hWnd, kRevolveCount), on);
+    ::EnableWindow(::GetDlgItem(m_hWnd, kRevolveBar), on ? TRUE : FALSE);
+    ::InvalidateRect(::GetDlgItem(m_hWnd, kRevolveBar), nullptr, TRUE);
+  }
+
   std::string Chosen() const {
     HWND list = ::GetDlgItem(m_hWnd, kPrinterList);
     const LRESULT sel = ::SendMessage(list, CB_GETCURSEL, 0, 0);
@@ -187,6 +249,7 @@ class CPrintDialog : public CPrintDlg {
     const std::string unknown = ResourceText(62124, "Unknown");
     ::SetWindowText(::GetDlgItem(m_hWnd, kPaperSize), paper.empty() ? unknown.c_str() : paper.c_str());
     ::SetWindowText(::GetDlgItem(m_hWnd, kPaperSource), source.empty() ? unknown.c_str() : source.c_str());
+    EnableControl(::GetDlgItem(m_hWnd, kSetup), m_pDevMode != nullptr);
   }
 
   void Help(HWND h) {

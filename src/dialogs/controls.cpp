@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "dialogs/ctlmsgs.h"
+#include "dialogs/swatchcolor.h"
 #include "platform/afx/wnd.h"
-#include "platform/kernel/notbuilt.h"
 
 namespace zu::dialogs {
 
@@ -54,8 +54,7 @@ class CSwatch : public CWnd {
         break;
       }
       case WM_LBUTTONDBLCLK:
-        // not built yet: the colour chooser; the swatch keeps its colour as after Cancel
-        ZU_NOT_BUILT("colour chooser of the swatch");
+        ChooseSwatchColor(m_hWnd);  // may end with the window: nothing of this object after it
         return 0;
       case WM_SETFOCUS:  // the focused swatch highlights itself
         m_bSelected = true;

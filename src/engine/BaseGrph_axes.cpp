@@ -9,13 +9,11 @@
 #include "engine/BaseGrph.h"
 #include "engine/axistext.h"
 #include "platform/afx/dc.h"
+#include "platform/kernel/saturate.h"
 
 namespace {
 
-int Trunc(double v) {
-  if (!std::isfinite(v)) return 0;
-  return static_cast<int>(std::clamp(v, -2.0e9, 2.0e9));
-}
+using zu::kernel::TruncFinite;
 
 bool ShowsLabels(int mode) { return mode == 0 || mode == 2; }
 
@@ -154,8 +152,8 @@ void BaseGrph::DrawXAxis(int pass, BOOL top, int yPos) {
       c += counts.prefixLength + counts.suffixLength;
       const double stepUnits = major100 / 100.0 * units;
       if (stepUnits < static_cast<double>(fw) * c) {
-        w = Trunc(stepUnits / c);
-        h = Trunc(w / 0.425532 * aspect);
+        w = TruncFinite(stepUnits / c);
+        h = TruncFinite(w / 0.425532 * aspect);
       }
     }
     font.CreateFont(h, w, escapement, escapement, m_nLabelWeight, static_cast<BYTE>(m_nLabelItalicInUse),
@@ -175,13 +173,13 @@ void BaseGrph::DrawXAxis(int pass, BOOL top, int yPos) {
   TickWalk walk = PlanTicks(min, minor100, major100, units, m_nXAxisLength, m_nXAxisWholeNumbers != 0, &offset);
   if (!top) m_fXFirstTickOffset = offset;
   double x0 = plot.left + offset;
-  const int interval = std::max(Trunc(major100 / 100.0), 1);
+  const int interval = std::max(TruncFinite(major100 / 100.0), 1);
   const bool pointAxis = m_bPointXAxis && !top;
   if (pointAxis && m_nGraphAndTableInUse == 0 && m_nFirstLabelledPoint >= 1 && m_nLabelledPoints != 0) {
     x0 -= (interval - m_nFirstLabelledPoint) * units;
     walk.first100 -= (interval - m_nFirstLabelledPoint) * 100.0;
   }
-  const int outer = (atTop || yPos) ? fh / 2 : Trunc(0.75 * fh);
+  const int outer = (atTop || yPos) ? fh / 2 : TruncFinite(0.75 * fh);
   const bool minorGrid = (top ? m_nTXAxisGrid : m_nXAxisGrid) && (m_nGridLinesInUse == 0 || m_nGridLinesInUse == 2);
   const bool majorGrid = gridAllowed && m_nGridLinesInUse != 1 && m_nGridLinesInUse != 3;
   const bool outerPart = ShowsLabels(mode);
@@ -196,7 +194,7 @@ void BaseGrph::DrawXAxis(int pass, BOOL top, int yPos) {
   for (int i = 0; i < walk.limit; ++i) {
     const double xf = x0 + i * walk.unitsPerStep;
     if (!(xf < plot.right + 1) || (walk.unitsPerStep <= 0 && i > 0)) break;
-    const int x = Trunc(xf);
+    const int x = TruncFinite(xf);
     const double value100 = walk.first100 + i * walk.step100;
     const bool major = MajorTick(value100, major100);
     if (pointAxis && m_nLabelledPoints != 0 && major && majors >= m_nLabelledPoints) break;
@@ -229,9 +227,9 @@ void BaseGrph::DrawXAxis(int pass, BOOL top, int yPos) {
     if (verticalLabels) {
       if (m_nXAxisTickOption && !top) text = zu::engine::StationLabel(text);
       const int esc = m_nXLabelsVertical ? 900 : 2700;
-      if (atTop) ly += Trunc(0.8 * fh);
-      if (!atTop && esc == 2700) lx += Trunc(1.25 * fw);
-      if (atTop && esc == 900) lx -= Trunc(1.25 * fw);
+      if (atTop) ly += TruncFinite(0.8 * fh);
+      if (!atTop && esc == 2700) lx += TruncFinite(1.25 * fw);
+      if (atTop && esc == 900) lx -= TruncFinite(1.25 * fw);
       if (!atTop && esc == 900) lx -= fw;
       if (atTop && esc == 2700) lx += fw;
       int extent = 0;
@@ -246,7 +244,7 @@ void BaseGrph::DrawXAxis(int pass, BOOL top, int yPos) {
         extent = m_pLayoutDC->GetTextExtent(text.c_str(), static_cast<int>(text.size())).cx;
         m_pLayoutDC->SelectObject(old);
       }
-      const int dy = Trunc(extent * aspect);
+      const int dy = TruncFinite(extent * aspect);
       // Text turned by 900 reads upwards from its start point, by 2700 downwards.
       if (esc == 900) ly += atTop ? 0 : dy;
       else ly -= atTop ? dy : 0;
@@ -425,7 +423,7 @@ void BaseGrph::DrawYAxis(int k, int pass, BOOL right) {
     const double yf = f.band.bottom - offset - i * walk.unitsPerStep;
     // A reversed scale walks away from the band: nothing of it lies inside.
     if (yf < f.band.top - 1 || yf > f.band.bottom + 1) break;
-    const int y = Trunc(yf);
+    const int y = TruncFinite(yf);
     const double value100 = walk.first100 + i * walk.step100;
     const bool major = MajorTick(value100, major100);
     if (pass != 2) {
@@ -484,7 +482,7 @@ void BaseGrph::DrawLogYAxis(int k, int pass, BOOL right) {
                   static_cast<BYTE>(m_nLabelUnderlineInUse), 0, static_cast<BYTE>(m_nCharSet), 0, 0, 0, FF_ROMAN,
                   m_szLabelFontInUse);
   if (m_nXTickEveryPoint)
-    small.CreateFont(Trunc(0.7 * fh), Trunc(0.7 * fw), 0, 0, m_nLabelWeight, static_cast<BYTE>(m_nLabelItalicInUse),
+    small.CreateFont(TruncFinite(0.7 * fh), TruncFinite(0.7 * fw), 0, 0, m_nLabelWeight, static_cast<BYTE>(m_nLabelItalicInUse),
                      static_cast<BYTE>(m_nLabelUnderlineInUse), 0, static_cast<BYTE>(m_nCharSet), 0, 0, 0, FF_ROMAN,
                      m_szLabelFontInUse);
   Selected<CFont> fontSel(dc, &font);
@@ -498,7 +496,7 @@ void BaseGrph::DrawLogYAxis(int k, int pass, BOOL right) {
   const int d0 = static_cast<int>(std::max(dmin, -400.0)) - 1;
   const int d1 = static_cast<int>(std::min(dmax, 400.0));
   auto width = [&](const std::string& text, bool useSmall) {
-    TextExtentSpec s = LabelSpec(useSmall ? Trunc(0.7 * fh) : fh, useSmall ? Trunc(0.7 * fw) : fw, text.c_str(), 0);
+    TextExtentSpec s = LabelSpec(useSmall ? TruncFinite(0.7 * fh) : fh, useSmall ? TruncFinite(0.7 * fw) : fw, text.c_str(), 0);
     return GetTextWidth(&s);
   };
   for (int d = d0; d < d1; ++d) {
@@ -506,7 +504,7 @@ void BaseGrph::DrawLogYAxis(int k, int pass, BOOL right) {
       const double value = std::log10(static_cast<double>(i)) + d;
       if (value < min - 1e-9 || value > max + 1e-9) continue;
       if (!intermediate && i != 10) continue;
-      const int y = Trunc(f.band.bottom - units * (value - min));
+      const int y = TruncFinite(f.band.bottom - units * (value - min));
       const bool labelled = i == 10 || density == 2 || (density == 1 && i % 2 == 0);
       if (pass != 2) {
         if (minorGrid && !labelled) Line(dc, f.axisX, y, farX, y);

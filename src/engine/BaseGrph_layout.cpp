@@ -9,16 +9,14 @@
 #include "engine/BaseGrph.h"
 #include "engine/axistext.h"
 #include "platform/afx/dc.h"
+#include "platform/kernel/saturate.h"
 
 namespace {
 
 bool ReservesLabels(int code) { return code == 0 || code == 2; }
 bool ReservesTitle(int code) { return code == 0 || code == 1 || code == 4; }
 
-int Trunc(double v) {
-  if (!std::isfinite(v)) return 0;
-  return static_cast<int>(std::clamp(v, -2.0e9, 2.0e9));
-}
+using zu::kernel::TruncFinite;
 
 bool Contains(const NCUIntArray& list, UINT value) {
   for (int i = 0; i < list.GetSize(); ++i)
@@ -80,7 +78,7 @@ int BaseGrph::ScaleLabelChars(double min, double max, int power, int drawLog, co
     else n += 4;
   } else {
     const double a = std::fabs(std::trunc(min)), b = std::fabs(std::trunc(max));
-    n += Trunc(std::min(std::max(a, b), 400.0));
+    n += TruncFinite(std::min(std::max(a, b), 400.0));
     separators();
   }
   if (ps && *ps && (yScale || !drawLog)) {
@@ -106,7 +104,7 @@ TextExtentSpec BaseGrph::LabelSpec(int height, int width, const char* text, int 
 
 int BaseGrph::CaptionWidth(const char* text) {
   const double p = m_nAxisAnnotationTextSize / 100.0;
-  TextExtentSpec spec = LabelSpec(Trunc(p * m_nFontHeight), Trunc(p * m_nFontWidth), text, 0);
+  TextExtentSpec spec = LabelSpec(TruncFinite(p * m_nFontHeight), TruncFinite(p * m_nFontWidth), text, 0);
   return GetTextWidth(&spec);
 }
 
@@ -114,7 +112,7 @@ int BaseGrph::VerticalCaptionExtent(const char* text) {
   if (!m_pLayoutDC || !text || !*text) return 0;
   const double p = m_nAxisAnnotationTextSize / 100.0;
   CFont font;
-  if (!font.CreateFont(Trunc(p * m_nFontHeight), Trunc(p * m_nFontWidth), 900, 900,
+  if (!font.CreateFont(TruncFinite(p * m_nFontHeight), TruncFinite(p * m_nFontWidth), 900, 900,
                        m_nLabelBoldInUse ? 900 : 400, static_cast<BYTE>(m_nLabelItalicInUse),
                        static_cast<BYTE>(m_nLabelUnderlineInUse), 0, static_cast<BYTE>(m_nCharSet), 2, 1,
                        0, 16, m_szLabelFontInUse))
@@ -166,13 +164,13 @@ void BaseGrph::ChoosePointLabelInterval() {
         const double c = (f - fl >= 0.25) ? fl : fl - 1;
         const double d = std::fabs(c - m_nPointLabelTarget);
         if (d < best) {
-          best = Trunc(d);
+          best = TruncFinite(d);
           interval = static_cast<int>(v);
         }
       }
     } else if (m_nPointLabelTarget + 1 > 0) {
       const double f = static_cast<double>(n) / (m_nPointLabelTarget + 1.0);
-      interval = (std::ceil(f) - f < f - std::floor(f)) ? Trunc(std::ceil(f)) : Trunc(std::floor(f));
+      interval = (std::ceil(f) - f < f - std::floor(f)) ? TruncFinite(std::ceil(f)) : TruncFinite(std::floor(f));
     }
     interval = std::max(interval, 1);
     const bool table = m_nGraphAndTableInUse >= 1;
@@ -180,19 +178,19 @@ void BaseGrph::ChoosePointLabelInterval() {
       if (interval != 1) {
         const double f = static_cast<double>(n) / interval;
         const double fl = std::floor(f);
-        m_nLabelledPoints = Trunc((f - fl >= 0.25) ? fl : fl - 1);
+        m_nLabelledPoints = TruncFinite((f - fl >= 0.25) ? fl : fl - 1);
       }
     } else if (m_nPointLabelOffset < interval) {
       const double p0 = (m_pPointsToGraph && m_pPointsToGraph->GetSize() > 0) ? m_pPointsToGraph->GetAt(0) : 0.0;
       const double q = p0 / interval;
-      int first = Trunc(interval - interval * (q - std::floor(q)) + 0.01);
+      int first = TruncFinite(interval - interval * (q - std::floor(q)) + 0.01);
       if (first > interval) first -= interval;
       first += std::max(m_nPointLabelOffset, 0);
       if (first > interval) first -= interval;
       m_nFirstLabelledPoint = first;
-      m_nLabelledPoints = Trunc(std::ceil(static_cast<double>(n - first + 1) / interval));
+      m_nLabelledPoints = TruncFinite(std::ceil(static_cast<double>(n - first + 1) / interval));
     } else if (interval != 1) {
-      m_nLabelledPoints = Trunc(std::ceil(static_cast<double>(n) / interval));
+      m_nLabelledPoints = TruncFinite(std::ceil(static_cast<double>(n) / interval));
     }
   }
   m_dXTickMajor100 = interval * 100.0;
@@ -221,14 +219,14 @@ void BaseGrph::ChoosePointLabelOrientation() {
     const long long w = GetTextWidth(&spec);
     if (w * count <= plotWidth) return;
     if (round >= 1 && m_nDateTimeMode == 0 && m_nPointLabelOrientationInUse != 2 &&
-        (m_nLabelFontWidth < Trunc(0.0055 * m_nImageWidth) || m_nLabelFontWidth < Trunc(0.65 * m_nFontWidth))) {
+        (m_nLabelFontWidth < TruncFinite(0.0055 * m_nImageWidth) || m_nLabelFontWidth < TruncFinite(0.65 * m_nFontWidth))) {
       m_bVerticalPointLabels = 1;
       m_nLabelFontHeight = m_nFontHeight;
       m_nLabelFontWidth = m_nFontWidth;
       return;
     }
-    m_nLabelFontHeight = Trunc(m_nLabelFontHeight * 0.9);
-    m_nLabelFontWidth = Trunc(m_nLabelFontWidth * 0.9);
+    m_nLabelFontHeight = TruncFinite(m_nLabelFontHeight * 0.9);
+    m_nLabelFontWidth = TruncFinite(m_nLabelFontWidth * 0.9);
     if (m_nLabelFontHeight <= 0 || m_nLabelFontWidth <= 0) {
       m_nLabelFontHeight = m_nLabelFontWidth = 0;
       return;
@@ -301,10 +299,10 @@ void BaseGrph::FitTableFont(int used) {
     TextExtentSpec vs = tableSpec(value.c_str(), valueExtra, h, w);
     const long long labelWidth = GetTextWidth(&ls);
     const long long valueWidth = GetTextWidth(&vs);
-    const long long room = m_nImageWidth - labelWidth - m_nShadowDepthY - Trunc(0.01 * m_nImageWidth);
+    const long long room = m_nImageWidth - labelWidth - m_nShadowDepthY - TruncFinite(0.01 * m_nImageWidth);
     if (room >= (static_cast<long long>(columns) + 1) * valueWidth) break;
-    h = Trunc(h * 0.9);
-    w = Trunc(w * 0.9);
+    h = TruncFinite(h * 0.9);
+    w = TruncFinite(w * 0.9);
     if (h <= 0 || w <= 0) {
       h = w = 0;
       break;
@@ -312,8 +310,8 @@ void BaseGrph::FitTableFont(int used) {
   }
   for (int round = 0; round < 400 && h > 0; ++round) {
     if (static_cast<long long>(m_nTableSubsets + 1) * h <= m_nImageHeight - used) break;
-    h = Trunc(h * 0.9);
-    w = Trunc(w * 0.9);
+    h = TruncFinite(h * 0.9);
+    w = TruncFinite(w * 0.9);
     if (h <= 0 || w <= 0) h = w = 0;
   }
   m_nTableTextHeight = h;
@@ -324,18 +322,18 @@ void BaseGrph::PointLabelOverhang(int* right, int rooms, bool table) {
   const int n = GraphedPointCount();
   if (n < 1) return;
   const int c = m_nLabelledPoints ? m_nLabelledPoints : n;
-  const int interval = std::max(Trunc(m_dXTickMajor100 / 100.0), 1);
+  const int interval = std::max(TruncFinite(m_dXTickMajor100 / 100.0), 1);
   double f;
   if (table) f = m_nLabelledPoints ? static_cast<double>(interval) * c : c;
   else if (!m_nLabelledPoints) f = c;
   else if (m_nFirstLabelledPoint) f = static_cast<double>(interval) * (c - 1) + m_nFirstLabelledPoint - 1;
   else f = static_cast<double>(interval) * c;
-  const int m = Trunc((*right - m_rectGraphArea.left) * (1.0 - f / (n + 1.0)));
+  const int m = TruncFinite((*right - m_rectGraphArea.left) * (1.0 - f / (n + 1.0)));
   const CString label = WidestPointLabel();
   TextExtentSpec spec = LabelSpec(m_nLabelFontHeight, m_nLabelFontWidth, label, 0);
   const int widest = GetTextWidth(&spec);
   const float aspect = m_fPixelAspect > 0 ? m_fPixelAspect : 1.0f;
-  const int half = m_bSlantedPointLabels ? Trunc(Trunc(0.75 * aspect * widest) / aspect) : Trunc(0.5 * widest);
+  const int half = m_bSlantedPointLabels ? TruncFinite(TruncFinite(0.75 * aspect * widest) / aspect) : TruncFinite(0.5 * widest);
   if (m_nShadowDepthY + rooms + m < half) *right += rooms + m + m_nShadowDepthY - half;
 }
 
@@ -394,7 +392,7 @@ int BaseGrph::ComputeLayout() {
       int& tick = right ? m_nXTickLength : m_nTXTickLength;
       int& label = right ? m_nXLabelHeight : m_nTXLabelHeight;
       if (ReservesTitle(code)) title = fh;
-      tick = Trunc(0.6 * fh);
+      tick = TruncFinite(0.6 * fh);
       if (ReservesLabels(code)) label = fh;
       return;
     }
@@ -433,7 +431,7 @@ int BaseGrph::ComputeLayout() {
             if (ReservesTitle(codes[v])) sum += 2 * fw;
             first = false;
           }
-          groupMax = std::max(groupMax, Trunc(sum));
+          groupMax = std::max(groupMax, TruncFinite(sum));
           start += std::max(len, 1);
         }
       }
@@ -463,12 +461,12 @@ int BaseGrph::ComputeLayout() {
                               m_szXAxisPrefixSuffix, false, &m_nXSeparatorCount);
       if (m_nXAxisTickOption) n += 2;
       if (m_nDateTimeMode) n = 7;
-      if (ReservesLabels(m_nXAxisTickLabels)) m_nXLabelHeight = Trunc(fw * (n + 2) * aspect);
+      if (ReservesLabels(m_nXAxisTickLabels)) m_nXLabelHeight = TruncFinite(fw * (n + 2) * aspect);
     }
     if (m_bTXAxisInUse) {
       const int n = ScaleLabelChars(m_dTXAxisViewMin, m_dTXAxisViewMax, m_nTXAxisScalePower, m_bTXAxisDrawLog,
                                     m_szTXAxisPrefixSuffix, false, &m_nTXSeparatorCount);
-      if (ReservesLabels(m_nTXAxisTickLabels)) m_nTXLabelHeight = Trunc(fw * (n + 2) * aspect);
+      if (ReservesLabels(m_nTXAxisTickLabels)) m_nTXLabelHeight = TruncFinite(fw * (n + 2) * aspect);
     }
   } else {
     if (m_bXAxisInUse && ReservesLabels(m_nXAxisTickLabels)) m_nXLabelHeight = fh;
@@ -524,14 +522,14 @@ int BaseGrph::ComputeLayout() {
   }
   auto topXCaption = [&]() {
     if (!xCaptions || m_szTXAxisAnnotationTitle.IsEmpty()) return;
-    const int room = Trunc((fw + VerticalCaptionExtent(m_szTXAxisAnnotationTitle)) * aspect);
+    const int room = TruncFinite((fw + VerticalCaptionExtent(m_szTXAxisAnnotationTitle)) * aspect);
     if (room > m_nXLabelHeight) {
       m_nBottomSlack = room - m_nXLabelHeight;
       m_nXLabelHeight = room;
     }
   };
   if (xCaptions && !m_szXAxisAnnotationTitle.IsEmpty()) {
-    const int room = Trunc((fw + VerticalCaptionExtent(m_szXAxisAnnotationTitle)) * aspect);
+    const int room = TruncFinite((fw + VerticalCaptionExtent(m_szXAxisAnnotationTitle)) * aspect);
     if (room > m_nTXLabelHeight) {
       m_nTopSlack = room - m_nTXLabelHeight;
       m_nTXLabelHeight = room;
@@ -554,18 +552,18 @@ int BaseGrph::ComputeLayout() {
       if (m_bHistogram) {
         const std::string sample = HistogramSample();
         TextExtentSpec s = LabelSpec(m_nLabelFontHeight, m_nLabelFontWidth, sample.c_str(), m_bYAxisLog[0] ? 3 : 2);
-        if (ReservesLabels(m_nXAxisTickLabels)) m_nXLabelHeight = Trunc(GetTextWidth(&s) * aspect);
+        if (ReservesLabels(m_nXAxisTickLabels)) m_nXLabelHeight = TruncFinite(GetTextWidth(&s) * aspect);
       } else if (ReservesLabels(m_nXAxisTickLabels)) {
         const CString label = WidestPointLabel();
         TextExtentSpec s = LabelSpec(m_nLabelFontHeight, m_nLabelFontWidth, label, 0);
         const int widest = GetTextWidth(&s);
-        m_nXLabelHeight = m_bSlantedPointLabels ? std::max(Trunc(0.75 * aspect * widest), Trunc(4 * aspect * m_nLabelFontWidth))
-                                                : Trunc(aspect * widest);
+        m_nXLabelHeight = m_bSlantedPointLabels ? std::max(TruncFinite(0.75 * aspect * widest), TruncFinite(4 * aspect * m_nLabelFontWidth))
+                                                : TruncFinite(aspect * widest);
       }
       if (!m_bHistogram) topXCaption();
     }
     // c. Height check.
-    long long need = static_cast<long long>(r.top) + Trunc(0.2 * S) + m_nXLabelHeight + m_nTXTitleHeight +
+    long long need = static_cast<long long>(r.top) + TruncFinite(0.2 * S) + m_nXLabelHeight + m_nTXTitleHeight +
                      m_nShadowDepthX + m_nXTickLength + m_nTXLabelHeight + m_nLegendHeight + m_nTXTickLength;
     if (m_nGraphAndTableInUse == 0 || m_bLongXAxisTitle) need += m_nXTitleHeight;
     if (need > 0.9666667 * S && !m_bLayoutAtSmallestFont) {
@@ -576,7 +574,7 @@ int BaseGrph::ComputeLayout() {
     if (m_nGraphAndTableInUse >= 1) {
       long long used = r.top + (m_bLongXAxisTitle ? m_nXTitleHeight : 0);
       if (m_nGraphAndTableInUse == 2)
-        used += Trunc(0.2 * S) + m_nXLabelHeight + 2 * m_nShadowDepthX + m_nLegendHeight;
+        used += TruncFinite(0.2 * S) + m_nXLabelHeight + 2 * m_nShadowDepthX + m_nLegendHeight;
       else
         used += m_nShadowDepthX + (m_bVerticalPointLabels ? m_nXLabelHeight : 0);
       if (used > 0.9666667 * S && !m_bLayoutAtSmallestFont) {
@@ -644,7 +642,7 @@ int BaseGrph::ComputeLayout() {
       int sum = 0;
       const int bands = std::min<int>(m_naViewBands.GetSize(), kMaxAxes);
       for (int j = 0; j < bands; ++j) {
-        const int h = Trunc(H * share(j, bands));
+        const int h = TruncFinite(H * share(j, bands));
         for (int i = 0; i < m_naViewBandAxes[j].GetSize(); ++i) {
           const int k = static_cast<int>(m_naViewBandAxes[j].GetAt(i));
           if (k < 0 || k >= kMaxAxes) continue;
@@ -656,7 +654,7 @@ int BaseGrph::ComputeLayout() {
     } else {
       int sum = 0;
       for (int k = 0; k < std::max(views, 1); ++k) {
-        const int h = Trunc(share(k, std::max(views, 1)) * H);
+        const int h = TruncFinite(share(k, std::max(views, 1)) * H);
         m_rectAxisArea[k] = CRect(r.left, r.top + sum, r.right, r.top + sum + h);
         m_nYAxisLength[k] = h;
         sum += h;
@@ -743,7 +741,7 @@ int BaseGrph::ComputeLayout() {
     if (sgraph && m_nPointLabelOrientation && !m_nDateTimeMode) {
       auto widenX = [&](int decimals, int& granted, int& height, int& slack) {
         if (decimals == granted) return;
-        const int e = Trunc((decimals - granted) * fw * aspect);
+        const int e = TruncFinite((decimals - granted) * fw * aspect);
         granted = decimals;
         const int use = std::clamp(e, 0, slack);
         slack -= use;
@@ -760,8 +758,8 @@ int BaseGrph::ComputeLayout() {
     if (m_bVerticalPointLabels && m_bPointXAxis && !m_bXAxisViewLog) {
       const double u = (m_dXTickMajor100 / 100.0) * m_dXAxisUnits * 1.428;
       if (u < m_nLabelFontHeight) {
-        m_nLabelFontHeight = Trunc(u);
-        m_nLabelFontWidth = Trunc(m_nLabelFontHeight * 0.425532 / aspect);
+        m_nLabelFontHeight = TruncFinite(u);
+        m_nLabelFontWidth = TruncFinite(m_nLabelFontHeight * 0.425532 / aspect);
         continue;
       }
     }

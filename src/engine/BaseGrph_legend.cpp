@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/BaseGrph.h"
+#include "platform/kernel/saturate.h"
 
 namespace {
 
@@ -16,12 +17,7 @@ constexpr int kMaxBands = 31;
 constexpr int kAnnotationBase = 10000;
 constexpr int kBandBase = 20000;
 
-int Trunc(double v) {
-  if (!std::isfinite(v)) return 0;
-  if (v > 2e9) return 2000000000;
-  if (v < -2e9) return -2000000000;
-  return static_cast<int>(v);
-}
+using zu::kernel::TruncFinite;
 
 bool HighLowSkip(int method, int style, int* skip) {
   if (method != 11) return false;
@@ -38,13 +34,13 @@ void BaseGrph::LayoutLegend(int availableWidth) {
   m_nLegendRow1 = m_nLegendRow2 = m_nLegendCol1 = m_nLegendCol2 = 0;
   m_nLegendHeight = m_nLegendWidth = m_nLegendEntryWidth = 0;
   const float factor = std::isfinite(m_fLegendFontSizeFactor) ? m_fLegendFontSizeFactor : 1.0f;
-  m_nLegendTextHeight = Trunc(static_cast<float>(m_nFontHeight) * factor);
-  m_nLegendTextWidth = Trunc(static_cast<float>(m_nFontWidth) * factor);
+  m_nLegendTextHeight = TruncFinite(static_cast<float>(m_nFontHeight) * factor);
+  m_nLegendTextWidth = TruncFinite(static_cast<float>(m_nFontWidth) * factor);
 
   int W = availableWidth;
   if (W == 0)
     W = m_nImageWidth - m_nYTitleWidth - m_nYLabelWidth - m_nYTickLength - m_nRYTitleWidth - m_nRYLabelWidth -
-        m_nRYTickLength - m_nShadowDepthY - Trunc(0.01 * m_nImageWidth);
+        m_nRYTickLength - m_nShadowDepthY - TruncFinite(0.01 * m_nImageWidth);
 
   // The contour band legend keeps its labels and order in lists of its own.
   m_bBandLegend = (m_nAllowContourLines || m_nAllowContourColors) ? 1 : 0;
@@ -240,14 +236,14 @@ void BaseGrph::DrawLegend() {
       case 2: {
         const bool second = i > m_nLegendCol1;
         *y = r.top + (second ? i - m_nLegendCol1 : i) * 2 * h;
-        *x = second ? Trunc(1.5 * m_nLegendEntryWidth) : Trunc(0.5 * m_nLegendEntryWidth);
+        *x = second ? TruncFinite(1.5 * m_nLegendEntryWidth) : TruncFinite(0.5 * m_nLegendEntryWidth);
         break;
       }
       default: {
         const bool second = i > m_nLegendCol1;
         *y = r.top + (second ? i - m_nLegendCol1 : i) * 2 * h;
-        *x = (!second && m_nLegendCol2 > 0) ? m_nImageWidth - Trunc(1.5 * m_nLegendEntryWidth)
-                                            : m_nImageWidth - Trunc(0.5 * m_nLegendEntryWidth);
+        *x = (!second && m_nLegendCol2 > 0) ? m_nImageWidth - TruncFinite(1.5 * m_nLegendEntryWidth)
+                                            : m_nImageWidth - TruncFinite(0.5 * m_nLegendEntryWidth);
         break;
       }
     }
@@ -378,13 +374,13 @@ void BaseGrph::DrawLegendEntry(CDC* dc, int x, int y, int id, char letter, int a
     ::DeleteObject(brush);
     ::DeleteObject(pen);
   };
-  const int symbolY = y - Trunc(1.5 * h);
-  const int markerA = Trunc(0.5 * h / aspect) / 2;
+  const int symbolY = y - TruncFinite(1.5 * h);
+  const int markerA = TruncFinite(0.5 * h / aspect) / 2;
   const int markerB = (h / 2) / 2;
 
   if (code >= 1 && code <= 36 && lineType < 0) {
-    const int a = Trunc(0.5 * h / aspect);
-    const int b = Trunc(0.45 * h);
+    const int a = TruncFinite(0.5 * h / aspect);
+    const int b = TruncFinite(0.45 * h);
     withPenBrush(fill, m_nLineWidth, m_crGraphBackColorInUse, [&] { DrawMarker(5, dc, x, symbolY, 2 * a, b, fill); });
     int shape = code - 1;
     double scale = 1.0;
@@ -396,14 +392,14 @@ void BaseGrph::DrawLegendEntry(CDC* dc, int x, int y, int id, char letter, int a
       scale = 1.2;
     }
     withPenBrush(fill, m_nLineWidth, fill,
-                 [&] { DrawMarker(shape, dc, x, symbolY, Trunc(a / 2 * scale), Trunc(b / 2 * scale), fill); });
+                 [&] { DrawMarker(shape, dc, x, symbolY, TruncFinite(a / 2 * scale), TruncFinite(b / 2 * scale), fill); });
   } else if (lineType >= 0) {
     if (lineType != 7 && lineType != 8) {
-      const int dash = Trunc(5.0 * w), dot = Trunc(1.5 * w), gap = dot / 2;
+      const int dash = TruncFinite(5.0 * w), dot = TruncFinite(1.5 * w), gap = dot / 2;
       struct Bar { int length; int height; };
       Bar bars[7];
       int count = 0;
-      int barHeight = Trunc(0.3 * h);
+      int barHeight = TruncFinite(0.3 * h);
       switch (lineType) {
         case 1: bars[0] = {dash, barHeight}; bars[1] = {-gap, 0}; bars[2] = {dash, barHeight}; count = 3; break;
         case 2:
@@ -418,7 +414,7 @@ void BaseGrph::DrawLegendEntry(CDC* dc, int x, int y, int id, char letter, int a
         default: {
           const double heights[12] = {0.3, 0, 0, 0, 0, 0.5, 0.75, 0, 0, 0.4, 0.63, 0.9};
           const double f = lineType < 12 && heights[lineType] > 0 ? heights[lineType] : 0.3;
-          bars[0] = {2 * Trunc(3.25 * w), Trunc(f * h)};
+          bars[0] = {2 * TruncFinite(3.25 * w), TruncFinite(f * h)};
           count = 1;
           break;
         }
@@ -443,7 +439,7 @@ void BaseGrph::DrawLegendEntry(CDC* dc, int x, int y, int id, char letter, int a
     }
   } else {
     const int left = x - 2 * w, right = x + 2 * w;
-    const int top = y - 2 * h + Trunc(0.1 * h), bottom = y - h;
+    const int top = y - 2 * h + TruncFinite(0.1 * h), bottom = y - h;
     withPenBrush(m_crGraphForeColorInUse, m_nLineWidth, fill, [&] { dc->Rectangle(left, top, right, bottom); });
     if (m_nViewingStyleInUse == 2 && !annotation && !band) {
       const COLORREF marker = fill == 0xFFFFFF ? 0x000000 : 0xFFFFFF;

@@ -7,13 +7,11 @@
 #include "engine/BaseGrph.h"
 #include "platform/afx/dc.h"
 #include "resources/resources.h"
+#include "platform/kernel/saturate.h"
 
 namespace {
 
-int Trunc(double v) {
-  if (!std::isfinite(v)) return 0;
-  return static_cast<int>(std::clamp(v, -2.0e9, 2.0e9));
-}
+using zu::kernel::TruncFinite;
 
 bool ShowsTitle(int mode) { return mode == 0 || mode == 1 || mode == 4; }
 
@@ -25,12 +23,12 @@ void BaseGrph::FitTextToWidth(int* height, int* width, LPCSTR text, int maxLengt
   const float aspect = m_fPixelAspect > 0 ? m_fPixelAspect : 1.0f;
   auto measure = [&]() {
     TextExtentSpec spec = LabelSpec(*height, *width, text, 2);
-    return Trunc(GetTextWidth(&spec) * aspect);
+    return TruncFinite(GetTextWidth(&spec) * aspect);
   };
   int n = measure();
   for (int shrinks = 0; n > maxLength && shrinks < 100; ++shrinks) {
-    *height = Trunc(*height * 0.9);
-    *width = Trunc(*width * 0.9);
+    *height = TruncFinite(*height * 0.9);
+    *width = TruncFinite(*width * 0.9);
     n = measure();
   }
   if (length) *length = n;
@@ -131,7 +129,7 @@ void BaseGrph::DrawAxisTitles(BOOL noYTitles) {
       dc->TextOut(x, y, text.c_str(), static_cast<int>(text.size()));
       dc->SelectObject(old);
       if (m_nFitPointLabels) {
-        const int across = Trunc(h / aspect);
+        const int across = TruncFinite(h / aspect);
         if (escapement == 900) m_aGraphHotSpots.Add(x, y - length, x + across, y, ZUHS_YAXISLABEL, v, right ? 1 : 0);
         else m_aGraphHotSpots.Add(x - across, y, x, y + length, ZUHS_YAXISLABEL, v, right ? 1 : 0);
       }
@@ -183,7 +181,7 @@ void BaseGrph::DrawAxisTitles(BOOL noYTitles) {
         dc->SetTextAlign(TA_LEFT | TA_TOP);
         dc->TextOut(x, y, text.c_str(), static_cast<int>(text.size()));
         dc->SelectObject(old);
-        if (m_nFitPointLabels) m_aGraphHotSpots.Add(x, y - length, x + Trunc(h / aspect), y, ZUHS_XAXISLABEL, 0, 0);
+        if (m_nFitPointLabels) m_aGraphHotSpots.Add(x, y - length, x + TruncFinite(h / aspect), y, ZUHS_XAXISLABEL, 0, 0);
       }
     }
   }
@@ -247,9 +245,9 @@ void BaseGrph::DrawLimitBands() {
         y = plot.bottom - (value - m_dYAxisViewMin[0]) * m_dYAxisUnits[0];
       }
       if (std::isnan(y)) y = m_fClampHigh;
-      return Trunc(std::clamp(y, static_cast<double>(m_fClampLow), static_cast<double>(m_fClampHigh)));
+      return TruncFinite(std::clamp(y, static_cast<double>(m_fClampLow), static_cast<double>(m_fClampHigh)));
     };
-    const int h = Trunc(0.85 * m_nFontHeight), w = Trunc(0.85 * m_nFontWidth);
+    const int h = TruncFinite(0.85 * m_nFontHeight), w = TruncFinite(0.85 * m_nFontWidth);
     CFont font;
     font.CreateFont(h, w, 0, 0, m_nLabelWeight, 0, 0, 0, static_cast<BYTE>(m_nCharSet), 0, 0, 0, FF_ROMAN,
                     m_szLabelFontInUse);

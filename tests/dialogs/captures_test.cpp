@@ -73,7 +73,9 @@ TEST(CaptureCompareTest, PixelsCountAsDifferentBeyondSixteenAndPassUpToHalfAPerc
     std::string report;
     Capture diff;
     EXPECT_EQ(SameCapture(want, got, &report, &diff), c.same) << c.name << ": " << report;
-    if (!c.same) EXPECT_FALSE(report.empty()) << c.name;
+    if (!c.same) {
+      EXPECT_FALSE(report.empty()) << c.name;
+    }
   }
 }
 

@@ -7,13 +7,18 @@
 #include <zodorodu.h>
 #include <zodorodu_host.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace zu::scenes {
 
-enum class SceneKind { SheetPage, Export, Print, DroppedCombo, MessageBox, TextExport, Maximize };
+enum class SceneKind { SheetPage, Export, Print, DroppedCombo, MessageBox, TextExport, Maximize, ColorChooser, SaveFile, PrinterSetup };
 
 struct DialogScene {
   const char* name;  // the capture's name
@@ -57,6 +62,9 @@ inline const std::vector<DialogScene>& DialogScenes() {
       {"print_graph", ZUOT_GRAPH, SceneKind::Print, 0},
       {"print_printer_list_dropped", ZUOT_GRAPH, SceneKind::DroppedCombo, 0},
       {"messagebox_export_not_a_number", ZUOT_GRAPH, SceneKind::MessageBox, 0},
+      {"common_color_chooser", ZUOT_GRAPH, SceneKind::ColorChooser, 142},
+      {"common_save_file", ZUOT_GRAPH, SceneKind::SaveFile, 0},
+      {"common_printer_setup", ZUOT_GRAPH, SceneKind::PrinterSetup, 0},
       {"textexport_graph", ZUOT_GRAPH, SceneKind::TextExport, 0},
       {"maximize_graph", ZUOT_GRAPH, SceneKind::Maximize, 0},
   };
@@ -73,6 +81,10 @@ constexpr int kTextExportTemplate = 131;
 constexpr int kMaximizeTemplate = 134;
 constexpr int kExportWidth = 1037;
 constexpr int kPrinterList = 1067;
+constexpr int kPrinterSetup = 1071;
+constexpr int kFirstSwatch = 403;
+constexpr int kDestinationFile = 1025;
+constexpr int kBrowse = 1030;
 
 struct Run {
   const DialogScene* scene;
@@ -121,6 +133,38 @@ inline void Hook(HWND modal, UINT kind, void* user) {
       shoot(modal);
       Click(GetDlgItem(modal, IDCANCEL));
       return;
+    case SceneKind::ColorChooser:
+    case SceneKind::SaveFile:
+    case SceneKind::PrinterSetup: {
+      if (kind == HOST_MODAL_COMMONDIALOG) {
+        shoot(modal);
+        HostEndModal(modal, IDCANCEL);
+        return;
+      }
+      const UINT opener = s.kind == SceneKind::ColorChooser ? 0
+                          : s.kind == SceneKind::SaveFile   ? static_cast<UINT>(kExportTemplate)
+                                                            : static_cast<UINT>(kPrintTemplate);
+      if (s.kind == SceneKind::ColorChooser) {
+        if (kind != HOST_MODAL_PROPERTYSHEET) break;
+        if (!ShowPage(modal, s.page)) {
+          run->failure = "no page " + std::to_string(s.page) + " in the sheet";
+        } else {
+          HWND swatch = GetDlgItem(static_cast<HWND>(SendMessage(modal, kGetCurrentPage, 0, 0)), kFirstSwatch);
+          HostClick(swatch, 0, 5, 5);  // twice: a double click
+          HostClick(swatch, 0, 5, 5);
+        }
+      } else {
+        if (kind != HOST_MODAL_DIALOG || id != opener) break;
+        if (s.kind == SceneKind::SaveFile) {
+          Click(GetDlgItem(modal, kDestinationFile));
+          Click(GetDlgItem(modal, kBrowse));
+        } else {
+          Click(GetDlgItem(modal, kPrinterSetup));
+        }
+      }
+      Click(GetDlgItem(modal, IDCANCEL));
+      return;
+    }
     case SceneKind::TextExport:
     case SceneKind::Maximize:
       if (kind != HOST_MODAL_DIALOG ||
@@ -172,18 +216,27 @@ inline std::string RunDialogScene(const DialogScene& s, HWND parent,
   ZUszset(chart, ZUP_szMAINTITLE, "Quarterly Sales");
   ZUszset(chart, ZUP_szSUBTITLE, "By Region");
   // The print dialog lists the layer's printers: one of ours, so that it opens the same everywhere.
-  const bool printing = s.kind == SceneKind::Print || s.kind == SceneKind::DroppedCombo;
+  const bool printing =
+      s.kind == SceneKind::Print || s.kind == SceneKind::DroppedCombo || s.kind == SceneKind::PrinterSetup;
   const HOSTPRINTER printer{"Office Printer", 2100, 2970, 300, 300, 2, DMORIENT_PORTRAIT};
   if (printing) HostDefinePrinter(&printer);
+  // The save-file dialog lists the working folder: an empty one of a fixed name.
+  char before[PATH_MAX] = {};
+  const bool moved = s.kind == SceneKind::SaveFile && getcwd(before, sizeof before) &&
+                     (mkdir("/tmp/zodorodu-dialog-scene", 0755) == 0 || errno == EEXIST) &&
+                     chdir("/tmp/zodorodu-dialog-scene") == 0;
   detail::Run run{&s, capture};
   HostSetModalHook(&detail::Hook, &run);
   switch (s.kind) {
-    case SceneKind::SheetPage: ZUlaunchcustomize(chart); break;
+    case SceneKind::SheetPage:
+    case SceneKind::ColorChooser: ZUlaunchcustomize(chart); break;
+    case SceneKind::SaveFile:
     case SceneKind::Export:
     case SceneKind::MessageBox: ZUlaunchexport(chart); break;
     case SceneKind::TextExport: ZUlaunchtextexport(chart, FALSE, nullptr); break;
     case SceneKind::Maximize: ZUlaunchmaximize(chart); break;
     case SceneKind::Print:
+    case SceneKind::PrinterSetup:
     case SceneKind::DroppedCombo: {
       const SIZE size{10160, 7620};  // hundredths of a millimetre
       ZUlaunchprintdialog(chart, FALSE, &size);
@@ -192,6 +245,7 @@ inline std::string RunDialogScene(const DialogScene& s, HWND parent,
   }
   HostSetModalHook(nullptr, nullptr);
   if (printing) HostRemovePrinter(printer.name);
+  if (moved && chdir(before) != 0) run.failure = "cannot go back to the working folder";
   DestroyWindow(static_cast<HWND>(chart));
   HostPumpMessages();
   if (!run.failure.empty()) return run.failure;

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "block_compare.h"
 #include "files_tools.h"
 #include "metafile_scene.h"
 #include "platform/gdi/metafile.h"
@@ -28,72 +29,12 @@ namespace {
 using zu::test::RunTool;
 using zu::test::TmpPath;
 
-constexpr int kBlock = 8;
-constexpr int kGreyTolerance = 48;
-constexpr double kPaper = 250;  // a block this light has no ink
 constexpr double kMagickTolerance = 0.15;
 constexpr double kGdTolerance = 0.32;
-
-struct Image {
-  int w = 0, h = 0;
-  std::vector<uint32_t> px;  // 0x00RRGGBB, top row first
-};
-
-// Any picture ImageMagick reads, as 8-bit RGB pixels over white.
-bool Load(const std::string& path, Image* out) {
-  const std::string ppm = path + ".ppm";  // one per input: tests run side by side
-  int status = 0;
-  RunTool("convert '" + path + "' -background white -flatten -depth 8 ppm:'" + ppm + "'", &status);
-  if (status != 0) return false;
-  const auto bytes = zu::test::ReadAll(ppm);
-  int w = 0, h = 0, maxv = 0, consumed = 0;
-  if (std::sscanf(reinterpret_cast<const char*>(bytes.data()), "P6 %d %d %d%n", &w, &h, &maxv, &consumed) != 3)
-    return false;
-  const std::size_t start = static_cast<std::size_t>(consumed) + 1;
-  if (maxv != 255 || bytes.size() < start + std::size_t(w) * h * 3) return false;
-  out->w = w;
-  out->h = h;
-  out->px.resize(std::size_t(w) * h);
-  for (std::size_t i = 0; i < out->px.size(); ++i) {
-    const unsigned char* p = bytes.data() + start + 3 * i;
-    out->px[i] = (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
-  }
-  return true;
-}
-
-double Grey(uint32_t p) { return 0.299 * (p >> 16 & 255) + 0.587 * (p >> 8 & 255) + 0.114 * (p & 255); }
-
-// The share of inked 8 × 8 blocks whose mean grey levels differ by more than the tolerance.
-double DifferingBlocks(const Image& a, const Image& b) {
-  if (a.w != b.w || a.h != b.h) return 1.0;
-  int inked = 0, differing = 0;
-  for (int by = 0; by + kBlock <= a.h; by += kBlock) {
-    for (int bx = 0; bx + kBlock <= a.w; bx += kBlock) {
-      double ga = 0, gb = 0;
-      for (int y = by; y < by + kBlock; ++y)
-        for (int x = bx; x < bx + kBlock; ++x) {
-          ga += Grey(a.px[std::size_t(y) * a.w + x]);
-          gb += Grey(b.px[std::size_t(y) * b.w + x]);
-        }
-      ga /= kBlock * kBlock;
-      gb /= kBlock * kBlock;
-      if (ga >= kPaper && gb >= kPaper) continue;
-      ++inked;
-      differing += std::fabs(ga - gb) > kGreyTolerance;
-    }
-  }
-  return inked ? double(differing) / inked : 1.0;
-}
-
-Image Shifted(const Image& img, int dx, int dy) {
-  Image out{img.w, img.h, std::vector<uint32_t>(img.px.size(), 0xFFFFFF)};
-  for (int y = 0; y < img.h; ++y)
-    for (int x = 0; x < img.w; ++x) {
-      const int sx = x - dx, sy = y - dy;
-      if (sx >= 0 && sy >= 0 && sx < img.w && sy < img.h) out.px[std::size_t(y) * img.w + x] = img.px[std::size_t(sy) * img.w + sx];
-    }
-  return out;
-}
+using zu::test::DifferingBlocks;
+using zu::test::Image;
+using zu::test::Load;
+using zu::test::Shifted;
 
 // Our playback at the size the other renderer chose, also written out for a look.
 Image Ours(HMETAFILE mf, int w, int h, const std::string& path) {

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "platform/gdi/raster.h"
+#include "platform/gdi/vector.h"
 
 using namespace zu::gdi;
 
@@ -343,6 +344,8 @@ BOOL Blit(DC& dst, POINT d0, POINT d1, const Source* src, double s0x, double s0y
         }
     }
   cairo_surface_mark_dirty(ds);
+  // Bitmaps reach a vector target as the image the page now shows over the box.
+  VectorPixels(dst, box);
   return TRUE;
 }
 

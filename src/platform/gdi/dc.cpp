@@ -29,6 +29,7 @@ std::vector<DC*> SinkDCs() {
 
 DC::~DC() {
   if (bitmap && bitmap->bitmap && !bitmap->stock) bitmap->bitmap->selectedIn = 0;
+  if (vector) cairo_destroy(vector);
   if (page) cairo_surface_destroy(page);
   if (target) cairo_surface_destroy(target);
 }
@@ -218,6 +219,11 @@ HDC CreateSurfaceDC(cairo_surface_t* surface, const DeviceCaps& caps) {
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
     cairo_destroy(cr);
+    // The target's units are points: one device pixel is 72 / dpi of them.
+    if (caps.logPixelsX <= 0 || caps.logPixelsY <= 0) return 0;
+    dc->vector = cairo_create(surface);
+    if (cairo_status(dc->vector) != CAIRO_STATUS_SUCCESS) return 0;
+    cairo_scale(dc->vector, 72.0 / caps.logPixelsX, 72.0 / caps.logPixelsY);
   }
   return AddDC(std::move(dc));
 }
@@ -229,17 +235,12 @@ cairo_surface_t* GetDCSurface(HDC hdc) {
   return dc->target;
 }
 
-BOOL FlushSurfaceDC(HDC hdc, double sx, double sy) {
+BOOL ShowSurfacePage(HDC hdc) {
   DC* dc = GetDCPtr(hdc);
-  if (!dc || !dc->page || !dc->target) return FALSE;
-  cairo_surface_flush(dc->page);
-  cairo_t* cr = cairo_create(dc->target);
-  cairo_scale(cr, sx, sy);
-  cairo_set_source_surface(cr, dc->page, 0, 0);
-  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-  cairo_paint(cr);
-  cairo_destroy(cr);
-  cr = cairo_create(dc->page);
+  if (!dc || !dc->page || !dc->vector) return FALSE;
+  cairo_show_page(dc->vector);
+  if (cairo_status(dc->vector) != CAIRO_STATUS_SUCCESS) return FALSE;
+  cairo_t* cr = cairo_create(dc->page);
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_paint(cr);
   cairo_destroy(cr);

@@ -46,13 +46,14 @@ HDC CreateSinkDC(std::unique_ptr<MetaSink> sink);
 MetaSink* GetSink(HDC hdc);
 
 // A DC drawing onto a cairo surface (a reference is taken). Image surfaces (ARGB32 or
-// RGB24) are drawn on directly. Other surfaces (PDF pages) get a raster page of
-// caps.horzRes × caps.vertRes that FlushSurfaceDC paints onto the surface.
+// RGB24) are drawn on directly. Other surfaces (PDF pages, in points) are drawn on as
+// vectors, one device pixel being 72 / caps.logPixels points, with a raster page of
+// caps.horzRes × caps.vertRes beside them for what reads pixels back.
 HDC CreateSurfaceDC(cairo_surface_t* surface, const DeviceCaps& caps);
 cairo_surface_t* GetDCSurface(HDC hdc);
-// For a DC on a non-image surface: paints the raster page onto the surface, scaled by
-// (sx, sy) from device pixels to surface units, and clears the page to white.
-BOOL FlushSurfaceDC(HDC hdc, double sx, double sy);
+// For a DC on a non-image surface: ends the page on the surface and clears the raster page
+// to white; false when the surface failed.
+BOOL ShowSurfacePage(HDC hdc);
 
 // A DC on the reference screen (what GetDC(NULL) resolves to): a 1024 × 768 white surface.
 HDC CreateScreenDC();

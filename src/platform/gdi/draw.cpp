@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/gdi/raster.h"
+#include "platform/gdi/vector.h"
 
 using namespace zu::gdi;
 
@@ -122,6 +123,21 @@ BOOL Render(DC& dc, const Figure& f, bool usePen, bool useBrush) {
   BrushPaint bp = BrushFor(dc, drawBrush ? dc.st.brush.get() : nullptr);
   COLORREF pc = dc.st.pen ? dc.st.pen->pen.lopnColor : 0;
   Composite(dc, cv, bp, ToPixel(pc), ToPixel(dc.st.bkColor), dc.st.rop2);
+  if (dc.vector) {
+    VectorPen vp;
+    vp.draw = drawPen;
+    vp.style = pen.style;
+    vp.rawStyle = pen.rawStyle;
+    vp.width = pen.width;
+    vp.color = ToPixel(pc);
+    vp.opaqueGaps = dc.st.bkMode == OPAQUE;
+    vp.gapColor = ToPixel(dc.st.bkColor);
+    std::vector<VectorOutline> outlines;
+    for (const auto& o : f.outlines) outlines.push_back({&o.pts, o.closed});
+    static const std::vector<std::vector<PointF>> none;
+    VectorFigure(dc, drawBrush ? f.fill : none, dc.st.polyFill == WINDING, drawBrush ? &bp : nullptr,
+                 outlines, vp, dc.st.rop2);
+  }
   return TRUE;
 }
 
@@ -383,6 +399,12 @@ COLORREF SetPixel(HDC hdc, int x, int y, COLORREF c) {
       v = ToMono(v);
     row[p.x] = v;
     cairo_surface_mark_dirty(s);
+    if (dc->vector) {
+      BrushPaint bp;
+      bp.style = BS_SOLID;
+      bp.color = v;
+      VectorRects(*dc, {RECT{p.x, p.y, p.x + 1, p.y + 1}}, bp);
+    }
     return FromPixel(v);
   });
 }
@@ -436,6 +458,17 @@ void PatRect(DC& dc, RECT box, const GdiObject* brush, DWORD rop) {
         }
     }
   cairo_surface_mark_dirty(s);
+  if (dc.vector) {
+    if (rop == PATCOPY || rop == BLACKNESS || rop == WHITENESS) {
+      if (rop != PATCOPY) {
+        bp.style = BS_SOLID;
+        bp.color = rop == WHITENESS ? 0xFFFFFFFFu : 0xFF000000u;
+      }
+      VectorRects(dc, {box}, bp);
+    } else {
+      VectorPixels(dc, box);
+    }
+  }
 }
 
 RECT DevRectLogical(const DC& dc, long long l, long long t, long long r, long long b) {
@@ -510,18 +543,21 @@ BOOL FillRgn(HDC hdc, HRGN rgn, HBRUSH brush) {
     RECT cb = clip.Box();
     Canvas cv(cb);
     if (cv.Empty()) return TRUE;
+    std::vector<RECT> rects;
     for (const auto& band : r->region.Bands()) {
       RECT rows = DevRectLogical(*dc, 0, band.y0, 0, band.y1);
       if (rows.bottom <= cb.top || rows.top >= cb.bottom) continue;
       for (const auto& sp : band.spans) {
         RECT d = DevRectLogical(*dc, sp.x0, band.y0, sp.x1, band.y1);
         if (d.right <= cb.left || d.left >= cb.right) continue;
+        if (dc->vector) rects.push_back(d);
         for (LONG y = std::max(d.top, cb.top); y < std::min(d.bottom, cb.bottom); ++y)
           cv.FillSpan(y, std::max(d.left, cb.left), std::min(d.right, cb.right));
       }
     }
     BrushPaint bp = BrushFor(*dc, b);
     Composite(*dc, cv, bp, 0, 0, R2_COPYPEN);
+    VectorRects(*dc, rects, bp);
     return TRUE;
   });
 }

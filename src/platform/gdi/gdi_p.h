@@ -95,6 +95,7 @@ struct DC {
   std::unique_ptr<MetaSink> sink;
   cairo_surface_t* target = nullptr;  // referenced
   cairo_surface_t* page = nullptr;    // own raster page for non-image targets
+  cairo_t* vector = nullptr;          // non-image targets: drawing in device pixels (vector.h)
   ObjectRef bitmap;                   // memory DCs: the selected bitmap
   HBITMAP bitmapH = 0;
   POINT frameOrigin{0, 0};

@@ -21,10 +21,7 @@ void Canvas::FillSpan(int y, int x0, int x1) {
     if (row[x - b_.left] == kNone) row[x - b_.left] = kBrush;
 }
 
-namespace {
-
-// Dash patterns of one-pixel pens, in device pixels: on, off, on, off …
-const std::vector<int>& Pattern(int style) {
+const std::vector<int>& DashPattern(int style) {
   static const std::vector<int> solid{};
   static const std::vector<int> dash{18, 6};
   static const std::vector<int> dot{3, 3};
@@ -38,6 +35,8 @@ const std::vector<int>& Pattern(int style) {
     default: return solid;
   }
 }
+
+namespace {
 
 // Whether step `pos` of a pattern is drawn.
 bool PatternOn(const std::vector<int>& pat, int total, int pos) {
@@ -90,7 +89,7 @@ void CosmeticLine(Canvas& cv, POINT a, POINT b, LineStyle& ls) {
   long long adx = std::llabs(x1 - x0), ady = std::llabs(y1 - y0);
   long long steps = std::max(adx, ady);
   if (steps == 0) return;
-  const auto& pat = Pattern(ls.style);
+  const auto& pat = DashPattern(ls.style);
   int total = 0;
   for (int v : pat) total += v;
   int sx = x1 > x0 ? 1 : -1, sy = y1 > y0 ? 1 : -1;

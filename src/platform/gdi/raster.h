@@ -45,6 +45,9 @@ struct LineStyle {
   int phase = 0;
 };
 
+// Dash pattern of one-pixel pens, in device pixels: on, off, on, off … (empty: solid).
+const std::vector<int>& DashPattern(int style);
+
 // Cosmetic (one device pixel) line from a to b, leaving out b's pixel.
 void CosmeticLine(Canvas& cv, POINT a, POINT b, LineStyle& ls);
 // Wide pen: round-capped segments of width w through pixel centres.

@@ -558,6 +558,7 @@ int CharSetOf(const TextLayout& tl) {
 
 // Device advances of a text; extra is the character spacing in device pixels.
 struct Run {
+  std::u32string text;  // one character per glyph
   std::vector<unsigned long> glyphs;
   std::vector<int> adv;
   std::vector<std::shared_ptr<Instance>> font;  // null: the selected face
@@ -567,6 +568,7 @@ struct Run {
 Run Shape(TextLayout& tl, const char* text, int n, int extra, const INT* dx, const DCState* st) {
   Run r;
   std::u32string cps = DecodeText(text, n, CharSetOf(tl));
+  r.text = cps;
   for (size_t i = 0; i < cps.size(); ++i) {
     unsigned long g = tl.Glyph(cps[i]);
     std::shared_ptr<Instance> other;
@@ -613,13 +615,45 @@ void SetColor(cairo_t* cr, COLORREF c) {
   cairo_set_source_rgb(cr, GetRValue(c) / 255.0, GetGValue(c) / 255.0, GetBValue(c) / 255.0);
 }
 
-// Draws text at a reference point (surface coordinates).
-void DrawRun(DC& dc, TextLayout& tl, const Run& run, double rx, double ry, UINT align,
-             bool opaqueBox, const RECT* opaqueRect, const RECT* clipRect) {
-  cairo_surface_t* s = dc.Raster();
-  if (!s) return;
-  Region clip = dc.ClipSurface();
-  cairo_t* cr = cairo_create(s);
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+// Glyphs onto a vector target go out with their characters, so that the text can be found
+// and copied there.
+void ShowGlyphsWithText(cairo_t* cr, const std::vector<cairo_glyph_t>& glyphs, const Run& run,
+                        size_t first) {
+  std::string utf8;
+  std::vector<cairo_text_cluster_t> clusters;
+  for (size_t k = 0; k < glyphs.size(); ++k) {
+    char32_t c = first + k < run.text.size() ? run.text[first + k] : U'\uFFFD';
+    if (c < 0x20 || c == 0x7F || (c >= 0xD800 && c < 0xE000) || c > 0x10FFFF) c = U'\uFFFD';
+    const size_t before = utf8.size();
+    AppendUtf8(utf8, c);
+    clusters.push_back(cairo_text_cluster_t{static_cast<int>(utf8.size() - before), 1});
+  }
+  cairo_show_text_glyphs(cr, utf8.data(), static_cast<int>(utf8.size()), glyphs.data(),
+                         static_cast<int>(glyphs.size()), clusters.data(), static_cast<int>(clusters.size()),
+                         cairo_text_cluster_flags_t(0));
+}
+
+// Paints text at a reference point (surface coordinates) with cr, clipped to clip.
+void PaintRun(DC& dc, cairo_t* cr, Region clip, TextLayout& tl, const Run& run, double rx, double ry,
+              UINT align, bool opaqueBox, const RECT* opaqueRect, const RECT* clipRect, bool vector) {
   if (opaqueRect) {
     cairo_save(cr);
     ClipTo(cr, clip);
@@ -684,7 +718,10 @@ void DrawRun(DC& dc, TextLayout& tl, const Run& run, double rx, double ry, UINT 
       u += run.adv[j];
     }
     cairo_set_scaled_font(cr, face->turned);
-    cairo_show_glyphs(cr, glyphs.data(), static_cast<int>(glyphs.size()));
+    if (vector)
+      ShowGlyphsWithText(cr, glyphs, run, i);
+    else
+      cairo_show_glyphs(cr, glyphs.data(), static_cast<int>(glyphs.size()));
     i = j;
   }
   auto bar = [&](double pos, double thick) {
@@ -696,7 +733,23 @@ void DrawRun(DC& dc, TextLayout& tl, const Run& run, double rx, double ry, UINT 
   };
   if (tl.lf.lfUnderline) bar(tl.face->ulPos, tl.face->ulThick);
   if (tl.lf.lfStrikeOut) bar(tl.face->strikePos, tl.face->strikeThick);
+}
+
+// Draws text at a reference point (surface coordinates): on the DC's pixels, and on its
+// vector target when it has one.
+void DrawRun(DC& dc, TextLayout& tl, const Run& run, double rx, double ry, UINT align,
+             bool opaqueBox, const RECT* opaqueRect, const RECT* clipRect) {
+  cairo_surface_t* s = dc.Raster();
+  if (!s) return;
+  const Region clip = dc.ClipSurface();
+  cairo_t* cr = cairo_create(s);
+  PaintRun(dc, cr, clip, tl, run, rx, ry, align, opaqueBox, opaqueRect, clipRect, false);
   cairo_destroy(cr);
+  if (dc.vector) {
+    cairo_save(dc.vector);
+    PaintRun(dc, dc.vector, clip, tl, run, rx, ry, align, opaqueBox, opaqueRect, clipRect, true);
+    cairo_restore(dc.vector);
+  }
   if (dc.kind == OBJ_MEMDC && dc.bitmap && dc.bitmap->bitmap && dc.bitmap->bitmap->bpp == 1) {
     // Monochrome bitmaps keep only black and white.
     Bitmap& bm = *dc.bitmap->bitmap;

@@ -8,6 +8,7 @@
 // file or of the variable takes effect at once; a missing file, a file that is not a regular
 // file and a file above 4 MiB are an empty profile. A zero byte ends the text of its line.
 #include "platform/kernel/kernel.h"
+#include "platform/kernel/defaultdevice.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -130,6 +131,11 @@ DWORD CopyList(const std::vector<std::string>& names, LPSTR out, DWORD nSize) {
 }
 
 // The value of a key, or false when the section or the key is absent.
+zu::kernel::DefaultDeviceSource& DeviceSource() {
+  static zu::kernel::DefaultDeviceSource source = nullptr;
+  return source;
+}
+
 bool FindValue(const std::vector<Section>& sections, LPCSTR app, LPCSTR key, std::string* value) {
   for (const Section& s : sections) {
     if (!SameName(s.name, app)) continue;
@@ -164,6 +170,10 @@ ZU_EXTERN_C DWORD GetProfileString(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR lp
     }
     std::string value;
     if (FindValue(sections, lpAppName, lpKeyName, &value)) return CopyCut(value, lpReturnedString, nSize);
+    // Without an entry of its own the profile names the system's default printer.
+    if (SameName("windows", lpAppName) && SameName("device", lpKeyName) && DeviceSource() &&
+        DeviceSource()(&value))
+      return CopyCut(value, lpReturnedString, nSize);
     // The default loses its trailing blanks, as on Windows.
     std::string def = lpDefault ? lpDefault : "";
     while (!def.empty() && def.back() == ' ') def.pop_back();
@@ -194,3 +204,5 @@ ZU_EXTERN_C UINT GetProfileInt(LPCSTR lpAppName, LPCSTR lpKeyName, INT nDefault)
   if (negative) v = -v;
   return static_cast<UINT>(static_cast<long long>(v));
 }
+
+void zu::kernel::SetDefaultDeviceSource(DefaultDeviceSource source) { DeviceSource() = source; }

@@ -16,4 +16,13 @@ inline int SaturateToInt(double v) {
   return static_cast<int>(v);
 }
 
+// Truncates toward zero within ±limit, giving 0 for NaN and ±inf: a layout size or position
+// computed from settings that may be anything.
+inline int TruncFinite(double v, double limit = 2.0e9) {
+  if (!std::isfinite(v)) return 0;
+  if (v > limit) return static_cast<int>(limit);
+  if (v < -limit) return -static_cast<int>(limit);
+  return static_cast<int>(v);
+}
+
 }  // namespace zu::kernel

@@ -22,6 +22,9 @@ namespace zu::print {
 constexpr const char kPdfPrinterName[] = "Zodorodu PDF";
 constexpr const char kPdfDriverName[] = "zupdf";
 constexpr const char kPdfPortName[] = "FILE:";
+// Queues of a CUPS server.
+constexpr const char kCupsDriverName[] = "cups";
+constexpr const char kCupsPortName[] = "CUPS:";
 
 struct Paper {
   short id;         // DMPAPER_*
@@ -31,6 +34,19 @@ struct Paper {
 };
 const std::vector<Paper>& Papers();
 const Paper* FindPaper(int id);
+
+// A sheet or a paper source a printer offers beside the built-in lists.
+struct PaperEntry {
+  short id;           // DMPAPER_*, or from DMPAPER_USER up
+  std::string name;
+  int width, length;  // 0.1 mm, portrait
+  std::string media;  // the name the printer's server knows it by
+};
+struct BinEntry {
+  short id;  // DMBIN_*, or from DMBIN_USER up
+  std::string name;
+  std::string source;  // the server's name of the source
+};
 
 struct PrinterInfo {
   std::string name;
@@ -43,7 +59,22 @@ struct PrinterInfo {
   int dpiY = 300;
   int technology = 2;  // DT_RASPRINTER
   int orientation = DMORIENT_PORTRAIT;
+  std::vector<PaperEntry> papers;  // empty: the built-in list (Papers)
+  std::vector<BinEntry> bins;      // empty: automatic selection only
+  short bin = DMBIN_AUTO;
+  int copies = 1;
 };
+
+bool IsCups(const PrinterInfo& p);
+// The sheets the printer offers: its own list, else the built-in one.
+std::vector<PaperEntry> PapersOf(const PrinterInfo& p);
+
+// CUPS (cups.cpp). The queues of the server that answers now, server and local ones only;
+// empty, quickly, when none answers. defaultQueue receives the server's default queue.
+std::vector<PrinterInfo> CupsQueues(std::string* defaultQueue);
+// Submits a finished PDF document to the queue as one job named title, with the settings'
+// sheet and copies; the job's id, or 0 when the server refused it or did not answer.
+int CupsSubmit(const PrinterInfo& p, const std::string& pdfPath, const std::string& title);
 
 // The printers in the order they were defined (the built-in one first); a copy.
 std::vector<PrinterInfo> Printers();

@@ -1,8 +1,8 @@
 // Printer DCs and print jobs.
 //
-// A printer DC draws on a raster page of the sheet's size in printer dots (the GDI layer keeps
-// it); EndPage paints that page into a PDF document at the sheet's size in points, and EndDoc
-// writes the finished document with checked writes. The job lives as user data of the PDF
+// A printer DC draws into a PDF document at the sheet's size in points: figures as paths and
+// text as text in printer dots, bitmaps as images (the GDI layer's vector target); EndPage
+// ends the page, and EndDoc writes the finished document with checked writes. The job lives as user data of the PDF
 // surface, so it goes when the DC lets go of the surface, whichever way the DC is deleted.
 #include "platform/print/print.h"
 
@@ -13,7 +13,9 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <cstdlib>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <unordered_map>
 
 #include "platform/gdi/dc_internal.h"
@@ -37,6 +39,8 @@ struct Job {
   enum State { kIdle, kInDoc, kInPage, kEnded, kAborted } state = kIdle;
   int pages = 0;
   std::string output;
+  std::string title;
+  bool spool = false;  // a CUPS job: the document goes to the server, not to output
 };
 
 // Never destroyed: a printer DC still alive at exit lets go of its job while the DC table
@@ -154,6 +158,29 @@ const bool kRegistered = [] {
   return true;
 }();
 
+// The finished document of a CUPS job goes to the server from a temporary file, which is
+// removed whatever the server answers.
+int SubmitJob(Job* job) {
+  const char* tmp = std::getenv("TMPDIR");
+  std::string path = std::string(tmp && *tmp ? tmp : "/tmp") + "/zodorodu-print-XXXXXX";
+  const int fd = ::mkstemp(path.data());
+  if (fd < 0) return SP_OUTOFDISK;
+  ::close(fd);
+  bool written;
+  {
+    zu::gdi::CheckedFile f(path.c_str());
+    written = f.ok() && f.Write(job->bytes.data(), job->bytes.size()) && f.Commit();
+  }
+  job->bytes.clear();
+  job->bytes.shrink_to_fit();
+  const int id = written ? CupsSubmit(job->printer, path, job->title) : 0;
+  ::unlink(path.c_str());
+  if (!written) return SP_OUTOFDISK;
+  if (id <= 0) return SP_ERROR;
+  SetLastOutput(job->printer.name + "-" + std::to_string(id));
+  return 1;
+}
+
 void Discard(Job* job) {
   job->state = Job::kAborted;
   job->bytes.clear();
@@ -187,8 +214,11 @@ int StartDoc(HDC hdc, const DOCINFOA* info) {
         ZU_NOT_BUILT("a second document on the same printer DC");
       return SP_ERROR;
     }
+    job->title = info && info->lpszDocName && *info->lpszDocName ? info->lpszDocName : "document";
     if (info && info->lpszOutput && *info->lpszOutput) {
-      job->output = info->lpszOutput;
+      job->output = info->lpszOutput;  // printing to a file, CUPS queues too
+    } else if (IsCups(job->printer)) {
+      job->spool = true;
     } else {
       const std::string dir = OutputDirectory();
       const std::string base = dir + "/" + SafeName(info ? info->lpszDocName : nullptr);
@@ -226,10 +256,7 @@ int EndPage(HDC hdc) {
       }
       if (job->state != Job::kInPage) return SP_APPABORT;
     }
-    if (!zu::gdi::FlushSurfaceDC(hdc, 72.0 / job->printer.dpiX, 72.0 / job->printer.dpiY))
-      return SP_ERROR;
-    cairo_surface_show_page(job->pdf);
-    if (cairo_surface_status(job->pdf) != CAIRO_STATUS_SUCCESS) {
+    if (!zu::gdi::ShowSurfacePage(hdc) || cairo_surface_status(job->pdf) != CAIRO_STATUS_SUCCESS) {
       Discard(job);
       return SP_OUTOFMEMORY;
     }
@@ -257,6 +284,7 @@ int EndDoc(HDC hdc) {
     }
     cairo_surface_finish(job->pdf);
     if (cairo_surface_status(job->pdf) != CAIRO_STATUS_SUCCESS) return SP_ERROR;
+    if (job->spool) return SubmitJob(job);
     zu::gdi::CheckedFile f(job->output.c_str());
     if (!f.ok()) return SP_ERROR;
     f.Write(job->bytes.data(), job->bytes.size());

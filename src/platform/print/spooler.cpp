@@ -1,13 +1,16 @@
 // The printer registry and the spooler calls (winspool) over it.
 #include "platform/print/print.h"
+#include "platform/print/setupdlg.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <strings.h>
 #include <memory>
+#include <set>
 
 #include "platform/gdi/gdi_p.h"
+#include "platform/kernel/defaultdevice.h"
 #include "platform/kernel/handles.h"
 #include "platform/kernel/kernel.h"
 
@@ -24,6 +27,63 @@ std::vector<PrinterInfo>& Registry() {
   }();
   return printers;
 }
+
+// The CUPS server's queues as last read: every EnumPrinters reads them again.
+struct CupsState {
+  bool loaded = false;
+  std::vector<PrinterInfo> queues;
+  std::string defaultQueue;
+  std::set<std::string> shadowed;  // names already told about
+};
+CupsState& Cups() {
+  static CupsState state;
+  return state;
+}
+
+bool InRegistry(const std::string& name) {
+  for (const PrinterInfo& p : Registry())
+    if (strcasecmp(p.name.c_str(), name.c_str()) == 0) return true;
+  return false;
+}
+
+void RefreshCups() {
+  CupsState& c = Cups();
+  std::string def;
+  std::vector<PrinterInfo> queues = CupsQueues(&def);
+  c.queues.clear();
+  for (PrinterInfo& q : queues) {
+    if (InRegistry(q.name)) {
+      // The layer's own printers keep their names.
+      if (c.shadowed.insert(q.name).second)
+        OutputDebugString(("zodorodu: CUPS queue " + q.name + " left out: a printer of that name is defined\n").c_str());
+      continue;
+    }
+    c.queues.push_back(std::move(q));
+  }
+  c.defaultQueue.clear();
+  for (const PrinterInfo& q : c.queues)
+    if (q.name == def) c.defaultQueue = def;
+  c.loaded = true;
+}
+
+const std::vector<PrinterInfo>& CupsQueuesRead() {
+  if (!Cups().loaded) RefreshCups();
+  return Cups().queues;
+}
+
+// The profile's default printer when it names none: the CUPS default queue.
+bool CupsDefaultEntry(std::string* entry) {
+  RefreshCups();
+  const std::string& q = Cups().defaultQueue;
+  if (q.empty()) return false;
+  *entry = q + "," + kCupsDriverName + "," + kCupsPortName;
+  return true;
+}
+
+const bool kDefaultSource = [] {
+  kernel::SetDefaultDeviceSource(CupsDefaultEntry);
+  return true;
+}();
 
 std::string& PrintDirectory() {
   static std::string dir;
@@ -131,7 +191,21 @@ const Paper* FindPaper(int id) {
   return nullptr;
 }
 
-std::vector<PrinterInfo> Printers() { return Registry(); }
+bool IsCups(const PrinterInfo& p) { return p.driver == kCupsDriverName; }
+
+std::vector<PaperEntry> PapersOf(const PrinterInfo& p) {
+  if (!p.papers.empty()) return p.papers;
+  std::vector<PaperEntry> out;
+  for (const Paper& q : Papers()) out.push_back({q.id, q.name, q.width, q.length, ""});
+  return out;
+}
+
+std::vector<PrinterInfo> Printers() {
+  std::vector<PrinterInfo> all = Registry();
+  (void)kDefaultSource;
+  for (const PrinterInfo& q : CupsQueuesRead()) all.push_back(q);
+  return all;
+}
 
 bool FindPrinter(const char* name, PrinterInfo* out) {
   if (!name) return false;
@@ -140,6 +214,16 @@ bool FindPrinter(const char* name, PrinterInfo* out) {
     if (strcasecmp(p.name.c_str(), name) == 0) {
       if (out) *out = p;
       return true;
+    }
+  }
+  // A queue may have come since the server was last asked.
+  for (int pass = 0; pass < 2; ++pass) {
+    if (pass == 1) RefreshCups();
+    for (const PrinterInfo& p : CupsQueuesRead()) {
+      if (strcasecmp(p.name.c_str(), name) == 0) {
+        if (out) *out = p;
+        return true;
+      }
     }
   }
   return false;
@@ -159,13 +243,15 @@ DEVMODEA DefaultDevMode(const PrinterInfo& p) {
   dm.dmPaperLength = static_cast<SHORT>(p.paperLength);
   dm.dmPaperWidth = static_cast<SHORT>(p.paperWidth);
   dm.dmScale = 100;
-  dm.dmCopies = 1;
-  dm.dmDefaultSource = DMBIN_AUTO;
+  dm.dmCopies = static_cast<SHORT>(p.copies);
+  dm.dmDefaultSource = p.bin;
   dm.dmPrintQuality = static_cast<SHORT>(p.dpiX);
   dm.dmYResolution = static_cast<SHORT>(p.dpiY);
   dm.dmColor = DMCOLOR_COLOR;
-  const Paper* paper = FindPaper(p.paperSize);
-  CopyName(dm.dmFormName, sizeof dm.dmFormName, paper ? paper->name : "Custom");
+  std::string form = "Custom";
+  for (const PaperEntry& e : PapersOf(p))
+    if (e.id == p.paperSize) form = e.name;
+  CopyName(dm.dmFormName, sizeof dm.dmFormName, form);
   return dm;
 }
 
@@ -178,11 +264,19 @@ bool ApplyDevMode(const DEVMODEA* dm, PrinterInfo* p) {
       (dm->dmOrientation == DMORIENT_PORTRAIT || dm->dmOrientation == DMORIENT_LANDSCAPE))
     p->orientation = dm->dmOrientation;
   if (f & DM_PAPERSIZE) {
-    if (const Paper* paper = FindPaper(dm->dmPaperSize)) {
-      p->paperSize = paper->id;
-      p->paperWidth = paper->width;
-      p->paperLength = paper->length;
+    for (const PaperEntry& paper : PapersOf(*p)) {
+      if (paper.id != dm->dmPaperSize) continue;
+      p->paperSize = paper.id;
+      p->paperWidth = paper.width;
+      p->paperLength = paper.length;
+      break;
     }
+  }
+  if ((f & DM_COPIES) && dm->dmCopies >= 1 && dm->dmCopies <= 999) p->copies = dm->dmCopies;
+  if (f & DM_DEFAULTSOURCE) {
+    if (dm->dmDefaultSource == DMBIN_AUTO) p->bin = DMBIN_AUTO;
+    for (const BinEntry& b : p->bins)
+      if (b.id == dm->dmDefaultSource) p->bin = b.id;
   }
   // An explicit length or width overrides the paper size, as drivers do.
   if ((f & DM_PAPERLENGTH) && dm->dmPaperLength > 0 && dm->dmPaperLength != p->paperLength) {
@@ -297,9 +391,19 @@ BOOL EnumPrinters(DWORD flags, LPSTR name, DWORD level, LPBYTE buffer, DWORD siz
       SetLastError(ERROR_INVALID_PARAMETER);
       return FALSE;
     }
+    // The server's queues are read again on every call: queues come and go.
+    RefreshCups();
     std::vector<PrinterInfo> list;
-    if (flags & (PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS)) list = Registry();
-    else if (flags & PRINTER_ENUM_DEFAULT) list.push_back(Registry().front());
+    if (flags & (PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS)) {
+      list = Printers();
+    } else if (flags & PRINTER_ENUM_DEFAULT) {
+      char entry[256] = {};
+      GetProfileString("windows", "device", "", entry, sizeof entry);
+      std::string device(entry);
+      device = device.substr(0, device.find(','));
+      PrinterInfo p;
+      list.push_back(FindPrinter(device.c_str(), &p) ? p : Registry().front());
+    }
     (void)name;  // one machine: every server name means this one
     InfoPacker packer(level);
     const std::size_t n = packer.Needed(list);
@@ -374,16 +478,33 @@ LONG DocumentProperties(HWND hwnd, HANDLE printer, LPSTR device, DEVMODEA* out, 
     else if (!FindPrinter(device, &info)) return -1;
     if (mode == 0) return static_cast<LONG>(sizeof(DEVMODEA));
     if ((mode & DM_IN_BUFFER) && in && !ApplyDevMode(in, &info)) return -1;
+    // The paper source is the settings block's own: the printer has no current one.
+    short source = DMBIN_AUTO;
+    if ((mode & DM_IN_BUFFER) && in && (in->dmFields & DM_DEFAULTSOURCE) && in->dmDefaultSource > 0)
+      source = in->dmDefaultSource;
     if (mode & DM_IN_PROMPT) {
-      // There is no driver setup dialog: the settings stay as they are, as after OK.
-      ZU_NOT_BUILT("printer driver setup dialog (DocumentProperties with DM_IN_PROMPT)");
+      SetupChoice choice;
+      choice.orientation = static_cast<short>(info.orientation);
+      choice.paper = info.paperSize;
+      choice.source = source;
+      const int answer = RunSetupDialog(hwnd, info.name, info.port, mode, &choice);
+      if (answer == -1) return -1;
+      if (answer != IDOK) return IDCANCEL;  // the output block stays as it was
+      DEVMODEA chosen{};
+      chosen.dmSize = sizeof chosen;
+      chosen.dmFields = DM_ORIENTATION | (choice.paper ? DM_PAPERSIZE : 0);
+      chosen.dmOrientation = choice.orientation;
+      chosen.dmPaperSize = choice.paper;
+      ApplyDevMode(&chosen, &info);
+      if (choice.source > 0) source = choice.source;
     }
     if (mode & DM_OUT_BUFFER) {
       if (!out) return -1;
-      const DEVMODEA dm = DefaultDevMode(info);
+      DEVMODEA dm = DefaultDevMode(info);
+      dm.dmDefaultSource = source;
       std::memcpy(out, &dm, sizeof dm);
     }
-    return 1;  // IDOK
+    return IDOK;
   });
 }
 
@@ -393,8 +514,11 @@ int DeviceCapabilities(LPCSTR device, LPCSTR port, WORD capability, LPSTR output
     PrinterInfo info;
     if (!FindPrinter(device, &info)) return -1;
     if (devMode && !ApplyDevMode(devMode, &info)) return -1;
-    const std::vector<Paper>& papers = Papers();
+    const std::vector<PaperEntry> papers = PapersOf(info);
     const int n = static_cast<int>(papers.size());
+    std::vector<BinEntry> bins = info.bins;
+    if (bins.empty()) bins.push_back({DMBIN_AUTO, "Automatically Select", "auto"});
+    const int nb = static_cast<int>(bins.size());
     switch (capability) {
       case DC_PAPERS:
         if (output)
@@ -407,7 +531,7 @@ int DeviceCapabilities(LPCSTR device, LPCSTR port, WORD capability, LPSTR output
         if (output)
           for (int i = 0; i < n; ++i) {
             std::memset(output + 64 * i, 0, 64);
-            std::strncpy(output + 64 * i, papers[i].name, 63);
+            std::strncpy(output + 64 * i, papers[i].name.c_str(), 63);
           }
         return n;
       case DC_PAPERSIZE:
@@ -418,17 +542,19 @@ int DeviceCapabilities(LPCSTR device, LPCSTR port, WORD capability, LPSTR output
           }
         return n;
       case DC_BINS:
-        if (output) {
-          const WORD bin = DMBIN_AUTO;
-          std::memcpy(output, &bin, 2);
-        }
-        return 1;
+        if (output)
+          for (int i = 0; i < nb; ++i) {
+            const WORD bin = static_cast<WORD>(bins[i].id);
+            std::memcpy(output + 2 * i, &bin, 2);
+          }
+        return nb;
       case DC_BINNAMES:
-        if (output) {
-          std::memset(output, 0, 24);
-          std::strncpy(output, "Automatically Select", 23);
-        }
-        return 1;
+        if (output)
+          for (int i = 0; i < nb; ++i) {
+            std::memset(output + 24 * i, 0, 24);
+            std::strncpy(output + 24 * i, bins[i].name.c_str(), 23);
+          }
+        return nb;
       case DC_ORIENTATION:
         return 90;  // landscape turns the page by 90 degrees
       case DC_ENUMRESOLUTIONS:
@@ -438,7 +564,7 @@ int DeviceCapabilities(LPCSTR device, LPCSTR port, WORD capability, LPSTR output
         }
         return 1;
       case DC_COPIES:
-        return 1;
+        return IsCups(info) ? 999 : 1;  // the server makes the copies
       case DC_FIELDS:
         return static_cast<int>(DefaultDevMode(info).dmFields);
       case DC_DRIVER:

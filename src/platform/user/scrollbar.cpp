@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <strings.h>
 #include <vector>
 
 #include "platform/gdi/gdi.h"
@@ -40,10 +41,14 @@ void ShowBar(HWND hwnd, int bar, bool show) {
   ::SetWindowPos(hwnd, 0, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
 }
 
-bool StandardBar(int bar) {
-  if (bar == SB_HORZ || bar == SB_VERT) return true;
-  if (bar == SB_CTL) ZU_NOT_BUILT("scroll-bar controls (SB_CTL)");
-  return false;
+bool StandardBar(int bar) { return bar == SB_HORZ || bar == SB_VERT; }
+
+// SB_CTL names the window itself, which must be a scroll-bar control: the calls become its
+// SBM_* messages.
+bool BarControl(HWND hwnd, int bar) {
+  if (bar != SB_CTL) return false;
+  char cls[16] = {};
+  return ::GetClassName(hwnd, cls, sizeof cls) > 0 && strcasecmp(cls, "ScrollBar") == 0;
 }
 
 // Geometry along the bar, in pixels from the bar's start.
@@ -312,8 +317,19 @@ void DrawNonClient(cairo_t* cr, const Window& w) {
 using namespace zu::user;
 
 
-int SetScrollInfo(HWND hwnd, int bar, LPCSCROLLINFO si, BOOL) {
+int SetScrollInfo(HWND hwnd, int bar, LPCSCROLLINFO si, BOOL redraw) {
   return Guarded<int>("SetScrollInfo", 0, [&]() -> int {
+    if (BarControl(hwnd, bar)) {
+      if (!si || (si->cbSize != sizeof(SCROLLINFO) && si->cbSize != sizeof(SCROLLINFO) - sizeof(int))) return 0;
+      if (si->fMask & ~(SIF_ALL | SIF_DISABLENOSCROLL)) return 0;
+      if (si->fMask & SIF_RANGE) {
+        if (static_cast<long long>(si->nMax) - si->nMin > 0x7FFFFFFFLL) return 0;
+        ::SendMessage(hwnd, redraw && !(si->fMask & SIF_POS) ? SBM_SETRANGEREDRAW : SBM_SETRANGE,
+                      static_cast<WPARAM>(si->nMin), static_cast<LPARAM>(std::max(si->nMin, si->nMax)));
+      }
+      if (si->fMask & SIF_POS) ::SendMessage(hwnd, SBM_SETPOS, static_cast<WPARAM>(si->nPos), redraw);
+      return static_cast<int>(::SendMessage(hwnd, SBM_GETPOS, 0, 0));
+    }
     Window* w = W(hwnd);
     if (!w || !si || !StandardBar(bar)) return 0;
     if (si->cbSize != sizeof(SCROLLINFO) && si->cbSize != sizeof(SCROLLINFO) - sizeof(int)) return 0;
@@ -341,6 +357,16 @@ int SetScrollInfo(HWND hwnd, int bar, LPCSCROLLINFO si, BOOL) {
 }
 
 BOOL GetScrollInfo(HWND hwnd, int bar, LPSCROLLINFO si) {
+  if (BarControl(hwnd, bar)) {
+    if (!si || (si->cbSize != sizeof(SCROLLINFO) && si->cbSize != sizeof(SCROLLINFO) - sizeof(int))) return FALSE;
+    if (si->fMask & SIF_RANGE)
+      ::SendMessage(hwnd, SBM_GETRANGE, reinterpret_cast<WPARAM>(&si->nMin), reinterpret_cast<LPARAM>(&si->nMax));
+    if (si->fMask & SIF_PAGE) si->nPage = 0;
+    const int pos = static_cast<int>(::SendMessage(hwnd, SBM_GETPOS, 0, 0));
+    if (si->fMask & SIF_POS) si->nPos = pos;
+    if ((si->fMask & SIF_TRACKPOS) && si->cbSize == sizeof(SCROLLINFO)) si->nTrackPos = pos;
+    return TRUE;
+  }
   Window* w = W(hwnd);
   if (!w || !si || !StandardBar(bar)) return FALSE;
   if (si->cbSize != sizeof(SCROLLINFO) && si->cbSize != sizeof(SCROLLINFO) - sizeof(int)) return FALSE;
@@ -356,6 +382,7 @@ BOOL GetScrollInfo(HWND hwnd, int bar, LPSCROLLINFO si) {
 }
 
 int SetScrollPos(HWND hwnd, int bar, int pos, BOOL redraw) {
+  if (BarControl(hwnd, bar)) return static_cast<int>(::SendMessage(hwnd, SBM_SETPOS, static_cast<WPARAM>(pos), redraw));
   Window* w = W(hwnd);
   if (!w || !StandardBar(bar)) return 0;
   int old = w->bars[bar].pos;
@@ -365,12 +392,19 @@ int SetScrollPos(HWND hwnd, int bar, int pos, BOOL redraw) {
 }
 
 int GetScrollPos(HWND hwnd, int bar) {
+  if (BarControl(hwnd, bar)) return static_cast<int>(::SendMessage(hwnd, SBM_GETPOS, 0, 0));
   Window* w = W(hwnd);
   if (!w || !StandardBar(bar)) return 0;
   return w->bars[bar].pos;
 }
 
 BOOL SetScrollRange(HWND hwnd, int bar, int minPos, int maxPos, BOOL redraw) {
+  if (BarControl(hwnd, bar)) {
+    if (static_cast<long long>(maxPos) - minPos > 0x7FFFFFFFLL || maxPos < minPos) return FALSE;
+    ::SendMessage(hwnd, redraw ? SBM_SETRANGEREDRAW : SBM_SETRANGE, static_cast<WPARAM>(minPos),
+                  static_cast<LPARAM>(maxPos));
+    return TRUE;
+  }
   Window* w = W(hwnd);
   if (!w || !StandardBar(bar)) return FALSE;
   if (static_cast<long long>(maxPos) - minPos > 0x7FFFFFFFLL || maxPos < minPos) return FALSE;
@@ -380,6 +414,11 @@ BOOL SetScrollRange(HWND hwnd, int bar, int minPos, int maxPos, BOOL redraw) {
 }
 
 BOOL GetScrollRange(HWND hwnd, int bar, LPINT minPos, LPINT maxPos) {
+  if (BarControl(hwnd, bar)) {
+    if (!minPos || !maxPos) return FALSE;
+    ::SendMessage(hwnd, SBM_GETRANGE, reinterpret_cast<WPARAM>(minPos), reinterpret_cast<LPARAM>(maxPos));
+    return TRUE;
+  }
   Window* w = W(hwnd);
   if (!w || !StandardBar(bar) || !minPos || !maxPos) return FALSE;
   *minPos = w->bars[bar].min;
@@ -393,6 +432,10 @@ BOOL ShowScrollBar(HWND hwnd, int bar, BOOL show) {
     if (bar == SB_BOTH) {
       ShowBar(hwnd, SB_HORZ, show != 0);
       ShowBar(hwnd, SB_VERT, show != 0);
+      return TRUE;
+    }
+    if (BarControl(hwnd, bar)) {
+      ::ShowWindow(hwnd, show ? SW_SHOW : SW_HIDE);
       return TRUE;
     }
     if (!StandardBar(bar)) return FALSE;
