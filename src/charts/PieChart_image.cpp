@@ -127,7 +127,8 @@ BOOL PieChart::FitLayout() {
   const std::string other = zu::resources::Text(62082);
   spec.text = other.c_str();
   p = std::max(p, GetTextWidth(&spec));
-  m_nPieLabelWidth = d + p;
+  // Text of any length in a font of any size: the room is kept within what an image can hold.
+  m_nPieLabelWidth = static_cast<int>(std::clamp<long long>(static_cast<long long>(d) + p, 0, 1 << 24));
 
   const int W = m_nImageWidth;
   const int e = static_cast<int>(0.05 * W);
@@ -191,8 +192,10 @@ void PieChart::DrawPie() {
   const int titleRoom = m_bSubsetScrolling ? m_nFontHeight : 0;
   const int legendRoom = drawable && plan.HasLegend() ? m_nLabelFontHeight : 0;
   const int e = static_cast<int>(0.05 * W);
-  int left = P.left + e + m_nPieLabelWidth, top = P.top + e + m_nLabelFontHeight + titleRoom;
-  int right = P.right - m_nPieLabelWidth - e, bottom = P.bottom - e - m_nLabelFontHeight - legendRoom;
+  // The label room is measured, or read back from a file: it never exceeds the graph area.
+  const int labelRoom = std::clamp(m_nPieLabelWidth, 0, std::max(0, P.Width()));
+  int left = P.left + e + labelRoom, top = P.top + e + m_nLabelFontHeight + titleRoom;
+  int right = P.right - labelRoom - e, bottom = P.bottom - e - m_nLabelFontHeight - legendRoom;
   const int bw = right - left, bh = bottom - top;
   if (bw > bh) {
     left += (bw - bh) / 2;
@@ -406,7 +409,7 @@ void PieChart::DrawPie() {
     HFONT legendFont = PieFont(*this, fh, fw, m_nLabelWeight);
     dc->SelectObject(legendFont);
     dc->SetTextAlign(TA_LEFT | TA_TOP);
-    int x = P.left + m_nPieLabelWidth;
+    int x = P.left + std::clamp(m_nPieLabelWidth, 0, std::max(0, P.Width()));
     const int y = P.bottom - fh - static_cast<int>(0.005 * W);
     if (m_nPointHotSpots) {
       const char* sep = m_szListSep[0] ? m_szListSep : ", ";

@@ -258,9 +258,14 @@ static void BuildViewLists(BaseGrph& g, const NCUIntArray* candidates) {
     if (a < 0 || a >= axes || a >= kMaxAxes) continue;
     const NCUIntArray* list = g.m_pSubsetsToGraph;
     if (!list) continue;
+    // Membership by a sorted copy: both lists can hold every subset of a large chart.
+    const NCUIntArray& work = g.m_naAxisSubsetsWork[a];
+    std::vector<UINT> members(static_cast<size_t>(work.GetSize()));
+    if (!members.empty()) work.CopyTo(members.data());
+    std::sort(members.begin(), members.end());
     for (int j = 0; j < list->GetSize(); ++j) {
       const UINT s = list->GetAt(j);
-      if (g.m_naAxisSubsetsWork[a].Contains(s)) g.m_naAxisGraphedSubsets[k].Add(s);
+      if (std::binary_search(members.begin(), members.end(), s)) g.m_naAxisGraphedSubsets[k].Add(s);
     }
     if (g.m_naAxisGraphedSubsets[k].GetSize() > 0) {
       g.m_naViewAxes.Add(static_cast<UINT>(a));
