@@ -966,6 +966,7 @@ void GalleryTableStep(HWND parent) {
 }  // namespace
 
 int Gallery3DStep(const std::string& outDir, HWND parent);
+int DialogCapturesStep(const std::string& outDir, HWND parent);
 
 int main(int argc, char** argv) {
   g_outDir = argc > 1 ? argv[1] : "out";
@@ -990,6 +991,7 @@ int main(int argc, char** argv) {
   }
   for (const GalleryChart& g : kGallery) GalleryStep(g, host);
   g_failures += Gallery3DStep(g_outDir, host);
+  g_failures += DialogCapturesStep(g_outDir, host);
 
   HMETAFILE hmf = MetafileStep();
   if (hmf) {

@@ -235,18 +235,6 @@ class CExportDlg : public CExportChoice {
 
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
     if (message == WM_CLOSE) RemoveHelp();
-    if (message == WM_ERASEBKGND) return 1;
-    if (message == WM_PAINT) {
-      PAINTSTRUCT ps;
-      HDC dc = ::BeginPaint(m_hWnd, &ps);
-      RECT rc;
-      ::GetClientRect(m_hWnd, &rc);
-      HBRUSH face = ::CreateSolidBrush(RGB(192, 192, 192));
-      ::FillRect(dc, &rc, face);
-      ::DeleteObject(face);
-      ::EndPaint(m_hWnd, &ps);
-      return 0;
-    }
     return CExportChoice::WindowProc(message, wParam, lParam);
   }
 

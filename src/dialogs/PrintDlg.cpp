@@ -88,7 +88,7 @@ class CPrintDialog : public CPrintDlg {
     CreateControl(s, Ctl::Label, -1, "&Printer:", 8, 10, 60, 16);
     CreateControl(s, Ctl::Combo, kPrinterList, "", 70, 8, 230, 20, WS_GROUP);
     CreateControl(s, Ctl::Group, 1076, "Orientation:", 8, 36, 140, 60);
-    CreateControl(s, Ctl::Label, 1068, "", 16, 54, 32, 32);
+    CreateControl(s, Ctl::Icon, 1068, "", 16, 54, 32, 32);
     CreateControl(s, Ctl::Label, kOrientation, "", 56, 62, 86, 16);
     CreateControl(s, Ctl::Group, 1573, "Paper:", 156, 36, 230, 60);
     CreateControl(s, Ctl::Label, 1571, "Size:", 164, 54, 50, 16);
@@ -176,18 +176,6 @@ class CPrintDialog : public CPrintDlg {
       return 0;
     }
     if (message == WM_CLOSE) RemoveHelp();
-    if (message == WM_ERASEBKGND) return 1;
-    if (message == WM_PAINT) {
-      PAINTSTRUCT ps;
-      HDC dc = ::BeginPaint(m_hWnd, &ps);
-      RECT rc;
-      ::GetClientRect(m_hWnd, &rc);
-      HBRUSH face = ::CreateSolidBrush(RGB(192, 192, 192));
-      ::FillRect(dc, &rc, face);
-      ::DeleteObject(face);
-      ::EndPaint(m_hWnd, &ps);
-      return 0;
-    }
     return CPrintDlg::WindowProc(message, wParam, lParam);
   }
 
@@ -248,6 +236,9 @@ class CPrintDialog : public CPrintDlg {
 
   void ShowPrinter() {
     const bool landscape = m_pDevMode && m_pDevMode->dmOrientation == DMORIENT_LANDSCAPE;
+    ::SendDlgItemMessage(m_hWnd, 1068, STM_SETICON,
+                         static_cast<WPARAM>(::LoadIcon(zu::resources::ResourceModule(), MAKEINTRESOURCE(landscape ? 529 : 528))),
+                         0);
     ::SetWindowText(::GetDlgItem(m_hWnd, kOrientation),
                     landscape ? ResourceText(62126, "Landscape").c_str() : ResourceText(62125, "Portrait").c_str());
     std::string paper, source;

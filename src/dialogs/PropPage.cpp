@@ -1,49 +1,16 @@
 #include "dialogs/PropPage.h"
 
-#include <zodorodu_gdi.h>
-
-#include <map>
-
 #include "chartbase/objectlife.h"
 #include "containers/CMapHWndToWord.h"
-#include "dialogs/PropSheet.h"
 #include "dialogs/ctlmsgs.h"
 
 namespace zu::dialogs {
 
-namespace {
-constexpr const char* kPageClass = "ZuPropertyPage";
-
-std::map<HWND, CPropPage*>& Pages() {
-  static std::map<HWND, CPropPage*> pages;
-  return pages;
+CPropPage::CPropPage(UINT nIDTemplate, const char* caption) : CPropertyPage(nIDTemplate), m_caption(caption) {
+  m_strCaption = caption;  // the tab's title
 }
-}  // namespace
-
-CPropPage::CPropPage(UINT nIDTemplate, const char* caption) : m_nIDTemplate(nIDTemplate), m_strCaption(caption) {}
 
 CPropPage::~CPropPage() { Destroy(); }
-
-bool CPropPage::Create(CPropSheet* sheet, HWND parent, const RECT& area) {
-  if (m_hWnd) return true;
-  WNDCLASS probe;
-  if (!::GetClassInfo(0, kPageClass, &probe)) {
-    WNDCLASS wc{};
-    wc.lpfnWndProc = &CPropPage::Proc;
-    wc.lpszClassName = kPageClass;
-    ::RegisterClass(&wc);
-  }
-  m_pSheet = sheet;
-  // The sheet's keyboard walks the page's controls as its own.
-  m_hWnd = ::CreateWindowEx(WS_EX_CONTROLPARENT, kPageClass, m_strCaption.c_str(), WS_CHILD, area.left, area.top,
-                            area.right - area.left, area.bottom - area.top, parent, 0, 0, nullptr);
-  if (!m_hWnd) return false;
-  Pages()[m_hWnd] = this;
-  ::SetWindowLongPtr(m_hWnd, GWLP_USERDATA, static_cast<LONG_PTR>(m_nIDTemplate));
-  BuildControls();
-  OnInitDialog();
-  return true;
-}
 
 void CPropPage::Help(HWND h, WORD context) {
   if (!g_mapHelpContexts || !h) return;
@@ -51,29 +18,22 @@ void CPropPage::Help(HWND h, WORD context) {
   m_help.push_back(h);
 }
 
-void CPropPage::Destroy() {
+void CPropPage::RemoveHelp() {
   if (g_mapHelpContexts)
     for (HWND h : m_help) g_mapHelpContexts->RemoveKey(h);
   m_help.clear();
-  if (!m_hWnd) return;
-  HWND h = m_hWnd;
-  m_hWnd = 0;
-  Pages().erase(h);
-  if (::IsWindow(h)) ::DestroyWindow(h);
 }
 
-void CPropPage::SetModified(BOOL changed) {
-  m_bModified = changed;
-  if (m_pSheet) m_pSheet->PageModified(this);
+void CPropPage::Destroy() {
+  RemoveHelp();
+  if (m_hWnd && ::IsWindow(m_hWnd)) ::DestroyWindow(m_hWnd);
 }
 
 void CPropPage::Show(int id, bool show) {
   if (HWND h = Item(id)) ::ShowWindow(h, show ? SW_SHOW : SW_HIDE);
 }
 
-void CPropPage::Enable(int id, bool enable) {
-  EnableControl(Item(id), enable);
-}
+void CPropPage::Enable(int id, bool enable) { EnableControl(Item(id), enable); }
 
 void CPropPage::SetText(int id, const char* text) {
   if (HWND h = Item(id)) ::SetWindowText(h, text ? text : "");
@@ -93,38 +53,30 @@ int CPropPage::RadioOffset(int first, int last, int keep) const {
   return offset < 0 ? keep : offset;
 }
 
-LRESULT CPropPage::Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  auto it = Pages().find(hwnd);
-  CPropPage* page = it == Pages().end() ? nullptr : it->second;
-  if (page && msg != WM_COMMAND) {
-    bool handled = false;
-    LRESULT r = page->OnMessage(msg, wp, lp, &handled);
-    if (handled) return r;
-  }
-  switch (msg) {
-    case WM_COMMAND:
-      if (page) {
-        const int code = HIWORD(wp);
-        // A click, a selection change or an edit change marks the page changed.
-        if (code == 0 || code == 1 || code == EN_CHANGE) page->SetModified(TRUE);
-        page->OnCommand(LOWORD(wp), code, static_cast<HWND>(lp));
-      }
-      return 0;
-    case WM_ERASEBKGND: return 1;
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = ::BeginPaint(hwnd, &ps);
-      RECT rc;
-      ::GetClientRect(hwnd, &rc);
-      HBRUSH face = ::CreateSolidBrush(RGB(192, 192, 192));
-      ::FillRect(dc, &rc, face);
-      ::DeleteObject(face);
-      ::EndPaint(hwnd, &ps);
-      return 0;
+BOOL CPropPage::OnCommand(WPARAM wParam, LPARAM lParam) {
+  const int code = HIWORD(wParam);
+  // A click, a selection change or an edit change marks the page changed.
+  if (code == 0 || code == 1 || code == EN_CHANGE) SetModified(TRUE);
+  OnCommand(LOWORD(wParam), code, static_cast<HWND>(lParam));
+  return TRUE;
+}
+
+LRESULT CPropPage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_INITDIALOG:
+      BuildControls();  // before OnInitDialog, as a template's controls would be
+      break;
+    case WM_COMMAND: break;
+    default: {
+      bool handled = false;
+      const LRESULT r = OnMessage(message, wParam, lParam, &handled);
+      // A page that ends with its sheet takes its help entries along.
+      if (message == WM_DESTROY) RemoveHelp();
+      if (handled) return r;
+      break;
     }
-    default: break;
   }
-  return ::DefWindowProc(hwnd, msg, wp, lp);
+  return CPropertyPage::WindowProc(message, wParam, lParam);
 }
 
 }  // namespace zu::dialogs

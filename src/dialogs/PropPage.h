@@ -1,7 +1,8 @@
-// A page of the customization sheet: a child window of the sheet made on its first
-// activation, with its controls. The sheet runs OnSetActive each time the page becomes the
-// active tab and OnKillActive when it stops being active and on OK, Apply Now, Export and
-// Maximize. GWLP_USERDATA of the page window holds the template id.
+// A page of the customization sheet: a property page of the framework (a child dialog of the
+// sheet, made on its first activation) whose controls BuildControls makes before
+// OnInitDialog runs. The sheet runs OnSetActive each time the page becomes the active tab
+// and OnKillActive when it stops being active and on OK, Apply Now, Export and Maximize.
+// GWLP_USERDATA of the page window holds the template id.
 #pragma once
 
 #include <zodorodu_host.h>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "dialogs/controls.h"
+#include "platform/afx/propsheet.h"
 
 class RBaseEnt;
 
@@ -17,37 +19,36 @@ namespace zu::dialogs {
 
 class CPropSheet;
 
-class CPropPage {
+class CPropPage : public CPropertyPage {
  public:
   CPropPage(UINT nIDTemplate, const char* caption);
-  virtual ~CPropPage();
+  ~CPropPage() override;
   CPropPage(const CPropPage&) = delete;
   CPropPage& operator=(const CPropPage&) = delete;
 
-  UINT TemplateId() const { return m_nIDTemplate; }
-  const std::string& Caption() const { return m_strCaption; }
+  UINT TemplateId() const { return GetTemplateID(); }
+  const std::string& Caption() const { return m_caption; }
   HWND Window() const { return m_hWnd; }
 
-  // Makes the window and its controls and runs OnInitDialog; false when it cannot be made.
-  bool Create(CPropSheet* sheet, HWND parent, const RECT& area);
+  // Takes the page's help entries out and its window down.
   void Destroy();
 
-  virtual BOOL OnSetActive() { return TRUE; }
+  BOOL OnSetActive() override { return TRUE; }
   // Writes the controls into the chart and applies them; FALSE keeps the page.
-  virtual BOOL OnKillActive() { return TRUE; }
+  BOOL OnKillActive() override { return TRUE; }
   // Whether applying the page completes the end user's set; pages that edit settings with no
   // end user's copies leave that to OK.
   virtual bool TakesPartInSwitch() const { return true; }
 
-  void SetModified(BOOL changed = TRUE);
-  BOOL IsModified() const { return m_bModified; }
+  void SetModified(BOOL changed = TRUE) { CPropertyPage::SetModified(changed); }
+  BOOL IsModified() const { return CPropertyPage::IsModified(); }
 
   RBaseEnt* m_pChart = nullptr;
 
  protected:
   // The template: the page's controls.
   virtual void BuildControls() = 0;
-  virtual BOOL OnInitDialog() { return TRUE; }
+  BOOL OnInitDialog() override { return TRUE; }
   virtual void OnCommand(int id, int code, HWND control) {}
   // Other messages of the page window; *handled set when answered.
   virtual LRESULT OnMessage(UINT msg, WPARAM wp, LPARAM lp, bool* handled) { return 0; }
@@ -74,13 +75,14 @@ class CPropPage {
 
   CPropSheet* m_pSheet = nullptr;
 
- private:
-  static LRESULT Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
-  UINT m_nIDTemplate;
-  std::string m_strCaption;
-  HWND m_hWnd = 0;
-  BOOL m_bModified = FALSE;
+ private:
+  friend class CPropSheet;
+  void RemoveHelp();
+
+  std::string m_caption;
   std::vector<HWND> m_help;
 };
 

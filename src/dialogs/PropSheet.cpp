@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "chartbase/RBaseEnt.h"
-#include "charts/PieChart.h"
 #include "chartbase/objectlife.h"
+#include "charts/PieChart.h"
 #include "containers/CMapHWndToWord.h"
 #include "dialogs/apply.h"
 #include "dialogs/ctlmsgs.h"
@@ -25,7 +25,6 @@ constexpr int kMargin = 14;
 constexpr int kButtonWidth = 75;  // the framework's OK and Cancel
 constexpr int kButtonHeight = 23;
 constexpr int kGap = 6;
-constexpr int kTabHeight = 20;
 constexpr WORD kHelpGraph = 10;
 constexpr WORD kHelpOriginal = 310;
 constexpr WORD kHelpExport = 300;
@@ -39,16 +38,22 @@ std::string ResourceText(UINT id, const char* fallback) {
 
 }  // namespace
 
-CPropSheet::CPropSheet(CWnd* pParentWnd, RBaseEnt* chart) : CDialog(0, pParentWnd), m_pChart(chart) {
-  m_strCaption = " ";
-  m_nModalKind = HOST_MODAL_PROPERTYSHEET;
+CPropSheet::CPropSheet(CWnd* pParentWnd, RBaseEnt* chart) : CPropertySheet(" ", pParentWnd), m_pChart(chart) {
   AddPages();
+  for (auto& page : m_pages) {
+    page->m_pSheet = this;
+    AddPage(page.get());
+  }
 }
 
 CPropSheet::~CPropSheet() {
   RemoveHelp();
   for (auto it = m_pages.rbegin(); it != m_pages.rend(); ++it) (*it)->Destroy();
 }
+
+BEGIN_MESSAGE_MAP(CPropSheet, CPropertySheet)
+  ON_WM_CREATE()
+END_MESSAGE_MAP()
 
 void CPropSheet::AddPages() {
   RBaseEnt& c = *m_pChart;
@@ -86,28 +91,20 @@ void CPropSheet::AddPages() {
   if (c.m_nShowStylePage) add(MakeStylePage());
 }
 
-BOOL CPropSheet::OnInitDialog() {
+// The standard buttons exist now: the row of seven, 0.75 of the framework's button each,
+// sets the sheet's width; the tab strip takes the room above it.
+int CPropSheet::OnCreate(LPCREATESTRUCT) {
   RBaseEnt& c = *m_pChart;
   const HWND self = m_hWnd;
-  // The row of seven buttons sets the sheet's width: 0.75 of the framework's button each.
   const int width = kButtonWidth * 3 / 4;
   const int sheetWidth = std::max(440, 6 * kGap + 7 * width + 2 * kMargin);
   const int sheetHeight = 360;
-  ::SetWindowPos(self, 0, 0, 0, sheetWidth, sheetHeight, SWP_NOMOVE | SWP_NOZORDER);
+  ::SetWindowPos(self, 0, (::GetSystemMetrics(SM_CXSCREEN) - sheetWidth) / 2,
+                 (::GetSystemMetrics(SM_CYSCREEN) - sheetHeight) / 3, sheetWidth, sheetHeight, SWP_NOZORDER);
   RECT client;
   ::GetClientRect(self, &client);
-
-  // Caption: the main title's first 48 characters and " Customization".
-  std::string title = static_cast<const char*>(c.m_szMainTitle);
-  if (title.size() > 48) title.resize(48);
-  ::SetWindowText(self, (title + ResourceText(62132, " Customization")).c_str());
-
-  HWND tabs = CreateControl(self, Ctl::Tabs, kTabs, "", 6, 6, client.right - 12, kTabHeight);
-  std::vector<std::string> labels;
-  for (auto& p : m_pages) labels.push_back(p->Caption());
-  SetTabs(tabs, labels.data(), static_cast<int>(labels.size()), 0);
   const int rowY = client.bottom - kButtonHeight - 8;
-  m_pageArea = RECT{6, 6 + kTabHeight, client.right - 6, rowY - 8};
+  ::MoveWindow(::GetDlgItem(self, kTabs), 6, 6, client.right - 12, rowY - 8 - 6 + 4, FALSE);
 
   struct Button {
     int id;
@@ -124,17 +121,32 @@ BOOL CPropSheet::OnInitDialog() {
       {kExport, ResourceText(62111, "Export"), kHelpExport, c.m_nAllowExport != 0},
       {kMaximize, ResourceText(62131, "Maximize"), kHelpMaximize, c.m_nAllowMaximize != 0},
   };
+  const HGDIOBJ font = ::GetStockObject(DEFAULT_GUI_FONT);
   for (int k = 0; k < 7; ++k) {
     const Button& b = buttons[k];
-    HWND h = CreateControl(self, k == 0 ? Ctl::DefPush : Ctl::Push, b.id, b.text.c_str(),
-                           kMargin + k * (width + kGap), rowY, width, kButtonHeight);
+    const int x = kMargin + k * (width + kGap);
+    HWND h = ::GetDlgItem(self, b.id);
+    if (h) {  // one of the framework's
+      ::MoveWindow(h, x, rowY, width, kButtonHeight, FALSE);
+      ::SetWindowText(h, b.text.c_str());
+      ::SendMessage(h, WM_SETFONT, static_cast<WPARAM>(font), FALSE);
+    } else {
+      h = CreateControl(self, Ctl::Push, b.id, b.text.c_str(), x, rowY, width, kButtonHeight);
+    }
     if (!b.shown) ::ShowWindow(h, SW_HIDE);
     if (b.help) EnterHelp(h, b.help);
   }
-  EnableControl(::GetDlgItem(self, ID_APPLY_NOW), false);
   EnterHelp(self, kHelpGraph);
-  if (!Activate(0)) return TRUE;
-  return FALSE;  // the focus went to the page
+  return 0;
+}
+
+BOOL CPropSheet::OnInitDialog() {
+  // Caption: the main title's first 48 characters and " Customization".
+  std::string title = static_cast<const char*>(m_pChart->m_szMainTitle);
+  if (title.size() > 48) title.resize(48);
+  ::SetWindowText(m_hWnd, (title + ResourceText(62132, " Customization")).c_str());
+  ::SendDlgItemMessage(m_hWnd, kTabs, WM_SETFONT, static_cast<WPARAM>(::GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+  return CPropertySheet::OnInitDialog();  // the creation handler, then the first page
 }
 
 void CPropSheet::EnterHelp(HWND hwnd, WORD context) {
@@ -149,46 +161,7 @@ void CPropSheet::RemoveHelp() {
   m_helpWindows.clear();
 }
 
-CPropPage* CPropSheet::Active() const {
-  return m_nActive >= 0 && m_nActive < PageCount() ? m_pages[static_cast<size_t>(m_nActive)].get() : nullptr;
-}
-
-bool CPropSheet::Activate(int index) {
-  if (index < 0 || index >= PageCount()) return false;
-  CPropPage* page = m_pages[static_cast<size_t>(index)].get();
-  if (!page->Window() && !page->Create(this, m_hWnd, m_pageArea)) return false;
-  if (CPropPage* old = Active(); old && old != page) ::ShowWindow(old->Window(), SW_HIDE);
-  m_nActive = index;
-  page->OnSetActive();
-  page->SetModified(FALSE);
-  ::ShowWindow(page->Window(), SW_SHOW);
-  SetTabs(::GetDlgItem(m_hWnd, kTabs), nullptr, 0, index);
-  std::vector<std::string> labels;
-  for (auto& p : m_pages) labels.push_back(p->Caption());
-  SetTabs(::GetDlgItem(m_hWnd, kTabs), labels.data(), static_cast<int>(labels.size()), index);
-  // The focus goes to the page's first control in tab order that takes it (the first made is
-  // the last in z-order).
-  HWND top = ::GetWindow(page->Window(), GW_CHILD);
-  for (HWND child = top ? ::GetWindow(top, GW_HWNDLAST) : 0; child; child = ::GetWindow(child, GW_HWNDPREV)) {
-    const LONG style = ::GetWindowLong(child, GWL_STYLE);
-    if ((style & WS_TABSTOP) && (style & WS_VISIBLE) && !(style & WS_DISABLED)) {
-      // In a radio group the checked button takes it.
-      HWND target = child;
-      if (::SendMessage(child, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON) {
-        for (HWND b = child; b; b = ::GetWindow(b, GW_HWNDPREV)) {
-          if (b != child && (::GetWindowLong(b, GWL_STYLE) & WS_GROUP)) break;
-          if (::SendMessage(b, BM_GETCHECK, 0, 0) == BST_CHECKED) {
-            target = b;
-            break;
-          }
-        }
-      }
-      ::SetFocus(target);
-      break;
-    }
-  }
-  return true;
-}
+CPropPage* CPropSheet::Active() const { return static_cast<CPropPage*>(GetActivePage()); }
 
 BOOL CPropSheet::LeaveActive() {
   CPropPage* page = Active();
@@ -198,9 +171,17 @@ BOOL CPropSheet::LeaveActive() {
   return TRUE;
 }
 
-void CPropSheet::PageModified(CPropPage* page) {
-  if (page != Active() || !m_hWnd) return;
-  EnableControl(::GetDlgItem(m_hWnd, ID_APPLY_NOW), page->IsModified() != FALSE);
+BOOL CPropSheet::PageKillActive(CPropertyPage* pPage) {
+  if (pPage != GetActivePage()) return CPropertySheet::PageKillActive(pPage);
+  if (!LeaveActive()) return FALSE;
+  pPage->SetModified(FALSE);  // applied
+  return TRUE;
+}
+
+BOOL CPropSheet::PageSetActive(CPropertyPage* pPage) {
+  const BOOL shown = CPropertySheet::PageSetActive(pPage);
+  pPage->SetModified(FALSE);  // what the page put into its controls is no change
+  return shown;
 }
 
 void CPropSheet::OnOK() {
@@ -215,9 +196,8 @@ void CPropSheet::OnCancel() { EndDialog(IDCANCEL); }
 
 BOOL CPropSheet::OnCommand(WPARAM wParam, LPARAM lParam) {
   const int id = LOWORD(wParam);
-  if (HIWORD(wParam) != BN_CLICKED) return CDialog::OnCommand(wParam, lParam);
+  if (HIWORD(wParam) != BN_CLICKED) return CPropertySheet::OnCommand(wParam, lParam);
   switch (id) {
-    case ID_APPLY_NOW: LeaveActive(); return TRUE;
     case kOriginal: EndDialog(kOriginal); return TRUE;
     case kExport:
     case kMaximize:
@@ -229,38 +209,18 @@ BOOL CPropSheet::OnCommand(WPARAM wParam, LPARAM lParam) {
       ::WinHelp(owner, static_cast<const char*>(m_pChart->m_szHelpFile), HELP_CONTEXT, kHelpGraph);
       return TRUE;
     }
-    default: return CDialog::OnCommand(wParam, lParam);
+    default: return CPropertySheet::OnCommand(wParam, lParam);
   }
 }
 
 LRESULT CPropSheet::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case PSM_SETCURSEL: {
-      const int index = static_cast<int>(wParam);
-      if (index < 0 || index >= PageCount() || index == m_nActive) return FALSE;
-      if (!LeaveActive()) return FALSE;  // the page keeps the tab
-      return Activate(index) ? TRUE : FALSE;
-    }
-    case PSM_GETCURRENTPAGEHWND: {
-      CPropPage* page = Active();
-      return page ? static_cast<LRESULT>(page->Window()) : 0;
-    }
-    case WM_ERASEBKGND: return 1;
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = ::BeginPaint(m_hWnd, &ps);
-      RECT rc;
-      ::GetClientRect(m_hWnd, &rc);
-      HBRUSH face = ::CreateSolidBrush(RGB(192, 192, 192));
-      ::FillRect(dc, &rc, face);
-      ::DeleteObject(face);
-      ::EndPaint(m_hWnd, &ps);
-      return 0;
-    }
+    case PSM_SETCURSEL: return SetActivePage(static_cast<int>(wParam));
     case WM_CLOSE: RemoveHelp(); break;
+    case WM_DESTROY: RemoveHelp(); break;  // the normal end (OK, Cancel) sends no WM_CLOSE
     default: break;
   }
-  return CDialog::WindowProc(message, wParam, lParam);
+  return CPropertySheet::WindowProc(message, wParam, lParam);
 }
 
 }  // namespace zu::dialogs

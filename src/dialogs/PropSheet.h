@@ -1,8 +1,8 @@
-// The customization sheet of a chart: a tab strip, the pages that fit the chart type and its
-// page-enable settings, and the button row OK, Cancel, Apply Now, Help, Original, Export,
-// Maximize. A click on a tab (PSM_SETCURSEL) leaves the active page by its kill-active step,
-// which applies it; a page that refuses keeps the tab. The modal result is IDOK, IDCANCEL,
-// 1109 (Original), 1015 (Export) or 1016 (Maximize).
+// The customization sheet of a chart: the framework's property sheet with the pages that fit
+// the chart type and its page-enable settings, and the button row OK, Cancel, Apply Now,
+// Help, Original, Export, Maximize. Leaving the active page (a tab, OK, Apply Now) runs its
+// kill-active step, which applies it; a page that refuses keeps the tab. The modal result is
+// IDOK, IDCANCEL, 1109 (Original), 1015 (Export) or 1016 (Maximize).
 #pragma once
 
 #include <memory>
@@ -10,24 +10,25 @@
 #include <vector>
 
 #include "dialogs/PropPage.h"
-#include "platform/afx/dialog.h"
+#include "platform/afx/propsheet.h"
 
 class RBaseEnt;
 
 namespace zu::dialogs {
 
-class CPropSheet : public CDialog {
+class CPropSheet : public CPropertySheet {
  public:
   static constexpr int kOriginal = 1109;
   static constexpr int kExport = 1015;
   static constexpr int kMaximize = 1016;
-  static constexpr int kTabs = 0x3020;
+  static constexpr int kTabs = AFX_IDC_TAB_CONTROL;
 
   CPropSheet(CWnd* pParentWnd, RBaseEnt* chart);
   ~CPropSheet() override;
 
   int PageCount() const { return static_cast<int>(m_pages.size()); }
-  void PageModified(CPropPage* page);
+  // Apply Now follows the pages' modified flags.
+  void PageModified(CPropPage*) { UpdateApply(); }
   // Whether a page ran the end-user snapshot during this run.
   void NoteApplied() { m_bApplied = true; }
 
@@ -37,10 +38,13 @@ class CPropSheet : public CDialog {
   void OnCancel() override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  BOOL PageKillActive(CPropertyPage* pPage) override;
+  BOOL PageSetActive(CPropertyPage* pPage) override;
+  afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+  DECLARE_MESSAGE_MAP()
 
  private:
   void AddPages();
-  bool Activate(int index);
   BOOL LeaveActive();
   CPropPage* Active() const;
   void EnterHelp(HWND hwnd, WORD context);
@@ -48,8 +52,6 @@ class CPropSheet : public CDialog {
 
   RBaseEnt* m_pChart;
   std::vector<std::unique_ptr<CPropPage>> m_pages;
-  int m_nActive = -1;
-  RECT m_pageArea{};
   std::vector<HWND> m_helpWindows;
   bool m_bApplied = false;
 };

@@ -1,9 +1,8 @@
-// The controls of the chart's dialogs: child windows that keep their own state, answer the
-// standard control messages (BM_GETCHECK/BM_SETCHECK, CB_*, WM_GETTEXT/WM_SETTEXT) and send
-// their notifications to the parent as a person's input gives them: a click sets the focus
-// first, then a button notifies BN_CLICKED; typed characters and SetWindowText change an edit
-// and notify EN_CHANGE; arrows in a drop-down list change its choice with CBN_SELCHANGE.
-// Programmatic selection and checking never notify.
+// The controls of the chart's dialogs: windows of the platform's built-in classes ("Static",
+// "Edit", "Button", "ComboBox", "ListBox", "ScrollBar", "SysTabControl32"), which keep their
+// own state, answer the standard control messages and notify their parent in Windows order.
+// The colour swatch is the library's own owner-drawn button: a parent that is no framework
+// window passes its WM_DRAWITEM to DrawOwnerItem.
 #pragma once
 
 #include <zodorodu_host.h>
@@ -23,11 +22,15 @@ enum class Ctl {
   Group,     // group box
   Swatch,    // owner-drawn colour button (the colour swatch)
   Combo,     // drop-down list
-  Tabs,      // the sheet's tab strip: a click on a tab sends PSM_SETCURSEL to the parent
+  Tabs,      // the sheet's tab strip (TCN_SELCHANGING / TCN_SELCHANGE to the parent)
+  List,      // list box: style selects LBS_SORT, LBS_NOTIFY, LBS_EXTENDEDSEL, LBS_MULTIPLESEL
+  HScroll,   // horizontal scroll-bar control (WM_HSCROLL to the parent)
+  Icon,      // icon static: text "#528" or STM_SETICON chooses the icon
 };
 
-// Creates a visible control; style adds WS_GROUP, WS_TABSTOP, WS_DISABLED or CBS_SORT (0x0100)
-// for a combo.
+// Creates a visible control; style adds WS_GROUP, WS_TABSTOP, WS_DISABLED, CBS_SORT (0x0100)
+// for a combo or the list styles for a list. A combo's closed height follows its font; its
+// dropped list has room for eight items of cy.
 HWND CreateControl(HWND parent, Ctl kind, int id, const char* text, int x, int y, int cx, int cy,
                    DWORD style = 0);
 
@@ -37,6 +40,8 @@ COLORREF GetSwatchColor(HWND swatch);
 // The swatch's highlight (the focus sets it; the page clears the others').
 void SetSwatchSelected(HWND swatch, bool selected);
 bool IsSwatchSelected(HWND swatch);
+// Draws an owner-drawn control of this set (the swatch); false when the item is not one.
+bool DrawOwnerItem(const DRAWITEMSTRUCT* dis);
 // A swatch tells its parent of a click: wParam = its id, lParam 0; the parent answers 1.
 constexpr UINT kSwatchClick = 1524;
 

@@ -149,3 +149,50 @@ TEST_F(SheetTest, ASheetWithoutPagesDoesNotRun) {
 }
 
 }  // namespace
+
+namespace {
+
+// A creation handler that moves the tab strip, and a page titled by its object.
+class MovingSheet : public CPropertySheet {
+ public:
+  MovingSheet() : CPropertySheet("Moved") {}
+  int OnCreate(LPCREATESTRUCT cs) {
+    ::MoveWindow(::GetDlgItem(m_hWnd, AFX_IDC_TAB_CONTROL), 20, 30, 200, 150, FALSE);
+    return CWnd::OnCreate(cs);
+  }
+  DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(MovingSheet, CPropertySheet)
+  ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+class TitledPage : public CPropertyPage {
+ public:
+  TitledPage() : CPropertyPage(910) { m_strCaption = "Renamed"; }
+};
+
+}  // namespace
+
+TEST_F(DialogTest, ThePageAreaFollowsTheTabStripTheCreationHandlerMovedAndTheObjectTitlesItsTab) {
+  MovingSheet sheet;
+  TitledPage page;
+  sheet.AddPage(&page);
+  RECT tabs{}, area{};
+  std::string title;
+  hook = [&](HWND h, UINT) {
+    GetWindowRect(GetDlgItem(h, AFX_IDC_TAB_CONTROL), &tabs);
+    GetWindowRect(page.m_hWnd, &area);
+    char text[32] = {};
+    TCITEMA item{TCIF_TEXT, 0, 0, text, sizeof text, 0, 0};
+    SendDlgItemMessage(h, AFX_IDC_TAB_CONTROL, TCM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+    title = text;
+    EndDialog(h, IDCANCEL);
+  };
+  EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+  EXPECT_EQ(tabs.right - tabs.left, 200);
+  EXPECT_GT(area.left, tabs.left);
+  EXPECT_GT(area.top, tabs.top);
+  EXPECT_LT(area.right, tabs.right);
+  EXPECT_LT(area.bottom, tabs.bottom);
+  EXPECT_EQ(title, "Renamed");
+}

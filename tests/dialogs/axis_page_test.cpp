@@ -39,18 +39,23 @@ class AxisPageTest : public ChartWindowTest {
     ASSERT_NE(h, 0u) << id;
     HostClick(h, 0, 4, 4);
   }
+  // Clicks into the edit, selects its whole text and types over it.
   static void TypeInto(HWND parent, int id, const char* text) {
     ClickItem(parent, id);
+    HostKeyStroke(VK_END);
+    HostKey(VK_SHIFT, TRUE);
+    HostKeyStroke(VK_HOME);
+    HostKey(VK_SHIFT, FALSE);
     HostTypeText(text);
   }
   static void ClickTab(HWND sheet, UINT templateId) {
     HWND tabs = GetDlgItem(sheet, 0x3020);
     ASSERT_NE(tabs, 0u);
-    RECT rc;
-    GetClientRect(tabs, &rc);
-    for (int i = 0; i < 16; ++i) {
-      const int w = rc.right / 16;
-      HostClick(tabs, 0, i * w + w / 2, 8);
+    const int n = static_cast<int>(SendMessage(tabs, TCM_GETITEMCOUNT, 0, 0));
+    for (int i = 0; i < n; ++i) {
+      RECT tab{};
+      SendMessage(tabs, TCM_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&tab));
+      HostClick(tabs, 0, (tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2);
       if (PageTemplate(sheet) == templateId) return;
     }
     ADD_FAILURE() << "no tab for template " << templateId;

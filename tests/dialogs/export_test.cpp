@@ -22,8 +22,13 @@ class ExportDialogTest : public ChartWindowTest {
     ASSERT_NE(h, 0u) << id;
     HostClick(h, 0, 4, 4);
   }
+  // Clicks into the edit, selects its whole text and types over it.
   static void Type(HWND dialog, int id, const char* text) {
     Click(dialog, id);
+    HostKeyStroke(VK_END);
+    HostKey(VK_SHIFT, TRUE);
+    HostKeyStroke(VK_HOME);
+    HostKey(VK_SHIFT, FALSE);
     HostTypeText(text);
   }
   static bool Visible(HWND dialog, int id) { return IsWindowVisible(GetDlgItem(dialog, id)) != FALSE; }

@@ -54,10 +54,12 @@ class Pages3DTest : public ChartWindowTest {
   static void ClickTab(HWND sheet, UINT templateId) {
     HWND tabs = GetDlgItem(sheet, 0x3020);
     ASSERT_NE(tabs, 0u);
-    RECT rc;
-    GetClientRect(tabs, &rc);
-    const int w = rc.right / 4;
-    for (int i = 0; i < 4 && PageTemplate(sheet) != templateId; ++i) HostClick(tabs, 0, i * w + w / 2, 8);
+    const int n = static_cast<int>(SendMessage(tabs, TCM_GETITEMCOUNT, 0, 0));
+    for (int i = 0; i < n && PageTemplate(sheet) != templateId; ++i) {
+      RECT tab{};
+      SendMessage(tabs, TCM_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&tab));
+      HostClick(tabs, 0, (tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2);
+    }
     ASSERT_EQ(PageTemplate(sheet), templateId);
   }
   // A click on the list item that shows that name.
@@ -172,7 +174,11 @@ TEST_F(Pages3DTest, TheGeneralPageWritesTheCopyOfTheModeAndTheSettingsWithoutCop
       // Monochrome + Symbols, Small, no grid, 2 decimals, always a box, annotations, animation.
       const int picks[7] = {1103, 1088, 1543, 1562, 1615, 1609, 1621};
       if (c.input == kMouse) {
-        ClickItem(page, 1600);
+        ClickItem(page, 1600);  // then the whole text selected, to type over it
+        HostKeyStroke(VK_END);
+        HostKey(VK_SHIFT, TRUE);
+        HostKeyStroke(VK_HOME);
+        HostKey(VK_SHIFT, FALSE);
         HostTypeText("Surface Sales");
         for (int id : picks) ClickItem(page, id);
       } else {
@@ -312,7 +318,8 @@ TEST_F(Pages3DTest, TheMorePageOffersTheMethodsOfThePolygonModeAndStoresTheChoic
       EXPECT_EQ(ComboText(GetDlgItem(page, 1617)), "2") << c.name;
       EXPECT_TRUE(IsChecked(page, 1619)) << c.name;
       // "-5" is four steps down from "2" in the closed list.
-      ClickItem(page, 1617);
+      ClickItem(page, 1617);  // the focus, and the list drops: Esc closes it again
+      HostKeyStroke(VK_ESCAPE);
       for (int i = 0; i < 4; ++i) HostKeyStroke(VK_DOWN);
       increment = ComboText(GetDlgItem(page, 1617));
       ClickItem(page, 1620);  // full detail

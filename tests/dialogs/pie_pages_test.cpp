@@ -56,14 +56,13 @@ class PiePagesTest : public ChartWindowTest {
     if (first == last || SendMessage(GetFocus(), BM_GETCHECK, 0, 0) != BST_CHECKED) HostKeyStroke(VK_SPACE);
   }
   static bool IsChecked(HWND parent, int id) { return SendMessage(GetDlgItem(parent, id), BM_GETCHECK, 0, 0) == 1; }
-  // Clicks the tab at that position (tabs take a quarter of the strip while four or fewer).
+  // Clicks the tab at that position, in the middle of the rectangle the strip gives it.
   static void ClickTabAt(HWND sheet, int index) {
     HWND tabs = GetDlgItem(sheet, 0x3020);
     ASSERT_NE(tabs, 0u);
-    RECT rc;
-    GetClientRect(tabs, &rc);
-    const int w = rc.right / 4;
-    HostClick(tabs, 0, index * w + w / 2, 8);
+    RECT tab{};
+    if (!SendMessage(tabs, TCM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&tab))) return;
+    HostClick(tabs, 0, (tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2);
   }
   static void ClickTab(HWND sheet, UINT templateId) {
     for (int i = 0; i < 4 && PageTemplate(sheet) != templateId; ++i) ClickTabAt(sheet, i);
@@ -175,7 +174,11 @@ TEST_F(PiePagesTest, TheGeneralPageWritesTheCopyOfTheModeAndCancelWritesNothing)
       shown = TextOf(GetDlgItem(page, 1600));
       EXPECT_TRUE(IsChecked(page, 1561));
       if (c.input == kMouse) {
-        ClickItem(page, 1600);
+        ClickItem(page, 1600);  // then the whole text selected, to type over it
+        HostKeyStroke(VK_END);
+        HostKey(VK_SHIFT, TRUE);
+        HostKeyStroke(VK_HOME);
+        HostKey(VK_SHIFT, FALSE);
         HostTypeText("Pie Sales");
         for (int id : {1102, 1088, 1562, 1091, 1577, 1570}) ClickItem(page, id);
       } else {

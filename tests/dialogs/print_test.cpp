@@ -56,7 +56,8 @@ TEST_F(PrintDialogTest, ThePrinterChosenInTheListPrintsTheChart) {
       printers.push_back(name);
     }
     // Arrows in the closed list walk to the plotter.
-    HostClick(list, 0, 4, 4);
+    HostClick(list, 0, 4, 4);  // the focus, and the list drops: Esc closes it again
+    HostKeyStroke(VK_ESCAPE);
     for (int i = 0; i < n && TextOf(list) != "Wide Plotter"; ++i) {
       const LRESULT before = SendMessage(list, 0x0147 /* CB_GETCURSEL */, 0, 0);
       HostKeyStroke(VK_DOWN);

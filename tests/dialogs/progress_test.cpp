@@ -83,7 +83,8 @@ std::string Chosen(HWND list) {
 // Walks the print dialog's printer list with the arrows to the named printer.
 void ChoosePrinter(HWND dialog, const char* name) {
   HWND list = GetDlgItem(dialog, 1067);
-  HostClick(list, 0, 4, 4);
+  HostClick(list, 0, 4, 4);  // the focus, and the list drops: Esc closes it again
+  HostKeyStroke(VK_ESCAPE);
   const int n = static_cast<int>(SendMessage(list, CB_GETCOUNT, 0, 0));
   for (int i = 0; i < n && Chosen(list) != name; ++i) {
     const LRESULT before = SendMessage(list, CB_GETCURSEL, 0, 0);

@@ -36,22 +36,24 @@ class SheetTest : public ChartWindowTest {
     ASSERT_NE(h, 0u) << id;
     Click(h);
   }
-  // Clicks the edit (which selects its text) and types over it.
+  // Clicks into the edit, selects its whole text with Shift+Home from the end and types over it.
   static void TypeInto(HWND parent, int id, const char* text) {
     ClickItem(parent, id);
+    HostKeyStroke(VK_END);
+    HostKey(VK_SHIFT, TRUE);
+    HostKeyStroke(VK_HOME);
+    HostKey(VK_SHIFT, FALSE);
     HostTypeText(text);
   }
   // Clicks the tab of the page with that template id.
   static void ClickTab(HWND sheet, UINT templateId) {
     HWND tabs = GetDlgItem(sheet, 0x3020);
     ASSERT_NE(tabs, 0u);
-    RECT rc;
-    GetClientRect(tabs, &rc);
-    // Tabs are laid out from the left, at least an eighth of the strip each while eight or
-    // fewer: sixteen points across the strip reach every one.
-    for (int i = 0; i < 16; ++i) {
-      const int w = rc.right / 16;
-      HostClick(tabs, 0, i * w + w / 2, 8);
+    const int n = static_cast<int>(SendMessage(tabs, TCM_GETITEMCOUNT, 0, 0));
+    for (int i = 0; i < n; ++i) {
+      RECT tab{};
+      ASSERT_TRUE(SendMessage(tabs, TCM_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&tab)));
+      HostClick(tabs, 0, (tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2);
       if (PageTemplate(sheet) == templateId) return;
     }
     ADD_FAILURE() << "no tab for template " << templateId;
@@ -270,7 +272,8 @@ TEST_F(SheetTest, AFontChosenByArrowsInTheMainTitleListIsStoredWithItsStyles) {
     HWND page = Page(sheet);
     HWND list = GetDlgItem(page, 1009);
     ASSERT_GT(SendMessage(list, 0x0146 /* CB_GETCOUNT */, 0, 0), 0);
-    Click(list);
+    Click(list);  // the focus, and the list drops: Esc closes it, arrows then change the choice
+    HostKeyStroke(VK_ESCAPE);
     HostKeyStroke(VK_DOWN);
     const LRESULT sel = SendMessage(list, 0x0147 /* CB_GETCURSEL */, 0, 0);
     ASSERT_GE(sel, 0);
@@ -327,6 +330,40 @@ TEST_F(SheetTest, HelpContextsHoldWhileTheSheetIsOpenAndGoWithIt) {
     EXPECT_FALSE(IsWindow(h));
     EXPECT_EQ(ZUgethelpcontext(h), 0);
   }
+}
+
+}  // namespace zu::test
+
+namespace zu::test {
+
+TEST_F(SheetTest, TabWalksThePageInReadingOrderThenTheButtonsAndWrapsShiftTabBack) {
+  HWND w = MakeChart(ZUOT_GRAPH);
+  ASSERT_NE(w, 0u);
+  // Each radio group is one stop, its checked button; the disabled annotations box and Apply
+  // Now are passed over.
+  const std::vector<int> order = {1600, 1601, 1101, 1087, 1540, 1563, 1557, 1106, 1111, IDOK,
+                                  IDCANCEL, 57669, 1109, 1015, 1016, 0x3020};
+  std::vector<int> forward, backward;
+  onModal = [&](HWND sheet, UINT) {
+    forward.push_back(GetDlgCtrlID(GetFocus()));
+    for (size_t i = 0; i < order.size(); ++i) {
+      HostKeyStroke(VK_TAB);
+      forward.push_back(GetDlgCtrlID(GetFocus()));
+    }
+    HostKey(VK_SHIFT, TRUE);
+    for (size_t i = 0; i < order.size(); ++i) {
+      HostKeyStroke(VK_TAB);
+      backward.push_back(GetDlgCtrlID(GetFocus()));
+    }
+    HostKey(VK_SHIFT, FALSE);
+    ClickItem(sheet, IDCANCEL);
+  };
+  EXPECT_EQ(ZUlaunchcustomize(static_cast<int32_t>(w)), IDCANCEL);
+  std::vector<int> wantForward = order;
+  wantForward.push_back(order.front());
+  EXPECT_EQ(forward, wantForward);
+  std::vector<int> wantBackward(order.rbegin(), order.rend());
+  EXPECT_EQ(backward, wantBackward);
 }
 
 }  // namespace zu::test

@@ -42,6 +42,10 @@ struct ExportChoice {
   static void Click(HWND dialog, int id) { HostClick(GetDlgItem(dialog, id), 0, 4, 4); }
   static void Type(HWND dialog, int id, const std::string& text) {
     Click(dialog, id);
+    HostKeyStroke(VK_END);
+    HostKey(VK_SHIFT, TRUE);
+    HostKeyStroke(VK_HOME);
+    HostKey(VK_SHIFT, FALSE);
     HostTypeText(text.c_str());
   }
   static void Hook(HWND modal, UINT kind, void* user) {

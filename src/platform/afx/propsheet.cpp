@@ -6,6 +6,33 @@
 #include "platform/kernel/resfile.h"
 #include "platform/user/dialog_p.h"
 
+namespace {
+
+// Where a page's focus starts: its first tab stop, or for a radio group the checked button.
+HWND FirstStop(HWND page) {
+  HWND first = ::GetNextDlgTabItem(page, 0, FALSE);
+  if (!first || !(::SendMessage(first, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON)) return first;
+  HWND c = first;
+  for (int i = 0; i < 256 && c; ++i) {
+    if (::SendMessage(c, BM_GETCHECK, 0, 0) == BST_CHECKED) return c;
+    c = ::GetNextDlgGroupItem(page, c, FALSE);
+    if (c == first) break;
+  }
+  return first;
+}
+
+// Gives the page's first stop the focus as the dialog keyboard does: an edit's whole text is
+// selected.
+HWND FirstFocus(HWND page) {
+  HWND first = FirstStop(page);
+  if (!first) return 0;
+  ::SetFocus(first);
+  if (::SendMessage(first, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) ::SendMessage(first, EM_SETSEL, 0, -1);
+  return first;
+}
+
+}  // namespace
+
 IMPLEMENT_DYNAMIC(CPropertyPage, CDialog)
 IMPLEMENT_DYNAMIC(CPropertySheet, CDialog)
 
@@ -21,6 +48,7 @@ BOOL CPropertyPage::OnSetActive() { return TRUE; }
 BOOL CPropertyPage::OnKillActive() { return UpdateData(TRUE); }
 
 CString CPropertyPage::GetTitle() const {
+  if (!m_strCaption.IsEmpty()) return m_strCaption;
   const zu::kernel::DialogTemplate* t = zu::user::FindDialogTemplate(m_nIDTemplate);
   return t ? CString(t->caption.c_str()) : CString();
 }
@@ -103,11 +131,6 @@ BOOL CPropertySheet::OnInitDialog() {
     TCITEMA item{TCIF_TEXT, 0, 0, const_cast<char*>(static_cast<const char*>(title)), 0, 0, 0};
     ::SendMessage(tabs, TCM_INSERTITEMA, i, reinterpret_cast<LPARAM>(&item));
   }
-  RECT tr;
-  ::GetWindowRect(tabs, &tr);
-  ::ScreenToClient(m_hWnd, reinterpret_cast<POINT*>(&tr.left));
-  ::ScreenToClient(m_hWnd, reinterpret_cast<POINT*>(&tr.right));
-  m_rcPage = RECT{tr.left + 4, tr.top + zu::user::TabRowHeight() + 2, tr.right - 4, tr.bottom - 4};
   // The sheet's own creation handler runs now, with the standard buttons in place.
   CREATESTRUCT cs{};
   cs.hwndParent = ::GetWindow(m_hWnd, GW_OWNER);
@@ -116,6 +139,12 @@ BOOL CPropertySheet::OnInitDialog() {
     EndDialog(-1);
     return FALSE;
   }
+  // The page area follows the tab strip where the handler left it.
+  RECT tr;
+  ::GetWindowRect(tabs, &tr);
+  ::ScreenToClient(m_hWnd, reinterpret_cast<POINT*>(&tr.left));
+  ::ScreenToClient(m_hWnd, reinterpret_cast<POINT*>(&tr.right));
+  m_rcPage = RECT{tr.left + 4, tr.top + zu::user::TabRowHeight() + 2, tr.right - 4, tr.bottom - 4};
   const int start = std::min<int>(static_cast<int>(m_nStartPage), GetPageCount() - 1);
   SetActivePage(start < 0 ? 0 : start);
   return FALSE;  // the page has the focus
@@ -126,22 +155,26 @@ BOOL CPropertySheet::SetActivePage(int nPage) {
   if (!next || !m_hWnd) return FALSE;
   if (nPage == m_nActive) return TRUE;
   if (CPropertyPage* cur = GetActivePage()) {
-    if (!cur->OnKillActive()) return FALSE;
+    if (!PageKillActive(cur)) return FALSE;
     if (cur->m_hWnd) ::ShowWindow(cur->m_hWnd, SW_HIDE);
   }
   if (!next->m_hWnd) {
     if (!next->Create(next->GetTemplateID(), this)) return FALSE;
     ::MoveWindow(next->m_hWnd, m_rcPage.left, m_rcPage.top, m_rcPage.right - m_rcPage.left,
                  m_rcPage.bottom - m_rcPage.top, FALSE);
+    // In tab order the page's controls come right after the tab strip, before the buttons.
+    HWND tabs = ::GetDlgItem(m_hWnd, AFX_IDC_TAB_CONTROL);
+    HWND above = tabs ? ::GetWindow(tabs, GW_HWNDPREV) : 0;
+    if (tabs && above != next->m_hWnd)
+      ::SetWindowPos(next->m_hWnd, above ? above : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   }
   m_nActive = nPage;
   ::SendDlgItemMessage(m_hWnd, AFX_IDC_TAB_CONTROL, TCM_SETCURSEL, static_cast<WPARAM>(nPage), 0);
-  next->OnSetActive();
+  PageSetActive(next);
   ::ShowWindow(next->m_hWnd, SW_SHOW);
   HWND focus = ::GetFocus();
   if (!focus || !::IsChild(next->m_hWnd, focus)) {
-    HWND first = ::GetNextDlgTabItem(next->m_hWnd, 0, FALSE);
-    if (first) ::SetFocus(first);
+    FirstFocus(next->m_hWnd);
   }
   return TRUE;
 }
@@ -155,7 +188,7 @@ void CPropertySheet::UpdateApply() {
 
 void CPropertySheet::OnOK() {
   CPropertyPage* cur = GetActivePage();
-  if (cur && !cur->OnKillActive()) return;
+  if (cur && !PageKillActive(cur)) return;
   EndDialog(IDOK);
 }
 
@@ -163,7 +196,7 @@ void CPropertySheet::OnCancel() { EndDialog(IDCANCEL); }
 
 void CPropertySheet::OnApplyNow() {
   CPropertyPage* cur = GetActivePage();
-  if (cur && !cur->OnKillActive()) return;
+  if (cur && !PageKillActive(cur)) return;
   for (CPropertyPage* p : m_pages) p->m_bModified = false;
   UpdateApply();
 }
@@ -183,8 +216,7 @@ BOOL CPropertySheet::PreTranslateDialog(MSG* pMsg) {
       const bool back = (::GetKeyState(VK_SHIFT) & 0x8000) != 0;
       const int to = (m_nActive + (back ? n - 1 : 1)) % n;
       if (SetActivePage(to)) {
-        HWND first = ::GetNextDlgTabItem(GetActivePage()->m_hWnd, 0, FALSE);
-        if (first) ::SetFocus(first);
+        FirstFocus(GetActivePage()->m_hWnd);
       }
     }
     return TRUE;
@@ -202,7 +234,7 @@ LRESULT CPropertySheet::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       if (nm && nm->idFrom == AFX_IDC_TAB_CONTROL) {
         if (nm->code == TCN_SELCHANGING) {
           CPropertyPage* cur = GetActivePage();
-          return cur && !cur->OnKillActive() ? TRUE : FALSE;
+          return cur && !PageKillActive(cur) ? TRUE : FALSE;
         }
         if (nm->code == TCN_SELCHANGE) {
           const int to = static_cast<int>(::SendMessage(nm->hwndFrom, TCM_GETCURSEL, 0, 0));
@@ -218,11 +250,7 @@ LRESULT CPropertySheet::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_SETFOCUS:
       if (CPropertyPage* cur = GetActivePage(); cur && cur->m_hWnd) {
-        if (HWND first = ::GetNextDlgTabItem(cur->m_hWnd, 0, FALSE)) {
-          ::SetFocus(first);
-          ::SendMessage(first, EM_SETSEL, 0, -1);
-          return 0;
-        }
+        if (FirstFocus(cur->m_hWnd)) return 0;
       }
       break;
     case PSM_GETCURRENTPAGEHWND: {

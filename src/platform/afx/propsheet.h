@@ -28,7 +28,7 @@ class CPropertyPage : public CDialog {
   BOOL IsModified() const { return m_bModified ? TRUE : FALSE; }
   virtual BOOL OnSetActive();
   virtual BOOL OnKillActive();
-  // The page's title: its template's caption.
+  // The page's title: the caption given to the object, else its template's.
   CString GetTitle() const;
 
  protected:
@@ -65,6 +65,10 @@ class CPropertySheet : public CDialog {
   void OnOK() override;
   void OnCancel() override;
   void OnApplyNow();
+  // Every kill-active and set-active step of the sheet goes through these (tab changes, OK,
+  // Apply Now); a derived sheet may add to them.
+  virtual BOOL PageKillActive(CPropertyPage* pPage) { return pPage->OnKillActive(); }
+  virtual BOOL PageSetActive(CPropertyPage* pPage) { return pPage->OnSetActive(); }
 
  private:
   std::vector<CPropertyPage*> m_pages;

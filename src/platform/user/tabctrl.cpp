@@ -82,6 +82,11 @@ LRESULT TabProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       ::InvalidateRect(h, nullptr, TRUE);
       return at;
     }
+    case TCM_DELETEALLITEMS:
+      t.items.clear();
+      t.cur = -1;
+      ::InvalidateRect(h, nullptr, TRUE);
+      return TRUE;
     case TCM_GETITEMA: {
       auto* item = reinterpret_cast<TCITEMA*>(lp);
       if (!item || wp >= t.items.size()) return FALSE;
