@@ -125,3 +125,24 @@ TEST_F(Dialog, ANestedRunOfTheSameObjectIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// A modeless dialog gets the dialog keyboard from the host's loop: Enter in it presses its
+// default button; other messages and the windows of no dialog pass through.
+TEST_F(Dialog, AModelessDialogTakesItsKeysFromTheHostsLoop) {
+  TestDialog d;
+  ASSERT_TRUE(d.Create(127));
+  HWND edit = GetDlgItem(d.m_hWnd, 1027);
+  ASSERT_TRUE(edit);
+  SetFocus(edit);
+  MSG enter{edit, WM_KEYDOWN, VK_RETURN, 0, 0, {0, 0}};
+  EXPECT_TRUE(AfxGetApp()->PreTranslateMessage(&enter));
+  HostPumpMessages();
+  EXPECT_EQ(d.oks, 1);
+  MSG paint{edit, WM_PAINT, 0, 0, 0, {0, 0}};
+  EXPECT_FALSE(AfxGetApp()->PreTranslateMessage(&paint));
+  if (IsWindow(d.m_hWnd)) d.DestroyWindow();
+}
+
+}  // namespace

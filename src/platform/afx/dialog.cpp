@@ -131,6 +131,12 @@ bool CDialog::BuildTemplate(zu::kernel::DialogTemplate* out) {
 
 BOOL CDialog::PreTranslateDialog(MSG* pMsg) { return ::IsDialogMessage(m_hWnd, pMsg); }
 
+BOOL CDialog::PreTranslateMessage(MSG* pMsg) {
+  if (!pMsg || m_bModal || m_bChild || !m_hWnd) return FALSE;
+  if (pMsg->message < WM_KEYDOWN || pMsg->message > WM_SYSCHAR) return FALSE;
+  return PreTranslateDialog(pMsg);
+}
+
 bool CDialog::MakeWindow(HWND owner, UINT kind) {
   zu::kernel::DialogTemplate t;
   if (!BuildTemplate(&t)) return false;

@@ -56,6 +56,9 @@ class CDialog : public CWnd {
   UINT GetTemplateID() const { return m_nIDTemplate; }
   // Whether a modal run of this object is going on.
   BOOL InModalRun() const { return m_bModal ? TRUE : FALSE; }
+  // A modeless dialog takes its keyboard messages from the host's loop (the modal run has its
+  // own pre-translation).
+  BOOL PreTranslateMessage(MSG* pMsg) override;
 
  protected:
   virtual BOOL OnInitDialog();
