@@ -188,7 +188,11 @@ void PieChart::DrawPie() {
   auto pointLabel = [&](int q) { return std::string(static_cast<LPCSTR>(m_szaPointLabels.GetLabel(q))); };
 
   // Pie box.
-  const CRect P = m_rectGraphArea;
+  // The graph area comes from a layout of any settings: kept well inside int, so that the
+  // pie box's sums below cannot overflow.
+  auto inRange = [](LONG v) { return std::clamp<LONG>(v, -(1 << 24), 1 << 24); };
+  const CRect P(inRange(m_rectGraphArea.left), inRange(m_rectGraphArea.top), inRange(m_rectGraphArea.right),
+                inRange(m_rectGraphArea.bottom));
   const int titleRoom = m_bSubsetScrolling ? m_nFontHeight : 0;
   const int legendRoom = drawable && plan.HasLegend() ? m_nLabelFontHeight : 0;
   const int e = static_cast<int>(0.05 * W);

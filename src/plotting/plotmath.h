@@ -59,7 +59,7 @@ inline int ClampCoord(double v, float lo, float hi) {
   float f = static_cast<float>(v);
   if (f < lo) f = lo;
   if (f > hi) f = hi;
-  constexpr float kIntLimit = 2147483520.0f;  // the largest float below 2^31
+  constexpr float kIntLimit = 2.0e9f;  // room left for the label and marker offsets added later
   if (!(f > -kIntLimit)) return f != f ? 0 : -static_cast<int>(kIntLimit);
   if (f > kIntLimit) return static_cast<int>(kIntLimit);
   return static_cast<int>(f);

@@ -98,8 +98,8 @@ TEST(PositionOf, PolarInversionAndPartialClamp) {
 
 TEST(PositionOf, WideClampMarginStaysInRange) {
   PositionRules r;
-  r.clampLow = 10.0f - 2e9f;
-  r.clampHigh = 4990.0f + 2e9f;
+  r.clampLow = 10.0f - 1.9e9f;
+  r.clampHigh = 4990.0f + 1.9e9f;
   SubsetAxes a;
   a.xScale = 1e12;
   POINT p;
@@ -118,11 +118,11 @@ TEST(PositionOf, ClampLimitsBeyondIntSaturate) {
     float lo, hi;
     int expected;
   } cases[] = {
-      {1e300, -1e20f, 1e20f, 2147483520},
-      {-1e300, -1e20f, 1e20f, -2147483520},
+      {1e300, -1e20f, 1e20f, 2000000000},
+      {-1e300, -1e20f, 1e20f, -2000000000},
       {std::numeric_limits<double>::quiet_NaN(), 0.0f, 100.0f, 0},
       {50.0, nan, nan, 50},
-      {1e12, nan, nan, 2147483520},
+      {1e12, nan, nan, 2000000000},
   };
   for (const Case& c : cases) EXPECT_EQ(zu::plot::ClampCoord(c.v, c.lo, c.hi), c.expected) << c.v;
 }
