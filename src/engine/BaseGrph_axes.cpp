@@ -74,7 +74,9 @@ TickWalk PlanTicks(double min, double minor100, double major100, double units, i
   w.first100 = first * 100.0;
   w.step100 = step100;
   w.unitsPerStep = step * units;
-  w.limit = std::max(length, 0) + 2;
+  // At most a tick per logical unit of the axis, and never more than a drawing can show: the
+  // length comes from a layout of any settings.
+  w.limit = std::clamp(length, 0, 65536) + 2;
   return w;
 }
 
