@@ -153,6 +153,9 @@ BOOL SGraph3D::ComputeAxisRanges() {
     for (int a = 0; a < 3; ++a) {
       if (control[a] != 0) continue;
       const double e = std::fabs(mx[a] - mn[a]);
+      // A span of nothing or beyond double has no power of ten; a stored power can be any int.
+      if (!std::isfinite(e) || e == 0.0) continue;
+      *power[a] = std::clamp(*power[a], -1000000, 1000000);
       if (e > 99000.0) {
         const int p = static_cast<int>(std::floor(std::log10(e)));
         const double f = std::pow(10.0, -p);
@@ -161,7 +164,7 @@ BOOL SGraph3D::ComputeAxisRanges() {
         mn[a] *= f;
         mx[a] *= f;
       } else if (e < 0.01) {
-        const int q = static_cast<int>(std::ceil(std::log10(std::fabs(0.1 / e))));
+        const int q = std::min(307, static_cast<int>(std::ceil(-1.0 - std::log10(e))));
         const double f = std::pow(10.0, q);
         ScaleAxisData(a, static_cast<float>(f));
         *power[a] -= q;
