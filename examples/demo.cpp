@@ -755,6 +755,7 @@ void HighLowClose(int32_t chart) {
   for (int s = 0; s < 3; ++s)
     for (int p = 0; p < 10; ++p) y.push_back(static_cast<float>(50 + 3 * (p % 4) + p + (s == 0 ? 6 : s == 1 ? -6 : 1)));
   ZUvset(chart, ZUP_faYDATA, y.data(), static_cast<int32_t>(y.size()));
+  ZUnset(chart, ZUP_nHIGHLOWSTYLE, 3);  // high, low and close from the three subsets
   ZUnset(chart, ZUP_nPLOTTINGMETHOD, ZUGPM_HIGHLOW);
 }
 
