@@ -334,7 +334,9 @@ void BaseGrph::PointLabelOverhang(int* right, int rooms, bool table) {
   const int widest = GetTextWidth(&spec);
   const float aspect = m_fPixelAspect > 0 ? m_fPixelAspect : 1.0f;
   const int half = m_bSlantedPointLabels ? TruncFinite(TruncFinite(0.75 * aspect * widest) / aspect) : TruncFinite(0.5 * widest);
-  if (m_nShadowDepthY + rooms + m < half) *right += rooms + m + m_nShadowDepthY - half;
+  // In 64 bits: m and half come from settings and labels of any size.
+  const long long room = static_cast<long long>(m_nShadowDepthY) + rooms + m;
+  if (room < half) *right = TruncFinite(static_cast<double>(*right) + static_cast<double>(room - half));
 }
 
 int BaseGrph::ComputeLayout() {
