@@ -33,7 +33,9 @@ bool HighLowSkip(int method, int style, int* skip) {
 void BaseGrph::LayoutLegend(int availableWidth) {
   m_nLegendRow1 = m_nLegendRow2 = m_nLegendCol1 = m_nLegendCol2 = 0;
   m_nLegendHeight = m_nLegendWidth = m_nLegendEntryWidth = 0;
-  const float factor = std::isfinite(m_fLegendFontSizeFactor) ? m_fLegendFontSizeFactor : 1.0f;
+  // A host's or a file's factor: legend text stays within a hundred times the font size, so
+  // the legend's sums of text heights cannot overflow.
+  const float factor = std::isfinite(m_fLegendFontSizeFactor) ? std::clamp(m_fLegendFontSizeFactor, -100.0f, 100.0f) : 1.0f;
   m_nLegendTextHeight = TruncFinite(static_cast<float>(m_nFontHeight) * factor);
   m_nLegendTextWidth = TruncFinite(static_cast<float>(m_nFontWidth) * factor);
 
