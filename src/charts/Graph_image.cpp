@@ -16,14 +16,6 @@ namespace {
 
 constexpr int kSmallestFontLevel = 5;
 
-bool Contains(const NCUIntArray& list, UINT value) {
-  for (int i = 0; i < list.GetSize(); ++i)
-    if (list.GetAt(i) == value) return true;
-  return false;
-}
-
-bool Contains(const NCUIntArray* list, UINT value) { return list && Contains(*list, value); }
-
 // Legend sample of a plotting method: 1 a point marker, 2 a line sample, 3 a colour box.
 int SampleKind(int method) {
   switch (method) {
@@ -64,7 +56,7 @@ int Graph::LayoutGraph(int cx, int cy) {
     if (StackMethod(stackMethod) && !m_bSubsetScrolling && m_pSubsetsToGraph) {
       bool anyLeft = false;
       for (int i = 0; i < m_pSubsetsToGraph->GetSize() && !anyLeft; ++i)
-        anyLeft = !Contains(m_naAxisUnstackedSubsets[0], m_pSubsetsToGraph->GetAt(i));
+        anyLeft = !m_naAxisUnstackedSubsets[0].Contains(m_pSubsetsToGraph->GetAt(i));
       if (!anyLeft) {
         // Nothing is left to stack: every subset is shown.
         if (m_nUseCustomSettings && m_naCustomRandomSubsetsToGraph.GetSize() > 0)

@@ -13,12 +13,6 @@
 
 namespace {
 
-bool Contains(const NCUIntArray& list, UINT value) {
-  for (int i = 0; i < list.GetSize(); ++i)
-    if (list.GetAt(i) == value) return true;
-  return false;
-}
-
 int Trunc(double v) { return zu::kernel::TruncFinite(v, 1e9); }
 
 std::string Cut(std::string text, size_t n) {
@@ -163,8 +157,8 @@ std::string Graph::TableCellText(int s, int p, int rowAxis, bool rightAxis) cons
   if (value == m_dNullDataValue) return std::string();
   const char decimal = m_szDecimalSep[0] ? m_szDecimalSep[0] : '.';
   const int stackAxis = std::clamp(m_nStackedAxis, 0, kMaxAxes - 1);
-  if (m_bPercentView && Contains(m_naAxisSubsetsWork[stackAxis], static_cast<UINT>(s)) &&
-      !Contains(m_naAxisUnstackedSubsets[0], static_cast<UINT>(s))) {
+  if (m_bPercentView && m_naAxisSubsetsWork[stackAxis].Contains(static_cast<UINT>(s)) &&
+      !m_naAxisUnstackedSubsets[0].Contains(static_cast<UINT>(s))) {
     double share = 0.0;
     if (m_pStackedSums && p >= 0 && p < m_nPoints && m_pStackedSums[p] != 0.0)
       share = value / m_pStackedSums[p] * 100.0;
@@ -225,10 +219,10 @@ void Graph::DrawDataTable(BOOL recordHotSpots) {
     if (axisFormat) {
       rowAxis = 0;
       for (int k = 0; k < views; ++k)
-        if (Contains(m_naAxisGraphedSubsets[k], subset)) rowAxis = ViewAxisData(k);
+        if (m_naAxisGraphedSubsets[k].Contains(subset)) rowAxis = ViewAxisData(k);
     }
-    if (Contains(m_naStatsWork, subset)) continue;
-    if (histogram && Contains(m_naRYAxisSubsets[0], subset)) continue;
+    if (m_naStatsWork.Contains(subset)) continue;
+    if (histogram && m_naRYAxisSubsets[0].Contains(subset)) continue;
     ++shown;
     m_naHotSubsets.Add(subset);
     bool highlight = false;
@@ -237,7 +231,7 @@ void Graph::DrawDataTable(BOOL recordHotSpots) {
     } else if (!histogram) {
       const int graphed = m_pSubsetsToGraph ? m_pSubsetsToGraph->GetSize() : 0;
       if (!(m_nScrollingSubsetsInUse == 0 && graphed == R))
-        highlight = m_pSubsetsToGraph && Contains(*m_pSubsetsToGraph, subset);
+        highlight = m_pSubsetsToGraph && m_pSubsetsToGraph->Contains(subset);
     }
     const int y = m_rectTable.top + static_cast<int>(th / 3.5) + th * (shown - 1);
 
@@ -260,7 +254,7 @@ void Graph::DrawDataTable(BOOL recordHotSpots) {
     dc->SetTextColor(m_crTableForeColorInUse);
     dc->SetBkColor(m_crTableBackColorInUse);
     dc->SetTextAlign(TA_CENTER | TA_TOP);
-    const bool right = rowAxis >= 0 && Contains(m_naRYAxisSubsets[rowAxis], subset);
+    const bool right = rowAxis >= 0 && m_naRYAxisSubsets[rowAxis].Contains(subset);
     for (int c = 1; c <= C; ++c) {
       std::string text;
       if (histogram) {

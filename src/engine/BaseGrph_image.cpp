@@ -9,12 +9,6 @@
 
 namespace {
 
-bool Contains(const NCUIntArray& list, UINT value) {
-  for (int i = 0; i < list.GetSize(); ++i)
-    if (list.GetAt(i) == value) return true;
-  return false;
-}
-
 // The smallest font-size level; every higher level draws at its size.
 constexpr int kSmallestFontLevel = 5;
 
@@ -64,7 +58,7 @@ void BaseGrph::CountViewAxisSubsets() {
     if (k >= views) continue;
     const NCUIntArray& comparisons = m_naAxisUnstackedSubsets[ViewAxisData(k)];
     for (int i = 0; i < m_naAxisGraphedSubsets[k].GetSize(); ++i) {
-      if (Contains(comparisons, m_naAxisGraphedSubsets[k].GetAt(i))) ++m_nAxisComparisonCount[k];
+      if (comparisons.Contains(m_naAxisGraphedSubsets[k].GetAt(i))) ++m_nAxisComparisonCount[k];
       else ++m_nViewAxisNormalSubsets[k];
     }
   }
@@ -81,9 +75,9 @@ void BaseGrph::SetAxesInView() {
     const NCUIntArray& graphed = m_naAxisGraphedSubsets[k];
     for (int i = 0; i < graphed.GetSize(); ++i) {
       const UINT s = graphed.GetAt(i);
-      if (Contains(m_naRYAxisSubsets[v], s)) m_bRYAxisInView[k] = 1;
+      if (m_naRYAxisSubsets[v].Contains(s)) m_bRYAxisInView[k] = 1;
       else m_bYAxisInView[k] = 1;
-      if (Contains(m_naTXAxisSubsets, s)) topX = true;
+      if (m_naTXAxisSubsets.Contains(s)) topX = true;
       else bottom = true;
     }
     if (m_nShowRYAxis[v]) m_bRYAxisInView[k] = 1;
@@ -201,7 +195,7 @@ BOOL BaseGrph::BuildImage(int action, int cx, int cy) {
     if (k >= views) continue;
     const int v = ViewAxisData(k);
     for (int i = 0; i < m_naAxisGraphedSubsets[k].GetSize(); ++i)
-      if (!Contains(m_naAxisUnstackedSubsets[v], m_naAxisGraphedSubsets[k].GetAt(i))) ++m_nViewAxisNormalSubsets[k];
+      if (!m_naAxisUnstackedSubsets[v].Contains(m_naAxisGraphedSubsets[k].GetAt(i))) ++m_nViewAxisNormalSubsets[k];
   }
 
   const CRect plot = m_rectGraphArea;

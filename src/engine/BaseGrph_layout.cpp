@@ -18,12 +18,6 @@ bool ReservesTitle(int code) { return code == 0 || code == 1 || code == 4; }
 
 using zu::kernel::TruncFinite;
 
-bool Contains(const NCUIntArray& list, UINT value) {
-  for (int i = 0; i < list.GetSize(); ++i)
-    if (list.GetAt(i) == value) return true;
-  return false;
-}
-
 // Rounds the loop may start again (point labels turned, legend changed, decimals widened,
 // label font limited); each cause can ask only a few times, so this is never reached by a
 // layout that converges.
@@ -284,7 +278,7 @@ void BaseGrph::FitTableFont(int used) {
     bool unstacked = false;
     const int sa = std::clamp(m_nStackedAxis, 0, kMaxAxes - 1);
     for (int i = 0; m_pSubsetsToTable && i < m_pSubsetsToTable->GetSize(); ++i)
-      if (Contains(m_naAxisUnstackedSubsets[sa], m_pSubsetsToTable->GetAt(i))) unstacked = true;
+      if (m_naAxisUnstackedSubsets[sa].Contains(m_pSubsetsToTable->GetAt(i))) unstacked = true;
     const std::string hundred = NumberText(100.0);
     if (unstacked) {
       value = hundred;
@@ -368,7 +362,7 @@ int BaseGrph::ComputeLayout() {
     if (m_nGraphAndTableInUse >= 1) {
       for (int i = 0; m_pSubsetsToTable && i < m_pSubsetsToTable->GetSize(); ++i) {
         const UINT s = m_pSubsetsToTable->GetAt(i);
-        if (Contains(m_naStatsWork, s) || (m_bHistogram && Contains(m_naRYAxisSubsets[0], s))) --m_nTableSubsets;
+        if (m_naStatsWork.Contains(s) || (m_bHistogram && m_naRYAxisSubsets[0].Contains(s))) --m_nTableSubsets;
       }
       if (m_nTableSubsets <= 0) m_nGraphAndTableInUse = 0;
     }
