@@ -41,6 +41,7 @@ HWND ProgressWindow() {
 
 // Runs while the abort procedure serves the job's messages.
 void OnTick(HWND, UINT, UINT_PTR id, DWORD) {
+  if (!g_seen) return;  // the job is over: nothing to look at
   Seen& s = *g_seen;
   HWND progress = ProgressWindow();
   if (!progress) {
@@ -94,20 +95,25 @@ void ChoosePrinter(HWND dialog, const char* name) {
   EXPECT_EQ(Chosen(list), name);
 }
 
+UINT_PTR g_timer = 0;
+
 // Opens the print dialog's job: the draft printer, a timer that looks at the job, OK.
 void StartJob(HWND modal, UINT kind) {
   if (kind != HOST_MODAL_DIALOG || HostGetDialogTemplate(modal) != 130) return;
   ChoosePrinter(modal, "Draft Printer");
-  ASSERT_NE(SetTimer(0, 0, 10, &OnTick), 0u);
+  if (g_timer) KillTimer(0, g_timer);
+  g_timer = SetTimer(0, 0, 10, &OnTick);
+  ASSERT_NE(g_timer, 0u);
   HostClick(GetDlgItem(modal, IDOK), 0, 4, 4);
 }
 
-// The host window is disabled when the job starts: the clock moves on then, so that the
-// timer is due when the abort procedure first looks at the queue.
-WNDPROC g_hostProc = nullptr;
+// The job disables the chart window when it starts (the print dialog's own loop disabled the
+// host window before the timer was set): the clock moves on then, so that the timer is due
+// when the abort procedure first looks at the queue, however fast the machine.
+WNDPROC g_chartProc = nullptr;
 LRESULT ClockAtJobStart(HWND h, UINT m, WPARAM w, LPARAM l) {
   if (m == WM_ENABLE && !w) HostAdvanceClock(100);
-  return g_hostProc(h, m, w, l);
+  return g_chartProc(h, m, w, l);
 }
 
 class ProgressTest : public ChartWindowTest {
@@ -119,15 +125,22 @@ class ProgressTest : public ChartWindowTest {
            ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::system(("rm -rf '" + dir_ + "' && mkdir -p '" + dir_ + "'").c_str());
     HostSetPrintDirectory(dir_.c_str());
-    g_hostProc = reinterpret_cast<WNDPROC>(SetWindowLongPtr(parent_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ClockAtJobStart)));
     const HOSTPRINTER draft{"Draft Printer", 2159, 2794, 40, 40, 2, DMORIENT_PORTRAIT};
     ASSERT_TRUE(HostDefinePrinter(&draft));
   }
   void TearDown() override {
+    if (g_timer) KillTimer(0, g_timer);
+    g_timer = 0;
     HostRemovePrinter("Draft Printer");
     HostSetPrintDirectory(nullptr);
     g_seen = nullptr;
     ChartWindowTest::TearDown();
+  }
+  // The chart window, with the clock moved on when the print job disables it.
+  HWND MakePrintedChart() {
+    HWND w = MakeChart(ZUOT_GRAPH);
+    g_chartProc = reinterpret_cast<WNDPROC>(SetWindowLongPtr(w, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ClockAtJobStart)));
+    return w;
   }
   int Documents() const {
     const std::string out = dir_ + "/count.txt";
@@ -157,7 +170,7 @@ TEST_F(ProgressTest, CancelPrintingAbandonsTheJob) {
       {"Esc", Act::Esc, true},
       {"Enter presses Cancel Printing", Act::Enter, true},
   };
-  HWND w = MakeChart(ZUOT_GRAPH);
+  HWND w = MakePrintedChart();
   const int32_t h = static_cast<int32_t>(w);
   ZUszset(h, ZUP_szMAINTITLE, "Progress Shown");
   for (const Case& c : cases) {
@@ -183,7 +196,7 @@ TEST_F(ProgressTest, CancelPrintingAbandonsTheJob) {
 }
 
 TEST_F(ProgressTest, EachNextPageRaisesTheShownNumberByOne) {
-  HWND w = MakeChart(ZUOT_GRAPH);
+  HWND w = MakePrintedChart();
   Seen seen;
   seen.act = Act::CountPages;
   g_seen = &seen;
