@@ -15,7 +15,7 @@
 #include <random>
 #include <vector>
 
-#include "platform/gdi/dc_internal.h"
+#include "platform/gdi/surfacedc.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/metafile.h"
 

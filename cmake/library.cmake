@@ -33,7 +33,8 @@ set_property(TARGET zodorodu APPEND PROPERTY LINK_DEPENDS
 set_target_properties(zodorodu PROPERTIES VERSION ${PROJECT_VERSION}
                       SOVERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR})
 
-set(ZU_PUBLIC_HEADERS zodorodu.h zodorodu_gdi.h zodorodu_host.h zodorodu_names.h zodorodu_types.h)
+set(ZU_PUBLIC_HEADERS zodorodu.h zodorodu_types.h zodorodu_names.h zodorodu_kernel.h zodorodu_gdi.h zodorodu_user.h
+                      zodorodu_display.h zodorodu_print.h zodorodu_host.h)
 list(TRANSFORM ZU_PUBLIC_HEADERS PREPEND ${PROJECT_SOURCE_DIR}/include/)
 install(TARGETS zodorodu EXPORT zodoroduTargets
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}

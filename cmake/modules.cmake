@@ -16,14 +16,28 @@ function(zu_target_flags target)
   endif()
 endfunction()
 
-# zu_module(NAME DIR DEPS...): a static library zu_NAME from every source below DIR.
-# Sources are globbed so that adding a file needs no edit here. A dependency that names
-# an earlier module links zu_<dep>; anything else is linked as given.
+# zu_library_warnings(TARGET): the library's own sources build without warnings; with ZU_WERROR
+# (./zu test) a warning fails the build.
+function(zu_library_warnings target)
+  if(ZU_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# zu_module(NAME DIR [PUBLIC DEPS...] [PRIVATE DEPS...]): a static library zu_NAME from every
+# source below DIR. Sources are globbed so that adding a file needs no edit here. A dependency
+# that names an earlier module links zu_<dep>; anything else is linked as given. PUBLIC
+# dependencies are those the module's own headers include; the rest stay PRIVATE, so a module
+# above sees only what it links itself or what a header it includes needs.
 #
 # Headers are included by their path below src/ ("chartbase/RBaseEnt.h"). Each module's
 # include root holds only a link to its own folder, and a module sees the roots of the modules
 # it links, so a header of a layer above does not resolve.
 function(zu_module name dir)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "PUBLIC;PRIVATE")
+  if(arg_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "zu_module(${name}): dependencies follow PUBLIC or PRIVATE: ${arg_UNPARSED_ARGUMENTS}")
+  endif()
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
        ${PROJECT_SOURCE_DIR}/${dir}/*.cpp ${PROJECT_SOURCE_DIR}/${dir}/*.c)
   if(NOT srcs)
@@ -31,6 +45,7 @@ function(zu_module name dir)
   endif()
   add_library(zu_${name} STATIC ${srcs})
   zu_target_flags(zu_${name})
+  zu_library_warnings(zu_${name})
   # ZU_BUILDING_LIBRARY: the public headers declare the platform calls by their Windows names.
   target_compile_definitions(zu_${name} PUBLIC ZU_BUILDING_LIBRARY)
   string(REGEX REPLACE "^src/" "" rel ${dir})
@@ -39,12 +54,28 @@ function(zu_module name dir)
   file(MAKE_DIRECTORY ${parent})
   file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${dir} ${root}/${rel} SYMBOLIC)
   target_include_directories(zu_${name} PUBLIC ${PROJECT_SOURCE_DIR}/include ${root})
-  foreach(dep ${ARGN})
-    if(TARGET zu_${dep})
-      target_link_libraries(zu_${name} PUBLIC zu_${dep})
-    else()
-      target_link_libraries(zu_${name} PUBLIC ${dep})
-    endif()
+  set(closure ${name})
+  foreach(scope PUBLIC PRIVATE)
+    foreach(dep ${arg_${scope}})
+      if(TARGET zu_${dep})
+        target_link_libraries(zu_${name} ${scope} zu_${dep})
+        get_property(below GLOBAL PROPERTY ZU_CLOSURE_${dep})
+        list(APPEND closure ${below})
+      else()
+        target_link_libraries(zu_${name} ${scope} ${dep})
+      endif()
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES closure)
+  set_property(GLOBAL PROPERTY ZU_CLOSURE_${name} ${closure})
+endfunction()
+
+# zu_link_module(TARGET MODULE): links TARGET with MODULE and every module below it that MODULE
+# links, so that tests, benchmarks and fuzz targets may reach into any of them.
+function(zu_link_module target module)
+  get_property(closure GLOBAL PROPERTY ZU_CLOSURE_${module})
+  foreach(m ${closure})
+    target_link_libraries(${target} PRIVATE zu_${m})
   endforeach()
 endfunction()
 
@@ -64,7 +95,8 @@ function(zu_tests module)
   endif()
   add_executable(test_${module} ${srcs})
   zu_target_flags(test_${module})
-  target_link_libraries(test_${module} PRIVATE zu_${linked} GTest::gtest GTest::gmock GTest::gtest_main)
+  zu_link_module(test_${module} ${linked})
+  target_link_libraries(test_${module} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(test_${module} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(test_${module} PRIVATE ZU_SOURCE_DIR="${PROJECT_SOURCE_DIR}" ZU_BINARY_DIR="${PROJECT_BINARY_DIR}")
   # A developer's DISPLAY never changes a result: the tests run headless. The display tests

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/gdi/dc_internal.h"
+#include "platform/gdi/surfacedc.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static HDC screen = zu::gdi::CreateScreenDC();

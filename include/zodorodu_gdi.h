@@ -1,5 +1,5 @@
 // GDI: device contexts, drawing objects, mapping, primitives, bitmaps and text, for the
-// library and for hosts that draw (zodorodu_host.h includes it).
+// library and for hosts that draw (zodorodu_host.h gathers it with the other parts).
 //
 // Functions keep their Windows names and signatures with C linkage. Texts are byte strings,
 // so there are no A/W pairs: TextOut, CreateFont, GetObject … take bytes. Constants keep
@@ -7,9 +7,68 @@
 #ifndef ZODORODU_GDI_H
 #define ZODORODU_GDI_H
 
-#include <zodorodu_types.h>
-#include <zodorodu_host.h>
-#include <zodorodu_names.h>
+#include "zodorodu_kernel.h"
+#include "zodorodu_types.h"
+#include "zodorodu_names.h"
+
+/* Device contexts and bitmaps: a host renders a chart into a memory bitmap and reads its
+ * pixels back as a device-independent bitmap. */
+#define BI_RGB 0
+#define DIB_RGB_COLORS 0
+#define DIB_PAL_COLORS 1
+#define MM_TEXT 1
+#define MM_ANISOTROPIC 8
+
+typedef struct tagBITMAPINFOHEADER {
+  DWORD biSize;
+  LONG biWidth;
+  LONG biHeight;
+  WORD biPlanes;
+  WORD biBitCount;
+  DWORD biCompression;
+  DWORD biSizeImage;
+  LONG biXPelsPerMeter;
+  LONG biYPelsPerMeter;
+  DWORD biClrUsed;
+  DWORD biClrImportant;
+} BITMAPINFOHEADER, *LPBITMAPINFOHEADER;
+
+typedef struct tagRGBQUAD {
+  BYTE rgbBlue;
+  BYTE rgbGreen;
+  BYTE rgbRed;
+  BYTE rgbReserved;
+} RGBQUAD;
+
+typedef struct tagBITMAPINFO {
+  BITMAPINFOHEADER bmiHeader;
+  RGBQUAD bmiColors[1];
+} BITMAPINFO, *LPBITMAPINFO;
+
+ZU_API HDC CreateCompatibleDC(HDC hdc);
+ZU_API BOOL DeleteDC(HDC hdc);
+ZU_API HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height);
+ZU_API HGDIOBJ SelectObject(HDC hdc, HGDIOBJ obj);
+ZU_API BOOL DeleteObject(HGDIOBJ obj);
+ZU_API int GetDeviceCaps(HDC hdc, int index);
+ZU_API int SetMapMode(HDC hdc, int mode);
+ZU_API BOOL SetWindowExtEx(HDC hdc, int x, int y, LPSIZE old);
+ZU_API BOOL SetViewportExtEx(HDC hdc, int x, int y, LPSIZE old);
+ZU_API BOOL SetViewportOrgEx(HDC hdc, int x, int y, LPPOINT old);
+ZU_API COLORREF GetPixel(HDC hdc, int x, int y);
+ZU_API int GetDIBits(HDC hdc, HBITMAP bitmap, UINT start, UINT lines, LPVOID bits, BITMAPINFO *info,
+                     UINT usage);
+
+/* Metafiles: a handle holds a 16-bit Windows metafile (METAHEADER and records). Its bits are
+ * the stream itself; PlayMetaFile interprets them onto any DC. */
+/* A memory metafile (file null) or a disk metafile; CloseMetaFile ends the recording. */
+ZU_API HDC CreateMetaFile(LPCSTR file);
+ZU_API HMETAFILE CloseMetaFile(HDC hdc);
+ZU_API BOOL PlayMetaFile(HDC hdc, HMETAFILE hmf);
+ZU_API HMETAFILE CopyMetaFile(HMETAFILE hmf, LPCSTR file);
+ZU_API UINT GetMetaFileBitsEx(HMETAFILE hmf, UINT size, LPVOID buffer);
+ZU_API HMETAFILE SetMetaFileBitsEx(UINT size, const BYTE *data);
+ZU_API BOOL DeleteMetaFile(HMETAFILE hmf);
 
 // ---- results and special values ----
 #define GDI_ERROR 0xFFFFFFFFu
@@ -595,6 +654,6 @@ ZU_API int EnumFontFamiliesEx(HDC hdc, const LOGFONTA* lf, FONTENUMPROCA proc, L
 ZU_API int EnumFontFamilies(HDC hdc, LPCSTR family, FONTENUMPROCA proc, LPARAM lParam);
 
 #define ZODORODU_GDI_DONE
-#include <zodorodu_names.h>
+#include "zodorodu_names.h"
 
 #endif

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/afx/dc.h"
-#include "platform/gdi/dc_internal.h"
+#include "platform/gdi/surfacedc.h"
 #include "platform/gdi/metafile.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "dib_pixels.h"
-#include "platform/gdi/dc_internal.h"
+#include "platform/gdi/surfacedc.h"
 
 struct PixelCanvas {
   HDC dc = 0;

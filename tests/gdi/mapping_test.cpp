@@ -2,7 +2,7 @@
 // saving and restoring.
 #include <gtest/gtest.h>
 
-#include "platform/gdi/dc_internal.h"
+#include "platform/gdi/surfacedc.h"
 
 namespace {
 

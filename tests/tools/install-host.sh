@@ -13,6 +13,7 @@ fail() { echo "install-host: $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >"$tmp/install.log" 2>&1 || { cat "$tmp/install.log" >&2; fail "cmake --install failed"; }
 for f in include/zodorodu.h include/zodorodu_host.h include/zodorodu_gdi.h include/zodorodu_names.h \
+         include/zodorodu_kernel.h include/zodorodu_user.h include/zodorodu_display.h include/zodorodu_print.h \
          include/zodorodu_types.h; do
   [ -f "$prefix/$f" ] || fail "$f was not installed"
 done

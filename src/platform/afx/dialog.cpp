@@ -9,7 +9,7 @@
 
 #include "platform/afx/app.h"
 #include "platform/kernel/resfile.h"
-#include "platform/user/dialog_p.h"
+#include "platform/user/dialogmgr.h"
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "platform/kernel/resfile.h"
-#include "platform/user/dialog_p.h"
+#include "platform/user/dialogmgr.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 // Virtual-key codes of X keysyms.
 #pragma once
 
-#include <zodorodu_host.h>
+#include <zodorodu_display.h>
+#include <zodorodu_user.h>
 
 namespace zu::display {
 

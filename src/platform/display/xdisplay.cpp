@@ -2,7 +2,8 @@
 // the composed surfaces of the window tree (what the capture renders), copied out through a
 // cairo Xlib surface after painting and again on Expose, without asking the program to
 // paint. X input becomes the same messages the Host* input calls make. One thread.
-#include <zodorodu_host.h>
+#include <zodorodu_display.h>
+#include <zodorodu_user.h>
 
 #include <cairo-xlib.h>
 #include <cairo.h>

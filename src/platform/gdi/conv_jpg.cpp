@@ -1,6 +1,6 @@
 #include "platform/gdi/conv_jpg.h"
 
-#include <zodorodu_host.h>
+#include <zodorodu_gdi.h>
 
 #include "platform/gdi/bmpfile.h"
 

@@ -9,24 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "platform/gdi/dc_internal.h"
+#include "platform/gdi/surfacedc.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/metasink.h"
 #include "platform/gdi/region.h"
+#include "platform/kernel/guard.h"
 #include "platform/kernel/handles.h"
 #include "platform/kernel/notbuilt.h"
 
 namespace zu::gdi {
 
-// Runs f at an exported boundary: whatever it throws ends as the failure answer.
-template <class R, class F>
-R Guard(R fail, F&& f) {
-  try {
-    return f();
-  } catch (...) {
-    return fail;
-  }
-}
+using kernel::Guard;
 
 // A bitmap's pixels live in a cairo RGB24 image surface; bpp is 1 for monochrome bitmaps
 // (whose pixels are only ever black or white) and 32 otherwise.

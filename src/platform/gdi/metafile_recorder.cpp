@@ -7,7 +7,7 @@
 
 #include "platform/gdi/bmpfile.h"
 #include "platform/gdi/gdi.h"
-#include "platform/gdi/dc_internal.h"
+#include "platform/gdi/surfacedc.h"
 #include "platform/gdi/gdi_p.h"
 
 namespace zu::gdi {

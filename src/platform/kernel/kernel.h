@@ -2,11 +2,11 @@
 // files with POSIX paths, the profile store, modules and their resources, debug output,
 // tick count and version, last-error codes.
 //
-// What a host calls is exported and declared in <zodorodu_host.h>; the rest is declared
+// What a host calls is exported and declared in <zodorodu_kernel.h>; the rest is declared
 // here with C linkage for the library's own code.
 #pragma once
 
-#include <zodorodu_host.h>
+#include <zodorodu_kernel.h>
 #include <zodorodu_types.h>
 
 #include <cstddef>
@@ -35,7 +35,7 @@
 ZU_EXTERN_C DWORD GetLastError(void);
 ZU_EXTERN_C void SetLastError(DWORD dwErrCode);
 
-// ---- global memory (the exported part is in zodorodu_host.h) ----
+// ---- global memory (the exported part is in zodorodu_kernel.h) ----
 // The handle of the block whose locked storage starts at pMem, or 0.
 ZU_EXTERN_C HGLOBAL GlobalHandle(LPCVOID pMem);
 

@@ -2,7 +2,9 @@
 // the document and page calls, and the spooler calls (winspool) on top of the registry.
 #pragma once
 
-#include <zodorodu_host.h>
+#include <zodorodu_gdi.h>
+#include <zodorodu_print.h>
+#include <zodorodu_user.h>
 #include <zodorodu_types.h>
 
 #include <cstddef>

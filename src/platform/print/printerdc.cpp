@@ -18,10 +18,11 @@
 #include <unistd.h>
 #include <unordered_map>
 
-#include "platform/gdi/dc_internal.h"
+#include "platform/gdi/surfacedc.h"
 #include "platform/gdi/gdi.h"
-#include "platform/gdi/gdi_p.h"
 #include "platform/gdi/metafile_file.h"
+#include "platform/kernel/guard.h"
+#include "platform/kernel/notbuilt.h"
 
 namespace zu::print {
 namespace {
@@ -192,7 +193,7 @@ void Discard(Job* job) {
 }  // namespace zu::print
 
 using namespace zu::print;
-using zu::gdi::Guard;
+using zu::kernel::Guard;
 
 int SetAbortProc(HDC hdc, ABORTPROC proc) {
   return Guard(SP_ERROR, [&] {

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/user/commdlg_p.h"
+#include "platform/user/commondlg.h"
 
 namespace zu::print {
 namespace {

@@ -1,7 +1,9 @@
 // The printer setup dialog that DocumentProperties shows for DM_IN_PROMPT.
 #pragma once
 
-#include <zodorodu_host.h>
+#include <zodorodu_gdi.h>
+#include <zodorodu_print.h>
+#include <zodorodu_user.h>
 
 #include <string>
 

@@ -9,8 +9,8 @@
 #include <memory>
 #include <set>
 
-#include "platform/gdi/gdi_p.h"
 #include "platform/kernel/defaultdevice.h"
+#include "platform/kernel/guard.h"
 #include "platform/kernel/handles.h"
 #include "platform/kernel/kernel.h"
 
@@ -307,7 +307,7 @@ void SetLastOutput(const std::string& path) { LastOutput() = path; }
 }  // namespace zu::print
 
 using namespace zu::print;
-using zu::gdi::Guard;
+using zu::kernel::Guard;
 
 namespace {
 bool ValidPrinter(const HOSTPRINTER* p) {

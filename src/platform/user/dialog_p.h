@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/kernel/resfile.h"
+#include "platform/user/dialogmgr.h"
 #include "platform/user/user_p.h"
 
 namespace zu::user {
@@ -14,27 +15,15 @@ namespace zu::user {
 void EnsureDialogClasses();
 void EnsureControlClasses();
 void EnsureTabClass();
-int TabRowHeight();  // the tab strip's row of tabs, in pixels
 
-// Creates a dialog (hidden unless the template says WS_VISIBLE) from a template, sends it
-// WM_INITDIALOG and applies the focus rule; 0 on failure. `kind` is the modal kind its
-// modal run will use.
-HWND CreateDialogFrom(const kernel::DialogTemplate& t, HWND owner, DLGPROC proc, LPARAM param, UINT kind);
-// The modal run of a dialog made by CreateDialogFrom: shows it, runs the loop with the dialog
-// keyboard, destroys it and gives the focus back; EndDialog's result, IDCANCEL by default.
-INT_PTR RunDialog(HWND dlg, INT_PTR fallback = IDCANCEL, std::function<bool(MSG*)> filter = {});
 // Asks an owner-drawn combo's parent again for its item height.
 void RemeasureCombo(HWND combo);
-// The template of the resource module, or null.
-const kernel::DialogTemplate* FindDialogTemplate(UINT id);
 
 // The dialog's font (0 for a window that is not a dialog) and its base units in pixels.
 HFONT DialogFont(HWND dlg);
 SIZE DialogBaseUnits(HWND dlg);
 bool IsDialog(HWND h);
 
-// The dialog's controls in tab order (creation order).
-std::vector<HWND> DialogControls(HWND dlg);
 
 // The theme: fixed colours and the common shapes.
 COLORREF SysColor(int index);
@@ -47,8 +36,6 @@ void DrawLabel(HDC dc, const std::string& text, RECT rc, UINT format, bool enabl
 // The mnemonic letter of a text ("&File" → 'f'), 0 when it has none.
 char Mnemonic(const std::string& text);
 
-// The text of a window, whole.
-std::string WindowText(HWND h);
 // The notification a control sends its parent.
 void Notify(HWND ctl, int code);
 

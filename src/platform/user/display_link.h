@@ -4,7 +4,7 @@
 // without one (or when it answers null) the layer is headless.
 #pragma once
 
-#include <zodorodu_host.h>
+#include <zodorodu_user.h>
 
 #include "platform/kernel/resfile.h"
 

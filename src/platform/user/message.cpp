@@ -5,7 +5,7 @@
 #include <cstring>
 #include <thread>
 
-#include "platform/gdi/dc_internal.h"
+#include "platform/gdi/surfacedc.h"
 #include "platform/user/user_p.h"
 
 namespace zu::user {

@@ -1,11 +1,12 @@
 // The window platform: window classes and windows, messages and the loop, input, scroll
 // bars, timers, menus, cursors, the clipboard, message boxes, automation and capture.
 //
-// The Windows functions are declared with C linkage in include/zodorodu_host.h (every one
+// The Windows functions are declared with C linkage in include/zodorodu_user.h (every one
 // of them is exported for hosts); this header adds what the layer's own modules need.
 #pragma once
 
-#include <zodorodu_host.h>
+#include <zodorodu_gdi.h>
+#include <zodorodu_user.h>
 
 #include <cairo.h>
 
