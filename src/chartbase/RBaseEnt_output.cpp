@@ -143,10 +143,15 @@ bool PlaceableBox(int cx, int cy, zu::gdi::wmf::PlaceableHeader* h) {
 namespace zu::chartbase {
 
 // The export build: the separate image at the asked size, then the screen image again (its
-// layout and hot spots belong to the window).
+// layout and hot spots belong to the window). A windowless object's screen image waits until
+// the object is next reached.
 void BuildExportImage(RBaseEnt& o, int cx, int cy) {
+  o.CompleteScreenImage();
   o.ResetImage(kResetExport, cx, cy);
-  o.ResetImage(kResetTotal, 0, 0);
+  if (o.m_hWnd)
+    o.ResetImage(kResetTotal, 0, 0);
+  else
+    o.m_bScreenImagePending = 1;
 }
 
 // Asks with the retry/cancel box whether to try a failed file step again.
