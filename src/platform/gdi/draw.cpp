@@ -226,6 +226,59 @@ BOOL DrawArc(DC& dc, ArcKind kind, int l, int t, int r, int b, int xs, int ys, i
   return Render(dc, f, true, true);
 }
 
+// The clip of a DC on a raster surface when it is one rectangle, in surface pixels (empty
+// when nothing is visible); false when it is more than one.
+bool ClipRect(const DC& dc, cairo_surface_t* s, RECT& out) {
+  RECT r{0, 0, cairo_image_surface_get_width(s), cairo_image_surface_get_height(s)};
+  auto meet = [&](const RECT& b) {
+    r.left = std::max(r.left, b.left);
+    r.top = std::max(r.top, b.top);
+    r.right = std::min(r.right, b.right);
+    r.bottom = std::min(r.bottom, b.bottom);
+  };
+  if (dc.frameVisible) meet(*dc.frameVisible);
+  if (dc.st.clip) {
+    const int kind = dc.st.clip->Kind();
+    if (kind == COMPLEXREGION) return false;
+    if (kind == NULLREGION) {
+      r = RECT{0, 0, 0, 0};
+    } else {
+      RECT b = dc.st.clip->Box();
+      meet(RECT{b.left + dc.frameOrigin.x, b.top + dc.frameOrigin.y, b.right + dc.frameOrigin.x,
+                b.bottom + dc.frameOrigin.y});
+    }
+  }
+  if (r.right <= r.left || r.bottom <= r.top) r = RECT{0, 0, 0, 0};
+  out = r;
+  return true;
+}
+
+// One-pixel pens copying their colour onto a raster surface through a clip of one rectangle
+// are stepped straight onto the surface: the pixels the coverage canvas would collect, with
+// no canvas and no clip region per line. False when the drawing needs the general path.
+bool CosmeticOnSurface(DC& dc, const POINT* dev, size_t n) {
+  cairo_surface_t* s = dc.Raster();
+  if (!s || dc.vector || dc.st.rop2 != R2_COPYPEN) return false;
+  if (dc.kind == OBJ_MEMDC && dc.bitmap && dc.bitmap->bitmap && dc.bitmap->bitmap->bpp == 1) return false;
+  const cairo_format_t format = cairo_image_surface_get_format(s);
+  if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) return false;
+  const PenInfo pen = PenOf(dc);
+  if (pen.null) return true;
+  if (pen.width > 1) return false;
+  RECT clip;
+  if (!ClipRect(dc, s, clip)) return false;
+  LineStyle ls;
+  ls.style = pen.style;
+  ls.opaqueGaps = dc.st.bkMode == OPAQUE;
+  const COLORREF pc = dc.st.pen->pen.lopnColor;
+  cairo_surface_flush(s);
+  auto* data = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s));
+  const int stride = cairo_image_surface_get_stride(s) / 4;
+  CosmeticLinesOnSurface(data, stride, clip, dev, n, ls, ToPixel(pc), ToPixel(dc.st.bkColor));
+  cairo_surface_mark_dirty(s);
+  return true;
+}
+
 }  // namespace
 
 BOOL LineTo(HDC hdc, int x, int y) {
@@ -236,6 +289,8 @@ BOOL LineTo(HDC hdc, int x, int y) {
     dc->st.cur = POINT{x, y};
     if (dc->sink) return dc->sink->LineTo(x, y);
     POINT a = Dev(*dc, from.x, from.y), b = Dev(*dc, x, y);
+    const POINT ends[2] = {a, b};
+    if (CosmeticOnSurface(*dc, ends, 2)) return TRUE;
     Figure f;
     f.outlines.push_back({{PointF{double(a.x), double(a.y)}, PointF{double(b.x), double(b.y)}}, false});
     return Render(*dc, f, true, false);
@@ -247,6 +302,11 @@ BOOL Polyline(HDC hdc, const POINT* pts, int n) {
     DC* dc = GetDCPtr(hdc);
     if (!dc || !pts || n < 2) return FALSE;
     if (dc->sink) return dc->sink->Polyline(pts, n);
+    if (dc->Raster() && !dc->vector) {
+      std::vector<POINT> dev(static_cast<size_t>(n));
+      for (int i = 0; i < n; ++i) dev[static_cast<size_t>(i)] = Dev(*dc, pts[i].x, pts[i].y);
+      if (CosmeticOnSurface(*dc, dev.data(), dev.size())) return TRUE;
+    }
     Figure f;
     f.outlines.push_back({DevicePoints(*dc, pts, n), false});
     return Render(*dc, f, true, false);

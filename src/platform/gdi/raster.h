@@ -50,6 +50,12 @@ const std::vector<int>& DashPattern(int style);
 
 // Cosmetic (one device pixel) line from a to b, leaving out b's pixel.
 void CosmeticLine(Canvas& cv, POINT a, POINT b, LineStyle& ls);
+// Cosmetic lines through pts[0] ... pts[n - 1] (surface pixels) written straight onto a
+// 32-bit surface as R2_COPYPEN writes them, inside one clip rectangle: the pixels
+// CosmeticLine gives for each segment, the style carried along. Segments of no length are
+// left out, as Render leaves them out.
+void CosmeticLinesOnSurface(uint32_t* data, int stridePixels, const RECT& clip, const POINT* pts, size_t n,
+                            LineStyle& ls, uint32_t pen, uint32_t gap);
 // Wide pen: round-capped segments of width w through pixel centres.
 void WideSegments(Canvas& cv, const std::vector<PointF>& pts, bool closed, double width,
                   UINT penStyle);
