@@ -374,6 +374,26 @@ void Composite(DC& dc, const Canvas& cv, const BrushPaint& brush, uint32_t pen, 
   Region clip = Region::Combine(dc.ClipSurface(),
                                 Region::FromRect(bd.left, bd.top, bd.right, bd.bottom),
                                 Region::Op::And);
+  if (rop2 == R2_COPYPEN && !mono && (brush.style == BS_SOLID || brush.style == BS_NULL)) {
+    // The common case by far: every class of pixel has one colour, written as it is.
+    const uint32_t colours[4] = {0, brush.color | 0xFF000000u, pen | 0xFF000000u, gap | 0xFF000000u};
+    const bool brushPaints = brush.style == BS_SOLID;
+    for (const auto& band : clip.Bands()) {
+      for (int y = band.y0; y < band.y1; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
+        const uint8_t* classes = cv.RowAt(y) - bd.left;
+        for (const auto& sp : band.spans) {
+          for (int x = sp.x0; x < sp.x1; ++x) {
+            const uint8_t c = classes[x];
+            if (c == kNone || (c == kBrush && !brushPaints)) continue;
+            row[x] = colours[c];
+          }
+        }
+      }
+    }
+    cairo_surface_mark_dirty(s);
+    return;
+  }
   for (const auto& band : clip.Bands()) {
     for (int y = band.y0; y < band.y1; ++y) {
       auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);

@@ -31,6 +31,7 @@ class Canvas {
   void FillSpan(int y, int x0, int x1);
   uint8_t At(int x, int y) const { return px_[static_cast<size_t>(y - b_.top) * w_ + (x - b_.left)]; }
   uint8_t* Row(int y) { return px_.data() + static_cast<size_t>(y - b_.top) * w_; }
+  const uint8_t* RowAt(int y) const { return px_.data() + static_cast<size_t>(y - b_.top) * w_; }
 
  private:
   RECT b_;
