@@ -442,6 +442,10 @@ class RBaseEnt : public CWnd {
   CMetaFileDC* m_pMetaDC = nullptr;
   CDC* m_pLayoutDC = nullptr;  // screen-compatible memory DC: text is measured on it
   int m_bToMetafile = 0;
+  // The pixel size of the bitmap an export build is played onto once and then dropped (a
+  // bitmap export); 0 when its recording may be played at any size.
+  int m_nExportRasterWidth = 0;
+  int m_nExportRasterHeight = 0;
   int m_nMemoryBitmap = 0;
   int m_nKeepMemoryBitmap = 0;
   HDC m_hMemoryDC = 0;

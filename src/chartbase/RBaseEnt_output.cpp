@@ -145,9 +145,18 @@ namespace zu::chartbase {
 // The export build: the separate image at the asked size, then the screen image again (its
 // layout and hot spots belong to the window). A windowless object's screen image waits until
 // the object is next reached.
-void BuildExportImage(RBaseEnt& o, int cx, int cy) {
+void BuildExportImage(RBaseEnt& o, int cx, int cy, bool toBitmap = false) {
   o.CompleteScreenImage();
+  struct Raster {
+    RBaseEnt& o;
+    ~Raster() { o.m_nExportRasterWidth = o.m_nExportRasterHeight = 0; }
+  } raster{o};
+  if (toBitmap) {
+    o.m_nExportRasterWidth = cx;
+    o.m_nExportRasterHeight = cy;
+  }
   o.ResetImage(kResetExport, cx, cy);
+  o.m_nExportRasterWidth = o.m_nExportRasterHeight = 0;
   if (o.m_hWnd)
     o.ResetImage(kResetTotal, 0, 0);
   else
@@ -194,7 +203,7 @@ HBITMAP RenderExportBitmap(RBaseEnt& o, int cx, int cy) {
   }
   HGDIOBJ old = SelectObject(memory, bitmap);
   try {
-    BuildExportImage(o, cx, cy);
+    BuildExportImage(o, cx, cy, true);
   } catch (...) {
     SelectObject(memory, old);
     DeleteDC(memory);
