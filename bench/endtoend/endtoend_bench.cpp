@@ -19,30 +19,14 @@
 #include <string>
 #include <vector>
 
+#include "../hostbench.h"
 #include "../readpass.h"
 
 namespace {
 
-double Now() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-std::vector<float> Walk(size_t n) {
-  std::vector<float> y(n);
-  std::mt19937 rng(20261227);
-  std::normal_distribution<float> step(0.0f, 1.0f);
-  float v = 0;
-  for (size_t i = 0; i < n; ++i) y[i] = v += step(rng);
-  return y;
-}
-
-bool WriteF32(const std::string& path, const std::vector<float>& y) {
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
-  const bool ok = std::fwrite(y.data(), sizeof(float), y.size(), f) == y.size();
-  std::fclose(f);
-  return ok;
-}
+using zu::bench::Now;
+using zu::bench::Walk;
+using zu::bench::WriteF32;
 
 struct Result {
   double seconds = -1;
@@ -129,23 +113,11 @@ double ReadPassSeconds(size_t n) {
   return sink == 12345.678 ? -1 : best;  // keeps the sums alive
 }
 
-// Runs a peer command; answers the SECONDS of its "NAME KIND N SECONDS" line, or, when timed
-// is set, the wall time of the whole command. Negative when it failed.
+// A peer's own time, or, when timed is set, the wall time of the whole command.
 double RunPeer(const std::string& cmd, bool timed) {
+  if (!timed) return zu::bench::RunPeer(cmd);
   const double t0 = Now();
-  FILE* p = popen((cmd + " 2>/dev/null").c_str(), "r");
-  if (!p) return -1;
-  char buf[256] = {};
-  double secs = -1;
-  while (std::fgets(buf, sizeof buf, p)) {
-    char name[64], kind[64];
-    long n;
-    double s;
-    if (std::sscanf(buf, "%63s %63s %ld %lf", name, kind, &n, &s) == 4) secs = s;
-  }
-  const int rc = pclose(p);
-  if (timed) secs = Now() - t0;
-  return rc == 0 ? secs : -1;
+  return std::system((cmd + " >/dev/null 2>&1").c_str()) == 0 ? Now() - t0 : -1;
 }
 
 double Median(std::vector<double> v) {
