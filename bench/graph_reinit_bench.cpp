@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/BaseGrph.h"
+#include "readpass.h"
 #include "interface/registry.h"
 
 namespace {
@@ -39,9 +40,7 @@ void BM_SummingPass(benchmark::State& state) {
   const float* y = c.g->m_faYData.GetData();
   const int n = c.g->m_faYData.GetSize();
   for (auto _ : state) {
-    double sum = 0.0;
-    for (int i = 0; i < n; ++i) sum += y[i];
-    benchmark::DoNotOptimize(sum);
+    benchmark::DoNotOptimize(zu::bench::ReadPass(y, static_cast<size_t>(n)));
   }
 }
 BENCHMARK(BM_SummingPass)->Unit(benchmark::kMillisecond);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/BaseGrph.h"
+#include "readpass.h"
 #include "platform/afx/dc.h"
 #include "platform/gdi/gdi.h"
 
@@ -63,9 +64,7 @@ void BM_ReadPass(benchmark::State& state) {
   Walk w(static_cast<int>(state.range(0)));
   const float* y = w.g.m_faYData.GetData();
   for (auto _ : state) {
-    double sum = 0;
-    for (int i = 0; i < w.g.m_faYData.GetSize(); ++i) sum += y[i];
-    benchmark::DoNotOptimize(sum);
+    benchmark::DoNotOptimize(zu::bench::ReadPass(y, static_cast<size_t>(w.g.m_faYData.GetSize())));
   }
   w.g.m_pPointsToGraph = nullptr;
   w.g.m_pSubsetsToGraph = nullptr;

@@ -12,50 +12,13 @@
 #include <string>
 #include <vector>
 
-namespace {
+#include "../hostbench.h"
+#include "../readpass.h"
 
-double Now() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-std::vector<float> Walk(int n) {
-  std::vector<float> y(n);
-  std::mt19937 rng(20261227);
-  std::normal_distribution<float> step(0.0f, 1.0f);
-  float v = 0;
-  for (int i = 0; i < n; ++i) y[i] = v += step(rng);
-  return y;
-}
-
-bool WriteF32(const std::string& path, const std::vector<float>& y) {
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
-  // Little-endian on every machine this library builds for.
-  const bool ok = std::fwrite(y.data(), sizeof(float), y.size(), f) == y.size();
-  std::fclose(f);
-  return ok;
-}
-
-// Runs a peer and answers its SECONDS, or a negative value when it is not there.
-double RunPeer(const std::string& cmd, std::string* line) {
-  FILE* p = popen((cmd + " 2>/dev/null").c_str(), "r");
-  if (!p) return -1;
-  char buf[256] = {};
-  double secs = -1;
-  while (std::fgets(buf, sizeof buf, p)) {
-    char name[64], kind[64];
-    long n;
-    double s;
-    if (std::sscanf(buf, "%63s %63s %ld %lf", name, kind, &n, &s) == 4) {
-      secs = s;
-      *line = buf;
-    }
-  }
-  const int rc = pclose(p);
-  return rc == 0 ? secs : -1;
-}
-
-}  // namespace
+using zu::bench::Now;
+using zu::bench::RunPeer;
+using zu::bench::Walk;
+using zu::bench::WriteF32;
 
 int main(int argc, char** argv) {
   const std::string out = argc > 1 ? argv[1] : ".";
@@ -68,12 +31,11 @@ int main(int argc, char** argv) {
     const std::string f32 = out + "/walk_" + std::to_string(n) + ".f32";
     WriteF32(f32, y);
 
-    // The time to read the points once: one summing pass (best of five).
+    // The time to read the points once: one memory-bound pass (best of five).
     double read = 1e9, sink = 0;
     for (int r = 0; r < 5; ++r) {
       const double t0 = Now();
-      double sum = 0;
-      for (float v : y) sum += v;
+      const double sum = zu::bench::ReadPass(y.data(), y.size());
       read = std::min(read, Now() - t0);
       sink += sum;
     }

@@ -103,6 +103,10 @@ class RBaseEnt : public CWnd {
   int16_t m_nObjectType = 0;
   int m_bDirty = 0;
   int m_bImageStale = 0;
+  // A windowless object's screen image (and the layout and hot spots that come with it) is
+  // rebuilt after an export when the object is next reached, not at once: an export followed
+  // only by destruction never draws it.
+  int m_bScreenImagePending = 0;
   int m_bNeedLayout = 0;
   int m_bReinitialized = 1;
   int m_nImageChanged = 0;
@@ -438,6 +442,10 @@ class RBaseEnt : public CWnd {
   CMetaFileDC* m_pMetaDC = nullptr;
   CDC* m_pLayoutDC = nullptr;  // screen-compatible memory DC: text is measured on it
   int m_bToMetafile = 0;
+  // The pixel size of the bitmap an export build is played onto once and then dropped (a
+  // bitmap export); 0 when its recording may be played at any size.
+  int m_nExportRasterWidth = 0;
+  int m_nExportRasterHeight = 0;
   int m_nMemoryBitmap = 0;
   int m_nKeepMemoryBitmap = 0;
   HDC m_hMemoryDC = 0;
@@ -500,6 +508,8 @@ class RBaseEnt : public CWnd {
   void BeginImage(int* action, int* cx, int* cy);
   void EndImage(int action);
   void ReleaseImage();
+  // Rebuilds the screen image an export left to be rebuilt; nothing when none is pending.
+  void CompleteScreenImage();
   // After a build cut short: its recordings and layout DC go, the caches are freed and the
   // export flag cleared; the image it was to replace stays.
   void AbandonImage();

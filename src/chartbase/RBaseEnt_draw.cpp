@@ -260,6 +260,17 @@ void RBaseEnt::ReleaseImage() {
   m_bNeedLayout = 0;
 }
 
+void RBaseEnt::CompleteScreenImage() {
+  if (!m_bScreenImagePending) return;
+  m_bScreenImagePending = 0;
+  // The export that left it has answered already; a rebuild that fails leaves what a failed
+  // rebuild leaves, as it did when it ran inside the export.
+  try {
+    ResetImage(kResetTotal, 0, 0);
+  } catch (...) {
+  }
+}
+
 CDC* RBaseEnt::LayerDC(int layer) const {
   if (m_bToMetafile) return m_pMetaDC;
   switch (layer) {
@@ -806,8 +817,12 @@ int RBaseEnt::MeasurePointLabels(BOOL returnIndex) {
       // only in their numbers, so with digits of one width only the first label of each
       // number length can be the widest.
       const int own = std::min(m_nPoints, m_szaPointLabels.GetSize());
+      // The empty labels behind the stored strings are all equal: only the first of them
+      // is measured.
+      const int strings = std::min(own, m_szaPointLabels.GetStoredCount());
+      const int measured = own > strings ? strings + 1 : own;
       CString previous;
-      for (int i = 0; i < own; ++i) {
+      for (int i = 0; i < measured; ++i) {
         // A label equal to the one before it cannot be wider (the first of equals wins).
         const CString label = m_szaPointLabels.GetLabel(i);
         if (i > 0 && label == previous) continue;

@@ -143,10 +143,24 @@ bool PlaceableBox(int cx, int cy, zu::gdi::wmf::PlaceableHeader* h) {
 namespace zu::chartbase {
 
 // The export build: the separate image at the asked size, then the screen image again (its
-// layout and hot spots belong to the window).
-void BuildExportImage(RBaseEnt& o, int cx, int cy) {
+// layout and hot spots belong to the window). A windowless object's screen image waits until
+// the object is next reached.
+void BuildExportImage(RBaseEnt& o, int cx, int cy, bool toBitmap = false) {
+  o.CompleteScreenImage();
+  struct Raster {
+    RBaseEnt& o;
+    ~Raster() { o.m_nExportRasterWidth = o.m_nExportRasterHeight = 0; }
+  } raster{o};
+  if (toBitmap) {
+    o.m_nExportRasterWidth = cx;
+    o.m_nExportRasterHeight = cy;
+  }
   o.ResetImage(kResetExport, cx, cy);
-  o.ResetImage(kResetTotal, 0, 0);
+  o.m_nExportRasterWidth = o.m_nExportRasterHeight = 0;
+  if (o.m_hWnd)
+    o.ResetImage(kResetTotal, 0, 0);
+  else
+    o.m_bScreenImagePending = 1;
 }
 
 // Asks with the retry/cancel box whether to try a failed file step again.
@@ -189,7 +203,7 @@ HBITMAP RenderExportBitmap(RBaseEnt& o, int cx, int cy) {
   }
   HGDIOBJ old = SelectObject(memory, bitmap);
   try {
-    BuildExportImage(o, cx, cy);
+    BuildExportImage(o, cx, cy, true);
   } catch (...) {
     SelectObject(memory, old);
     DeleteDC(memory);

@@ -1,5 +1,6 @@
 #include "containers/CLabelArray.h"
 
+#include <cassert>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -58,18 +59,86 @@ CLabelArray::CLabelArray() : m_szScratch("Subset 1") {}
 
 CLabelArray::~CLabelArray() = default;
 
+void CLabelArray::StoreUpTo(int nEnd) {
+  if (nEnd <= m_nSize) return;
+  const int size = GetSize();
+  CStringArray::SetSize(nEnd);
+  m_nEmptyTail = size > nEnd ? size - nEnd : 0;
+}
+
+void CLabelArray::SetSize(INT_PTR nNewSize, INT_PTR nGrowBy) {
+  assert(nNewSize >= 0);
+  if (nNewSize < 0) nNewSize = 0;
+  if (nNewSize <= m_nSize) {
+    CStringArray::SetSize(nNewSize, nGrowBy);
+    m_nEmptyTail = 0;
+    return;
+  }
+  if (nGrowBy >= 0) m_nGrowBy = nGrowBy;
+  m_nEmptyTail = static_cast<int>(nNewSize - m_nSize);
+}
+
+void CLabelArray::RemoveAll() { SetSize(0, -1); }
+
+void CLabelArray::SetAtGrow(INT_PTR nIndex, const CString& text) {
+  assert(nIndex >= 0);
+  if (nIndex < 0) return;
+  if (nIndex >= m_nSize && text.IsEmpty()) {
+    if (nIndex >= GetSize()) SetSize(nIndex + 1);
+    return;
+  }
+  CString copy(text);  // the text may live in this array's block
+  if (nIndex >= GetSize()) SetSize(nIndex + 1);
+  StoreUpTo(static_cast<int>(nIndex + 1));
+  m_pData[nIndex] = std::move(copy);
+}
+
+INT_PTR CLabelArray::Add(const CString& text) {
+  const INT_PTR nIndex = GetSize();
+  SetAtGrow(nIndex, text);
+  return nIndex;
+}
+
+void CLabelArray::Copy(const CLabelArray& src) {
+  if (&src == this) return;
+  CStringArray::Copy(src);
+  m_nEmptyTail = src.m_nEmptyTail;
+}
+
+CString& CLabelArray::ElementAt(INT_PTR nIndex) {
+  assert(nIndex >= 0 && nIndex < GetSize());
+  StoreUpTo(static_cast<int>(nIndex + 1));
+  return m_pData[nIndex];
+}
+
+CString* CLabelArray::GetData() {
+  StoreAll();
+  return m_pData;
+}
+
+void CLabelArray::InsertAt(INT_PTR nIndex, const CString& newElement, INT_PTR nCount) {
+  StoreAll();
+  CStringArray::InsertAt(nIndex, newElement, nCount);
+}
+
+void CLabelArray::RemoveAt(INT_PTR nIndex, INT_PTR nCount) {
+  StoreAll();
+  CStringArray::RemoveAt(nIndex, nCount);
+}
+
 CString CLabelArray::GetAt(int nIndex) const {
   if (nIndex < 0 || nIndex >= m_nSize) return m_szEmpty;
   return m_pData[nIndex];
 }
 
 void CLabelArray::SetAt(int nIndex, LPCSTR pszText) {
-  if (nIndex >= 0 && nIndex < m_nSize) m_pData[nIndex] = pszText;
+  if (nIndex >= 0 && nIndex < GetSize()) SetAtGrow(nIndex, pszText);
 }
 
 CString CLabelArray::GetLabel(int nIndex) const {
   if (nIndex < 0) return m_szEmpty;
   if (nIndex < m_nSize) return m_pData[nIndex];
+  if (nIndex < GetSize()) return m_szEmpty;
   // The number always fits: a prefix too long for the buffer is cut, not the number.
   char number[16];
   int digits = std::snprintf(number, sizeof number, "%lld", static_cast<long long>(nIndex) + 1);
@@ -84,12 +153,16 @@ CString CLabelArray::GetLabel(int nIndex) const {
 // The bytes of the first n labels in tabbed form, ending with the last whole label within cap.
 int64_t CLabelArray::TabbedBytes(int64_t n, int64_t cap) const {
   int64_t total = 0;
-  const int64_t own = n < GetSize() ? n : GetSize();
-  for (int64_t i = 0; i < own; ++i) {
+  const int64_t stored = n < m_nSize ? n : m_nSize;
+  for (int64_t i = 0; i < stored; ++i) {
     const int64_t next = total + m_pData[i].GetLength() + 1;
     if (next > cap) return total;
     total = next;
   }
+  // The empty labels take one tab each.
+  const int64_t own = n < GetSize() ? n : GetSize();
+  if (own - stored > cap - total) return cap;
+  total += own - stored;
   // Default labels are summed by the number of digits of their numbers (i + 1), so that a
   // large count costs no more than a few steps.
   int64_t first = own + 1;  // the first number behind the stored labels
@@ -150,7 +223,9 @@ void CLabelArray::SetTabbed(LPCSTR pszText, int nCount) {
   const int n = tokens.empty() ? nCount
                                : (static_cast<int>(tokens.size()) < nCount ? static_cast<int>(tokens.size()) : nCount);
   SetSize(n);
-  for (int k = 0; k < n && k < static_cast<int>(tokens.size()); ++k) m_pData[k] = tokens[k];
+  if (tokens.empty()) return;
+  StoreUpTo(n);
+  for (int k = 0; k < n; ++k) m_pData[k] = std::move(tokens[static_cast<size_t>(k)]);
 }
 
 void CLabelArray::SetTabbedRange(LPCSTR pszText, int nStart, int nCount) {
@@ -158,6 +233,7 @@ void CLabelArray::SetTabbedRange(LPCSTR pszText, int nStart, int nCount) {
   if (nStart + nCount > GetSize()) SetSize(nStart + nCount);
   std::vector<CString> tokens = Split(pszText);
   if (tokens.empty()) return;
+  StoreUpTo(nStart + (static_cast<int>(tokens.size()) < nCount ? static_cast<int>(tokens.size()) : nCount));
   for (int k = 0; k < nCount; ++k) {
     if (k >= static_cast<int>(tokens.size())) {
       SetSize(nStart + k);
@@ -168,6 +244,7 @@ void CLabelArray::SetTabbedRange(LPCSTR pszText, int nStart, int nCount) {
 }
 
 void CLabelArray::ShiftInTabbed(LPCSTR pszText, int nNew, BOOL bAtEnd, int nPoints) {
+  StoreAll();
   int n;
   if (nPoints < 0) {
     n = GetSize();
@@ -185,6 +262,7 @@ void CLabelArray::ShiftInTabbed(LPCSTR pszText, int nNew, BOOL bAtEnd, int nPoin
       }
       for (int i = old; i < nPoints; ++i) defaults.push_back(GetLabel(i));
       SetSize(nPoints);
+      StoreAll();
       for (int i = old; i < nPoints; ++i) m_pData[i] = std::move(defaults[static_cast<size_t>(i - old)]);
     }
     n = nPoints;
@@ -204,7 +282,7 @@ void CLabelArray::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
     int n = GetSize() < 0xFFFF ? GetSize() : 0xFFFF;
     ar << static_cast<WORD>(n);
-    for (int i = 0; i < n; ++i) ar << m_pData[i];
+    for (int i = 0; i < n; ++i) ar << (i < m_nSize ? m_pData[i] : m_szEmpty);
     ar << static_cast<LONG>(m_nCountOverride);
     ar << m_szPrefix;
     return;
@@ -213,6 +291,7 @@ void CLabelArray::Serialize(CArchive& ar) {
   ar >> n;
   ar.EnsureAvailable(n);  // every string takes at least its length byte
   SetSize(n);
+  StoreAll();
   for (int i = 0; i < n; ++i) ar >> m_pData[i];
   LONG nOverride;
   ar >> nOverride;

@@ -1,6 +1,11 @@
 // CLabelArray: a string array for subset labels, point labels, multi-line titles and
 // annotation texts. An element beyond the end reads as a default label (the prefix and the
 // one-based index), and the whole array is exchanged with hosts as one tab-separated text.
+//
+// Empty labels at the end are kept as a count, not as strings: a list grown to millions of
+// points by a point count costs nothing per point until a label is stored there. Every call
+// answers as if they were stored; the few that hand out the strings themselves (ElementAt,
+// operator[], GetData, InsertAt, RemoveAt) make them first.
 #pragma once
 
 #include <zodorodu_types.h>
@@ -12,7 +17,30 @@ class CLabelArray : public CStringArray {
   CLabelArray();
   ~CLabelArray() override;
 
-  int GetSize() const { return static_cast<int>(m_nSize); }
+  int GetSize() const { return static_cast<int>(m_nSize) + m_nEmptyTail; }
+  INT_PTR GetCount() const { return GetSize(); }
+  BOOL IsEmpty() const { return GetSize() == 0; }
+  int GetUpperBound() const { return GetSize() - 1; }
+  // Labels 0 ... GetStoredCount() - 1 are held as strings; those from there to the size are
+  // empty.
+  int GetStoredCount() const { return static_cast<int>(m_nSize); }
+
+  // The framework array's growth, with new labels empty.
+  void SetSize(INT_PTR nNewSize, INT_PTR nGrowBy = -1);
+  void RemoveAll();
+  void SetAtGrow(INT_PTR nIndex, const CString& text);
+  INT_PTR Add(const CString& text);
+  INT_PTR Add(LPCSTR psz) { return Add(CString(psz)); }
+  void Copy(const CLabelArray& src);
+  // The element itself: the labels up to it are made strings first.
+  CString& ElementAt(INT_PTR nIndex);
+  CString& operator[](INT_PTR nIndex) { return ElementAt(nIndex); }
+  CString* GetData();
+  const CString* GetData() const = delete;
+  void InsertAt(INT_PTR nIndex, const CString& newElement, INT_PTR nCount = 1);
+  void RemoveAt(INT_PTR nIndex, INT_PTR nCount = 1);
+  void Append(const CLabelArray&) = delete;
+  void FreeExtra() = delete;
 
   // Guarded: a copy of the element, or the empty string for an index outside the array.
   CString GetAt(int nIndex) const;
@@ -67,6 +95,11 @@ class CLabelArray : public CStringArray {
 
  private:
   int64_t TabbedBytes(int64_t n, int64_t cap) const;
+  // Makes labels 0 ... nEnd - 1 strings, leaving the size as it is.
+  void StoreUpTo(int nEnd);
+  void StoreAll() { StoreUpTo(GetSize()); }
+
+  int m_nEmptyTail = 0;
 
   CString m_szEmpty;
   int m_nCountOverride = 0;

@@ -111,8 +111,7 @@ class NCArrayBase : public CObject {
       return;
     }
     if (!m_pData) {
-      m_pData = Allocate(nNewSize);
-      Zero(0, nNewSize);
+      m_pData = AllocateZeroed(nNewSize);
       m_nSize = m_nMaxSize = nNewSize;
       return;
     }
@@ -124,9 +123,8 @@ class NCArrayBase : public CObject {
     int64_t want = int64_t{m_nMaxSize} + m_nGrowBy;
     if (want < nNewSize) want = nNewSize;
     if (want > INT_MAX) want = INT_MAX;
-    T* p = Allocate(static_cast<int>(want));
+    T* p = AllocateZeroed(static_cast<int>(want));
     std::memcpy(static_cast<void*>(p), m_pData, static_cast<size_t>(m_nSize) * sizeof(T));
-    std::memset(static_cast<void*>(p + m_nSize), 0, static_cast<size_t>(nNewSize - m_nSize) * sizeof(T));
     std::free(m_pData);
     m_pData = p;
     m_nSize = nNewSize;
@@ -268,6 +266,14 @@ class NCArrayBase : public CObject {
   static T* Allocate(int n) {
     size_t bytes = static_cast<size_t>(n) * sizeof(T);
     void* p = std::malloc(bytes);
+    if (!p) AfxThrowMemoryException();
+    return static_cast<T*>(p);
+  }
+
+  // A large zeroed block comes from fresh pages that are not touched until they are written,
+  // so that a size set ahead of the data costs no pass over it.
+  static T* AllocateZeroed(int n) {
+    void* p = std::calloc(static_cast<size_t>(n), sizeof(T));
     if (!p) AfxThrowMemoryException();
     return static_cast<T*>(p);
   }

@@ -72,9 +72,20 @@ void CopyLocale(RBaseEnt& o) {
 
 }  // namespace
 
-RBaseEnt* Find(int32_t hObject) {
+namespace {
+
+RBaseEnt* Registered(int32_t hObject) {
   RBaseEnt* object = nullptr;
   return Objects().Lookup(static_cast<HWND>(hObject), object) ? object : nullptr;
+}
+
+}  // namespace
+
+// Whoever reaches an object finds its screen image built.
+RBaseEnt* Find(int32_t hObject) {
+  RBaseEnt* object = Registered(hObject);
+  if (object) object->CompleteScreenImage();
+  return object;
 }
 
 RBaseEnt* Lookup(int32_t hObject) {
@@ -201,7 +212,9 @@ ZU_API int32_t ZUcreate(int32_t nObjectType, uint32_t dwStyle, const RECT* lpRec
 ZU_API int32_t ZUdestroy(int32_t hObject) {
   if (!zu::app::LibraryReady()) return 0;
   try {
-    RBaseEnt* object = Lookup(hObject);
+    // A screen image still to be rebuilt is not wanted any more.
+    RBaseEnt* object = zu::registry::Registered(hObject);
+    if (!object) zu::report::Debug(ZUDBG_INVALIDHANDLE);
     if (!object) return 0;
     // Unregistered first, so that nothing reached during destruction finds it.
     zu::registry::Unregister(hObject);

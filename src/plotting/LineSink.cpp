@@ -9,6 +9,7 @@ LineSink::TestMode g_testMode = LineSink::TestMode::Normal;
 }
 
 void LineSink::SetTestMode(TestMode mode) { g_testMode = mode; }
+LineSink::TestMode LineSink::GetTestMode() { return g_testMode; }
 
 LineSink::LineSink(CDC* dc, bool thin)
     : dc_(dc), thin_(thin && g_testMode != TestMode::Direct), full_(g_testMode == TestMode::FullPolylines) {

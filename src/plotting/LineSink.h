@@ -52,6 +52,7 @@ class LineSink {
   // For tests only: how every sink made afterwards records its lines.
   enum class TestMode { Normal, FullPolylines, Direct };
   static void SetTestMode(TestMode mode);
+  static TestMode GetTestMode();
 
  private:
   void LineToSlow(int x, int y);

@@ -46,6 +46,47 @@ int StickBase(const BaseGrph& g, int slot, int a, int s) {
   return ClampCoord(A.bottom + lo * u, g.m_fClampLow, g.m_fClampHigh);
 }
 
+// The first dash of each one-pixel pen style, in device pixels, as the raster steps it; 0 for
+// a style without dashes.
+int FirstDash(int style) {
+  switch (style) {
+    case PS_DASH: return 18;
+    case PS_DOT: return 3;
+    case PS_DASHDOT: return 9;
+    case PS_DASHDOTDOT: return 9;
+    default: return 0;
+  }
+}
+
+// A one-pixel styled pen starts its pattern again at each line it draws, so a segment no
+// longer than the first dash leaves the pixels a solid pen leaves. When the recording is
+// played once onto a bitmap of a known size (a bitmap export) and every segment of the line
+// is that short at that size, the line is drawn with a solid pen and can be thinned.
+template <class PointAt>
+bool ShortStyledLine(const BaseGrph& g, const PenSpec& pen, int n, PointAt& pointAt) {
+  if (!g.m_bToMetafile || g.m_nExportRasterWidth <= 0 || g.m_nExportRasterHeight <= 0) return false;
+  if (LineSink::GetTestMode() == LineSink::TestMode::Direct) return false;
+  const int dash = FirstDash(pen.style);
+  if (dash == 0 || pen.width > 1 || g.m_nImageWidth <= 0 || g.m_nImageHeight <= 0) return false;
+  const double sx = static_cast<double>(g.m_nExportRasterWidth) / g.m_nImageWidth;
+  const double sy = static_cast<double>(g.m_nExportRasterHeight) / g.m_nImageHeight;
+  // A pen one unit wide stays one pixel wide while a unit is less than one and a half pixels.
+  if (pen.width == 1 && sx >= 1.4) return false;
+  // A segment of dx, dy units steps at most max(|dx| sx, |dy| sy) + 1 pixels.
+  const double maxX = (dash - 1) / sx, maxY = (dash - 1) / sy;
+  bool started = false;
+  long long lastX = 0, lastY = 0;
+  for (int j = 1; j <= n; ++j) {
+    int px, py;
+    if (!pointAt(j, px, py)) continue;
+    if (started && (std::llabs(px - lastX) > maxX || std::llabs(py - lastY) > maxY)) return false;
+    lastX = px;
+    lastY = py;
+    started = true;
+  }
+  return true;
+}
+
 }  // namespace
 
 void BaseGrph::PlotLine(int slot, int mode, BOOL step) {
@@ -140,19 +181,54 @@ void BaseGrph::PlotLine(int slot, int mode, BOOL step) {
       const int n = histogram ? m_nHistogramBins : m_pPointsToGraph->GetSize();
       const int base = mode == 1 && !pgraph ? StickBase(*this, slot, a, s) : 0;
       // Dense lines: nothing but the line between points, so columns can be thinned.
-      const bool dense = pass == 0 && mode == 0 && solidThin && !m_nMarkDataPointsInUse;
-      LineSink sink(dc, dense);
-
+      bool dense = pass == 0 && mode == 0 && solidThin && !m_nMarkDataPointsInUse;
       // The common dense case runs through the float data directly: nothing is drawn but the
       // line, so breaks, markers, dots and hot spots cannot occur.
-      if (dense && graph && !m_bPartialUpdate && !histogram && !gapOn && !m_nPointLineOption && !hot.On() &&
-          !m_nDoubleYData && rules.geometry == Geometry::Cartesian && !rules.dayWindow && !ax.xLog) {
-        const float* yd = m_faYData.GetData();
-        const long long size = m_faYData.GetSize();
-        const UINT* pts = m_pPointsToGraph->GetData();
-        const double nullY = m_dNullDataValue;
-        const double x0 = rules.left - ax.xMin * ax.xScale;
-        const float lo = rules.clampLow, hi = rules.clampHigh;
+      const bool direct = graph && !m_bPartialUpdate && !histogram && !gapOn && !m_nPointLineOption && !hot.On() &&
+                          !m_nDoubleYData && rules.geometry == Geometry::Cartesian && !rules.dayWindow && !ax.xLog;
+      const float* yd = m_faYData.GetData();
+      const long long size = m_faYData.GetSize();
+      const UINT* pts = m_pPointsToGraph ? m_pPointsToGraph->GetData() : nullptr;
+      const double nullY = m_dNullDataValue;
+      const double x0 = rules.left - ax.xMin * ax.xScale;
+      const float lo = rules.clampLow, hi = rules.clampHigh;
+      // The identity point list over data stored subset by subset reads the subset's row.
+      const bool row = !histogram && pts && m_pPointsToGraph == &m_naPointIndex && m_nDataOrder &&
+                       (static_cast<long long>(s) + 1) * m_nPoints <= size && n <= m_nPoints && n > 0 &&
+                       pts[0] == 0 && pts[n - 1] == static_cast<UINT>(n - 1);
+      const float* rowY = row ? yd + static_cast<long long>(s) * m_nPoints : nullptr;
+      // Point j of the direct case in logical units; false for a point that is not drawn.
+      auto pointAt = [&](int j, int& px, int& py) {
+        double y;
+        if (row) {
+          y = rowY[j - 1];
+        } else {
+          const long long cell = m_nDataOrder ? static_cast<long long>(s) * m_nPoints + pts[j - 1]
+                                              : s + static_cast<long long>(m_nSubsets) * pts[j - 1];
+          y = cell >= 0 && cell < size ? yd[cell] : 0.0;
+        }
+        if (y == nullY || !std::isfinite(y)) return false;
+        double yp;
+        if (ax.yLog) {
+          if (!(y > 0)) return false;
+          yp = std::log10(y) - ax.yMin;
+        } else {
+          yp = y - ax.yMin;
+        }
+        px = ClampCoord(x0 + j * ax.xScale, lo, hi);
+        py = ClampCoord(rules.bottom - yp * ax.yScale, lo, hi);
+        return true;
+      };
+      if (!dense && direct && pass == 0 && mode == 0 && !m_nMarkDataPointsInUse && pts && !pointColours &&
+          ShortStyledLine(*this, LineTypePen(*this, lineType), n, pointAt)) {
+        // Every segment lies within the first dash of the style: the pixels are a solid pen's.
+        linePen.Reset(::CreatePen(PS_SOLID, LineTypePen(*this, lineType).width, colour[i]));
+        state.Pen(linePen.get());
+        dense = true;
+      }
+      LineSink sink(dc, dense);
+
+      if (dense && direct) {
         // The current column: its x, every y (for the last column), and its first, lowest,
         // highest and last y, kept in locals so that the loop stays in registers.
         std::vector<int> col;
@@ -160,30 +236,9 @@ void BaseGrph::PlotLine(int slot, int mode, BOOL step) {
         bool started = false;
         int cxCol = 0, firstY = 0, lastY = 0, minY = 0, maxY = 0, minAt = 0, maxAt = 0, seq = 0;
         const bool columns = sink.TakesColumns();
-        // The identity point list over data stored subset by subset reads the subset's row.
-        const bool row = pts && m_pPointsToGraph == &m_naPointIndex && m_nDataOrder &&
-                         (static_cast<long long>(s) + 1) * m_nPoints <= size && n <= m_nPoints && n > 0 &&
-                         pts[0] == 0 && pts[n - 1] == static_cast<UINT>(n - 1);
-        const float* rowY = row ? yd + static_cast<long long>(s) * m_nPoints : nullptr;
         for (int j = 1; j <= n; ++j) {
-          double y;
-          if (row) {
-            y = rowY[j - 1];
-          } else {
-            const long long cell = m_nDataOrder ? static_cast<long long>(s) * m_nPoints + pts[j - 1]
-                                                : s + static_cast<long long>(m_nSubsets) * pts[j - 1];
-            y = cell >= 0 && cell < size ? yd[cell] : 0.0;
-          }
-          if (y == nullY || !std::isfinite(y)) continue;
-          double yp;
-          if (ax.yLog) {
-            if (!(y > 0)) continue;
-            yp = std::log10(y) - ax.yMin;
-          } else {
-            yp = y - ax.yMin;
-          }
-          const int px = ClampCoord(x0 + j * ax.xScale, lo, hi);
-          const int py = ClampCoord(rules.bottom - yp * ax.yScale, lo, hi);
+          int px, py;
+          if (!pointAt(j, px, py)) continue;
           if (!columns) {
             // The every-vertex test mode: each point goes through the sink as drawn.
             if (!started) {

@@ -271,3 +271,40 @@ TEST(TrimString, TrimRightDropsTrailingBlanksAndControls) {
 }
 
 }  // namespace
+
+namespace {
+
+// Empty labels behind the stored ones are kept as a count: every call answers as if they
+// were strings, and a label stored among them makes strings only up to itself.
+TEST(LabelArray, EmptyLabelsAtTheEndCostNoStrings) {
+  CLabelArray a;
+  a.SetPrefix("P");
+  a.Add("A");
+  a.SetSize(10000000);
+  a.SetAtGrow(12000000 - 1, "");
+  a.Add("");
+  EXPECT_EQ(a.GetSize(), 12000001);
+  EXPECT_EQ(a.GetStoredCount(), 1);
+  EXPECT_EQ(a.GetAt(0), "A");
+  EXPECT_EQ(a.GetAt(5), "");
+  EXPECT_EQ(a.GetLabel(12000000), "");
+  EXPECT_EQ(a.GetLabel(12000001), "P12000002");
+  EXPECT_EQ(a.GetTabbedBytes(), 2 + 12000000);
+  EXPECT_EQ(a.GetTabbedBytes(12000003), 2 + 12000000 + 2 * 10);
+
+  a.SetAt(3, "D");
+  EXPECT_EQ(a.GetStoredCount(), 4);
+  EXPECT_EQ(a.GetSize(), 12000001);
+  a.SetSize(6);
+  EXPECT_EQ(a.GetSize(), 6);
+  std::string text(static_cast<size_t>(a.GetTabbedLength()) + 1, '#');
+  a.GetTabbed(text.data());
+  EXPECT_EQ(text, "A\t\t\tD\t\t\t#");
+  // Stored with every label, as the strings would be.
+  EXPECT_EQ(ToHex(Store([&](CArchive& ar) { a.Serialize(ar); })),
+            ToHex(Hex("0600 01\"A\" 00 00 01\"D\" 00 00 00000000 01\"P\"")));
+  EXPECT_EQ(a.ElementAt(5), "");
+  EXPECT_EQ(a.GetStoredCount(), 6);
+}
+
+}  // namespace

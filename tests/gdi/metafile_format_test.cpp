@@ -104,8 +104,8 @@ TEST(MetafileFormat, CoordinatesClampInsteadOfWrapping) {
   for (const Case& c : cases) EXPECT_EQ(wmf::Clamp16(c.in), c.out) << c.in;
   wmf::Params p;
   p.S(70000).S(-70000);
-  EXPECT_EQ(wmf::Short(p.bytes().data()), 32767);
-  EXPECT_EQ(wmf::Short(p.bytes().data() + 2), -32768);
+  EXPECT_EQ(wmf::Short(p.data()), 32767);
+  EXPECT_EQ(wmf::Short(p.data() + 2), -32768);
 }
 
 // A valid stream to damage: header, one MOVETO, EOF.
@@ -289,7 +289,7 @@ TEST(MetafileFormat, FontRecordCarriesTheWholeLogfont) {
     want.S(-24).S(10).S(900).S(900).S(FW_BOLD);
     want.B(1).B(0).B(0).B(GREEK_CHARSET).B(OUT_CHARACTER_PRECIS).B(CLIP_CHARACTER_PRECIS);
     want.B(PROOF_QUALITY).B(FF_ROMAN).Bytes(face, 32);
-    EXPECT_EQ(zu::test::Hex(r.params, r.paramBytes), zu::test::Hex(want.bytes().data(), want.size()));
+    EXPECT_EQ(zu::test::Hex(r.params, r.paramBytes), zu::test::Hex(want.data(), want.size()));
     return true;
   });
   EXPECT_TRUE(seen);

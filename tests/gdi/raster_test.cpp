@@ -1,4 +1,5 @@
 // Pixels of the primitives: GDI's edge conventions, pens, brushes, raster operations, clipping.
+#include <random>
 #include <set>
 
 #include "gdi_fixture.h"
@@ -239,6 +240,66 @@ TEST(Pens, DashPatternsInDevicePixels) {
     EXPECT_EQ(static_cast<int>(cv.Inked().size()), c.inked) << "style " << c.style;
     SelectObject(cv.dc, GetStockObject(BLACK_PEN));
     DeleteObject(p);
+  }
+}
+
+// One-pixel pens and solid fills under a clip of one rectangle are written straight onto the
+// surface; a clip of two rectangles (the second beyond the surface, so the same pixels are
+// visible) takes the general path. Seeded lines, polylines and filled figures with outlines of
+// every style must leave the same pixels.
+TEST(Pens, OnePixelLinesOnTheSurfaceMatchTheGeneralPath) {
+  std::mt19937 rng(20261228);
+  std::uniform_int_distribution<int> coord(-30, 100);
+  const int styles[] = {PS_SOLID, PS_DASH, PS_DOT, PS_DASHDOT, PS_DASHDOTDOT};
+  for (int style : styles) {
+    for (int mode : {TRANSPARENT, OPAQUE}) {
+      SCOPED_TRACE(testing::Message() << "style " << style << " mode " << mode);
+      PixelCanvas direct, general;
+      HRGN clip = CreateRectRgn(5, 4, 57, 41);
+      HRGN far = CreateRectRgn(5000, 5000, 5010, 5010);
+      HRGN two = CreateRectRgn(0, 0, 0, 0);
+      ASSERT_EQ(CombineRgn(two, clip, far, RGN_OR), COMPLEXREGION);
+      SelectClipRgn(direct.dc, clip);
+      SelectClipRgn(general.dc, two);
+      for (HRGN r : {clip, far, two}) DeleteObject(r);
+      HPEN pen = CreatePen(style, 0, RGB(200, 0, 0));
+      HBRUSH brush = CreateSolidBrush(RGB(0, 160, 60));
+      HPEN wide = CreatePen(PS_SOLID, 3, RGB(90, 90, 0));
+      for (PixelCanvas* cv : {&direct, &general}) {
+        SelectObject(cv->dc, pen);
+        SetBkMode(cv->dc, mode);
+        SetBkColor(cv->dc, RGB(0, 0, 255));
+      }
+      for (int k = 0; k < 60; ++k) {
+        POINT pts[5];
+        for (POINT& p : pts) p = POINT{coord(rng), coord(rng) * 2 / 3};
+        for (PixelCanvas* cv : {&direct, &general}) {
+          MoveToEx(cv->dc, pts[0].x, pts[0].y, nullptr);
+          LineTo(cv->dc, pts[1].x, pts[1].y);
+          Polyline(cv->dc, pts + 1, 4);
+          if (k % 3 == 0) {
+            // Figures with a solid fill, outlined in the pen, in a wide pen, or not at all.
+            SelectObject(cv->dc, k % 3 == 0 && k % 2 ? pen : (k % 5 ? GetStockObject(NULL_PEN) : wide));
+            SelectObject(cv->dc, brush);
+            SetPolyFillMode(cv->dc, k % 4 ? WINDING : ALTERNATE);
+            Polygon(cv->dc, pts, 5);
+            Rectangle(cv->dc, pts[2].x, pts[2].y, pts[3].x, pts[3].y);
+            Ellipse(cv->dc, pts[3].x, pts[3].y, pts[4].x, pts[4].y);
+            Pie(cv->dc, pts[0].x, pts[0].y, pts[4].x, pts[4].y, pts[1].x, pts[1].y, pts[2].x, pts[2].y);
+            SelectObject(cv->dc, pen);
+            SelectObject(cv->dc, GetStockObject(NULL_BRUSH));
+          }
+        }
+      }
+      EXPECT_EQ(direct.Pixels(), general.Pixels());
+      for (PixelCanvas* cv : {&direct, &general}) {
+        SelectObject(cv->dc, GetStockObject(BLACK_PEN));
+        SelectObject(cv->dc, GetStockObject(WHITE_BRUSH));
+      }
+      DeleteObject(pen);
+      DeleteObject(wide);
+      DeleteObject(brush);
+    }
   }
 }
 

@@ -411,6 +411,8 @@ TEST(ClipboardCopies, OleObjectCarriesPictureNativeStreamAndOwnerLinkInOrder) {
 
 // ---- after every output ----
 
+// A windowless object's screen image is rebuilt when the object is next reached, so that an
+// export followed by destruction draws only once.
 TEST(AfterOutput, ExportImageIsReleasedAndTheScreenImageRebuiltAfterEveryCopy) {
   Chart c(ZUOT_GRAPH);
   RBaseEnt* o = zu::registry::Find(c.h);
@@ -432,10 +434,32 @@ TEST(AfterOutput, ExportImageIsReleasedAndTheScreenImageRebuiltAfterEveryCopy) {
     HMETAFILE screen = o->m_hMeta;
     ASSERT_EQ(copy(), 1) << i;
     EXPECT_EQ(o->m_hExportMeta, 0u) << i;
+    EXPECT_EQ(o->m_bScreenImagePending, 1) << i;
+    ASSERT_EQ(zu::registry::Find(c.h), o);
+    EXPECT_EQ(o->m_bScreenImagePending, 0) << i;
     EXPECT_NE(o->m_hMeta, 0u) << i;
     EXPECT_NE(o->m_hMeta, screen) << i;  // rebuilt after the export build
     ++i;
   }
+  std::remove(path.c_str());
+}
+
+// The screen image rebuilt after an export is the one a rebuild at the export's size makes.
+TEST(AfterOutput, ScreenImageRebuiltLaterIsTheOneARebuildMakes) {
+  auto bits = [](HMETAFILE mf) {
+    Bytes b(mf ? GetMetaFileBitsEx(mf, 0, nullptr) : 0);
+    if (!b.empty()) GetMetaFileBitsEx(mf, static_cast<UINT>(b.size()), b.data());
+    return b;
+  };
+  Chart exported(ZUOT_GRAPH), rebuilt(ZUOT_GRAPH);
+  const SIZE pixels{200, 100};
+  const std::string path = TempPath("later.bmp");
+  ZUresetimage(exported.h, 300, 300);
+  ASSERT_EQ(ZUcopybitmaptofile(exported.h, &pixels, path.c_str()), 1);
+  ASSERT_EQ(ZUresetimage(rebuilt.h, 200, 100), 1);
+  const Bytes later = bits(ZUgetmeta(exported.h));
+  EXPECT_FALSE(later.empty());
+  EXPECT_EQ(later, bits(ZUgetmeta(rebuilt.h)));
   std::remove(path.c_str());
 }
 

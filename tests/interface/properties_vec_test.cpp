@@ -334,6 +334,24 @@ TEST_F(VecProps, PresizingOfLargeDataSets) {
   EXPECT_EQ(ZUvget(h, ZUP_faYDATA, nullptr), 4000);
 }
 
+// A graph sized to millions of points holds its empty point labels as a count, not as
+// strings, and answers for them as for stored ones.
+TEST_F(VecProps, PresizedPointLabelsAreACount) {
+  const int32_t h = Make(ZUOT_GRAPH);
+  ZUnset(h, ZUP_nPOINTS, 5000000);
+  RBaseEnt* o = zu::registry::Find(h);
+  ASSERT_NE(o, nullptr);
+  EXPECT_EQ(o->m_szaPointLabels.GetSize(), 5000000);
+  EXPECT_EQ(o->m_szaPointLabels.GetStoredCount(), 0);
+  EXPECT_EQ(ZUvget(h, ZUP_faYDATA, nullptr), 4 * 5000000);
+  char label[8] = "";
+  EXPECT_EQ(ZUvgetcell(h, ZUP_szPOINTLABELS, 4999999, label), 1);
+  EXPECT_STREQ(label, "");
+  EXPECT_EQ(ZUvsetcell(h, ZUP_szPOINTLABELS, 2, "c"), 1);
+  EXPECT_EQ(o->m_szaPointLabels.GetStoredCount(), 3);
+  EXPECT_EQ(ZUvget(h, ZUP_szPOINTLABELS, nullptr), 5000000 + 1);
+}
+
 // A PieChart has no double-data flags: they are refused as graph ids, and its float lists
 // are sized.
 TEST_F(VecProps, PresizingOfAPieChartUsesTheFloatLists) {

@@ -263,3 +263,65 @@ TEST(PlotLine, ThinnedDenseLinesKeepEveryPixel) {
   DeleteMetaFile(direct);
   DeleteMetaFile(thin);
 }
+
+// A styled one-pixel line whose segments all lie within its first dash at the size of a bitmap
+// export is drawn solid and thinned: the pixels at that size are those of the styled line drawn
+// point by point. Where a segment is longer, the styled line is kept.
+TEST(PlotLine, ShortStyledLinesOfABitmapExportKeepEveryPixel) {
+  using Mode = zu::plot::LineSink::TestMode;
+  auto draw = [](int n, bool spikes, int lineType, int w, int h, Mode mode) {
+    PlotFixture f(kObjectGraph, 1, n);
+    f.Scale(1, n, -100, 600);
+    f.g.m_naSubsetLineTypes.SetAtGrow(0, static_cast<UINT>(lineType));
+    if (spikes) {
+      FillWalk(f, n);
+    } else if (n == 20000) {
+      // A zigzag of about four pixels at 1600 x 1200: longer than a dot, shorter than a dash.
+      for (int q = 0; q < n; ++q) f.Y(0, q, 250.0f + 3.0f * static_cast<float>(q % 2));
+    } else {
+      // Steps of a fraction of a pixel, with nulls between.
+      std::mt19937 rng(777);
+      std::normal_distribution<float> step(0.0f, 0.2f);
+      float v = 250;
+      for (int q = 0; q < n; ++q) f.Y(0, q, (q % 1000) < 990 ? v += step(rng) : 0.0f);
+    }
+    f.g.m_bToMetafile = 1;
+    f.g.m_nImageWidth = f.g.m_nImageHeight = 5000;  // the fixture's window
+    f.g.m_nExportRasterWidth = w;
+    f.g.m_nExportRasterHeight = h;
+    f.g.m_pMetaDC = &f.dc;  // an export build draws into one DC
+    zu::plot::LineSink::SetTestMode(mode);
+    f.g.PlotLine(0, 0, FALSE);
+    zu::plot::LineSink::SetTestMode(Mode::Normal);
+    f.g.m_pMetaDC = nullptr;
+    HMETAFILE mf = f.Close();
+    f.mf = 0;
+    return mf;
+  };
+  struct Case {
+    int n;
+    bool spikes;
+    int w, h;
+    bool thinned;  // whether every segment is short at that size
+  };
+  const Case cases[] = {{200000, false, 1600, 1200, true}, {200000, false, 500, 400, true},
+                        {200000, true, 1600, 1200, false}, {200000, false, 7000, 1200, false},
+                        {40, false, 1600, 1200, false}, {20000, false, 1600, 1200, false}};
+  for (int lineType : {1, 2, 3, 4}) {
+    for (const Case& c : cases) {
+      const std::string what = "line type " + std::to_string(lineType) + ", " + std::to_string(c.n) + " points";
+      HMETAFILE styled = draw(c.n, c.spikes, lineType, c.w, c.h, Mode::Direct);
+      HMETAFILE drawn = draw(c.n, c.spikes, lineType, c.w, c.h, Mode::Normal);
+      const UINT a = GetMetaFileBitsEx(styled, 0, nullptr), b = GetMetaFileBitsEx(drawn, 0, nullptr);
+      // The zigzag lies within the dash of line types 1, 3 and 4, not within the dot of 2.
+      const bool thinned = c.thinned || (c.n == 20000 && lineType != 2);
+      if (thinned)
+        EXPECT_LT(b, a / 4) << what;
+      else
+        EXPECT_EQ(b, a) << what;
+      ExpectSamePixels(styled, drawn, c.w, c.h, what);
+      DeleteMetaFile(styled);
+      DeleteMetaFile(drawn);
+    }
+  }
+}

@@ -497,6 +497,18 @@ int GetDIBits(HDC hdc, HBITMAP bitmap, UINT start, UINT lines, LPVOID bits, BITM
       int y = topDown ? stored : bm->height - 1 - stored;
       const uint32_t* row = bm->Row(y);
       uint8_t* line = out + static_cast<size_t>(i) * stride;
+      if (bpp == 24) {
+        // The depth every output file takes, in one pass over the row.
+        uint8_t* o = line;
+        for (int x = 0; x < bm->width; ++x, o += 3) {
+          const uint32_t p = row[x];
+          o[0] = static_cast<uint8_t>(p);
+          o[1] = static_cast<uint8_t>(p >> 8);
+          o[2] = static_cast<uint8_t>(p >> 16);
+        }
+        std::memset(o, 0, stride - static_cast<size_t>(bm->width) * 3);
+        continue;
+      }
       std::memset(line, 0, stride);
       for (int x = 0; x < bm->width; ++x) {
         uint32_t p = row[x] | 0xFF000000u;

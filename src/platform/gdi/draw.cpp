@@ -63,6 +63,114 @@ POINT RoundPt(const PointF& p) {
   return POINT{static_cast<LONG>(std::lround(p.x)), static_cast<LONG>(std::lround(p.y))};
 }
 
+// The clip of a DC on a raster surface when it is one rectangle, in surface pixels (empty
+// when nothing is visible); false when it is more than one.
+bool ClipRect(const DC& dc, cairo_surface_t* s, RECT& out) {
+  RECT r{0, 0, cairo_image_surface_get_width(s), cairo_image_surface_get_height(s)};
+  auto meet = [&](const RECT& b) {
+    r.left = std::max(r.left, b.left);
+    r.top = std::max(r.top, b.top);
+    r.right = std::min(r.right, b.right);
+    r.bottom = std::min(r.bottom, b.bottom);
+  };
+  if (dc.frameVisible) meet(*dc.frameVisible);
+  if (dc.st.clip) {
+    const int kind = dc.st.clip->Kind();
+    if (kind == COMPLEXREGION) return false;
+    if (kind == NULLREGION) {
+      r = RECT{0, 0, 0, 0};
+    } else {
+      RECT b = dc.st.clip->Box();
+      meet(RECT{b.left + dc.frameOrigin.x, b.top + dc.frameOrigin.y, b.right + dc.frameOrigin.x,
+                b.bottom + dc.frameOrigin.y});
+    }
+  }
+  if (r.right <= r.left || r.bottom <= r.top) r = RECT{0, 0, 0, 0};
+  out = r;
+  return true;
+}
+
+// Whether figures on this DC can be written straight onto its raster surface: colours copied
+// (R2_COPYPEN) onto a 32-bit surface that is not monochrome, through a clip of one rectangle.
+bool CopiesOntoSurface(const DC& dc, cairo_surface_t* s, RECT& clip) {
+  if (!s || dc.vector || dc.st.rop2 != R2_COPYPEN) return false;
+  if (dc.kind == OBJ_MEMDC && dc.bitmap && dc.bitmap->bitmap && dc.bitmap->bitmap->bpp == 1) return false;
+  const cairo_format_t format = cairo_image_surface_get_format(s);
+  if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) return false;
+  return ClipRect(dc, s, clip);
+}
+
+// A solid fill written straight onto the surface, span by span. An outline drawn after it
+// (straight or through the coverage canvas) lies over it, so a pixel ends as the canvas would
+// leave it: pen (or opaque gap) where an outline steps, else brush inside the fill.
+bool FillOntoSurface(DC& dc, const Figure& f, double t, double b) {
+  cairo_surface_t* s = dc.Raster();
+  RECT clip;
+  if (!CopiesOntoSurface(dc, s, clip)) return false;
+  const GdiObject* brush = dc.st.brush.get();
+  if (!brush || brush->brush.lbStyle != BS_SOLID) return false;
+  if (clip.right <= clip.left || clip.bottom <= clip.top) return true;
+  cairo_surface_flush(s);
+  auto* data = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s));
+  const int stride = cairo_image_surface_get_stride(s) / 4;
+  const uint32_t colour = ToPixel(brush->brush.lbColor) | 0xFF000000u;
+  const int y0 = static_cast<int>(std::max<double>(clip.top, std::floor(t) - 2));
+  const int y1 = static_cast<int>(std::min<double>(clip.bottom, std::ceil(b) + 3));
+  if (y0 < y1) {
+    int first = 0;
+    const auto rows = PolygonRows(f.fill, dc.st.polyFill == WINDING, y0, y1, first);
+    for (size_t i = 0; i < rows.size(); ++i) {
+      const int y = first + static_cast<int>(i);
+      if (y < clip.top || y >= clip.bottom) continue;
+      uint32_t* row = data + static_cast<size_t>(y) * stride;
+      for (const Span& sp : rows[i]) {
+        const int x0 = std::max<int>(sp.x0, clip.left), x1 = std::min<int>(sp.x1, clip.right);
+        if (x0 < x1) std::fill(row + x0, row + x1, colour);
+      }
+    }
+  }
+  cairo_surface_mark_dirty(s);
+  return true;
+}
+
+// The outlines of a figure in a one-pixel pen, stepped straight onto the surface.
+bool OutlineOntoSurface(DC& dc, const Figure& f, const PenInfo& pen) {
+  cairo_surface_t* s = dc.Raster();
+  RECT clip;
+  if (pen.width > 1 || !CopiesOntoSurface(dc, s, clip)) return false;
+  const bool empty = clip.right <= clip.left || clip.bottom <= clip.top;
+  cairo_surface_flush(s);
+  auto* data = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s));
+  const int stride = cairo_image_surface_get_stride(s) / 4;
+  const COLORREF pc = dc.st.pen->pen.lopnColor;
+  for (const auto& o : f.outlines) {
+    if (o.pts.empty()) continue;
+    std::vector<POINT> pts;
+    pts.reserve(o.pts.size() + 1);
+    for (const auto& p : o.pts) pts.push_back(RoundPt(p));
+    bool any = false;
+    for (size_t i = 0; i + 1 < pts.size() && !any; ++i) any = pts[i].x != pts[i + 1].x || pts[i].y != pts[i + 1].y;
+    if (o.closed && pts.size() > 1) {
+      any = any || pts.back().x != pts.front().x || pts.back().y != pts.front().y;
+      pts.push_back(pts.front());
+    }
+    if (!any) {
+      // A closed figure that shrank to one pixel still shows it.
+      const POINT p = pts.front();
+      if (o.closed && !empty && p.x >= clip.left && p.x < clip.right && p.y >= clip.top && p.y < clip.bottom)
+        data[static_cast<size_t>(p.y) * stride + p.x] = ToPixel(pc) | 0xFF000000u;
+      continue;
+    }
+    LineStyle ls;
+    ls.style = pen.style;
+    ls.opaqueGaps = dc.st.bkMode == OPAQUE;
+    CosmeticLinesOnSurface(data, stride, empty ? RECT{0, 0, 0, 0} : clip, pts.data(), pts.size(), ls, ToPixel(pc),
+                           ToPixel(dc.st.bkColor));
+  }
+  cairo_surface_mark_dirty(s);
+  return true;
+}
+
 BOOL Render(DC& dc, const Figure& f, bool usePen, bool useBrush) {
   if (!dc.Raster()) return dc.infoOnly ? FALSE : TRUE;
   PenInfo pen = PenOf(dc);
@@ -83,6 +191,11 @@ BOOL Render(DC& dc, const Figure& f, bool usePen, bool useBrush) {
     for (const auto& poly : f.fill)
       for (const auto& p : poly) grow(p);
   if (l > r) return TRUE;
+  if (drawBrush && FillOntoSurface(dc, f, t, b)) {
+    drawBrush = false;
+    if (!drawPen) return TRUE;
+  }
+  if (drawPen && !drawBrush && OutlineOntoSurface(dc, f, pen)) return TRUE;
   Region clip = dc.ClipSurface();
   Canvas cv(CanvasBounds(dc, clip, l, t, r, b, drawPen ? pen.width / 2 + 2 : 1));
   if (cv.Empty()) return TRUE;
@@ -226,6 +339,28 @@ BOOL DrawArc(DC& dc, ArcKind kind, int l, int t, int r, int b, int xs, int ys, i
   return Render(dc, f, true, true);
 }
 
+// One-pixel pens copying their colour onto a raster surface through a clip of one rectangle
+// are stepped straight onto the surface: the pixels the coverage canvas would collect, with
+// no canvas and no clip region per line. False when the drawing needs the general path.
+bool CosmeticOnSurface(DC& dc, const POINT* dev, size_t n) {
+  cairo_surface_t* s = dc.Raster();
+  RECT clip;
+  if (!CopiesOntoSurface(dc, s, clip)) return false;
+  const PenInfo pen = PenOf(dc);
+  if (pen.null) return true;
+  if (pen.width > 1) return false;
+  LineStyle ls;
+  ls.style = pen.style;
+  ls.opaqueGaps = dc.st.bkMode == OPAQUE;
+  const COLORREF pc = dc.st.pen->pen.lopnColor;
+  cairo_surface_flush(s);
+  auto* data = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s));
+  const int stride = cairo_image_surface_get_stride(s) / 4;
+  CosmeticLinesOnSurface(data, stride, clip, dev, n, ls, ToPixel(pc), ToPixel(dc.st.bkColor));
+  cairo_surface_mark_dirty(s);
+  return true;
+}
+
 }  // namespace
 
 BOOL LineTo(HDC hdc, int x, int y) {
@@ -236,6 +371,8 @@ BOOL LineTo(HDC hdc, int x, int y) {
     dc->st.cur = POINT{x, y};
     if (dc->sink) return dc->sink->LineTo(x, y);
     POINT a = Dev(*dc, from.x, from.y), b = Dev(*dc, x, y);
+    const POINT ends[2] = {a, b};
+    if (CosmeticOnSurface(*dc, ends, 2)) return TRUE;
     Figure f;
     f.outlines.push_back({{PointF{double(a.x), double(a.y)}, PointF{double(b.x), double(b.y)}}, false});
     return Render(*dc, f, true, false);
@@ -247,6 +384,11 @@ BOOL Polyline(HDC hdc, const POINT* pts, int n) {
     DC* dc = GetDCPtr(hdc);
     if (!dc || !pts || n < 2) return FALSE;
     if (dc->sink) return dc->sink->Polyline(pts, n);
+    if (dc->Raster() && !dc->vector) {
+      std::vector<POINT> dev(static_cast<size_t>(n));
+      for (int i = 0; i < n; ++i) dev[static_cast<size_t>(i)] = Dev(*dc, pts[i].x, pts[i].y);
+      if (CosmeticOnSurface(*dc, dev.data(), dev.size())) return TRUE;
+    }
     Figure f;
     f.outlines.push_back({DevicePoints(*dc, pts, n), false});
     return Render(*dc, f, true, false);

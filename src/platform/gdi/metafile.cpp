@@ -463,10 +463,11 @@ HMETAFILE CloseMetaFile(HDC hdc) {
 
 BOOL PlayMetaFile(HDC hdc, HMETAFILE hmf) {
   try {
-    MetaFile* mf = MetaFiles().Get(hmf);
+    // Shared: a record may delete the metafile being played (through a nested recording);
+    // a metafile's bits never change once it is made.
+    const std::shared_ptr<MetaFile> mf = MetaFiles().Share(hmf);
     if (!mf || !GetDCPtr(hdc)) return FALSE;
-    // A copy: a record may delete the metafile being played (through a nested recording).
-    const std::vector<uint8_t> bits = mf->bits;
+    const std::vector<uint8_t>& bits = mf->bits;
     zu::gdi::wmf::Header h;
     if (!zu::gdi::wmf::ReadHeader(bits.data(), bits.size(), &h)) return FALSE;
     Player player(hdc, h);

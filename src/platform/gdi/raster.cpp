@@ -76,7 +76,13 @@ bool ClipSegment(double& x0, double& y0, double& x1, double& y1, double lo, doub
   return true;
 }
 
-void CosmeticLine(Canvas& cv, POINT a, POINT b, LineStyle& ls) {
+namespace {
+
+// Steps a cosmetic line from a to b (leaving out b's pixel) as GDI does, the style advancing
+// one place per pixel stepped, and hands plot(x, y, kPen or kGap) every pixel inside bd.
+// Empty bounds take no pixel but the style still advances.
+template <class Plot>
+void StepCosmetic(POINT a, POINT b, LineStyle& ls, const RECT& bd, bool empty, Plot&& plot) {
   if (std::llabs(a.x) > kFar || std::llabs(a.y) > kFar || std::llabs(b.x) > kFar ||
       std::llabs(b.y) > kFar) {
     // Far points: keep the part that can be seen, so that the step arithmetic stays exact.
@@ -92,11 +98,13 @@ void CosmeticLine(Canvas& cv, POINT a, POINT b, LineStyle& ls) {
   const auto& pat = DashPattern(ls.style);
   int total = 0;
   for (int v : pat) total += v;
+  // Which places of the pattern draw (the patterns are at most 24 places long).
+  bool on[32];
+  for (int p = 0; p < total && p < 32; ++p) on[p] = PatternOn(pat, total, p);
   int sx = x1 > x0 ? 1 : -1, sy = y1 > y0 ? 1 : -1;
-  const RECT& bd = cv.Bounds();
-  // Steps along the major axis that can meet the canvas.
+  // Steps along the major axis that can meet the bounds.
   long long i0 = 0, i1 = steps;  // half-open: the last pixel is left out
-  if (!cv.Empty()) {
+  if (!empty) {
     long long lo, hi, c0 = adx >= ady ? x0 : y0, s = adx >= ady ? sx : sy;
     long long bl = adx >= ady ? bd.left : bd.top, bh = adx >= ady ? bd.right : bd.bottom;
     if (s > 0) {
@@ -118,6 +126,7 @@ void CosmeticLine(Canvas& cv, POINT a, POINT b, LineStyle& ls) {
   const long long den = 2 * major;
   long long num = 2 * i0 * minor + major;
   long long q = num / den, rem = num % den;
+  int place = total ? static_cast<int>((ls.phase + i0) % total) : 0;
   for (long long i = i0; i < i1; ++i) {
     long long x = xMajor ? x0 + sx * i : x0 + sx * q;
     long long y = xMajor ? y0 + sy * q : y0 + sy * i;
@@ -126,14 +135,33 @@ void CosmeticLine(Canvas& cv, POINT a, POINT b, LineStyle& ls) {
       rem -= den;
       ++q;
     }
+    const bool drawn = total == 0 || on[place];
+    if (total && ++place == total) place = 0;
     if (y < bd.top || y >= bd.bottom || x < bd.left || x >= bd.right) continue;
-    bool on = total == 0 || PatternOn(pat, total, static_cast<int>((ls.phase + i) % total));
-    if (on)
-      cv.SetLine(static_cast<int>(x), static_cast<int>(y), kPen);
+    if (drawn)
+      plot(static_cast<int>(x), static_cast<int>(y), kPen);
     else if (ls.opaqueGaps)
-      cv.SetLine(static_cast<int>(x), static_cast<int>(y), kGap);
+      plot(static_cast<int>(x), static_cast<int>(y), kGap);
   }
   if (total) ls.phase = static_cast<int>((ls.phase + steps) % total);
+}
+
+}  // namespace
+
+void CosmeticLine(Canvas& cv, POINT a, POINT b, LineStyle& ls) {
+  StepCosmetic(a, b, ls, cv.Bounds(), cv.Empty(), [&](int x, int y, uint8_t c) { cv.SetLine(x, y, c); });
+}
+
+void CosmeticLinesOnSurface(uint32_t* data, int stridePixels, const RECT& clip, const POINT* pts, size_t n,
+                            LineStyle& ls, uint32_t pen, uint32_t gap) {
+  const bool empty = clip.right <= clip.left || clip.bottom <= clip.top;
+  const uint32_t colours[4] = {0, 0, pen | 0xFF000000u, gap | 0xFF000000u};
+  for (size_t i = 0; i + 1 < n; ++i) {
+    if (pts[i].x == pts[i + 1].x && pts[i].y == pts[i + 1].y) continue;
+    StepCosmetic(pts[i], pts[i + 1], ls, clip, empty, [&](int x, int y, uint8_t c) {
+      data[static_cast<size_t>(y) * stridePixels + x] = colours[c];
+    });
+  }
 }
 
 void WideSegments(Canvas& cv, const std::vector<PointF>& pts, bool closed, double width,
@@ -346,6 +374,26 @@ void Composite(DC& dc, const Canvas& cv, const BrushPaint& brush, uint32_t pen, 
   Region clip = Region::Combine(dc.ClipSurface(),
                                 Region::FromRect(bd.left, bd.top, bd.right, bd.bottom),
                                 Region::Op::And);
+  if (rop2 == R2_COPYPEN && !mono && (brush.style == BS_SOLID || brush.style == BS_NULL)) {
+    // The common case by far: every class of pixel has one colour, written as it is.
+    const uint32_t colours[4] = {0, brush.color | 0xFF000000u, pen | 0xFF000000u, gap | 0xFF000000u};
+    const bool brushPaints = brush.style == BS_SOLID;
+    for (const auto& band : clip.Bands()) {
+      for (int y = band.y0; y < band.y1; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
+        const uint8_t* classes = cv.RowAt(y) - bd.left;
+        for (const auto& sp : band.spans) {
+          for (int x = sp.x0; x < sp.x1; ++x) {
+            const uint8_t c = classes[x];
+            if (c == kNone || (c == kBrush && !brushPaints)) continue;
+            row[x] = colours[c];
+          }
+        }
+      }
+    }
+    cairo_surface_mark_dirty(s);
+    return;
+  }
   for (const auto& band : clip.Bands()) {
     for (int y = band.y0; y < band.y1; ++y) {
       auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);

@@ -31,6 +31,7 @@ class Canvas {
   void FillSpan(int y, int x0, int x1);
   uint8_t At(int x, int y) const { return px_[static_cast<size_t>(y - b_.top) * w_ + (x - b_.left)]; }
   uint8_t* Row(int y) { return px_.data() + static_cast<size_t>(y - b_.top) * w_; }
+  const uint8_t* RowAt(int y) const { return px_.data() + static_cast<size_t>(y - b_.top) * w_; }
 
  private:
   RECT b_;
@@ -50,6 +51,12 @@ const std::vector<int>& DashPattern(int style);
 
 // Cosmetic (one device pixel) line from a to b, leaving out b's pixel.
 void CosmeticLine(Canvas& cv, POINT a, POINT b, LineStyle& ls);
+// Cosmetic lines through pts[0] ... pts[n - 1] (surface pixels) written straight onto a
+// 32-bit surface as R2_COPYPEN writes them, inside one clip rectangle: the pixels
+// CosmeticLine gives for each segment, the style carried along. Segments of no length are
+// left out, as Render leaves them out.
+void CosmeticLinesOnSurface(uint32_t* data, int stridePixels, const RECT& clip, const POINT* pts, size_t n,
+                            LineStyle& ls, uint32_t pen, uint32_t gap);
 // Wide pen: round-capped segments of width w through pixel centres.
 void WideSegments(Canvas& cv, const std::vector<PointF>& pts, bool closed, double width,
                   UINT penStyle);

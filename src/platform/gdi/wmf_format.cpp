@@ -7,17 +7,22 @@
 namespace zu::gdi::wmf {
 
 Params& Params::Bytes(const void* data, std::size_t n) {
-  const auto* p = static_cast<const uint8_t*>(data);
-  bytes_.insert(bytes_.end(), p, p + n);
-  if (n % 2) bytes_.push_back(0);
+  Append(data, n);
+  if (n % 2) B(0);
   return *this;
 }
 
 void Writer::Record(WORD function, const Params& params) {
   DWORD words = static_cast<DWORD>(3 + params.size() / 2);
-  PutDword(body_, words);
-  PutWord(body_, function);
-  body_.insert(body_.end(), params.bytes().begin(), params.bytes().end());
+  // Appended in place: the block grows by doubling, so a record costs its bytes.
+  const std::size_t at = body_.size();
+  body_.resize(at + 6 + params.size());
+  uint8_t* out = body_.data() + at;
+  const uint8_t head[6] = {static_cast<uint8_t>(words),       static_cast<uint8_t>(words >> 8),
+                           static_cast<uint8_t>(words >> 16), static_cast<uint8_t>(words >> 24),
+                           static_cast<uint8_t>(function),    static_cast<uint8_t>(function >> 8)};
+  std::memcpy(out, head, 6);
+  if (params.size()) std::memcpy(out + 6, params.data(), params.size());
   if (words > maxRecord_) maxRecord_ = words;
   ++records_;
 }

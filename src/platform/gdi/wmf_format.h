@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -126,19 +127,43 @@ inline void PutDword(std::vector<uint8_t>& out, uint32_t d) {
 }
 
 // Builds one record's parameters; the writer adds the six header bytes.
+// A record's parameter bytes. The first few are kept in place, so that the short records a
+// drawing makes by the million cost no allocation; longer ones go on in a growing block.
 class Params {
  public:
-  Params& W(uint16_t w) { PutWord(bytes_, w); return *this; }
+  Params& W(uint16_t w) {
+    const uint8_t b[2] = {static_cast<uint8_t>(w), static_cast<uint8_t>(w >> 8)};
+    Append(b, 2);
+    return *this;
+  }
   Params& S(long long v) { return W(static_cast<uint16_t>(Clamp16(v))); }
-  Params& D(uint32_t d) { PutDword(bytes_, d); return *this; }
-  Params& B(uint8_t b) { bytes_.push_back(b); return *this; }
+  Params& D(uint32_t d) { return W(static_cast<uint16_t>(d)).W(static_cast<uint16_t>(d >> 16)); }
+  Params& B(uint8_t b) {
+    Append(&b, 1);
+    return *this;
+  }
   // Bytes, padded with a zero to an even length.
   Params& Bytes(const void* data, std::size_t n);
-  const std::vector<uint8_t>& bytes() const { return bytes_; }
-  std::size_t size() const { return bytes_.size(); }
+  const uint8_t* data() const { return heap_.empty() ? small_ : heap_.data(); }
+  std::size_t size() const { return size_; }
 
  private:
-  std::vector<uint8_t> bytes_;
+  static constexpr std::size_t kSmall = 32;
+  void Append(const void* p, std::size_t n) {
+    if (heap_.empty() && size_ + n <= kSmall) {
+      std::memcpy(small_ + size_, p, n);
+      size_ += n;
+      return;
+    }
+    if (heap_.empty()) heap_.assign(small_, small_ + size_);
+    const auto* b = static_cast<const uint8_t*>(p);
+    heap_.insert(heap_.end(), b, b + n);
+    size_ += n;
+  }
+
+  uint8_t small_[kSmall];
+  std::size_t size_ = 0;
+  std::vector<uint8_t> heap_;
 };
 
 // Accumulates records into a stream and keeps the object table's slots.
