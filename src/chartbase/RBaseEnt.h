@@ -519,6 +519,8 @@ class RBaseEnt : public CWnd {
 
   // Fonts and titles; fontSet 0 main title, 1 subtitle, 2 label font.
   void ComputeFontSizes(int cx, int cy);
+  // The least height of the base font on the device, in pixels (cell height).
+  static constexpr int kMinFontPixels = 11;
   void LayoutTitles();
   int FitFontToWidth(int* height, int* width, int maxWidth, LPCSTR text, int extraChars, int fontSet);
   void DrawTitles();

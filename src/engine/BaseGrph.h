@@ -650,6 +650,8 @@ class BaseGrph : public RBaseEnt {
   int ViewAxisData(int k) const;
   int OverlapGroupOf(int v) const;
   TextExtentSpec LabelSpec(int height, int width, const char* text, int extraChars) const;
+  // Width of the thin grid pen: that of the thin data lines.
+  static constexpr int kThinGridWidth = 1;
   CString WidestPointLabel();
   // The X-axis text of point p: its label, or its one-based number when the label is empty
   // (the pre-sizing of a large data set leaves every label it grows empty).

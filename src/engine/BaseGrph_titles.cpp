@@ -165,6 +165,9 @@ void BaseGrph::DrawAxisTitles(BOOL noYTitles) {
           dc->SetTextAlign(TA_CENTER | TA_TOP);
           y = m_nGraphAndTableInUse ? m_rectTable.bottom + m_nShadowDepthX
                                     : plot.bottom + m_nXLabelHeight + m_nXTickLength + (fh - h) / 2;
+          // The layout keeps half a tick of room under the labels, the title sits a whole tick
+          // down: on a small picture, where the font is large against the image, it stays inside.
+          y = std::min(y, m_nImageHeight - h - TruncFinite(0.005 * m_nImageHeight));
           below = true;
         }
         CFont* old = dc->SelectObject(&font);
