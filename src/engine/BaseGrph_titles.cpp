@@ -207,6 +207,10 @@ void BaseGrph::DrawAxisTitles(BOOL noYTitles) {
       } else {
         dc->SetTextAlign(TA_CENTER | TA_BOTTOM);
         y = plot.top - m_nTXTickLength / 2 - m_nTXLabelHeight - (fh - h) / 2;
+        // The top labels stand three quarters of a line above their ticks: the title ends
+        // above them rather than across them.
+        if (m_nTXAxisTickLabels == 0 || m_nTXAxisTickLabels == 2)
+          y = std::min(y, plot.top - m_nTXTickLength - TruncFinite(0.75 * fh));
         below = false;
       }
       CFont* old = dc->SelectObject(&font);
