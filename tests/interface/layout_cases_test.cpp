@@ -3,6 +3,7 @@
 // a middle and a large window. Each picture is written to out/layout/ for looking at it.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -77,17 +78,46 @@ void GraphDates(int32_t h, int interval, int points, double start) {
   ZUvset(h, ZUP_dDAYSTARTTIME, &start, 0);
 }
 
+// Texts whose box lies wholly in the lower fifth of the picture, the X title left out.
+int TextsBelow(const Picture& p, double from) {
+  int n = 0;
+  for (const auto& t : p.texts) n += t.bounds.top >= from * p.height && t.text != "X Axis";
+  return n;
+}
+
+// What a case must show beyond the common check; empty when it does.
+std::string XLabelsShown(const Picture& p) {
+  const int n = TextsBelow(p, 0.85);
+  return n >= 8 ? std::string() : "only " + std::to_string(n) + " X labels";
+}
+
+std::string MostPieLabels(const Picture& p) {
+  int numbers = 0;
+  for (const auto& t : p.texts) numbers += t.text.find('%') != std::string::npos;
+  return numbers >= 30 ? std::string() : "only " + std::to_string(numbers) + " of 40 slice labels";
+}
+
+std::string RingLabels(const Picture& p) {
+  // Radius labels are numbers right of the centre on its horizontal line.
+  int n = 0;
+  for (const auto& t : p.texts)
+    n += t.text.find_first_not_of("0123456789") == std::string::npos && t.bounds.left > 0.5 * p.width &&
+         t.bounds.top > 0.55 * p.height && t.bounds.top < 0.62 * p.height;
+  return n >= 3 ? std::string() : "only " + std::to_string(n) + " radius labels";
+}
+
 struct Case {
   const char* name;
   int32_t type;
   int w, h;
   void (*setup)(int32_t h);
+  std::string (*expect)(const Picture&) = nullptr;
 };
 
 const Case kCases[] = {
     {"graph_30_subsets", ZUOT_GRAPH, 640, 480, [](int32_t h) { YData(h, 30, 12); }},
-    {"graph_1000_points", ZUOT_GRAPH, 640, 480, [](int32_t h) { YData(h, 2, 1000); }},
-    {"graph_100000_points", ZUOT_GRAPH, 640, 480, [](int32_t h) { YData(h, 1, 100000); }},
+    {"graph_1000_points", ZUOT_GRAPH, 640, 480, [](int32_t h) { YData(h, 2, 1000); }, XLabelsShown},
+    {"graph_100000_points", ZUOT_GRAPH, 640, 480, [](int32_t h) { YData(h, 1, 100000); }, XLabelsShown},
     {"graph_horzbar", ZUOT_GRAPH, 640, 480,
      [](int32_t h) {
        YData(h, 4, 12);
@@ -131,8 +161,9 @@ const Case kCases[] = {
        for (size_t i = 0; i < y.size(); ++i) y[i] = static_cast<float>(150 + 40 * std::sin(i * 0.5));
        ZUvset(h, ZUP_faYDATA, y.data(), 72);
        XData(h, 2, 36, 0, 10);
-     }},
-    {"pie_40_slices", ZUOT_PIECHART, 640, 480, [](int32_t h) { Pie(h, 40); }},
+     },
+     RingLabels},
+    {"pie_40_slices", ZUOT_PIECHART, 640, 480, [](int32_t h) { Pie(h, 40); }, MostPieLabels},
 };
 
 struct Drawn {
@@ -170,6 +201,7 @@ TEST(LayoutCases, HardCasesReadRight) {
     const Drawn d = DrawCase(c.type, c.w, c.h, c.setup, c.name);
     if (std::getenv("ZU_DESCRIBE_PICTURES")) std::printf("%s: %s", c.name, zu::test::Describe(d.picture).c_str());
     EXPECT_TRUE(d.problems.empty()) << c.name << ":\n" << Joined(d.problems);
+    if (c.expect) EXPECT_EQ(c.expect(d.picture), "") << c.name;
   }
 }
 
@@ -199,6 +231,13 @@ TEST(LayoutCases, EveryTypeAtThreeSizes) {
       const Drawn d = DrawCase(t.type, s[0], s[1], t.setup, name);
       if (std::getenv("ZU_DESCRIBE_PICTURES")) std::printf("%s: %s", name.c_str(), zu::test::Describe(d.picture).c_str());
       EXPECT_TRUE(d.problems.empty()) << name << ":\n" << Joined(d.problems);
+      // Grid and ticks (single lines) never draw heavier than the data lines (polylines).
+      double grid = 0, data = 0;
+      for (const auto& m : d.picture.marks) {
+        if (m.kind == zu::test::MarkKind::Line) grid = std::max(grid, m.penWidth);
+        if (m.kind == zu::test::MarkKind::Polyline && m.points.size() > 5) data = std::max(data, m.penWidth);
+      }
+      if (data > 0) EXPECT_LE(grid, data + 0.5) << name;
     }
 }
 
