@@ -278,7 +278,10 @@ void Graph::DrawDateXAxis(int pass) {
       std::string monthText = name3(months, d.nMonth - 1) + " ";
       if (beginsWithLabel(monthText)) monthText.clear();
       const std::string caption = monthText + std::to_string(d.nYear <= 99 ? d.nYear : d.nYear + 1900);
-      if (!beginsWithLabel(caption)) writeCaption(caption);
+      // A label that already names the year ("2024") is not repeated by the caption under it.
+      const bool endsWithLabel = length > 0 && caption.size() >= length &&
+                                 caption.compare(caption.size() - length, length, text) == 0;
+      if (!beginsWithLabel(caption) && !endsWithLabel) writeCaption(caption);
     }
     dc->SetTextAlign(escapement ? (TA_LEFT | TA_TOP) : (TA_CENTER | TA_TOP));
   }

@@ -378,7 +378,10 @@ void SGraph::DrawDateXAxis(int pass) {
                 std::string monthText = name3(months, d.nMonth - 1) + " ";
                 if (begins(monthText)) monthText.clear();
                 const std::string caption = monthText + std::to_string(d.nYear <= 99 ? d.nYear : d.nYear + 1900);
-                if (!begins(caption)) write(caption);
+                // A label that already names the year ("2024") is not repeated by the caption.
+                const bool ends = length > 0 && caption.size() >= length &&
+                                  caption.compare(caption.size() - length, length, text) == 0;
+                if (!begins(caption) && !ends) write(caption);
               }
               dc->SetTextAlign(escapement ? (TA_LEFT | TA_TOP) : (TA_CENTER | TA_TOP));
             }

@@ -106,6 +106,16 @@ std::string RingLabels(const Picture& p) {
   return n >= 3 ? std::string() : "only " + std::to_string(n) + " radius labels";
 }
 
+// A caption under a label does not say the label again ("Jan 2024" under "2024").
+std::string NoRepeatedLabel(const Picture& p) {
+  for (const auto& a : p.texts)
+    for (const auto& b : p.texts)
+      if (&a != &b && a.text.size() >= 4 && b.text.size() > a.text.size() && b.bounds.top > a.bounds.bottom - 1 &&
+          b.text.compare(b.text.size() - a.text.size(), a.text.size(), a.text) == 0)
+        return "\"" + b.text + "\" repeats \"" + a.text + "\" above it";
+  return std::string();
+}
+
 struct Case {
   const char* name;
   int32_t type;
@@ -135,8 +145,9 @@ const Case kCases[] = {
        YData(h, 3, 20);
        ZUnset(h, ZUP_nGRAPHANDTABLE, 2);
      }},
-    {"graph_date_daily", ZUOT_GRAPH, 640, 480, [](int32_t h) { GraphDates(h, -1, 400, 45292.0); }},
-    {"graph_date_monthly", ZUOT_GRAPH, 640, 480, [](int32_t h) { GraphDates(h, -3, 48, 45292.0); }},
+    {"graph_date_daily", ZUOT_GRAPH, 640, 480, [](int32_t h) { GraphDates(h, -1, 400, 45292.0); }, NoRepeatedLabel},
+    {"graph_date_monthly", ZUOT_GRAPH, 640, 480, [](int32_t h) { GraphDates(h, -3, 48, 45292.0); },
+     NoRepeatedLabel},
     {"graph_date_tenyears", ZUOT_GRAPH, 640, 480, [](int32_t h) { GraphDates(h, -1, 3650, 40000.0); }},
     {"sgraph_stick_on_grid", ZUOT_SGRAPH, 640, 480,
      [](int32_t h) {
