@@ -578,6 +578,9 @@ class BaseGrph : public RBaseEnt {
   int m_nLegendCol1 = 0;
   int m_nLegendCol2 = 0;
   int m_nLegendHeight = 0;
+  // Room the layout adds between a top legend and the plot beyond the rooms of the top axis:
+  // the legend stands that much higher (0 without a legend above).
+  int m_nTopLegendGap = 0;
   int m_nLegendWidth = 0;
   int m_nLegendEntryWidth = 0;
 

@@ -496,6 +496,20 @@ int BaseGrph::ComputeLayout() {
   LayoutLegend(0);
   auto legendAbove = [&]() { return m_nLegendStyle == 0 ? m_nLegendHeight : 0; };
   auto legendBelow = [&]() { return m_nLegendStyle == 1 ? m_nLegendHeight : 0; };
+  // Above the plot the rooms leave an axis title touching the legend, the horizontal bars'
+  // title and an SGraph's top labels stand higher than their rooms: a quarter line between
+  // legend and title, and those overshoots, are added.
+  auto topLegendGap = [&]() {
+    if (legendAbove() <= 0) return 0;
+    int extra = 0;
+    if (m_nTXTitleHeight > 0) extra += fh / 4;
+    // The value axis title of the horizontal bars stands a whole tick above the labels.
+    if (m_nHorizontal && m_nTXTitleHeight > 0) extra += m_nTXTickLength / 2;
+    if (sgraph && m_bTXAxisInUse && m_nTXLabelHeight > 0)
+      extra += std::max(0, m_nTXTickLength + TruncFinite(0.75 * fh) - m_nTXTickLength / 3 - m_nTXLabelHeight);
+    return extra;
+  };
+  m_nTopLegendGap = 0;
 
   // 8. Orientation of Graph point labels from the setting.
   if (m_bPointXAxis && vertical) {
@@ -603,7 +617,8 @@ int BaseGrph::ComputeLayout() {
         r.top += m_nXTickLength / 3 + m_nXTitleHeight + m_nXLabelHeight + legendAbove();
         r.bottom -= legendBelow() + m_nTXLabelHeight + m_nTXTitleHeight + m_nTXTickLength / 2;
       } else {
-        r.top += m_nTXTickLength / 3 + m_nTXTitleHeight + m_nTXLabelHeight + legendAbove();
+        m_nTopLegendGap = topLegendGap();
+        r.top += m_nTXTickLength / 3 + m_nTXTitleHeight + m_nTXLabelHeight + legendAbove() + m_nTopLegendGap;
         r.bottom -= legendBelow() + m_nXLabelHeight + m_nXTitleHeight + m_nXTickLength / 2;
       }
       r.left += leftRooms;
@@ -622,8 +637,10 @@ int BaseGrph::ComputeLayout() {
       r.bottom -= m_nShadowDepthX;
     } else {
       // f. With the table.
-      if (m_nGraphAndTableInUse == 2)
-        r.top += m_nTXTickLength / 3 + m_nTXTitleHeight + m_nTXLabelHeight + legendAbove();
+      if (m_nGraphAndTableInUse == 2) {
+        m_nTopLegendGap = topLegendGap();
+        r.top += m_nTXTickLength / 3 + m_nTXTitleHeight + m_nTXLabelHeight + legendAbove() + m_nTopLegendGap;
+      }
       r.left += std::max(leftRooms, m_nTableLabelWidth);
       if (!legendChecked && m_nTableLabelWidth >= leftRooms) relayoutLegend = true;
       legendChecked = true;

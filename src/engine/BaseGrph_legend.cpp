@@ -222,7 +222,7 @@ void BaseGrph::DrawLegend() {
         const bool second = i > m_nLegendRow1;
         *x = r.left + (second ? i - m_nLegendRow1 : i) * c - c / 2;
         *y = m_nTXAxisLayout ? r.top - m_nXTickLength / 2 - m_nXLabelHeight - m_nXTitleHeight
-                             : r.top - m_nTXTickLength / 2 - m_nTXLabelHeight - m_nTXTitleHeight;
+                             : r.top - m_nTXTickLength / 2 - m_nTXLabelHeight - m_nTXTitleHeight - m_nTopLegendGap;
         if (!second && m_nLegendRow2 > 0) *y -= 2 * h;
         break;
       }
