@@ -116,6 +116,18 @@ std::string NoRepeatedLabel(const Picture& p) {
   return std::string();
 }
 
+// The value axis title of the horizontal bars stands clear of the legend above it.
+std::string TitleClearOfLegend(const Picture& p) {
+  const zu::test::TextBox* title = nullptr;
+  for (const auto& t : p.texts)
+    if (t.text == "Y Axis") title = &t;
+  if (!title) return "no Y Axis title";
+  for (const auto& t : p.texts)
+    if (t.text.rfind("Subset", 0) == 0 && t.bounds.bottom + 2 > title->bounds.top)
+      return "\"" + t.text + "\" comes within 2 px of the title";
+  return std::string();
+}
+
 struct Case {
   const char* name;
   int32_t type;
@@ -132,7 +144,8 @@ const Case kCases[] = {
      [](int32_t h) {
        YData(h, 4, 12);
        ZUnset(h, ZUP_nPLOTTINGMETHOD, ZUGPM_HORZBAR);
-     }},
+     },
+     TitleClearOfLegend},
     {"graph_areapercent_table", ZUOT_GRAPH, 640, 480,
      [](int32_t h) {
        YData(h, 4, 12);
