@@ -653,6 +653,8 @@ class BaseGrph : public RBaseEnt {
   int ViewAxisData(int k) const;
   int OverlapGroupOf(int v) const;
   TextExtentSpec LabelSpec(int height, int width, const char* text, int extraChars) const;
+  // The least cell height of the data table's text on the device, in pixels.
+  static constexpr int kMinTableTextPixels = 10;
   // Width of the thin grid pen: that of the thin data lines.
   static constexpr int kThinGridWidth = 1;
   CString WidestPointLabel();

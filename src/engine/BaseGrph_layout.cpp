@@ -601,6 +601,24 @@ int BaseGrph::ComputeLayout() {
         return 0;
       }
       FitTableFont(static_cast<int>(used));
+      // Columns too many for a readable text: like the point labels, the table shows every
+      // second, third ... point until its text keeps the least size on the device.
+      const int points = GraphedPointCount();
+      if (m_bPointXAxis && !m_bHistogram && m_nHitHeight > 0 && m_nImageHeight > 0) {
+        auto readable = [&]() {
+          return static_cast<long long>(m_nTableTextHeight) * m_nHitHeight >=
+                 static_cast<long long>(kMinTableTextPixels) * m_nImageHeight;
+        };
+        for (int interval = std::max(2, TruncFinite(m_dXTickMajor100 / 100.0) + 1);
+             !readable() && interval <= points / 2; ++interval) {
+          const double f = static_cast<double>(points) / interval;
+          const double fl = std::floor(f);
+          m_nLabelledPoints = TruncFinite((f - fl >= 0.25) ? fl : fl - 1);
+          m_nFirstLabelledPoint = 0;
+          m_dXTickMajor100 = m_dXTickMinor100 = interval * 100.0;
+          FitTableFont(static_cast<int>(used));
+        }
+      }
       m_nTableLabelWidth = MeasureSubsetLabels(TRUE, FALSE) + m_nTableTextWidth;
       m_nTableHeight = m_nTableTextHeight * m_nTableSubsets;
     }

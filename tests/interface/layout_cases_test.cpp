@@ -128,6 +128,17 @@ std::string TitleClearOfLegend(const Picture& p) {
   return std::string();
 }
 
+// The data table's numbers keep a readable size.
+std::string TableReadable(const Picture& p) {
+  int cells = 0;
+  for (const auto& t : p.texts) {
+    if (t.bounds.top < 0.75 * p.height || t.text.find('.') == std::string::npos) continue;
+    ++cells;
+    if (t.emHeight < 8) return "table text \"" + t.text + "\" is " + std::to_string(t.emHeight) + " px high";
+  }
+  return cells > 0 ? std::string() : "no table cells";
+}
+
 struct Case {
   const char* name;
   int32_t type;
@@ -152,12 +163,14 @@ const Case kCases[] = {
        ZUnset(h, ZUP_nNOSTACKEDDATA, 0);
        ZUnset(h, ZUP_nPLOTTINGMETHOD, ZUGPM_AREASTACKEDPERCENT);
        ZUnset(h, ZUP_nGRAPHANDTABLE, 2);
-     }},
+     },
+     TableReadable},
     {"graph_table_20_points", ZUOT_GRAPH, 640, 480,
      [](int32_t h) {
        YData(h, 3, 20);
        ZUnset(h, ZUP_nGRAPHANDTABLE, 2);
-     }},
+     },
+     TableReadable},
     {"graph_date_daily", ZUOT_GRAPH, 640, 480, [](int32_t h) { GraphDates(h, -1, 400, 45292.0); }, NoRepeatedLabel},
     {"graph_date_monthly", ZUOT_GRAPH, 640, 480, [](int32_t h) { GraphDates(h, -3, 48, 45292.0); },
      NoRepeatedLabel},
