@@ -586,7 +586,7 @@ int BaseGrph::ComputeLayout() {
                      m_nShadowDepthX + m_nXTickLength + m_nTXLabelHeight + m_nLegendHeight + m_nTXTickLength;
     if (m_nGraphAndTableInUse == 0 || m_bLongXAxisTitle) need += m_nXTitleHeight;
     if (need > 0.9666667 * S && !m_bLayoutAtSmallestFont) {
-      ++m_nFontSizeInUse;
+      RaiseFontLevel();
       return 0;
     }
     // d. The table's height and text.
@@ -597,7 +597,7 @@ int BaseGrph::ComputeLayout() {
       else
         used += m_nShadowDepthX + (m_bVerticalPointLabels ? m_nXLabelHeight : 0);
       if (used > 0.9666667 * S && !m_bLayoutAtSmallestFont) {
-        ++m_nFontSizeInUse;
+        RaiseFontLevel();
         return 0;
       }
       FitTableFont(static_cast<int>(used));
@@ -609,8 +609,8 @@ int BaseGrph::ComputeLayout() {
           return static_cast<long long>(m_nTableTextHeight) * m_nHitHeight >=
                  static_cast<long long>(kMinTableTextPixels) * m_nImageHeight;
         };
-        for (int interval = std::max(2, TruncFinite(m_dXTickMajor100 / 100.0) + 1);
-             !readable() && interval <= points / 2; ++interval) {
+        const int current = std::clamp(TruncFinite(m_dXTickMajor100 / 100.0), 1, std::max(points, 1));
+        for (int interval = std::max(2, current + 1); !readable() && interval <= points / 2; ++interval) {
           const double f = static_cast<double>(points) / interval;
           const double fl = std::floor(f);
           m_nLabelledPoints = TruncFinite((f - fl >= 0.25) ? fl : fl - 1);
