@@ -149,6 +149,7 @@ struct Case {
 
 const Case kCases[] = {
     {"graph_30_subsets", ZUOT_GRAPH, 640, 480, [](int32_t h) { YData(h, 30, 12); }},
+    {"graph_30_subsets_small", ZUOT_GRAPH, 400, 300, [](int32_t h) { YData(h, 30, 12); }},
     {"graph_1000_points", ZUOT_GRAPH, 640, 480, [](int32_t h) { YData(h, 2, 1000); }, XLabelsShown},
     {"graph_100000_points", ZUOT_GRAPH, 640, 480, [](int32_t h) { YData(h, 1, 100000); }, XLabelsShown},
     {"graph_horzbar", ZUOT_GRAPH, 640, 480,
