@@ -272,6 +272,13 @@ BOOL RBaseEnt::CopyMetaToFile(int cx, int cy, LPCSTR fileName) {
     return 0;
   }
   DeleteMetaFile(mf);
+  // The image ends by setting the window extents to the box, as a player that follows the
+  // placement rule set them before playing it. Nothing is drawn after it; a reader that takes
+  // the picture's frame from the stream's window records (LibreOffice) then finds the box
+  // instead of the square grid of the drawing.
+  std::vector<uint8_t> stream(data, data + size);
+  zu::gdi::wmf::InsertBeforeEof(stream, zu::gdi::wmf::META_SETWINDOWEXT,
+                                zu::gdi::wmf::Params().S(box.bottom - box.top).S(box.right - box.left));
 
   const std::string temp = TemporaryName(fileName);
   HFILE file = OpenForWriting(*this, temp);
@@ -281,8 +288,8 @@ BOOL RBaseEnt::CopyMetaToFile(int cx, int cy, LPCSTR fileName) {
     for (;;) {
       _llseek(file, 0, FILE_BEGIN);
       UINT written = _lwrite(file, reinterpret_cast<LPCSTR>(header.data()), static_cast<UINT>(header.size()));
-      written += _lwrite(file, reinterpret_cast<LPCSTR>(data), size);
-      if (written == header.size() + size) {
+      written += _lwrite(file, reinterpret_cast<LPCSTR>(stream.data()), static_cast<UINT>(stream.size()));
+      if (written == header.size() + stream.size()) {
         _lclose(file);
         result = Commit(temp, fileName) ? 1 : 0;
         break;

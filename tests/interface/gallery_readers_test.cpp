@@ -1,0 +1,322 @@
+// Every chart of the README's gallery written as a placeable metafile and read by programs
+// written by others: LibreOffice (headless Draw), libwmf (wmf2gd) and ImageMagick. Each
+// drawing is compared with the library's own BMP of the chart at 640 × 480, by 8 × 8 blocks
+// (gdi/block_compare.h: grey means more than 48 of 255 apart); a table of every reader's
+// figure is printed. Three charts added here draw with a pattern brush, dashed pens and
+// rotated text. The metafiles are also walked record by record: no object they make is
+// left alive at their end.
+#include <gtest/gtest.h>
+
+#include <zodorodu.h>
+#include <zodorodu_host.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "gdi/block_compare.h"
+#include "gdi/files_tools.h"
+#include "props_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using zu::test::DifferingBlocks;
+using zu::test::Image;
+
+// 6.666 × 5 inches: a box of 6666 × 5000 thousandths of an inch, 640 × 480 pixels at 96 dpi.
+constexpr SIZE kMeta{16933, 12700};
+constexpr SIZE kPixels{640, 480};
+// The share of inked blocks a reader's drawing may differ from the BMP by. The readers set
+// text in other fonts and with other metrics, and libwmf's gd renderer fills no chords and
+// draws no pattern, so their text and fills account for most differing blocks.
+constexpr double kTolerance = 0.25;
+
+LRESULT HostProc(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProc(h, m, w, l); }
+
+std::string Shell(const std::string& cmd, int* status = nullptr) {
+  int rc = 0;
+  std::string out = zu::test::RunTool(cmd, &rc);
+  if (status) *status = rc;
+  return out;
+}
+
+struct Chart {
+  std::string name;
+  int32_t handle = 0;
+  std::string wmf, bmp;
+};
+
+// The names of the gallery's charts (its dialogs are no charts).
+std::vector<std::string> GalleryCharts() {
+  std::vector<std::string> names;
+  std::ifstream index(std::string(ZU_SOURCE_DIR) + "/docs/gallery/index.txt");
+  std::string line;
+  while (std::getline(index, line)) {
+    const std::string name = line.substr(0, line.find('\t'));
+    if (!name.empty() && name.rfind("dialog-", 0) != 0) names.push_back(name);
+  }
+  return names;
+}
+
+// Slots of the objects a 16-bit metafile leaves alive at its end, by a walk of its records:
+// each creation takes the lowest free slot, META_DELETEOBJECT frees one.
+std::vector<int> AliveAtEnd(const std::vector<unsigned char>& file, std::string* why) {
+  auto word = [&](std::size_t at) { return unsigned(file[at]) | unsigned(file[at + 1]) << 8; };
+  std::vector<bool> slots;
+  std::size_t at = 22 + 18;  // placeable header, metafile header
+  if (file.size() < at) {
+    *why = "too short";
+    return {};
+  }
+  for (;;) {
+    if (at + 6 > file.size()) {
+      *why = "no end record";
+      return {};
+    }
+    const std::size_t words = word(at) | std::size_t(word(at + 2)) << 16;
+    const unsigned function = word(at + 4);
+    if (words < 3 || at + 2 * words > file.size()) {
+      *why = "record size out of the file";
+      return {};
+    }
+    if (function == 0) break;
+    switch (function) {
+      case 0x00F7: case 0x01F9: case 0x0142: case 0x02FA: case 0x02FB: case 0x02FC: case 0x06FF: {
+        std::size_t slot = 0;
+        while (slot < slots.size() && slots[slot]) ++slot;
+        if (slot == slots.size()) slots.push_back(false);
+        slots[slot] = true;
+        break;
+      }
+      case 0x01F0: {
+        const unsigned slot = word(at + 6);
+        if (slot >= slots.size() || !slots[slot]) {
+          *why = "deletes a free slot";
+          return {};
+        }
+        slots[slot] = false;
+        break;
+      }
+      default: break;
+    }
+    at += 2 * words;
+  }
+  std::vector<int> alive;
+  for (std::size_t i = 0; i < slots.size(); ++i)
+    if (slots[i]) alive.push_back(int(i));
+  return alive;
+}
+
+// A picture scaled to 640 × 480 by ImageMagick; empty when the file could not be read.
+Image At640(const std::string& path) {
+  const std::string scaled = path + ".640.png";
+  int status = 0;
+  Shell("convert '" + path + "' -background white -flatten -resize 640x480! '" + scaled + "'", &status);
+  Image img;
+  if (status != 0 || !zu::test::Load(scaled, &img)) return Image{};
+  return img;
+}
+
+class GalleryReaders : public PropsTest {
+ protected:
+  static void SetUpTestSuite() {
+    const char* tmp = std::getenv("ZU_TEST_TMP");
+    dir_ = std::string(tmp && *tmp ? tmp : ZU_BINARY_DIR "/testtmp") + "/gallery_readers";
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void SetUp() override {
+    PropsTest::SetUp();
+    WNDCLASS wc{};
+    wc.lpfnWndProc = HostProc;
+    wc.lpszClassName = "ZuGalleryReaders";
+    RegisterClass(&wc);
+    host_ = CreateWindowEx(0, "ZuGalleryReaders", "host", WS_OVERLAPPED | WS_VISIBLE, 0, 0, kPixels.cx,
+                           kPixels.cy, 0, 0, 0, nullptr);
+    ASSERT_NE(host_, HWND{});
+  }
+  void TearDown() override {
+    PropsTest::TearDown();
+    if (host_) DestroyWindow(host_);
+  }
+
+  // Writes the chart's metafile and BMP.
+  bool Write(Chart& c) {
+    c.wmf = dir_ + "/" + c.name + ".wmf";
+    c.bmp = dir_ + "/" + c.name + ".bmp";
+    return ZUcopymetatofile(c.handle, &kMeta, c.wmf.c_str()) == 1 &&
+           ZUcopybitmaptofile(c.handle, &kPixels, c.bmp.c_str()) == 1;
+  }
+
+  // The gallery's charts, and three that draw with a pattern brush, dashed pens and
+  // rotated text.
+  std::vector<Chart> Charts() {
+    std::vector<Chart> charts;
+    const RECT r{0, 0, kPixels.cx, kPixels.cy};
+    int id = 100;
+    for (const std::string& name : GalleryCharts()) {
+      const std::string file = std::string(ZU_SOURCE_DIR) + "/docs/gallery/" + name + ".zuc";
+      Chart c{name, ZUcreatefromfile(file.c_str(), host_, &r, id++)};
+      EXPECT_NE(c.handle, 0) << file;
+      if (!c.handle) continue;
+      made_.push_back(c.handle);
+      EXPECT_TRUE(Write(c)) << name;
+      charts.push_back(c);
+    }
+    struct Extra {
+      const char* name;
+      void (*set)(int32_t);
+    } extras[] = {
+        {"extra-pattern-bands", [](int32_t h) {
+           ZUnset(h, ZUP_nLIMITBANDS, 3);
+           const double upper = 30, lower = 15;
+           ZUvset(h, ZUP_dUPPERLIMIT, &upper, 0);
+           ZUvset(h, ZUP_dLOWERLIMIT, &lower, 0);
+         }},
+        {"extra-dashed-grid", [](int32_t h) {
+           ZUnset(h, ZUP_nGRIDSTYLE, 3);
+           const int32_t dashed[] = {1, 1, 1, 1};
+           ZUvset(h, ZUP_naSUBSETLINETYPES, dashed, 4);
+         }},
+        {"extra-rotated-labels", [](int32_t h) {
+           ZUnset(h, ZUP_nPOINTLABELORIENTATION, 1);
+           ZUszset(h, ZUP_szYAXISLABEL, "Rainfall in millimetres");
+         }},
+    };
+    for (const Extra& e : extras) {
+      Chart c{e.name, ZUcreate(ZUOT_GRAPH, WS_CHILD | WS_VISIBLE, &r, host_, id++)};
+      EXPECT_NE(c.handle, 0);
+      if (!c.handle) continue;
+      made_.push_back(c.handle);
+      ZUszset(c.handle, ZUP_szMAINTITLE, e.name);
+      ZUnset(c.handle, ZUP_nSUBSETS, 4);
+      ZUnset(c.handle, ZUP_nPOINTS, 12);
+      std::vector<float> y(48);
+      for (int i = 0; i < 48; ++i) y[i] = static_cast<float>(20 + 5 * (i / 12) + 8 * std::sin(i * 0.7));
+      ZUvset(c.handle, ZUP_faYDATA, y.data(), 48);
+      ZUnset(c.handle, ZUP_nPLOTTINGMETHOD, ZUGPM_LINE);
+      ZUszset(c.handle, ZUP_szPOINTLABELS, "January\tFebruary\tMarch\tApril\tMay\tJune\tJuly\tAugust\tSeptember\t"
+                                           "October\tNovember\tDecember");
+      e.set(c.handle);
+      ZUreinitialize(c.handle);
+      EXPECT_TRUE(Write(c)) << e.name;
+      charts.push_back(c);
+    }
+    return charts;
+  }
+
+  static std::string dir_;
+  HWND host_ = 0;
+};
+
+std::string GalleryReaders::dir_;
+
+TEST_F(GalleryReaders, NoMetafileLeavesAnObjectAlive) {
+  const std::vector<Chart> charts = Charts();
+  ASSERT_FALSE(charts.empty());
+  for (const Chart& c : charts) {
+    std::string why;
+    const std::vector<int> alive = AliveAtEnd(zu::test::ReadAll(c.wmf), &why);
+    EXPECT_EQ(why, "") << c.name;
+    EXPECT_TRUE(alive.empty()) << c.name << ": " << alive.size() << " objects alive at the end";
+  }
+}
+
+// The frame LibreOffice gives the picture it imports, in centimetres, from the document it
+// saves: x, y, width, height.
+bool LibreOfficeFrame(const std::string& odg, double frame[4]) {
+  int status = 0;
+  const std::string xml = Shell("unzip -p '" + odg + "' content.xml", &status);
+  const std::size_t at = xml.find("<draw:frame");
+  if (status != 0 || at == std::string::npos) return false;
+  const std::string tag = xml.substr(at, xml.find('>', at) - at);
+  const char* names[4] = {"svg:x=\"", "svg:y=\"", "svg:width=\"", "svg:height=\""};
+  for (int i = 0; i < 4; ++i) {
+    const std::size_t v = tag.find(names[i]);
+    if (v == std::string::npos) return false;
+    frame[i] = std::atof(tag.c_str() + v + std::strlen(names[i]));
+    if (tag.compare(tag.find('"', v + std::strlen(names[i])) - 2, 2, "cm") != 0) return false;
+  }
+  return true;
+}
+
+TEST_F(GalleryReaders, EveryReaderDrawsEveryChartAsTheBmpShowsIt) {
+  ZU_REQUIRE_TOOL("soffice");
+  ZU_REQUIRE_TOOL("wmf2gd");
+  ZU_REQUIRE_TOOL("convert");
+  ZU_REQUIRE_TOOL("unzip");
+  const std::vector<Chart> charts = Charts();
+  ASSERT_FALSE(charts.empty());
+
+  // LibreOffice: one run converts all files; its page (A4 at 96 dpi) shows the picture in the
+  // frame that its saved document names.
+  std::string files;
+  for (const Chart& c : charts) files += " '" + c.wmf + "'";
+  const std::string lo = dir_ + "/libreoffice";
+  const std::string profile = "-env:UserInstallation=file://" + dir_ + "/lo-profile";
+  for (const char* format : {"png", "odg"}) {
+    int status = 0;
+    Shell("cd '" + dir_ + "' && soffice " + profile + " --headless --convert-to " + format + " --outdir '" + lo +
+              "'" + files,
+          &status);
+    ASSERT_EQ(status, 0) << zu::test::ToolFailure("soffice");
+  }
+
+  std::printf("%-30s %9s %9s %9s %9s %9s %9s\n", "chart", "LO aspect", "LO", "wmf2gd", "magick", "blank",
+              "moved 8");
+  for (const Chart& c : charts) {
+    SCOPED_TRACE(c.name);
+    Image ours;
+    ASSERT_TRUE(zu::test::Load(c.bmp, &ours));
+    ASSERT_EQ(ours.w, kPixels.cx);
+
+    double frame[4] = {};
+    ASSERT_TRUE(LibreOfficeFrame(lo + "/" + c.name + ".odg", frame));
+    const double aspect = frame[2] / frame[3];
+    // The frame at 96 dpi cut out of the page.
+    const auto px = [](double cm) { return static_cast<int>(std::lround(cm / 2.54 * 96)); };
+    const std::string cut = lo + "/" + c.name + "-frame.png";
+    int status = 0;
+    Shell("convert '" + lo + "/" + c.name + ".png' -crop " + std::to_string(px(frame[2])) + "x" +
+              std::to_string(px(frame[3])) + "+" + std::to_string(px(frame[0])) + "+" + std::to_string(px(frame[1])) +
+              " +repage '" + cut + "'",
+          &status);
+    ASSERT_EQ(status, 0) << zu::test::ToolFailure("convert");
+    const Image office = At640(cut);
+
+    const std::string gd = dir_ + "/" + c.name + "-wmf2gd.png";
+    Shell("wmf2gd -t png --maxwidth=640 --maxheight=480 -o '" + gd + "' '" + c.wmf + "'", &status);
+    EXPECT_EQ(status, 0) << zu::test::ToolFailure("wmf2gd");
+    const Image libwmf = At640(gd);
+
+    const std::string im = dir_ + "/" + c.name + "-magick.png";
+    Shell("convert -density 96 '" + c.wmf + "' '" + im + "'", &status);
+    EXPECT_EQ(status, 0) << zu::test::ToolFailure("convert");
+    const Image magick = At640(im);
+
+    const Image blank{ours.w, ours.h, std::vector<uint32_t>(ours.px.size(), 0xFFFFFF)};
+    const double dOffice = DifferingBlocks(ours, office), dGd = DifferingBlocks(ours, libwmf),
+                 dMagick = DifferingBlocks(ours, magick), dBlank = DifferingBlocks(ours, blank),
+                 dMoved = DifferingBlocks(ours, zu::test::Shifted(ours, 8, 8));
+    std::printf("%-30s %9.3f %8.1f%% %8.1f%% %8.1f%% %8.1f%% %8.1f%%\n", c.name.c_str(), aspect, 100 * dOffice,
+                100 * dGd, 100 * dMagick, 100 * dBlank, 100 * dMoved);
+    EXPECT_NEAR(aspect, 4.0 / 3.0, 0.03 * 4.0 / 3.0) << "LibreOffice's frame " << frame[2] << " x " << frame[3];
+    EXPECT_LE(dOffice, kTolerance) << "LibreOffice: compare " << cut << " with " << c.bmp;
+    EXPECT_LE(dGd, kTolerance) << "wmf2gd: compare " << gd << " with " << c.bmp;
+    EXPECT_LE(dMagick, kTolerance) << "ImageMagick: compare " << im << " with " << c.bmp;
+    // The comparison has teeth: a blank picture and the BMP moved by 8 pixels are further off.
+    EXPECT_GT(dBlank, kTolerance);
+    EXPECT_GT(dMoved, kTolerance);
+  }
+}
+
+}  // namespace
