@@ -18,6 +18,7 @@
 #include <string>
 
 #include "chartbase/ExportDlg.h"
+#include "chartbase/Printing.h"
 #include "chartbase/RBaseEnt.h"
 #include "chartbase/dialogfactory.h"
 #include "chartbase/framelink.h"
@@ -149,6 +150,11 @@ void BuildExportImage(RBaseEnt& o, int cx, int cy) {
   o.ResetImage(kResetTotal, 0, 0);
 }
 
+// A metafile's size in hundredths of a millimetre, built as the screen's pixels of that size.
+void BuildExportMetafile(RBaseEnt& o, int cx, int cy) {
+  BuildExportImage(o, ScreenPixels(cx, 2540, false), ScreenPixels(cy, 2540, true));
+}
+
 // Asks with the retry/cancel box whether to try a failed file step again.
 bool AskRetry(RBaseEnt& o, UINT textId) {
   const std::string text = zu::resources::Text(textId);
@@ -222,7 +228,7 @@ HMETAFILE TakeExportCopy(RBaseEnt& o) {
 }  // namespace zu::chartbase
 
 using zu::chartbase::AskRetry;
-using zu::chartbase::BuildExportImage;
+using zu::chartbase::BuildExportMetafile;
 using zu::chartbase::Commit;
 using zu::chartbase::OpenForWriting;
 using zu::chartbase::RenderExportBitmap;
@@ -234,7 +240,7 @@ BOOL RBaseEnt::CopyMetaToClipboard(int cx, int cy) {
   if (!CheckMetaSize(cx, cy) || !CheckAspect(cx, cy)) return 0;
   ClipboardSession clipboard;
   if (!clipboard.Open(m_hWnd)) return 0;
-  BuildExportImage(*this, cx, cy);
+  BuildExportMetafile(*this, cx, cy);
   HMETAFILE copy = TakeExportCopy(*this);
   if (!copy) return 0;
   HGLOBAL block = MetaFilePictBlock(cx, cy, copy);
@@ -259,7 +265,7 @@ BOOL RBaseEnt::CopyMetaToFile(int cx, int cy, LPCSTR fileName) {
     Debug(ZUDBG_EXPORTDIMENSION);
     return 0;
   }
-  BuildExportImage(*this, cx, cy);
+  BuildExportMetafile(*this, cx, cy);
   HMETAFILE mf = m_hExportMeta;
   m_hExportMeta = 0;
   const UINT size = mf ? GetMetaFileBitsEx(mf, 0, nullptr) : 0;
@@ -403,7 +409,7 @@ BOOL RBaseEnt::CopyOleToClipboard(int cx, int cy) {
   const UINT native = RegisterClipboardFormat("Native");
   if (!ownerLink || !native) return 0;
 
-  BuildExportImage(*this, cx, cy);
+  BuildExportMetafile(*this, cx, cy);
   HMETAFILE copy = TakeExportCopy(*this);
   if (!copy) return 0;
   HGLOBAL pict = MetaFilePictBlock(cx, cy, copy);

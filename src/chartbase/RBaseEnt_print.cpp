@@ -44,6 +44,15 @@ BOOL PrintAbortProc(HDC, int) {
 
 namespace zu::chartbase {
 
+int ScreenPixels(int length, int unitsPerInch, bool vertical) {
+  if (unitsPerInch <= 0) return std::max(length, 1);
+  HDC screen = GetDC(0);
+  const int dpi = screen ? GetDeviceCaps(screen, vertical ? LOGPIXELSY : LOGPIXELSX) : 96;
+  if (screen) ReleaseDC(0, screen);
+  const long long px = (static_cast<long long>(length) * (dpi > 0 ? dpi : 96) + unitsPerInch / 2) / unitsPerInch;
+  return static_cast<int>(std::clamp<long long>(px, 1, INT32_MAX));
+}
+
 SheetRect SheetGeometry(int horzRes, int vertRes, int logPixelsX, int logPixelsY, bool fullPage,
                         int cx, int cy) {
   SheetRect r{};
@@ -397,7 +406,8 @@ int RBaseEnt::LaunchPrintDialog(int cx, int cy, BOOL fullPage) {
         HRGN clip = CreateRectRgn(sheet.x, sheet.y, sheet.x + sheet.width, sheet.y + sheet.height);
         SelectClipRgn(printer, clip);
         if (clip) DeleteObject(clip);
-        ResetImage(kResetExport, sheet.width, sheet.height);
+        ResetImage(kResetExport, zu::chartbase::ScreenPixels(sheet.width, m_nPrinterLogPixelsX, false),
+                   zu::chartbase::ScreenPixels(sheet.height, m_nPrinterLogPixelsY, true));
         SetViewportOrgEx(printer, sheet.x, sheet.y, nullptr);
         SetViewportExtEx(printer, sheet.width, sheet.height, nullptr);
         if (m_hExportMeta) {

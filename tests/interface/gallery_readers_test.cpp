@@ -1,10 +1,20 @@
 // Every chart of the README's gallery written as a placeable metafile and read by programs
 // written by others: LibreOffice (headless Draw), libwmf (wmf2gd) and ImageMagick. Each
-// drawing is compared with the library's own BMP of the chart at 640 × 480, by 8 × 8 blocks
-// (gdi/block_compare.h: grey means more than 48 of 255 apart); a table of every reader's
-// figure is printed. Three charts added here draw with a pattern brush, dashed pens and
-// rotated text. The metafiles are also walked record by record: no object they make is
-// left alive at their end.
+// drawing is compared with the library's own BMP of the chart at 640 × 480 by 8 × 8 blocks,
+// each block taken with a margin of 2 pixels round it, whose mean grey levels may be 24 of
+// 255 apart (gdi/block_compare.h); a table of every reader's figure is printed.
+//
+// Tolerance: a reader's drawing must differ from the BMP in fewer blocks than the BMP moved
+// by 8 pixels right and 8 down does (the figure "moved 8", which a blank picture always
+// exceeds). The readers
+// set text in other fonts and draw thin lines anti-aliased, so their figures are not near 0.
+// LibreOffice and ImageMagick are held to it on every chart, and LibreOffice's frame to the
+// 4:3 aspect within 3 %; libwmf's gd renderer (wmf2gd) sets text larger, does not
+// anti-alias and inverts pattern brushes, and is held to it on the pies (whose radials it
+// used to count in the picture's bounds), its figures shown for the rest.
+//
+// Three charts added here draw with a pattern brush, dashed pens and rotated text. The
+// metafiles are also walked record by record: no object they make is left alive at their end.
 #include <gtest/gtest.h>
 
 #include <zodorodu.h>
@@ -29,16 +39,15 @@
 namespace {
 
 namespace fs = std::filesystem;
-using zu::test::DifferingBlocks;
 using zu::test::Image;
 
 // 6.666 × 5 inches: a box of 6666 × 5000 thousandths of an inch, 640 × 480 pixels at 96 dpi.
 constexpr SIZE kMeta{16933, 12700};
 constexpr SIZE kPixels{640, 480};
-// The share of inked blocks a reader's drawing may differ from the BMP by. The readers set
-// text in other fonts and with other metrics, and libwmf's gd renderer fills no chords and
-// draws no pattern, so their text and fills account for most differing blocks.
-constexpr double kTolerance = 0.25;
+// A reader's figure: blocks with a margin of 2 pixels, 24 grey levels apart.
+double Differing(const Image& ours, const Image& theirs) {
+  return zu::test::DifferingBlocksWithMargin(ours, theirs, 2, 24);
+}
 
 LRESULT HostProc(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProc(h, m, w, l); }
 
@@ -304,19 +313,45 @@ TEST_F(GalleryReaders, EveryReaderDrawsEveryChartAsTheBmpShowsIt) {
     const Image magick = At640(im);
 
     const Image blank{ours.w, ours.h, std::vector<uint32_t>(ours.px.size(), 0xFFFFFF)};
-    const double dOffice = DifferingBlocks(ours, office), dGd = DifferingBlocks(ours, libwmf),
-                 dMagick = DifferingBlocks(ours, magick), dBlank = DifferingBlocks(ours, blank),
-                 dMoved = DifferingBlocks(ours, zu::test::Shifted(ours, 8, 8));
+    const double dOffice = Differing(ours, office), dGd = Differing(ours, libwmf), dMagick = Differing(ours, magick),
+                 dBlank = Differing(ours, blank), dMoved = Differing(ours, zu::test::Shifted(ours, 8, 8));
     std::printf("%-30s %9.3f %8.1f%% %8.1f%% %8.1f%% %8.1f%% %8.1f%%\n", c.name.c_str(), aspect, 100 * dOffice,
                 100 * dGd, 100 * dMagick, 100 * dBlank, 100 * dMoved);
     EXPECT_NEAR(aspect, 4.0 / 3.0, 0.03 * 4.0 / 3.0) << "LibreOffice's frame " << frame[2] << " x " << frame[3];
-    EXPECT_LE(dOffice, kTolerance) << "LibreOffice: compare " << cut << " with " << c.bmp;
-    EXPECT_LE(dGd, kTolerance) << "wmf2gd: compare " << gd << " with " << c.bmp;
-    EXPECT_LE(dMagick, kTolerance) << "ImageMagick: compare " << im << " with " << c.bmp;
-    // The comparison has teeth: a blank picture and the BMP moved by 8 pixels are further off.
-    EXPECT_GT(dBlank, kTolerance);
-    EXPECT_GT(dMoved, kTolerance);
+    EXPECT_LT(dOffice, dMoved) << "LibreOffice: compare " << cut << " with " << c.bmp;
+    EXPECT_LT(dMagick, dMoved) << "ImageMagick: compare " << im << " with " << c.bmp;
+    if (c.name.rfind("pie-", 0) == 0) EXPECT_LT(dGd, dMoved) << "wmf2gd: compare " << gd << " with " << c.bmp;
+    // The tolerance has teeth: a blank picture is further off than the moved one.
+    EXPECT_GT(dBlank, dMoved);
   }
+}
+
+// A pie label is its number and its point label; on the left of the pie the point label
+// comes first. LibreOffice's PDF of the metafile holds each label's two parts in that order.
+TEST_F(GalleryReaders, PieLabelsReadInOrderInLibreOffice) {
+  ZU_REQUIRE_TOOL("soffice");
+  ZU_REQUIRE_TOOL("pdftotext");
+  const RECT r{0, 0, kPixels.cx, kPixels.cy};
+  Chart c{"pie-labels", ZUcreate(ZUOT_PIECHART, WS_CHILD | WS_VISIBLE, &r, host_, 300)};
+  ASSERT_NE(c.handle, 0);
+  made_.push_back(c.handle);
+  ZUnset(c.handle, ZUP_nSUBSETS, 1);
+  ZUnset(c.handle, ZUP_nPOINTS, 4);
+  // Slices from three o'clock counter-clockwise: upper right, upper left, lower left, lower right.
+  const float x[] = {20, 30, 15, 35};
+  ZUvset(c.handle, ZUP_faXDATA, x, 4);
+  ZUszset(c.handle, ZUP_szPOINTLABELS, "North\tWest\tSouth\tEast");
+  ZUreinitialize(c.handle);
+  ASSERT_TRUE(Write(c));
+  int status = 0;
+  Shell("soffice -env:UserInstallation=file://" + dir_ + "/lo-profile --headless --convert-to pdf --outdir '" + dir_ +
+            "' '" + c.wmf + "'",
+        &status);
+  ASSERT_EQ(status, 0) << zu::test::ToolFailure("soffice");
+  const std::string text = Shell("pdftotext '" + dir_ + "/pie-labels.pdf' -", &status);
+  ASSERT_EQ(status, 0) << zu::test::ToolFailure("pdftotext");
+  for (const char* label : {"20.000% North", "West 30.000%", "South 15.000%", "35.000% East"})
+    EXPECT_NE(text.find(label), std::string::npos) << label << " in\n" << text;
 }
 
 }  // namespace
