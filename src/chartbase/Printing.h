@@ -34,9 +34,9 @@ SheetRect SheetGeometry(int horzRes, int vertRes, int logPixelsX, int logPixelsY
                         int cx, int cy);
 
 // A length of a picture in units per inch, as pixels of the screen (at least 1). Metafiles
-// and printed sheets are laid out at that size, so that their text is measured as the
-// screen's bitmap of the same picture measures it and one picture has one layout whatever
-// unit it is asked in. vertical: the screen's vertical resolution.
+// are laid out at that size, so that their text is measured as the screen's bitmap of the
+// same picture measures it and one picture has one layout whatever unit it is asked in.
+// vertical: the screen's vertical resolution.
 int ScreenPixels(int length, int unitsPerInch, bool vertical);
 
 // The size checks of a given print size: 0 when fine, else the debug message id: 50005 for

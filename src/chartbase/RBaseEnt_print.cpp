@@ -406,8 +406,7 @@ int RBaseEnt::LaunchPrintDialog(int cx, int cy, BOOL fullPage) {
         HRGN clip = CreateRectRgn(sheet.x, sheet.y, sheet.x + sheet.width, sheet.y + sheet.height);
         SelectClipRgn(printer, clip);
         if (clip) DeleteObject(clip);
-        ResetImage(kResetExport, zu::chartbase::ScreenPixels(sheet.width, m_nPrinterLogPixelsX, false),
-                   zu::chartbase::ScreenPixels(sheet.height, m_nPrinterLogPixelsY, true));
+        ResetImage(kResetExport, sheet.width, sheet.height);
         SetViewportOrgEx(printer, sheet.x, sheet.y, nullptr);
         SetViewportExtEx(printer, sheet.width, sheet.height, nullptr);
         if (m_hExportMeta) {

@@ -137,14 +137,14 @@ Image At640(const std::string& path) {
 
 class GalleryReaders : public PropsTest {
  protected:
-  static void SetUpTestSuite() {
-    const char* tmp = std::getenv("ZU_TEST_TMP");
-    dir_ = std::string(tmp && *tmp ? tmp : ZU_BINARY_DIR "/testtmp") + "/gallery_readers";
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
   void SetUp() override {
     PropsTest::SetUp();
+    // A directory, and a LibreOffice profile, of each test's own: the tests run side by side.
+    const char* tmp = std::getenv("ZU_TEST_TMP");
+    dir_ = std::string(tmp && *tmp ? tmp : ZU_BINARY_DIR "/testtmp") + "/gallery_readers_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
     WNDCLASS wc{};
     wc.lpfnWndProc = HostProc;
     wc.lpszClassName = "ZuGalleryReaders";
@@ -223,11 +223,9 @@ class GalleryReaders : public PropsTest {
     return charts;
   }
 
-  static std::string dir_;
+  std::string dir_;
   HWND host_ = 0;
 };
-
-std::string GalleryReaders::dir_;
 
 TEST_F(GalleryReaders, NoMetafileLeavesAnObjectAlive) {
   const std::vector<Chart> charts = Charts();
