@@ -151,8 +151,12 @@ void BuildExportImage(RBaseEnt& o, int cx, int cy) {
 }
 
 // A metafile's size in hundredths of a millimetre, built as the screen's pixels of that size.
+// A picture of only a few pixels keeps its own numbers: rounding them to whole pixels could
+// change its aspect beyond what a build takes.
 void BuildExportMetafile(RBaseEnt& o, int cx, int cy) {
-  BuildExportImage(o, ScreenPixels(cx, 2540, false), ScreenPixels(cy, 2540, true));
+  const int px = ScreenPixels(cx, 2540, false), py = ScreenPixels(cy, 2540, true);
+  if (px < 32 || py < 32) BuildExportImage(o, cx, cy);
+  else BuildExportImage(o, px, py);
 }
 
 // Asks with the retry/cancel box whether to try a failed file step again.

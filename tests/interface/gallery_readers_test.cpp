@@ -34,6 +34,7 @@
 
 #include "gdi/block_compare.h"
 #include "gdi/files_tools.h"
+#include "gdi/metafile_scene.h"
 #include "props_fixture.h"
 
 namespace {
@@ -235,6 +236,27 @@ TEST_F(GalleryReaders, NoMetafileLeavesAnObjectAlive) {
     const std::vector<int> alive = AliveAtEnd(zu::test::ReadAll(c.wmf), &why);
     EXPECT_EQ(why, "") << c.name;
     EXPECT_TRUE(alive.empty()) << c.name << ": " << alive.size() << " objects alive at the end";
+  }
+}
+
+// One picture, one layout: the metafile asked in hundredths of a millimetre, played by the
+// library at 640 × 480, is the BMP asked in pixels, pixel for pixel.
+TEST_F(GalleryReaders, EveryMetafilePlayedAt640Is640PixelBmp) {
+  const std::vector<Chart> charts = Charts();
+  ASSERT_FALSE(charts.empty());
+  for (const Chart& c : charts) {
+    SCOPED_TRACE(c.name);
+    const std::vector<unsigned char> file = zu::test::ReadAll(c.wmf);
+    ASSERT_GT(file.size(), 22u);
+    HMETAFILE mf = SetMetaFileBitsEx(static_cast<UINT>(file.size() - 22), file.data() + 22);
+    ASSERT_NE(mf, HMETAFILE{});
+    zu::test::Bitmap32 played(kPixels.cx, kPixels.cy);
+    EXPECT_TRUE(played.Play(mf));
+    DeleteMetaFile(mf);
+    Image bmp;
+    ASSERT_TRUE(zu::test::Load(c.bmp, &bmp));
+    const std::size_t differing = zu::test::CountDiffering(played.Pixels(), bmp.px);
+    EXPECT_EQ(differing, 0u) << "of " << bmp.px.size() << " pixels";
   }
 }
 
