@@ -33,12 +33,6 @@ struct SheetRect {
 SheetRect SheetGeometry(int horzRes, int vertRes, int logPixelsX, int logPixelsY, bool fullPage,
                         int cx, int cy);
 
-// A length of a picture in units per inch, as pixels of the screen (at least 1). Metafiles
-// are laid out at that size, so that their text is measured as the screen's bitmap of the
-// same picture measures it and one picture has one layout whatever unit it is asked in.
-// vertical: the screen's vertical resolution.
-int ScreenPixels(int length, int unitsPerInch, bool vertical);
-
 // The size checks of a given print size: 0 when fine, else the debug message id: 50005 for
 // a zero side, 50006 for an aspect below 0.333 or above 10. ZUprintgraph counts a zero
 // width among the aspects (zeroWidthIsAspect).

@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstring>
@@ -18,7 +19,6 @@
 #include <string>
 
 #include "chartbase/ExportDlg.h"
-#include "chartbase/Printing.h"
 #include "chartbase/RBaseEnt.h"
 #include "chartbase/dialogfactory.h"
 #include "chartbase/framelink.h"
@@ -150,11 +150,23 @@ void BuildExportImage(RBaseEnt& o, int cx, int cy) {
   o.ResetImage(kResetTotal, 0, 0);
 }
 
-// A metafile's size in hundredths of a millimetre, built as the screen's pixels of that size.
+// A length in hundredths of a millimetre as pixels of the screen (at least 1). vertical: by
+// the screen's vertical resolution.
+int ScreenPixels(int length, bool vertical) {
+  HDC screen = GetDC(0);
+  const int dpi = screen ? GetDeviceCaps(screen, vertical ? LOGPIXELSY : LOGPIXELSX) : 96;
+  if (screen) ReleaseDC(0, screen);
+  const long long px = (static_cast<long long>(length) * (dpi > 0 ? dpi : 96) + 1270) / 2540;
+  return static_cast<int>(std::clamp<long long>(px, 1, INT32_MAX));
+}
+
+// A metafile's size in hundredths of a millimetre, built as the screen's pixels of that size:
+// its text is then measured as the screen's bitmap of the same picture measures it, and one
+// picture has one layout whatever unit it is asked in.
 // A picture of only a few pixels keeps its own numbers: rounding them to whole pixels could
 // change its aspect beyond what a build takes.
 void BuildExportMetafile(RBaseEnt& o, int cx, int cy) {
-  const int px = ScreenPixels(cx, 2540, false), py = ScreenPixels(cy, 2540, true);
+  const int px = ScreenPixels(cx, false), py = ScreenPixels(cy, true);
   if (px < 32 || py < 32) BuildExportImage(o, cx, cy);
   else BuildExportImage(o, px, py);
 }

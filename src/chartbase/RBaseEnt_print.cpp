@@ -44,15 +44,6 @@ BOOL PrintAbortProc(HDC, int) {
 
 namespace zu::chartbase {
 
-int ScreenPixels(int length, int unitsPerInch, bool vertical) {
-  if (unitsPerInch <= 0) return std::max(length, 1);
-  HDC screen = GetDC(0);
-  const int dpi = screen ? GetDeviceCaps(screen, vertical ? LOGPIXELSY : LOGPIXELSX) : 96;
-  if (screen) ReleaseDC(0, screen);
-  const long long px = (static_cast<long long>(length) * (dpi > 0 ? dpi : 96) + unitsPerInch / 2) / unitsPerInch;
-  return static_cast<int>(std::clamp<long long>(px, 1, INT32_MAX));
-}
-
 SheetRect SheetGeometry(int horzRes, int vertRes, int logPixelsX, int logPixelsY, bool fullPage,
                         int cx, int cy) {
   SheetRect r{};
