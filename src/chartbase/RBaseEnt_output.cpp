@@ -162,9 +162,9 @@ int ScreenPixels(int length, bool vertical) {
 
 // A metafile's size in hundredths of a millimetre, built as the screen's pixels of that size:
 // its text is then measured as the screen's bitmap of the same picture measures it, and one
-// picture has one layout whatever unit it is asked in.
-// A picture of only a few pixels keeps its own numbers: rounding them to whole pixels could
-// change its aspect beyond what a build takes.
+// picture has one layout whatever unit it is asked in. A picture of only a few pixels keeps
+// its own numbers: rounding them to whole pixels could change its aspect beyond what a build
+// takes.
 void BuildExportMetafile(RBaseEnt& o, int cx, int cy) {
   const int px = ScreenPixels(cx, false), py = ScreenPixels(cy, true);
   if (px < 32 || py < 32) BuildExportImage(o, cx, cy);

@@ -62,7 +62,6 @@ bool InsertBeforeEof(std::vector<uint8_t>& stream, WORD function, const Params& 
   if (length < kHeaderBytes + 6 || params.size() % 2 != 0) return false;
   if (Dword(stream.data() + length - 6) != kEofRecordWords) return false;
   const DWORD words = static_cast<DWORD>(3 + params.size() / 2);
-  const DWORD total = Dword(stream.data() + 6) + words;
   std::vector<uint8_t> record;
   PutDword(record, words);
   PutWord(record, function);
@@ -70,7 +69,7 @@ bool InsertBeforeEof(std::vector<uint8_t>& stream, WORD function, const Params& 
   stream.resize(length);
   stream.insert(stream.end() - 6, record.begin(), record.end());
   std::vector<uint8_t> sizes;
-  PutDword(sizes, total);
+  PutDword(sizes, static_cast<DWORD>(stream.size() / 2));
   std::copy(sizes.begin(), sizes.end(), stream.begin() + 6);
   if (words > Dword(stream.data() + 12)) {
     sizes.clear();
