@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstring>
@@ -163,6 +164,27 @@ void BuildExportImage(RBaseEnt& o, int cx, int cy, bool toBitmap = false) {
     o.m_bScreenImagePending = 1;
 }
 
+// A length in hundredths of a millimetre as pixels of the screen (at least 1). vertical: by
+// the screen's vertical resolution.
+int ScreenPixels(int length, bool vertical) {
+  HDC screen = GetDC(0);
+  const int dpi = screen ? GetDeviceCaps(screen, vertical ? LOGPIXELSY : LOGPIXELSX) : 96;
+  if (screen) ReleaseDC(0, screen);
+  const long long px = (static_cast<long long>(length) * (dpi > 0 ? dpi : 96) + 1270) / 2540;
+  return static_cast<int>(std::clamp<long long>(px, 1, INT32_MAX));
+}
+
+// A metafile's size in hundredths of a millimetre, built as the screen's pixels of that size:
+// its text is then measured as the screen's bitmap of the same picture measures it, and one
+// picture has one layout whatever unit it is asked in. A picture of only a few pixels keeps
+// its own numbers: rounding them to whole pixels could change its aspect beyond what a build
+// takes.
+void BuildExportMetafile(RBaseEnt& o, int cx, int cy) {
+  const int px = ScreenPixels(cx, false), py = ScreenPixels(cy, true);
+  if (px < 32 || py < 32) BuildExportImage(o, cx, cy);
+  else BuildExportImage(o, px, py);
+}
+
 // Asks with the retry/cancel box whether to try a failed file step again.
 bool AskRetry(RBaseEnt& o, UINT textId) {
   const std::string text = zu::resources::Text(textId);
@@ -236,7 +258,7 @@ HMETAFILE TakeExportCopy(RBaseEnt& o) {
 }  // namespace zu::chartbase
 
 using zu::chartbase::AskRetry;
-using zu::chartbase::BuildExportImage;
+using zu::chartbase::BuildExportMetafile;
 using zu::chartbase::Commit;
 using zu::chartbase::OpenForWriting;
 using zu::chartbase::RenderExportBitmap;
@@ -248,7 +270,7 @@ BOOL RBaseEnt::CopyMetaToClipboard(int cx, int cy) {
   if (!CheckMetaSize(cx, cy) || !CheckAspect(cx, cy)) return 0;
   ClipboardSession clipboard;
   if (!clipboard.Open(m_hWnd)) return 0;
-  BuildExportImage(*this, cx, cy);
+  BuildExportMetafile(*this, cx, cy);
   HMETAFILE copy = TakeExportCopy(*this);
   if (!copy) return 0;
   HGLOBAL block = MetaFilePictBlock(cx, cy, copy);
@@ -273,7 +295,7 @@ BOOL RBaseEnt::CopyMetaToFile(int cx, int cy, LPCSTR fileName) {
     Debug(ZUDBG_EXPORTDIMENSION);
     return 0;
   }
-  BuildExportImage(*this, cx, cy);
+  BuildExportMetafile(*this, cx, cy);
   HMETAFILE mf = m_hExportMeta;
   m_hExportMeta = 0;
   const UINT size = mf ? GetMetaFileBitsEx(mf, 0, nullptr) : 0;
@@ -286,6 +308,13 @@ BOOL RBaseEnt::CopyMetaToFile(int cx, int cy, LPCSTR fileName) {
     return 0;
   }
   DeleteMetaFile(mf);
+  // The image ends by setting the window extents to the box, as a player that follows the
+  // placement rule set them before playing it. Nothing is drawn after it; a reader that takes
+  // the picture's frame from the stream's window records (LibreOffice) then finds the box
+  // instead of the square grid of the drawing.
+  std::vector<uint8_t> stream(data, data + size);
+  zu::gdi::wmf::InsertBeforeEof(stream, zu::gdi::wmf::META_SETWINDOWEXT,
+                                zu::gdi::wmf::Params().S(box.bottom - box.top).S(box.right - box.left));
 
   const std::string temp = TemporaryName(fileName);
   HFILE file = OpenForWriting(*this, temp);
@@ -295,8 +324,8 @@ BOOL RBaseEnt::CopyMetaToFile(int cx, int cy, LPCSTR fileName) {
     for (;;) {
       _llseek(file, 0, FILE_BEGIN);
       UINT written = _lwrite(file, reinterpret_cast<LPCSTR>(header.data()), static_cast<UINT>(header.size()));
-      written += _lwrite(file, reinterpret_cast<LPCSTR>(data), size);
-      if (written == header.size() + size) {
+      written += _lwrite(file, reinterpret_cast<LPCSTR>(stream.data()), static_cast<UINT>(stream.size()));
+      if (written == header.size() + stream.size()) {
         _lclose(file);
         result = Commit(temp, fileName) ? 1 : 0;
         break;
@@ -410,7 +439,7 @@ BOOL RBaseEnt::CopyOleToClipboard(int cx, int cy) {
   const UINT native = RegisterClipboardFormat("Native");
   if (!ownerLink || !native) return 0;
 
-  BuildExportImage(*this, cx, cy);
+  BuildExportMetafile(*this, cx, cy);
   HMETAFILE copy = TakeExportCopy(*this);
   if (!copy) return 0;
   HGLOBAL pict = MetaFilePictBlock(cx, cy, copy);

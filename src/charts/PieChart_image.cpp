@@ -180,6 +180,15 @@ void PieChart::DrawPie() {
                         m_szLabelFontInUse, text.c_str(), 0};
     return GetTextWidth(&spec);
   };
+  // A text's width in a font the drawing uses, measured as the device of this build shows it.
+  auto fontWidth = [&](HFONT font, const std::string& text) {
+    if (!m_pLayoutDC || text.empty()) return 0;
+    HGDIOBJ old = m_pLayoutDC->SelectObject(font);
+    SIZE size{};
+    const BOOL ok = GetTextExtentPoint32(m_pLayoutDC->m_hDC, text.c_str(), static_cast<int>(text.size()), &size);
+    m_pLayoutDC->SelectObject(old);
+    return ok ? static_cast<int>(size.cx) : 0;
+  };
   auto numberText = [&](double v) {
     std::string t = Format(m_szNumberFormat, v);
     LocalizeDecimalPoint(t.data());
@@ -345,12 +354,16 @@ void PieChart::DrawPie() {
                 m_aPointHotSpots.Add(anchor.x - w, anchor.y, anchor.x, anchor.y + m_nLabelFontHeight, ZUHS_POINT,
                                      data1, pie - 1);
             }
-            dc->SetTextAlign((rightSide ? TA_LEFT : TA_RIGHT) | TA_TOP | TA_UPDATECP);
-            dc->MoveTo(anchor.x, anchor.y);
+            // The label's second part starts where the first one ends, on the left of it for a
+            // right-aligned label: both parts at explicit positions, which every reader of the
+            // metafile draws in order (the current position after right-aligned text is not).
+            const int headWidth = fontWidth(numberFont, headShown);
+            dc->SetTextAlign((rightSide ? TA_LEFT : TA_RIGHT) | TA_TOP);
             dc->SelectObject(numberFont);
-            dc->TextOut(0, 0, headShown.c_str(), static_cast<int>(headShown.size()));
+            dc->TextOut(anchor.x, anchor.y, headShown.c_str(), static_cast<int>(headShown.size()));
             dc->SelectObject(labelFont);
-            dc->TextOut(0, 0, tail.c_str(), static_cast<int>(tail.size()));
+            dc->TextOut(rightSide ? anchor.x + headWidth : anchor.x - headWidth, anchor.y, tail.c_str(),
+                        static_cast<int>(tail.size()));
             dc->SetTextAlign(TA_LEFT | TA_TOP);
           }
         }

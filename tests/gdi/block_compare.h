@@ -3,6 +3,7 @@
 // mean grey levels differ by more than 48 of 255.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -63,6 +64,43 @@ inline double DifferingBlocks(const Image& a, const Image& b) {
       if (ga >= kPaper && gb >= kPaper) continue;
       ++inked;
       differing += std::fabs(ga - gb) > kGreyTolerance;
+    }
+  }
+  return inked ? double(differing) / inked : 1.0;
+}
+
+// The same count over blocks that each take in a margin of pixels around them, with a grey
+// tolerance of their own: a line that a renderer puts a pixel or two away stays in its
+// block's count, a picture moved by a whole block does not.
+inline double DifferingBlocksWithMargin(const Image& a, const Image& b, int margin, double tolerance) {
+  if (a.w != b.w || a.h != b.h) return 1.0;
+  // Sums of ink (255 - grey) over the rectangle from the origin, one row and column more.
+  auto integral = [](const Image& img) {
+    std::vector<double> sum(std::size_t(img.w + 1) * (img.h + 1), 0.0);
+    for (int y = 0; y < img.h; ++y) {
+      double row = 0;
+      for (int x = 0; x < img.w; ++x) {
+        row += 255 - Grey(img.px[std::size_t(y) * img.w + x]);
+        sum[std::size_t(y + 1) * (img.w + 1) + x + 1] = sum[std::size_t(y) * (img.w + 1) + x + 1] + row;
+      }
+    }
+    return sum;
+  };
+  const std::vector<double> ia = integral(a), ib = integral(b);
+  const std::size_t stride = std::size_t(a.w) + 1;
+  int inked = 0, differing = 0;
+  for (int by = 0; by + kBlock <= a.h; by += kBlock) {
+    for (int bx = 0; bx + kBlock <= a.w; bx += kBlock) {
+      const int x0 = std::max(0, bx - margin), x1 = std::min(a.w, bx + kBlock + margin);
+      const int y0 = std::max(0, by - margin), y1 = std::min(a.h, by + kBlock + margin);
+      const double n = double(x1 - x0) * (y1 - y0);
+      auto ink = [&](const std::vector<double>& s) {
+        return (s[y1 * stride + x1] - s[y0 * stride + x1] - s[y1 * stride + x0] + s[y0 * stride + x0]) / n;
+      };
+      const double ka = ink(ia), kb = ink(ib);
+      if (ka <= 255 - kPaper && kb <= 255 - kPaper) continue;
+      ++inked;
+      differing += std::fabs(ka - kb) > tolerance;
     }
   }
   return inked ? double(differing) / inked : 1.0;

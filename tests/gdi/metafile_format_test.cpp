@@ -257,8 +257,10 @@ TEST(MetafileFormat, RecordLayoutsByteForByte) {
   w.Record(wmf::META_CREATEBRUSHINDIRECT, wmf::Params().W(BS_SOLID).D(0xFFFFFF).W(0));
   w.Record(wmf::META_SELECTOBJECT, wmf::Params().W(2));
   w.Record(wmf::META_DELETEOBJECT, wmf::Params().W(1));
-  // At the close: the pen, deleted while selected, goes last.
+  // At the close every object still alive goes, by slot: the pen, deleted while selected,
+  // and the stock brush, still selected.
   w.Record(wmf::META_DELETEOBJECT, wmf::Params().W(0));
+  w.Record(wmf::META_DELETEOBJECT, wmf::Params().W(2));
 
   std::vector<uint8_t> got(GetMetaFileBitsEx(mf, 0, nullptr));
   GetMetaFileBitsEx(mf, static_cast<UINT>(got.size()), got.data());
@@ -296,3 +298,66 @@ TEST(MetafileFormat, FontRecordCarriesTheWholeLogfont) {
 }
 
 }  // namespace
+
+TEST(MetafileFormat, ArcPieAndChordEndPointsLieOnTheEllipse) {
+  struct Case {
+    int l, t, r, b, xs, ys, xe, ye;
+    int want[4];  // recorded xs, ys, xe, ye
+  } cases[] = {
+      // Far points along the rays, as a pie drawing passes them: on the ellipse, same rays.
+      {1000, 1000, 3000, 2000, 6000, 1500, 2000, -8000, {3000, 1500, 2000, 1000}},
+      {1000, 1000, 3000, 2000, 2000 + 3000, 1500 + 1500, 2000, 1500 + 4000, {2707, 1854, 2000, 2000}},
+      // Points inside the ellipse move out to it.
+      {0, 0, 100, 100, 60, 50, 50, 40, {100, 50, 50, 0}},
+      // A point at the centre has no ray: it stays.
+      {0, 0, 100, 100, 50, 50, 50, 0, {50, 50, 50, 0}},
+      // A sliver on a tiny ellipse whose rays meet the ellipse in one point keeps its points:
+      // equal end points would draw the whole ellipse.
+      {0, 0, 4, 4, 100, 1, 100, 2, {100, 1, 100, 2}},
+  };
+  for (WORD function : {wmf::META_ARC, wmf::META_PIE, wmf::META_CHORD}) {
+    for (const Case& c : cases) {
+      HDC mdc = CreateMetaFile(nullptr);
+      if (function == wmf::META_ARC) Arc(mdc, c.l, c.t, c.r, c.b, c.xs, c.ys, c.xe, c.ye);
+      if (function == wmf::META_PIE) Pie(mdc, c.l, c.t, c.r, c.b, c.xs, c.ys, c.xe, c.ye);
+      if (function == wmf::META_CHORD) Chord(mdc, c.l, c.t, c.r, c.b, c.xs, c.ys, c.xe, c.ye);
+      HMETAFILE mf = CloseMetaFile(mdc);
+      std::vector<uint8_t> got(GetMetaFileBitsEx(mf, 0, nullptr));
+      GetMetaFileBitsEx(mf, static_cast<UINT>(got.size()), got.data());
+      DeleteMetaFile(mf);
+      int found = 0;
+      wmf::ForEachRecord(got.data(), got.size(), [&](const wmf::RecordView& r) {
+        if (r.function != function) return true;
+        ++found;
+        // Parameters: yEnd, xEnd, yStart, xStart, bottom, right, top, left.
+        EXPECT_EQ((std::vector<int>{r.S(3), r.S(2), r.S(1), r.S(0)}),
+                  (std::vector<int>{c.want[0], c.want[1], c.want[2], c.want[3]}))
+            << std::hex << function << std::dec << " box " << c.l << "," << c.t << "," << c.r << "," << c.b;
+        EXPECT_EQ((std::vector<int>{r.S(7), r.S(6), r.S(5), r.S(4)}), (std::vector<int>{c.l, c.t, c.r, c.b}));
+        return true;
+      });
+      EXPECT_EQ(found, 1);
+    }
+  }
+}
+
+TEST(MetafileFormat, InsertBeforeEofAddsARecordAndKeepsTheSizesRight) {
+  wmf::Writer w;
+  w.Record(wmf::META_SETMAPMODE, wmf::Params().W(8));
+  std::vector<uint8_t> s = w.Finish();
+  const std::size_t before = s.size();
+  ASSERT_TRUE(wmf::InsertBeforeEof(s, wmf::META_SETWINDOWEXT, wmf::Params().S(3000).S(4000)));
+  EXPECT_EQ(s.size(), before + 10);
+  EXPECT_EQ(wmf::ValidStreamLength(s.data(), s.size()), s.size());
+  wmf::Header h;
+  ASSERT_TRUE(wmf::ReadHeader(s.data(), s.size(), &h));
+  EXPECT_EQ(h.sizeWords, s.size() / 2);
+  const std::vector<Rec> recs = Records(s);
+  ASSERT_EQ(recs.size(), 3u);
+  EXPECT_EQ(recs[1].function, wmf::META_SETWINDOWEXT);
+  EXPECT_EQ(recs[2].function, wmf::META_EOF);
+  // Not a stream: left alone.
+  std::vector<uint8_t> junk(40, 0x55);
+  EXPECT_FALSE(wmf::InsertBeforeEof(junk, wmf::META_SETWINDOWEXT, wmf::Params().S(1).S(1)));
+  EXPECT_EQ(junk, std::vector<uint8_t>(40, 0x55));
+}

@@ -174,6 +174,14 @@ TEST(PlaceableMetafile, HeaderBoxAndChecksumAsComputed) {
     EXPECT_EQ(Word(f, 24), 9);
     EXPECT_EQ(Word(f, 26), 0x0300);
     EXPECT_EQ(size_t{Dword(f, 28)} * 2, f.size() - 22);
+    // The last record before META_EOF sets the window extents to the box (y first), after
+    // all drawing: what a player that follows the placement rule set before playing.
+    const size_t end = f.size() - 6;
+    EXPECT_EQ(Dword(f, end), 3u);
+    EXPECT_EQ(Dword(f, end - 10), 5u);
+    EXPECT_EQ(Word(f, end - 6), 0x020C);
+    EXPECT_EQ(Word(f, end - 4), k.bottom);
+    EXPECT_EQ(Word(f, end - 2), k.right);
     std::remove(path.c_str());
   }
 }

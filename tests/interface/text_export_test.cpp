@@ -7,12 +7,16 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "chartbase/RBaseEnt.h"
 #include "interface/registry.h"
@@ -165,6 +169,84 @@ TEST_F(TextExport, EveryTypeExportsItsCellsByteForByte) {
           << text;
     }
   }
+}
+
+LRESULT GalleryHostProc(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProc(h, m, w, l); }
+
+// A value of the export against the cell's value: the maximum precision writes six
+// significant digits (or six decimals).
+bool SameValue(const std::string& text, double want) {
+  char* end = nullptr;
+  const double got = std::strtod(text.c_str(), &end);
+  if (end == text.c_str() || *end != '\0') return false;
+  return std::fabs(got - want) <= 1e-6 + 1e-5 * std::fabs(want);
+}
+
+// Every gallery chart's export, one item a line with the values its type writes: Graph Y;
+// SGraph and PGraph X and Y (X a date text in date mode, not compared); PieChart X; SGraph3D
+// X, Z and Y, or Y alone for bars. Each line is compared with the values ZUvget reads for its
+// cell.
+TEST_F(TextExport, EveryGalleryChartExportsEveryValueZUvgetReads) {
+  WNDCLASS wc{};
+  wc.lpfnWndProc = GalleryHostProc;
+  wc.lpszClassName = "ZuTextGalleryHost";
+  RegisterClass(&wc);
+  HWND host = CreateWindowEx(0, "ZuTextGalleryHost", "host", WS_OVERLAPPED, 0, 0, 640, 480, 0, 0, 0, nullptr);
+  ASSERT_NE(host, HWND{});
+  std::ifstream index(std::string(ZU_SOURCE_DIR) + "/docs/gallery/index.txt");
+  int charts = 0;
+  for (std::string line; std::getline(index, line);) {
+    const std::string name = line.substr(0, line.find('\t'));
+    if (name.empty() || name.rfind("dialog-", 0) == 0) continue;
+    SCOPED_TRACE(name);
+    const RECT r{0, 0, 640, 480};
+    const int32_t h = ZUcreatefromfile((std::string(ZU_SOURCE_DIR) + "/docs/gallery/" + name + ".zuc").c_str(), host,
+                                       &r, 100 + charts);
+    ASSERT_NE(h, 0);
+    made_.push_back(h);
+    ++charts;
+    const int32_t type = ZUnget(h, ZUP_nOBJECTTYPE);
+    const int32_t subsets = ZUnget(h, ZUP_nSUBSETS), points = ZUnget(h, ZUP_nPOINTS);
+    auto values = [&](int32_t property) {
+      std::vector<float> v(static_cast<size_t>(std::max(ZUvget(h, property, nullptr), 0)));
+      if (!v.empty()) ZUvget(h, property, v.data());
+      return v;
+    };
+    const std::vector<float> x = values(ZUP_faXDATA), y = values(ZUP_faYDATA), z = values(ZUP_faZDATA);
+    std::vector<const std::vector<float>*> listed;
+    if (type == ZUOT_GRAPH) listed = {&y};
+    if (type == ZUOT_SGRAPH || type == ZUOT_PGRAPH) listed = {&x, &y};
+    if (type == ZUOT_PIECHART) listed = {&x};
+    if (type == ZUOT_SGRAPH3D) listed = ZUnget(h, ZUP_nPOLYGONMODE) == 2 ? decltype(listed){&y} : decltype(listed){&x, &z, &y};
+    ASSERT_FALSE(listed.empty()) << type;
+    const bool dates = (type == ZUOT_SGRAPH || type == ZUOT_PGRAPH) && ZUnget(h, ZUP_nDATETIMEMODE) != 0;
+    const bool bySubset = ZUnget(h, ZUP_nDATAORDER) != 0;
+
+    Choice c{0, 0, 0, 0, 1};  // list, tab, data only, the first data type, maximum precision
+    const std::string text = Export(h, c);
+    std::istringstream lines(text);
+    int item = 0, mismatches = 0;
+    for (std::string row; std::getline(lines, row); ++item) {
+      if (!row.empty() && row.back() == '\r') row.pop_back();
+      const int s = item / points, p = item % points;
+      const size_t cell = bySubset ? static_cast<size_t>(s) * points + p : static_cast<size_t>(p) * subsets + s;
+      std::vector<std::string> fields;
+      for (size_t at = 0;; ++at) {
+        const size_t tab = row.find('\t', at);
+        fields.push_back(row.substr(at, tab - at));
+        if (tab == std::string::npos) break;
+        at = tab;
+      }
+      bool same = fields.size() == listed.size() && cell < y.size();
+      for (size_t k = 0; same && k < listed.size(); ++k)
+        if (!(dates && listed[k] == &x)) same = SameValue(fields[k], (*listed[k])[cell]);
+      if (!same && ++mismatches <= 3) ADD_FAILURE() << "item " << item << ": " << row;
+    }
+    EXPECT_EQ(item, subsets * points);
+    EXPECT_EQ(mismatches, 0);
+  }
+  EXPECT_EQ(charts, 20);
+  DestroyWindow(host);
 }
 
 TEST_F(TextExport, SelectedDataExportsTheChosenEntriesAndNothingSelectedMeansAll) {

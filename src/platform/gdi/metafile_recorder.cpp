@@ -150,9 +150,14 @@ WmfRecorder::WmfRecorder(std::string file)
     : file_(std::move(file)), writer_(file_.empty() ? m::kMemoryMetafile : m::kDiskMetafile) {}
 
 std::vector<uint8_t> WmfRecorder::Finish() {
-  std::vector<HGDIOBJ> pending(pendingDelete_.begin(), pendingDelete_.end());
-  std::sort(pending.begin(), pending.end());
-  for (HGDIOBJ h : pending) RecordDelete(h);
+  // Every object the stream made goes before its end, also those the drawing never deleted
+  // (stock objects, objects still selected): a player that does not clean up after a stream
+  // keeps no handle of it. Nothing is drawn after these records.
+  std::vector<std::pair<int, HGDIOBJ>> alive;
+  alive.reserve(slots_.size());
+  for (const auto& [obj, slot] : slots_) alive.emplace_back(slot, obj);
+  std::sort(alive.begin(), alive.end());
+  for (const auto& entry : alive) RecordDelete(entry.second);
   pendingDelete_.clear();
   return writer_.Finish();
 }
@@ -500,9 +505,34 @@ BOOL WmfRecorder::Ellipse(int l, int t, int r, int b) {
   return TRUE;
 }
 
+namespace {
+
+// The point where the ray from the ellipse's centre through p meets the ellipse. GDI takes
+// only the ray's direction, but readers that count every coordinate of a record in the
+// picture's bounds (libwmf) are misled by a point far outside; on the ellipse it lies inside
+// the box. A degenerate box or a point at the centre stays as it is.
+POINT OnEllipse(int l, int t, int r, int b, POINT p) {
+  const double cx = (double(l) + r) / 2, cy = (double(t) + b) / 2;
+  const double a = std::fabs(double(r) - l) / 2, c = std::fabs(double(b) - t) / 2;
+  const double dx = p.x - cx, dy = p.y - cy;
+  if (a < 1 || c < 1 || (dx == 0 && dy == 0)) return p;
+  const double k = 1.0 / std::sqrt((dx / a) * (dx / a) + (dy / c) * (dy / c));
+  return POINT{Round(cx + k * dx), Round(cy + k * dy)};
+}
+
+}  // namespace
+
 void WmfRecorder::Arcish(WORD function, int l, int t, int r, int b, int xs, int ys, int xe,
                          int ye) {
-  writer_.Record(function, Params().S(ye).S(xe).S(ys).S(xs).S(b).S(r).S(t).S(l));
+  const POINT s0{xs, ys}, e0{xe, ye};
+  POINT s = OnEllipse(l, t, r, b, s0), e = OnEllipse(l, t, r, b, e0);
+  // Equal end points draw the whole figure: a sliver whose two rays round to one point on a
+  // small ellipse keeps its given points.
+  if (s.x == e.x && s.y == e.y && (s0.x != e0.x || s0.y != e0.y)) {
+    s = s0;
+    e = e0;
+  }
+  writer_.Record(function, Params().S(e.y).S(e.x).S(s.y).S(s.x).S(b).S(r).S(t).S(l));
 }
 
 BOOL WmfRecorder::Arc(int l, int t, int r, int b, int xs, int ys, int xe, int ye) {

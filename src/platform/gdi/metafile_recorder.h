@@ -20,7 +20,7 @@ class WmfRecorder : public MetaSink {
   explicit WmfRecorder(std::string file = {});
 
   const std::string& file() const { return file_; }
-  // Ends the stream. Objects whose deletion waited for their deselection are deleted first.
+  // Ends the stream. Every object still alive in it is deleted first.
   std::vector<uint8_t> Finish();
 
   void SetBkColor(COLORREF c) override;

@@ -2,6 +2,7 @@
 
 #include "platform/gdi/metafile_file.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace zu::gdi::wmf {
@@ -59,6 +60,28 @@ std::vector<uint8_t> Writer::Finish() {
   PutDword(out, kEofRecordWords);
   PutWord(out, META_EOF);
   return out;
+}
+
+bool InsertBeforeEof(std::vector<uint8_t>& stream, WORD function, const Params& params) {
+  const std::size_t length = ValidStreamLength(stream.data(), stream.size());
+  if (length < kHeaderBytes + 6 || params.size() % 2 != 0) return false;
+  if (Dword(stream.data() + length - 6) != kEofRecordWords) return false;
+  const DWORD words = static_cast<DWORD>(3 + params.size() / 2);
+  std::vector<uint8_t> record;
+  PutDword(record, words);
+  PutWord(record, function);
+  record.insert(record.end(), params.bytes().begin(), params.bytes().end());
+  stream.resize(length);
+  stream.insert(stream.end() - 6, record.begin(), record.end());
+  std::vector<uint8_t> sizes;
+  PutDword(sizes, static_cast<DWORD>(stream.size() / 2));
+  std::copy(sizes.begin(), sizes.end(), stream.begin() + 6);
+  if (words > Dword(stream.data() + 12)) {
+    sizes.clear();
+    PutDword(sizes, words);
+    std::copy(sizes.begin(), sizes.end(), stream.begin() + 12);
+  }
+  return true;
 }
 
 bool ReadHeader(const uint8_t* data, std::size_t size, Header* out) {

@@ -223,6 +223,10 @@ bool ForEachRecord(const uint8_t* data, std::size_t size,
 // tolerated (files are often padded). Answers the length up to and including META_EOF.
 std::size_t ValidStreamLength(const uint8_t* data, std::size_t size);
 
+// Puts one record before the META_EOF of a stream that ValidStreamLength accepts and
+// updates the header's sizes; false (the stream unchanged) for any other stream.
+bool InsertBeforeEof(std::vector<uint8_t>& stream, WORD function, const Params& params);
+
 // The Aldus placeable-metafile header that precedes the metafile in a .wmf file.
 constexpr DWORD kPlaceableKey = 0x9AC6CDD7;
 constexpr std::size_t kPlaceableHeaderBytes = 22;
