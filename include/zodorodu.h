@@ -3,6 +3,11 @@
 #ifndef ZODORODU_H
 #define ZODORODU_H
 
+#ifndef ZODORODU_NAMES_OWNER
+#define ZODORODU_NAMES_OWNER 2
+#endif
+#include "zodorodu_names.h"
+
 #include "zodorodu_types.h"
 
 /* ---- object types, object life and the registry ---- */
@@ -1072,5 +1077,12 @@ ZU_API int32_t ZUfilterdllmsg(MSG *lpMsg);
 ZU_API int32_t ZUprocessdllidle(void);
 /* The help context id of a chart window, dialog or page (0 when it has none). */
 ZU_API int32_t ZUgethelpcontext(HWND hWnd);
+
+#if ZODORODU_NAMES_OWNER == 2
+#undef ZODORODU_NAMES_OWNER
+#define ZODORODU_NAMES_DONE
+#include "zodorodu_names.h"
+#undef ZODORODU_NAMES_DONE
+#endif
 
 #endif

@@ -39,7 +39,7 @@ export PKG_CONFIG_PATH=$libdir/pkgconfig
   fail "building the pkg-config host failed"
 LD_LIBRARY_PATH=$libdir "$tmp/pc-host" || fail "the pkg-config host failed"
 # shellcheck disable=SC2046,SC2086
-"$cc" $cflags -o "$tmp/bare-host" "$here/host/bare.c" $(pkg-config --cflags --libs zodorodu) ||
+"$cc" $cflags -Wall -Wextra -Werror -o "$tmp/bare-host" "$here/host/bare.c" $(pkg-config --cflags --libs zodorodu) $(pkg-config --cflags x11) ||
   fail "building the prefixed-names host failed"
 LD_LIBRARY_PATH=$libdir "$tmp/bare-host" || fail "the prefixed-names host failed"
 echo "install-host: both hosts built against $prefix and ran"
