@@ -45,6 +45,9 @@ install(TARGETS zodorodu EXPORT zodoroduTargets
         RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
         INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(FILES ${ZU_PUBLIC_HEADERS} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+# The examples' sources, to read and to build against the installed package.
+file(GLOB zu_example_sources ${PROJECT_SOURCE_DIR}/examples/*.c ${PROJECT_SOURCE_DIR}/examples/*.cpp)
+install(FILES ${zu_example_sources} DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
 
 set(ZU_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/zodorodu)
 install(EXPORT zodoroduTargets NAMESPACE zodorodu:: DESTINATION ${ZU_CMAKE_DIR})

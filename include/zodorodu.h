@@ -34,7 +34,10 @@ ZU_API int32_t ZUreset(int32_t hObject);
 /* ---- property ids (ZUP_*) and related constants ---- */
 
 /* Property ids: integers (ZUP_n), texts (ZUP_sz), lists (fa float, da double, na integer,
- * dwa colour, sza label), scalars (f, d) and records (rect, struct, pt). */
+ * dwa colour, sza label), scalars (f, d) and records (rect, struct, pt). Each id is described in
+ * docs/properties.md (its calls, the chart types that accept it, its default, its values); the
+ * notes here are copied there. */
+
 #define ZUP_nOBJECTTYPE                          2100
 #define ZUP_szMAINTITLE                          2105
 #define ZUP_szSUBTITLE                           2110
@@ -152,6 +155,8 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_szaLEGENDANNOTATIONTEXT              2626
 #define ZUP_dwaLEGENDANNOTATIONCOLOR             2627
 #define ZUP_nSUBSETSCROLLPOS                     2628
+/* Debug output of the whole library, whichever object sets it: 0 off, 1 on (ZU_DEBUG_STDERR=1
+ * switches it on from start-up). */
 #define ZUP_nDEBUGOUTPUT                         2629
 #define ZUP_szaMULTISUBTITLES                    2630
 #define ZUP_szaMULTIBOTTOMTITLES                 2631
@@ -204,6 +209,8 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_dUPPERLIMIT                          3015
 #define ZUP_nDOUBLEXDATA                         3016
 #define ZUP_nDOUBLEYDATA                         3017
+/* Graph: the X data are serial dates of the points (ZUP_faXDATA): 0 no, 1 or 2 the serial-date
+ * format (ZUSD_FROM1899, ZUSD_FROMYEAR1). */
 #define ZUP_nDATETIMEMODE                        3018
 #define ZUP_dBARWIDTH                            3019
 #define ZUP_dLOWERLIMIT                          3020
@@ -232,11 +239,15 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_fLEGENDFONTSIZEFACTOR                3042
 #define ZUP_nYAXISGRID                           3043
 #define ZUP_nRYAXISGRID                          3044
+/* The Y scale of the current axis: 0 automatic (logarithmic when the data span more than three
+ * decades), 1 linear, 2 logarithmic. */
 #define ZUP_nYAXISSCALETYPE                      3045
 #define ZUP_nDATAMARKERSTYLE                     3046
 #define ZUP_nZOOMFIRSTPOINT                      3047
 #define ZUP_nZOOMLASTPOINT                       3048
 #define ZUP_rectGRAPHAREA                        3049
+/* The Y range of the current axis: 0 automatic, 1 minimum given, 2 maximum given, 3 both given
+ * (ZUP_dYAXISMANUALMIN, ZUP_dYAXISMANUALMAX). The other scales have their own. */
 #define ZUP_nYAXISRANGECONTROL                   3050
 #define ZUP_rectAXISAREA                         3051
 #define ZUP_szYAXISANNOTATIONTITLE               3052
@@ -269,6 +280,8 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_nTXAXISGRID                          3079
 #define ZUP_naRANDOMSUBSETSTOGRAPH               3080
 #define ZUP_nPOINTSIZE                           3081
+/* Where the legend goes: 0 rows above the plot, 1 rows below it, 2 columns at the left, 3
+ * columns at the right. */
 #define ZUP_nLEGENDSTYLE                         3082
 #define ZUP_nFITPOINTLABELS                      3083
 #define ZUP_nAXISHOTSPOTS                        3084
@@ -427,6 +440,8 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_nSKIPWEEKENDS                        3423
 #define ZUP_nXAXISPRESETPOWER                    3600
 #define ZUP_nXAXISSCALEPOWER                     3605
+/* The X scale: 0 automatic (logarithmic when the data span more than three decades), 1 linear,
+ * 2 logarithmic. */
 #define ZUP_nXAXISSCALETYPE                      3610
 #define ZUP_nXAXISRANGECONTROL                   3615
 #define ZUP_dXAXISMANUALMIN                      3620
@@ -475,6 +490,7 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_nZAXISRANGECONTROL                   3684
 #define ZUP_dZAXISMAJORTICK                      3685
 #define ZUP_nTXAXISWHOLENUMBERS                  3686
+/* SGraph: the X axis shows its values as dates and times: 0 no, 1 yes. */
 #define ZUP_nDATETIMEXAXIS                       3687
 #define ZUP_nPGRAPHMODE                          3800
 #define ZUP_nSMITHRINGLABELS                     3801
@@ -1009,7 +1025,11 @@ ZU_API void ZUdecipherserialdate(const double *lpdSerial, ZUDateTime *lpDateTime
 
 /* Debug messages: string-table texts, each opening with "ZODORODU.DLL " and ending with
  * "\n", sent to the debugger (see HostSetDebugCallback in zodorodu_host.h) while debug
- * output is switched on (property ZUP_nDEBUGOUTPUT). */
+ * output is switched on: property ZUP_nDEBUGOUTPUT, set through any object, switches it for the
+ * whole library, and the environment variable ZU_DEBUG_STDERR=1 switches it on from start-up
+ * (so that a first failing ZUcreate says why). The platform layer adds lines of its own, each
+ * naming a path and the system's reason, when it cannot read a file the settings name or reach
+ * the display. */
 #define ZUDBG_CREATEERROR 50002
 #define ZUDBG_PAGEWIDTHZERO 50003
 #define ZUDBG_PAGEHEIGHTZERO 50004

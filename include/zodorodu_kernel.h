@@ -41,7 +41,9 @@ ZU_API HGLOBAL GlobalFree(HGLOBAL hMem);
 /* Debug output. Every text the library sends to the debugger (OutputDebugString) goes to
  * the callback set here, with the text unchanged (the library's own messages end with
  * "\n"). Without a callback the texts go to stderr when the environment variable
- * ZU_DEBUG_STDERR is "1", else nowhere. A null proc removes the callback. */
+ * ZU_DEBUG_STDERR is "1", else nowhere; ZU_DEBUG_STDERR=1 also switches the chart library's
+ * debug messages on from start-up (ZUP_nDEBUGOUTPUT, a switch of the whole library). A null
+ * proc removes the callback. */
 typedef void (*HOSTDEBUGPROC)(const char *text, void *user);
 ZU_API void HostSetDebugCallback(HOSTDEBUGPROC proc, void *user);
 

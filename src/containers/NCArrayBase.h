@@ -126,7 +126,8 @@ class NCArrayBase : public CObject {
     if (want > INT_MAX) want = INT_MAX;
     T* p = Allocate(static_cast<int>(want));
     std::memcpy(static_cast<void*>(p), m_pData, static_cast<size_t>(m_nSize) * sizeof(T));
-    std::memset(static_cast<void*>(p + m_nSize), 0, static_cast<size_t>(nNewSize - m_nSize) * sizeof(T));
+    if (nNewSize > m_nSize)  // always, past m_nMaxSize; said so that the size is seen to be positive
+      std::memset(static_cast<void*>(p + m_nSize), 0, static_cast<size_t>(nNewSize - m_nSize) * sizeof(T));
     std::free(m_pData);
     m_pData = p;
     m_nSize = nNewSize;

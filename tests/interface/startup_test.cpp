@@ -34,6 +34,7 @@ class Startup : public testing::Test {
     HostSetDebugCallback(nullptr, nullptr);
     ::unsetenv("ZU_PROFILE");
     ::unsetenv("ZU_RESOURCE_LIBRARY");
+    ::unsetenv("ZU_DEBUG_STDERR");
     ::unlink((base_ + ".ini").c_str());
     ::unlink((base_ + ".rc").c_str());
     Restart();
@@ -213,6 +214,26 @@ TEST_F(Startup, AResourceLibraryReplacesTheBuiltInTexts) {
   debug_.clear();
   ZUDebugOutput(ZUDBG_INVALIDHANDLE);
   EXPECT_EQ(debug_, std::vector<std::string>{"ZODORODU.DLL Invalid object handle.\n"});
+}
+
+// ZU_DEBUG_STDERR=1 switches debug output on at start-up, so that a first ZUcreate with a null
+// rectangle says why it failed; any other value leaves it off.
+TEST_F(Startup, DebugStderrSwitchesDebugOutputOnFromTheStart) {
+  const struct {
+    const char* value;
+    int on;
+  } cases[] = {{"1", 1}, {"0", 0}, {"yes", 0}, {nullptr, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value ? c.value : "(unset)");
+    if (c.value) ::setenv("ZU_DEBUG_STDERR", c.value, 1);
+    else ::unsetenv("ZU_DEBUG_STDERR");
+    ASSERT_TRUE(Restart());
+    EXPECT_EQ(g_bDebugOutput, c.on);
+    debug_.clear();
+    EXPECT_EQ(ZUcreate(ZUOT_GRAPH, 0, nullptr, 0, 0), 0);
+    if (c.on) { EXPECT_EQ(debug_, std::vector<std::string>{"ZODORODU.DLL Invalid arguments passed to ZUcreate.\n"}); }
+    else { EXPECT_TRUE(debug_.empty()); }
+  }
 }
 
 TEST_F(Startup, AMissingResourceLibraryIsNoFailure) {

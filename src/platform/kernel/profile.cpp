@@ -11,6 +11,7 @@
 #include "platform/kernel/defaultdevice.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -53,9 +54,17 @@ std::vector<Section> ReadProfile() {
   if (!path || !*path) return sections;
   // Only a regular file of sane size counts: a device or a huge file reads as no profile.
   struct stat st{};
-  if (::stat(path, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxProfileBytes) return sections;
+  const bool found = ::stat(path, &st) == 0;
+  if (!found || !S_ISREG(st.st_mode) || st.st_size > kMaxProfileBytes) {
+    const int error = !found ? errno : S_ISREG(st.st_mode) ? EFBIG : EINVAL;
+    zu::kernel::DebugSystemFailure("profile not read:", path, error);
+    return sections;
+  }
   std::ifstream in(path, std::ios::binary);
-  if (!in) return sections;
+  if (!in) {
+    zu::kernel::DebugSystemFailure("profile not read:", path, errno);
+    return sections;
+  }
   std::string line;
   Section* current = nullptr;
   while (std::getline(in, line)) {
