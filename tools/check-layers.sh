@@ -120,7 +120,7 @@ if [ "$symbols" -eq 1 ]; then
     [ -f "$build/CMakeCache.txt" ] && gen=()
     cmake -S "$root" -B "$build" "${gen[@]}" -DCMAKE_BUILD_TYPE=Debug -DZU_TESTS=OFF -DZU_EXAMPLES=OFF >/dev/null
     # shellcheck disable=SC2046
-    cmake --build "$build" -j "$(nproc 2>/dev/null || echo 4)" --target $(printf 'zu_%s ' $layers) >/dev/null
+    cmake --build "$build" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc 2>/dev/null || echo 4)}" --target $(printf 'zu_%s ' $layers) >/dev/null
   fi
   lib() { echo "$build/lib/static/libzu_$1.a"; }
   for m in $layers; do
