@@ -79,5 +79,10 @@ LD_LIBRARY_PATH=$libdir ZU_DEBUG_STDERR=1 "$tmp/debug-host" 2>"$tmp/debug.err" |
 grep -qxF "ZODORODU.DLL Invalid arguments passed to ZUcreate." "$tmp/debug.err" || fail "ZU_DEBUG_STDERR=1 printed: $(cat "$tmp/debug.err")"
 LD_LIBRARY_PATH=$libdir "$tmp/debug-host" 2>"$tmp/debug.err"
 [ ! -s "$tmp/debug.err" ] || fail "without ZU_DEBUG_STDERR the debug host printed: $(cat "$tmp/debug.err")"
-[ -x "$prefix/bin/zu_view" ] || [ ! -e "$build/bin/zu_view" ] || fail "zu_view was built but not installed"
+if [ -e "$build/bin/zu_view" ]; then
+  [ -x "$prefix/bin/zu_view" ] || fail "zu_view was built but not installed"
+  env -u LD_LIBRARY_PATH "$prefix/bin/zu_view" --capture "$tmp/view.png" "$here/../../docs/gallery/graph-line.zuc" >/dev/null ||
+    fail "the installed zu_view does not run"
+  [ "$(head -c 4 "$tmp/view.png" | tail -c 3)" = PNG ] || fail "the installed zu_view wrote no PNG"
+fi
 echo "install-host: the hosts and the README's first chart built against $prefix and ran"
