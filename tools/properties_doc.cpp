@@ -175,19 +175,6 @@ const char* VecKindName(VecKind k) {
   return "vector";
 }
 
-int ItemBytes(VecKind k) {
-  switch (k) {
-    case VecKind::DoubleList: case VecKind::Double: case VecKind::BestFitCoeffs: return 8;
-    case VecKind::Rect: return kRectBytes;
-    case VecKind::HotSpot: return kHotSpotBytes;
-    case VecKind::KeyData: return kKeyDataBytes;
-    case VecKind::Point: return kPointBytes;
-    case VecKind::GraphLocation: return kGraphLocationBytes;
-    case VecKind::Polygons: return kPolygonBytes;
-    default: return 4;
-  }
-}
-
 std::string Bounds(const CellRange& r) {
   switch (r.bound) {
     case Bound::None: return "";
@@ -222,7 +209,7 @@ std::string VecDefault(int32_t h, const VecRow& row) {
     }
     case VecKind::LabelList: return std::to_string(bytes) + " bytes";
     default: {
-      const int n = bytes / ItemBytes(row.kind);
+      const int n = bytes / ElementBytes(row.kind);
       return std::to_string(n) + (n == 1 ? " item" : " items");
     }
   }
