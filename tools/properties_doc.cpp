@@ -65,7 +65,7 @@ Header ReadHeader(const char* path) {
   std::string line;
   std::vector<std::string> comment;  // the comment block just read
   bool inComment = false;
-  std::vector<std::string> group;  // ids named by the comment opening a group of values
+  std::vector<std::string> group;  // the ids the constants being read are values of
   std::map<std::string, int32_t> numbers;
   while (std::getline(in, line)) {
     const std::string t = Trim(line);
@@ -73,15 +73,6 @@ Header ReadHeader(const char* path) {
       if (!inComment) comment.clear();
       comment.push_back(t);
       inComment = t.find("*/") == std::string::npos;
-      if (!inComment) {
-        group.clear();
-        const std::string text = CommentText(comment);
-        for (size_t p = 0; (p = text.find("(ZUP_", p)) != std::string::npos; ++p) {
-          size_t e = p + 1;
-          while (e < text.size() && (std::isalnum(static_cast<unsigned char>(text[e])) || text[e] == '_')) ++e;
-          group.push_back(text.substr(p + 1, e - p - 1));
-        }
-      }
       continue;
     }
     if (t.empty()) {
@@ -107,6 +98,20 @@ Header ReadHeader(const char* path) {
       id.comment = CommentText(comment);
       h.ids.push_back(id);
     } else {
+      // A comment opening a group of constants names the ids they are values of, in
+      // parentheses: "Plotting methods (ZUP_nPLOTTINGMETHOD)."
+      if (!comment.empty()) {
+        group.clear();
+        const std::string text = CommentText(comment);
+        for (size_t p = 0; (p = text.find("ZUP_", p)) != std::string::npos; ++p) {
+          const size_t open = text.rfind('(', p);
+          if (open == std::string::npos || text.find(')', open) < p) continue;
+          size_t e = p;
+          while (e < text.size() && (std::isalnum(static_cast<unsigned char>(text[e])) || text[e] == '_')) ++e;
+          group.push_back(text.substr(p, e - p));
+          p = e - 1;
+        }
+      }
       for (const std::string& g : group) h.values[g].push_back({name, value});
     }
     comment.clear();
