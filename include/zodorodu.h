@@ -41,19 +41,27 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_nOBJECTTYPE                          2100
 #define ZUP_szMAINTITLE                          2105
 #define ZUP_szSUBTITLE                           2110
+/* The number of subsets (lines, bar series, pies); below 1 it is 1. Setting it sizes the data
+ * lists to subsets x points. */
 #define ZUP_nSUBSETS                             2115
+/* The number of points of each subset; below 1 it is 1. Setting it sizes the data lists too. */
 #define ZUP_nPOINTS                              2120
 #define ZUP_szSUBSETLABELS                       2125
 #define ZUP_szPOINTLABELS                        2130
+/* One X value per data cell; a pie's slice values; a Graph's serial dates with
+ * ZUP_nDATETIMEMODE. */
 #define ZUP_faXDATA                              2135
+/* One Y value per data cell; the 3D graph's heights; for a pie, 0 or 1 per slice: exploded. */
 #define ZUP_faYDATA                              2140
 #define ZUP_nMONOWITHSYMBOLS                     2145
 #define ZUP_nPRINTORIENTATION                    2150
+/* 1: the window paints through an off-screen bitmap stretched onto it. */
 #define ZUP_nMEMORYBITMAP                        2155
 #define ZUP_nDIALOGFLAG                          2160
 #define ZUP_nALLOWCUSTOMIZATION                  2165
 #define ZUP_nALLOWEXPORT                         2170
 #define ZUP_nALLOWMAXIMIZE                       2175
+/* 1: the popup menu opens on the right mouse button and from the keyboard. */
 #define ZUP_nALLOWPOPUPMENU                      2180
 #define ZUP_nUSERINTERACTION                     2185
 #define ZUP_dwaSUBSETCOLORS                      2190
@@ -64,6 +72,7 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_nCUSTOMIZED                          2215
 #define ZUP_nDIALOGACTIVE                        2220
 #define ZUP_nUSECUSTOMSETTINGS                   2225
+/* 0 colour, 1 monochrome, 2 monochrome with symbols. */
 #define ZUP_nVIEWINGSTYLE                        2230
 #define ZUP_nCUSTOMVIEWINGSTYLE                  2235
 #define ZUP_nDATASHADOWS                         2240
@@ -163,6 +172,8 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_nFOCUSRECT                           2632
 #define ZUP_fFONTSIZEFACTOR                      2634
 #define ZUP_fTITLEFONTSIZEFACTOR                 2635
+/* How a cell number is made: 1 subset by subset (subset x points + point), 0 point by point
+ * (point x subsets + subset). */
 #define ZUP_nDATAORDER                           2636
 #define ZUP_ptLASTMOUSEMOVE                      2637
 #define ZUP_nRESERVED2638                        2638
@@ -207,6 +218,7 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_daXDATA                              3013
 #define ZUP_daYDATA                              3014
 #define ZUP_dUPPERLIMIT                          3015
+/* 1: the X values come from the double list ZUP_daXDATA instead of the float one. */
 #define ZUP_nDOUBLEXDATA                         3016
 #define ZUP_nDOUBLEYDATA                         3017
 /* Graph: the X data are serial dates of the points (ZUP_faXDATA): 0 no, 1 or 2 the serial-date
@@ -257,6 +269,8 @@ ZU_API int32_t ZUreset(int32_t hObject);
  * into the manual pair; on a logarithmic scale those values are base-10 exponents. */
 #define ZUP_dYAXISMANUALMIN                      3055
 #define ZUP_szTXAXISANNOTATIONTITLE              3056
+/* 1: values beyond 99000 or below 0.01 are shown divided by a power of ten, which the axis
+ * title shows. */
 #define ZUP_nAUTOSCALEDATA                       3057
 #define ZUP_daBESTFITCOEFFS                      3058
 #define ZUP_naOVERLAPMULTIAXES                   3059
