@@ -13,10 +13,13 @@ target_include_directories(zodorodu PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DI
 target_link_libraries(zodorodu PRIVATE PkgConfig::CAIRO PkgConfig::FONTCONFIG PkgConfig::FREETYPE JPEG::JPEG PkgConfig::X11 CUPS::CUPS)
 target_link_options(zodorodu PRIVATE -Wl,--no-undefined)
 
-# The exported names: the ZU... functions and, for each platform call of zodorodu_names.h,
+# The exported names: the ZU... functions and, for each platform call of zodorodu_names.h (its
+# list of functions),
 # zuw_<name> as an alias of the library's own function; everything else stays inside.
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/include/zodorodu_names.h)
-file(STRINGS ${PROJECT_SOURCE_DIR}/include/zodorodu_names.h zu_name_lines REGEX "^#define [A-Za-z_0-9]+ zuw_")
+file(READ ${PROJECT_SOURCE_DIR}/include/zodorodu_names.h zu_names)
+string(REGEX MATCH "/\\* functions \\*/\n.*/\\* end of functions \\*/" zu_names "${zu_names}")
+string(REGEX MATCHALL "#define [A-Za-z_0-9]+ zuw_[A-Za-z_0-9]+" zu_name_lines "${zu_names}")
 set(zu_aliases "")
 foreach(line ${zu_name_lines})
   string(REGEX REPLACE "^#define ([A-Za-z_0-9]+) zuw_.*" "\\1" name "${line}")
@@ -42,6 +45,9 @@ install(TARGETS zodorodu EXPORT zodoroduTargets
         RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
         INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(FILES ${ZU_PUBLIC_HEADERS} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+# The examples' sources, to read and to build against the installed package.
+file(GLOB zu_example_sources ${PROJECT_SOURCE_DIR}/examples/*.c ${PROJECT_SOURCE_DIR}/examples/*.cpp)
+install(FILES ${zu_example_sources} DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
 
 set(ZU_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/zodorodu)
 install(EXPORT zodoroduTargets NAMESPACE zodorodu:: DESTINATION ${ZU_CMAKE_DIR})

@@ -3,6 +3,11 @@
 #ifndef ZODORODU_H
 #define ZODORODU_H
 
+#ifndef ZODORODU_NAMES_OWNER
+#define ZODORODU_NAMES_OWNER 2
+#endif
+#include "zodorodu_names.h"
+
 #include "zodorodu_types.h"
 
 /* ---- object types, object life and the registry ---- */
@@ -29,23 +34,34 @@ ZU_API int32_t ZUreset(int32_t hObject);
 /* ---- property ids (ZUP_*) and related constants ---- */
 
 /* Property ids: integers (ZUP_n), texts (ZUP_sz), lists (fa float, da double, na integer,
- * dwa colour, sza label), scalars (f, d) and records (rect, struct, pt). */
+ * dwa colour, sza label), scalars (f, d) and records (rect, struct, pt). Each id is described in
+ * docs/properties.md (its calls, the chart types that accept it, its default, its values); the
+ * notes here are copied there. */
+
 #define ZUP_nOBJECTTYPE                          2100
 #define ZUP_szMAINTITLE                          2105
 #define ZUP_szSUBTITLE                           2110
+/* The number of subsets (lines, bar series, pies); below 1 it is 1. Setting it sizes the data
+ * lists to subsets x points. */
 #define ZUP_nSUBSETS                             2115
+/* The number of points of each subset; below 1 it is 1. Setting it sizes the data lists too. */
 #define ZUP_nPOINTS                              2120
 #define ZUP_szSUBSETLABELS                       2125
 #define ZUP_szPOINTLABELS                        2130
+/* One X value per data cell; a pie's slice values; a Graph's serial dates with
+ * ZUP_nDATETIMEMODE. */
 #define ZUP_faXDATA                              2135
+/* One Y value per data cell; the 3D graph's heights; for a pie, 0 or 1 per slice: exploded. */
 #define ZUP_faYDATA                              2140
 #define ZUP_nMONOWITHSYMBOLS                     2145
 #define ZUP_nPRINTORIENTATION                    2150
+/* 1: the window paints through an off-screen bitmap stretched onto it. */
 #define ZUP_nMEMORYBITMAP                        2155
 #define ZUP_nDIALOGFLAG                          2160
 #define ZUP_nALLOWCUSTOMIZATION                  2165
 #define ZUP_nALLOWEXPORT                         2170
 #define ZUP_nALLOWMAXIMIZE                       2175
+/* 1: the popup menu opens on the right mouse button and from the keyboard. */
 #define ZUP_nALLOWPOPUPMENU                      2180
 #define ZUP_nUSERINTERACTION                     2185
 #define ZUP_dwaSUBSETCOLORS                      2190
@@ -56,6 +72,7 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_nCUSTOMIZED                          2215
 #define ZUP_nDIALOGACTIVE                        2220
 #define ZUP_nUSECUSTOMSETTINGS                   2225
+/* 0 colour, 1 monochrome, 2 monochrome with symbols. */
 #define ZUP_nVIEWINGSTYLE                        2230
 #define ZUP_nCUSTOMVIEWINGSTYLE                  2235
 #define ZUP_nDATASHADOWS                         2240
@@ -147,12 +164,16 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_szaLEGENDANNOTATIONTEXT              2626
 #define ZUP_dwaLEGENDANNOTATIONCOLOR             2627
 #define ZUP_nSUBSETSCROLLPOS                     2628
+/* Debug output of the whole library, whichever object sets it: 0 off, 1 on (ZU_DEBUG_STDERR=1
+ * switches it on from start-up). */
 #define ZUP_nDEBUGOUTPUT                         2629
 #define ZUP_szaMULTISUBTITLES                    2630
 #define ZUP_szaMULTIBOTTOMTITLES                 2631
 #define ZUP_nFOCUSRECT                           2632
 #define ZUP_fFONTSIZEFACTOR                      2634
 #define ZUP_fTITLEFONTSIZEFACTOR                 2635
+/* How a cell number is made: 1 subset by subset (subset x points + point), 0 point by point
+ * (point x subsets + subset). */
 #define ZUP_nDATAORDER                           2636
 #define ZUP_ptLASTMOUSEMOVE                      2637
 #define ZUP_nRESERVED2638                        2638
@@ -197,8 +218,11 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_daXDATA                              3013
 #define ZUP_daYDATA                              3014
 #define ZUP_dUPPERLIMIT                          3015
+/* 1: the X values come from the double list ZUP_daXDATA instead of the float one. */
 #define ZUP_nDOUBLEXDATA                         3016
 #define ZUP_nDOUBLEYDATA                         3017
+/* Graph: the X data are serial dates of the points (ZUP_faXDATA): 0 no, 1 or 2 the serial-date
+ * format (ZUSD_FROM1899, ZUSD_FROMYEAR1). */
 #define ZUP_nDATETIMEMODE                        3018
 #define ZUP_dBARWIDTH                            3019
 #define ZUP_dLOWERLIMIT                          3020
@@ -227,11 +251,15 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_fLEGENDFONTSIZEFACTOR                3042
 #define ZUP_nYAXISGRID                           3043
 #define ZUP_nRYAXISGRID                          3044
+/* The Y scale of the current axis: 0 automatic (logarithmic when the data span more than three
+ * decades), 1 linear, 2 logarithmic. */
 #define ZUP_nYAXISSCALETYPE                      3045
 #define ZUP_nDATAMARKERSTYLE                     3046
 #define ZUP_nZOOMFIRSTPOINT                      3047
 #define ZUP_nZOOMLASTPOINT                       3048
 #define ZUP_rectGRAPHAREA                        3049
+/* The Y range of the current axis: 0 automatic, 1 minimum given, 2 maximum given, 3 both given
+ * (ZUP_dYAXISMANUALMIN, ZUP_dYAXISMANUALMAX). The other scales have their own. */
 #define ZUP_nYAXISRANGECONTROL                   3050
 #define ZUP_rectAXISAREA                         3051
 #define ZUP_szYAXISANNOTATIONTITLE               3052
@@ -241,6 +269,8 @@ ZU_API int32_t ZUreset(int32_t hObject);
  * into the manual pair; on a logarithmic scale those values are base-10 exponents. */
 #define ZUP_dYAXISMANUALMIN                      3055
 #define ZUP_szTXAXISANNOTATIONTITLE              3056
+/* 1: values beyond 99000 or below 0.01 are shown divided by a power of ten, which the axis
+ * title shows. */
 #define ZUP_nAUTOSCALEDATA                       3057
 #define ZUP_daBESTFITCOEFFS                      3058
 #define ZUP_naOVERLAPMULTIAXES                   3059
@@ -264,6 +294,8 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_nTXAXISGRID                          3079
 #define ZUP_naRANDOMSUBSETSTOGRAPH               3080
 #define ZUP_nPOINTSIZE                           3081
+/* Where the legend goes: 0 rows above the plot, 1 rows below it, 2 columns at the left, 3
+ * columns at the right. */
 #define ZUP_nLEGENDSTYLE                         3082
 #define ZUP_nFITPOINTLABELS                      3083
 #define ZUP_nAXISHOTSPOTS                        3084
@@ -422,6 +454,8 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_nSKIPWEEKENDS                        3423
 #define ZUP_nXAXISPRESETPOWER                    3600
 #define ZUP_nXAXISSCALEPOWER                     3605
+/* The X scale: 0 automatic (logarithmic when the data span more than three decades), 1 linear,
+ * 2 logarithmic. */
 #define ZUP_nXAXISSCALETYPE                      3610
 #define ZUP_nXAXISRANGECONTROL                   3615
 #define ZUP_dXAXISMANUALMIN                      3620
@@ -470,6 +504,7 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_nZAXISRANGECONTROL                   3684
 #define ZUP_dZAXISMAJORTICK                      3685
 #define ZUP_nTXAXISWHOLENUMBERS                  3686
+/* SGraph: the X axis shows its values as dates and times: 0 no, 1 yes. */
 #define ZUP_nDATETIMEXAXIS                       3687
 #define ZUP_nPGRAPHMODE                          3800
 #define ZUP_nSMITHRINGLABELS                     3801
@@ -1004,7 +1039,11 @@ ZU_API void ZUdecipherserialdate(const double *lpdSerial, ZUDateTime *lpDateTime
 
 /* Debug messages: string-table texts, each opening with "ZODORODU.DLL " and ending with
  * "\n", sent to the debugger (see HostSetDebugCallback in zodorodu_host.h) while debug
- * output is switched on (property ZUP_nDEBUGOUTPUT). */
+ * output is switched on: property ZUP_nDEBUGOUTPUT, set through any object, switches it for the
+ * whole library, and the environment variable ZU_DEBUG_STDERR=1 switches it on from start-up
+ * (so that a first failing ZUcreate says why). The platform layer adds lines of its own, each
+ * naming a path and the system's reason, when it cannot read a file the settings name or reach
+ * the display. */
 #define ZUDBG_CREATEERROR 50002
 #define ZUDBG_PAGEWIDTHZERO 50003
 #define ZUDBG_PAGEHEIGHTZERO 50004
@@ -1072,5 +1111,12 @@ ZU_API int32_t ZUfilterdllmsg(MSG *lpMsg);
 ZU_API int32_t ZUprocessdllidle(void);
 /* The help context id of a chart window, dialog or page (0 when it has none). */
 ZU_API int32_t ZUgethelpcontext(HWND hWnd);
+
+#if ZODORODU_NAMES_OWNER == 2
+#undef ZODORODU_NAMES_OWNER
+#define ZODORODU_NAMES_DONE
+#include "zodorodu_names.h"
+#undef ZODORODU_NAMES_DONE
+#endif
 
 #endif

@@ -3,8 +3,12 @@
 #ifndef ZODORODU_DISPLAY_H
 #define ZODORODU_DISPLAY_H
 
-#include "zodorodu_types.h"
+#ifndef ZODORODU_NAMES_OWNER
+#define ZODORODU_NAMES_OWNER 6
+#endif
 #include "zodorodu_names.h"
+
+#include "zodorodu_types.h"
 
 /* The display, chosen once when the library starts: headless when the environment variable
  * ZU_DISPLAY is "headless", when DISPLAY is not set or when its server does not answer
@@ -12,11 +16,18 @@
  * window shows as an X window of its own, painted from the same surfaces the capture reads,
  * and input from it arrives as messages. When the X server goes away the library is
  * headless from then on. */
-#define HOST_DISPLAY_HEADLESS 0
-#define HOST_DISPLAY_X11 1
+#define ZUW_HOST_DISPLAY_HEADLESS 0
+#define ZUW_HOST_DISPLAY_X11 1
 ZU_API int HostDisplayKind(void);
 /* The X window that shows a top-level window (for a child: its top-level window's); 0 when
  * headless, for a hidden window never shown, or a bad handle. */
 ZU_API UINT_PTR HostGetNativeWindow(HWND hwnd);
+
+#if ZODORODU_NAMES_OWNER == 6
+#undef ZODORODU_NAMES_OWNER
+#define ZODORODU_NAMES_DONE
+#include "zodorodu_names.h"
+#undef ZODORODU_NAMES_DONE
+#endif
 
 #endif

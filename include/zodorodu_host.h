@@ -5,8 +5,12 @@
 #ifndef ZODORODU_HOST_H
 #define ZODORODU_HOST_H
 
-#include "zodorodu_types.h"
+#ifndef ZODORODU_NAMES_OWNER
+#define ZODORODU_NAMES_OWNER 8
+#endif
 #include "zodorodu_names.h"
+
+#include "zodorodu_types.h"
 
 /* ---- the parts, lowest layer first ---- */
 #include "zodorodu_kernel.h"
@@ -16,6 +20,12 @@
 #include "zodorodu_print.h"
 
 #define ZODORODU_HOST_DONE
+
+#if ZODORODU_NAMES_OWNER == 8
+#undef ZODORODU_NAMES_OWNER
+#define ZODORODU_NAMES_DONE
 #include "zodorodu_names.h"
+#undef ZODORODU_NAMES_DONE
+#endif
 
 #endif

@@ -3,8 +3,12 @@
 #ifndef ZODORODU_PRINT_H
 #define ZODORODU_PRINT_H
 
-#include "zodorodu_types.h"
+#ifndef ZODORODU_NAMES_OWNER
+#define ZODORODU_NAMES_OWNER 7
+#endif
 #include "zodorodu_names.h"
+
+#include "zodorodu_types.h"
 
 /* Printers. The layer has a built-in file printer, "Zodorodu PDF" (driver "zupdf", port
  * "FILE:"), and any printer a host defines with HostDefinePrinter. A printer DC (CreateDC with
@@ -50,35 +54,35 @@ typedef struct _devicemodeA {
   DWORD dmReserved2;
 } DEVMODEA, DEVMODE, *LPDEVMODE;
 
-#define DM_SPECVERSION 0x0400
-#define DM_ORIENTATION 0x00000001
-#define DM_PAPERSIZE 0x00000002
-#define DM_PAPERLENGTH 0x00000004
-#define DM_PAPERWIDTH 0x00000008
-#define DM_SCALE 0x00000010
-#define DM_COPIES 0x00000100
-#define DM_DEFAULTSOURCE 0x00000200
-#define DM_PRINTQUALITY 0x00000400
-#define DM_COLOR 0x00000800
-#define DM_YRESOLUTION 0x00002000
-#define DMORIENT_PORTRAIT 1
-#define DMORIENT_LANDSCAPE 2
-#define DMPAPER_LETTER 1
-#define DMPAPER_LEGAL 5
-#define DMPAPER_A3 8
-#define DMPAPER_A4 9
-#define DMPAPER_A5 11
-#define DMBIN_ONLYONE 1
-#define DMBIN_AUTO 7
-#define DMCOLOR_MONOCHROME 1
-#define DMCOLOR_COLOR 2
-#define DM_UPDATE 1
-#define DM_COPY 2
-#define DM_PROMPT 4
-#define DM_MODIFY 8
-#define DM_OUT_BUFFER DM_COPY
-#define DM_IN_PROMPT DM_PROMPT
-#define DM_IN_BUFFER DM_MODIFY
+#define ZUW_DM_SPECVERSION 0x0400
+#define ZUW_DM_ORIENTATION 0x00000001
+#define ZUW_DM_PAPERSIZE 0x00000002
+#define ZUW_DM_PAPERLENGTH 0x00000004
+#define ZUW_DM_PAPERWIDTH 0x00000008
+#define ZUW_DM_SCALE 0x00000010
+#define ZUW_DM_COPIES 0x00000100
+#define ZUW_DM_DEFAULTSOURCE 0x00000200
+#define ZUW_DM_PRINTQUALITY 0x00000400
+#define ZUW_DM_COLOR 0x00000800
+#define ZUW_DM_YRESOLUTION 0x00002000
+#define ZUW_DMORIENT_PORTRAIT 1
+#define ZUW_DMORIENT_LANDSCAPE 2
+#define ZUW_DMPAPER_LETTER 1
+#define ZUW_DMPAPER_LEGAL 5
+#define ZUW_DMPAPER_A3 8
+#define ZUW_DMPAPER_A4 9
+#define ZUW_DMPAPER_A5 11
+#define ZUW_DMBIN_ONLYONE 1
+#define ZUW_DMBIN_AUTO 7
+#define ZUW_DMCOLOR_MONOCHROME 1
+#define ZUW_DMCOLOR_COLOR 2
+#define ZUW_DM_UPDATE 1
+#define ZUW_DM_COPY 2
+#define ZUW_DM_PROMPT 4
+#define ZUW_DM_MODIFY 8
+#define ZUW_DM_OUT_BUFFER ZUW_DM_COPY
+#define ZUW_DM_IN_PROMPT ZUW_DM_PROMPT
+#define ZUW_DM_IN_BUFFER ZUW_DM_MODIFY
 
 typedef struct _DOCINFOA {
   int cbSize;
@@ -89,11 +93,11 @@ typedef struct _DOCINFOA {
 } DOCINFOA, DOCINFO;
 
 typedef BOOL (*ABORTPROC)(HDC hdc, int error);
-#define SP_ERROR (-1)
-#define SP_APPABORT (-2)
-#define SP_USERABORT (-3)
-#define SP_OUTOFDISK (-4)
-#define SP_OUTOFMEMORY (-5)
+#define ZUW_SP_ERROR (-1)
+#define ZUW_SP_APPABORT (-2)
+#define ZUW_SP_USERABORT (-3)
+#define ZUW_SP_OUTOFDISK (-4)
+#define ZUW_SP_OUTOFMEMORY (-5)
 
 ZU_API int StartDoc(HDC hdc, const DOCINFOA *info);
 ZU_API int EndDoc(HDC hdc);
@@ -110,6 +114,9 @@ typedef struct _PRINTER_INFO_1A {
   LPSTR pComment;
 } PRINTER_INFO_1A, PRINTER_INFO_1;
 
+/* Xlib defines Status as a macro; the field keeps its name whatever a host included first. */
+#pragma push_macro("Status")
+#undef Status
 typedef struct _PRINTER_INFO_2A {
   LPSTR pServerName;
   LPSTR pPrinterName;
@@ -133,6 +140,7 @@ typedef struct _PRINTER_INFO_2A {
   DWORD cJobs;
   DWORD AveragePPM;
 } PRINTER_INFO_2A, PRINTER_INFO_2;
+#pragma pop_macro("Status")
 
 typedef struct _PRINTER_DEFAULTSA {
   LPSTR pDatatype;
@@ -140,23 +148,23 @@ typedef struct _PRINTER_DEFAULTSA {
   DWORD DesiredAccess;
 } PRINTER_DEFAULTSA, PRINTER_DEFAULTS;
 
-#define PRINTER_ENUM_DEFAULT 0x00000001
-#define PRINTER_ENUM_LOCAL 0x00000002
-#define PRINTER_ENUM_CONNECTIONS 0x00000004
-#define PRINTER_ATTRIBUTE_LOCAL 0x00000040
-#define ERROR_INSUFFICIENT_BUFFER 122
-#define ERROR_INVALID_PRINTER_NAME 1801
+#define ZUW_PRINTER_ENUM_DEFAULT 0x00000001
+#define ZUW_PRINTER_ENUM_LOCAL 0x00000002
+#define ZUW_PRINTER_ENUM_CONNECTIONS 0x00000004
+#define ZUW_PRINTER_ATTRIBUTE_LOCAL 0x00000040
+#define ZUW_ERROR_INSUFFICIENT_BUFFER 122
+#define ZUW_ERROR_INVALID_PRINTER_NAME 1801
 
-#define DC_FIELDS 1
-#define DC_PAPERS 2
-#define DC_PAPERSIZE 3
-#define DC_BINS 6
-#define DC_DRIVER 11
-#define DC_BINNAMES 12
-#define DC_ENUMRESOLUTIONS 13
-#define DC_PAPERNAMES 16
-#define DC_ORIENTATION 17
-#define DC_COPIES 18
+#define ZUW_DC_FIELDS 1
+#define ZUW_DC_PAPERS 2
+#define ZUW_DC_PAPERSIZE 3
+#define ZUW_DC_BINS 6
+#define ZUW_DC_DRIVER 11
+#define ZUW_DC_BINNAMES 12
+#define ZUW_DC_ENUMRESOLUTIONS 13
+#define ZUW_DC_PAPERNAMES 16
+#define ZUW_DC_ORIENTATION 17
+#define ZUW_DC_COPIES 18
 
 ZU_API BOOL EnumPrinters(DWORD flags, LPSTR name, DWORD level, LPBYTE buffer, DWORD size,
                          LPDWORD needed, LPDWORD returned);
@@ -188,5 +196,12 @@ ZU_API void HostSetPrintDirectory(LPCSTR directory);
 /* The path of the last document a printer wrote, or "QUEUE-JOBID" for the last job sent to a
  * CUPS queue; its length, 0 when none. */
 ZU_API int HostGetPrintOutput(LPSTR buffer, int size);
+
+#if ZODORODU_NAMES_OWNER == 7
+#undef ZODORODU_NAMES_OWNER
+#define ZODORODU_NAMES_DONE
+#include "zodorodu_names.h"
+#undef ZODORODU_NAMES_DONE
+#endif
 
 #endif

@@ -9,6 +9,11 @@
 #include <stdint.h>
 #include <stddef.h>
 
+#ifndef ZODORODU_NAMES_OWNER
+#define ZODORODU_NAMES_OWNER 1
+#endif
+#include "zodorodu_names.h"
+
 #ifdef __cplusplus
 #define ZU_EXTERN_C extern "C"
 #else
@@ -16,6 +21,13 @@
 #endif
 #define ZU_EXPORT __attribute__((visibility("default")))
 #define ZU_API ZU_EXTERN_C ZU_EXPORT
+/* A platform call as a macro of these headers calls it: by its library name inside the library,
+ * by its exported zuw_ name in a host. */
+#ifdef ZU_BUILDING_LIBRARY
+#define ZU_FN(name) name
+#else
+#define ZU_FN(name) zuw_##name
+#endif
 
 typedef int32_t BOOL;
 typedef uint8_t BYTE;
@@ -66,14 +78,11 @@ typedef HANDLE HMODULE;
 typedef HANDLE HFILE;
 typedef HANDLE HRSRC;
 
-#ifndef TRUE
-#define TRUE 1
+#ifndef ZUW_TRUE
+#define ZUW_TRUE 1
 #endif
-#ifndef FALSE
-#define FALSE 0
-#endif
-#ifndef NULL
-#define NULL 0
+#ifndef ZUW_FALSE
+#define ZUW_FALSE 0
 #endif
 
 typedef struct tagPOINT { LONG x; LONG y; } POINT, *LPPOINT;
@@ -90,20 +99,27 @@ typedef struct tagMSG {
   POINT pt;
 } MSG, *LPMSG;
 
-#define MAKEWORD(a, b) ((WORD)(((BYTE)((DWORD_PTR)(a) & 0xff)) | ((WORD)((BYTE)((DWORD_PTR)(b) & 0xff))) << 8))
-#define MAKELONG(a, b) ((LONG)(((WORD)((DWORD_PTR)(a) & 0xffff)) | ((DWORD)((WORD)((DWORD_PTR)(b) & 0xffff))) << 16))
-#define LOWORD(l) ((WORD)((DWORD_PTR)(l) & 0xffff))
-#define HIWORD(l) ((WORD)((DWORD_PTR)(l) >> 16))
-#define LOBYTE(w) ((BYTE)((DWORD_PTR)(w) & 0xff))
-#define HIBYTE(w) ((BYTE)((DWORD_PTR)(w) >> 8))
-#define MAKEWPARAM(l, h) ((WPARAM)(DWORD)MAKELONG(l, h))
-#define MAKELPARAM(l, h) ((LPARAM)(DWORD)MAKELONG(l, h))
-#define GET_X_LPARAM(lp) ((int)(SHORT)LOWORD(lp))
-#define GET_Y_LPARAM(lp) ((int)(SHORT)HIWORD(lp))
+#define ZUW_MAKEWORD(a, b) ((zuw_WORD)(((zuw_BYTE)((zuw_DWORD_PTR)(a) & 0xff)) | ((zuw_WORD)((zuw_BYTE)((zuw_DWORD_PTR)(b) & 0xff))) << 8))
+#define ZUW_MAKELONG(a, b) ((zuw_LONG)(((zuw_WORD)((zuw_DWORD_PTR)(a) & 0xffff)) | ((zuw_DWORD)((zuw_WORD)((zuw_DWORD_PTR)(b) & 0xffff))) << 16))
+#define ZUW_LOWORD(l) ((zuw_WORD)((zuw_DWORD_PTR)(l) & 0xffff))
+#define ZUW_HIWORD(l) ((zuw_WORD)((zuw_DWORD_PTR)(l) >> 16))
+#define ZUW_LOBYTE(w) ((zuw_BYTE)((zuw_DWORD_PTR)(w) & 0xff))
+#define ZUW_HIBYTE(w) ((zuw_BYTE)((zuw_DWORD_PTR)(w) >> 8))
+#define ZUW_MAKEWPARAM(l, h) ((zuw_WPARAM)(zuw_DWORD)ZUW_MAKELONG(l, h))
+#define ZUW_MAKELPARAM(l, h) ((zuw_LPARAM)(zuw_DWORD)ZUW_MAKELONG(l, h))
+#define ZUW_GET_X_LPARAM(lp) ((int)(zuw_SHORT)ZUW_LOWORD(lp))
+#define ZUW_GET_Y_LPARAM(lp) ((int)(zuw_SHORT)ZUW_HIWORD(lp))
 
-#define RGB(r, g, b) ((COLORREF)(((BYTE)(r) | ((WORD)((BYTE)(g)) << 8)) | (((DWORD)(BYTE)(b)) << 16)))
-#define GetRValue(rgb) (LOBYTE(rgb))
-#define GetGValue(rgb) (LOBYTE(((WORD)(rgb)) >> 8))
-#define GetBValue(rgb) (LOBYTE((rgb) >> 16))
+#define ZUW_RGB(r, g, b) ((zuw_COLORREF)(((zuw_BYTE)(r) | ((zuw_WORD)((zuw_BYTE)(g)) << 8)) | (((zuw_DWORD)(zuw_BYTE)(b)) << 16)))
+#define zuw_GetRValue(rgb) (ZUW_LOBYTE(rgb))
+#define zuw_GetGValue(rgb) (ZUW_LOBYTE(((zuw_WORD)(rgb)) >> 8))
+#define zuw_GetBValue(rgb) (ZUW_LOBYTE((rgb) >> 16))
+
+#if ZODORODU_NAMES_OWNER == 1
+#undef ZODORODU_NAMES_OWNER
+#define ZODORODU_NAMES_DONE
+#include "zodorodu_names.h"
+#undef ZODORODU_NAMES_DONE
+#endif
 
 #endif

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks that every module uses only the layers below it, and only those it links:
 #  - includes: no file includes a header of a module above its own (the public headers
-#    include/zodorodu_<module>.h count as their module's), nor another module's private header
+#    include/zodorodu_<module>.h count as their module's, zodorodu_host.h as print's, the highest
+#    platform module it gathers), nor another module's private header
 #    (*_p.h, *_internal.h);
 #  - calls: no module calls an exported ZU... function from below the interface;
 #  - links: CMakeLists.txt links each module (zu_module lines) only downwards, and every link is
@@ -66,7 +67,8 @@ if ! (cd "$root" && grep -rnE --include='*.h' --include='*.cpp' --include='*.c' 
         own = layer(file)
         if (inc ~ /^zodorodu_[a-z]+\.h$/) {
           top = inc; sub(/^zodorodu_/, "", top); sub(/\.h$/, "", top)
-          if (!(top in r)) next        # zodorodu.h, _types, _names, _host: no single module
+          if (top == "host") top = "print"  # it gathers every platform part, print the highest
+          if (!(top in r)) next        # _types and _names belong to no module
         } else top = layer(inc)
         if (!(own in r) || !(top in r)) next
         if (own != top) print own, top > uses
@@ -120,7 +122,7 @@ if [ "$symbols" -eq 1 ]; then
     [ -f "$build/CMakeCache.txt" ] && gen=()
     cmake -S "$root" -B "$build" "${gen[@]}" -DCMAKE_BUILD_TYPE=Debug -DZU_TESTS=OFF -DZU_EXAMPLES=OFF >/dev/null
     # shellcheck disable=SC2046
-    cmake --build "$build" -j "$(nproc 2>/dev/null || echo 4)" --target $(printf 'zu_%s ' $layers) >/dev/null
+    cmake --build "$build" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc 2>/dev/null || echo 4)}" --target $(printf 'zu_%s ' $layers) >/dev/null
   fi
   lib() { echo "$build/lib/static/libzu_$1.a"; }
   for m in $layers; do

@@ -53,11 +53,6 @@ namespace {
 int Trunc(double v) { return zu::kernel::TruncFinite(v, 1e9); }
 
 
-void Line(CDC* dc, int x1, int y1, int x2, int y2) {
-  dc->MoveTo(x1, y1);
-  dc->LineTo(x2, y2);
-}
-
 }  // namespace
 
 void Graph::DrawHorzPointAxis(int pass) {

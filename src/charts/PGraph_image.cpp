@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 std::string Format(const char* format, double v) {
   const int n = std::snprintf(nullptr, 0, format, v);
   if (n <= 0) return std::string();

@@ -261,7 +261,8 @@ void PieChart::DrawPie() {
         legend += sep + pointLabel(q);
         if (plan.grouping) {
           const double v = values[static_cast<size_t>(pos - 1)];
-          legend += " " + (percent ? numberText(v / total * 100.0) + "%" : numberText(v));
+          legend += ' ';
+          legend += percent ? numberText(v / total * 100.0) + "%" : numberText(v);
         }
       }
       m_nColorCycle = 0;
@@ -308,7 +309,7 @@ void PieChart::DrawPie() {
           std::string head, tail;
           if (rightSide) {
             head = number + "%";
-            tail = s.other ? zu::resources::Text(62084).substr(1) : " " + pointLabel(q);
+            tail = s.other ? zu::resources::Text(62084).substr(1) : std::string(" ").append(pointLabel(q));
           } else {
             head = " " + number + "%";
             tail = s.other ? zu::resources::Text(62082) : pointLabel(q);

@@ -203,7 +203,10 @@ void BaseGrph::FormatDateTickLabel(int unit, char* text, ZUDateTime* date) {
     out = std::to_string(yearField + 1900);
   } else if (unit <= 6) {
     out = name3(months, month - 1);
-    if (month == 1) out += " " + std::to_string(yearField <= 99 ? yearField : yearField + 1900);
+    if (month == 1) {
+      out += ' ';
+      out += std::to_string(yearField <= 99 ? yearField : yearField + 1900);
+    }
   } else if (unit <= 8) {
     out = dayLabel();
   } else if (unit <= 12) {

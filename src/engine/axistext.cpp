@@ -253,8 +253,15 @@ std::string LogTickNumber(int i, int e) {
   // Decades beyond what a double holds never reach here from data; the text is bounded anyway.
   e = std::clamp(e, -330, 330);
   const char digit = static_cast<char>('0' + (i >= 10 ? 1 : std::clamp(i, 1, 9)));
-  if (e >= 0) return std::string(1, digit) + std::string(static_cast<size_t>(e), '0');
-  return "." + std::string(static_cast<size_t>(-e - 1), '0') + digit;
+  if (e >= 0) {
+    std::string text(1, digit);
+    text.append(static_cast<size_t>(e), '0');
+    return text;
+  }
+  std::string text(1, '.');
+  text.append(static_cast<size_t>(-e - 1), '0');
+  text += digit;
+  return text;
 }
 
 std::string StationLabel(const std::string& text) {

@@ -160,4 +160,25 @@ inline constexpr int kGraphLocationBytes = 24;
 inline constexpr int kPolygonBytes = 64;
 inline constexpr int kBestFitCells = 140;
 
+// Bytes of one element of a list or of a scalar or record (0 for a label list).
+constexpr int ElementBytes(VecKind k) {
+  switch (k) {
+    case VecKind::FloatList:
+    case VecKind::IntList:
+    case VecKind::ColorList:
+    case VecKind::Float: return 4;
+    case VecKind::DoubleList:
+    case VecKind::Double:
+    case VecKind::BestFitCoeffs: return 8;
+    case VecKind::Rect: return kRectBytes;
+    case VecKind::HotSpot: return kHotSpotBytes;
+    case VecKind::KeyData: return kKeyDataBytes;
+    case VecKind::Point: return kPointBytes;
+    case VecKind::GraphLocation: return kGraphLocationBytes;
+    case VecKind::Polygons: return kPolygonBytes;
+    case VecKind::LabelList: return 0;
+  }
+  return 0;
+}
+
 }  // namespace zu::props

@@ -15,6 +15,8 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <new>
 #include <set>
@@ -100,7 +102,10 @@ BOOL CChartApp::InitInstance() {
   DeleteObject(0);
   DeleteMetaFile(0);
   g_mapHelpContexts = nullptr;
-  g_bDebugOutput = 0;
+  // ZU_DEBUG_STDERR=1 asks for the messages from the start, so that the first failing call
+  // can already say why.
+  const char* toStderr = std::getenv("ZU_DEBUG_STDERR");
+  g_bDebugOutput = toStderr && std::strcmp(toStderr, "1") == 0;
   g_bPartialStore = 0;
   g_hResourceLib = 0;
   zu::chartbase::SetDebugSink(&ZuDebug);

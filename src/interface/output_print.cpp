@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int kDbgInvalidHandle = 50009;
 constexpr char kBuiltInDefaultPrinter[] = "Zodorodu PDF,zupdf,FILE:";
 
 // The default printer's device context with its settings block (orientation applied).

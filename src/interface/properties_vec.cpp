@@ -38,27 +38,6 @@ bool IsList(VecKind k) {
          k == VecKind::ColorList;
 }
 
-// Bytes of one element of a list or of a scalar or record.
-int ElementBytes(VecKind k) {
-  switch (k) {
-    case VecKind::FloatList:
-    case VecKind::IntList:
-    case VecKind::ColorList:
-    case VecKind::Float: return 4;
-    case VecKind::DoubleList:
-    case VecKind::Double:
-    case VecKind::BestFitCoeffs: return 8;
-    case VecKind::Rect: return kRectBytes;
-    case VecKind::HotSpot: return kHotSpotBytes;
-    case VecKind::KeyData: return kKeyDataBytes;
-    case VecKind::Point: return kPointBytes;
-    case VecKind::GraphLocation: return kGraphLocationBytes;
-    case VecKind::Polygons: return kPolygonBytes;
-    case VecKind::LabelList: return 0;
-  }
-  return 0;
-}
-
 bool IsScalarOrRecord(VecKind k) { return !IsList(k) && k != VecKind::LabelList && k != VecKind::Polygons && k != VecKind::BestFitCoeffs; }
 
 // Runs f(list, element) on the numeric list behind p; element is a value of the list's

@@ -117,8 +117,8 @@ TEST(PGraphAnnotations, DrawnBehindOrInFrontOfTheData) {
     const int mark = FirstObjectOf(g->m_hLayerMeta3, wmf::META_CREATEBRUSHINDIRECT, kRight);
     ASSERT_GE(line, 0) << front;
     ASSERT_GE(mark, 0) << front;
-    if (front) EXPECT_GT(mark, line);
-    else EXPECT_LT(mark, line);
+    if (front) { EXPECT_GT(mark, line); }
+    else { EXPECT_LT(mark, line); }
   }
 }
 

@@ -147,7 +147,7 @@ TEST(PieGeometry, ScrollCodes) {
   for (const Case& c : cases) {
     const ScrollStep s = PieScrollStep(c.code, c.current, c.thumb, 4);
     EXPECT_EQ(s.kind, c.kind) << c.code << " from " << c.current;
-    if (c.kind == ScrollStep::kShow || c.kind == ScrollStep::kMoveBox) EXPECT_EQ(s.pie, c.pie) << c.code;
+    if (c.kind == ScrollStep::kShow || c.kind == ScrollStep::kMoveBox) { EXPECT_EQ(s.pie, c.pie) << c.code; }
   }
 }
 

@@ -85,8 +85,8 @@ TEST(HandleMap, RemovalDuringIterationAndRemoveAll) {
   POSITION pos = m.GetStartPosition();
   int visited = 0;
   while (pos) {
-    HWND k;
-    WORD v;
+    HWND k = 0;
+    WORD v = 0;
     m.GetNextAssoc(pos, k, v);
     if (v % 2 == 0) m.RemoveKey(k);  // the position already names the next entry
     ++visited;

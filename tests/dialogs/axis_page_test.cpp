@@ -217,8 +217,8 @@ TEST_F(AxisPageTest, ThePageShowsTheAxesAsDrawnAndWritesWhatAPersonChose) {
       EXPECT_EQ(g->m_nRYAxisScaleType[0], rightScaleBefore) << c.name;
     }
     EXPECT_EQ(ZUnget(h, ZUP_nYAXISRANGECONTROL), c.wantRange) << c.name;
-    if (!std::isnan(c.wantMin)) EXPECT_DOUBLE_EQ(D(h, ZUP_dYAXISMANUALMIN), c.wantMin) << c.name;
-    if (!std::isnan(c.wantMax)) EXPECT_DOUBLE_EQ(D(h, ZUP_dYAXISMANUALMAX), c.wantMax) << c.name;
+    if (!std::isnan(c.wantMin)) { EXPECT_DOUBLE_EQ(D(h, ZUP_dYAXISMANUALMIN), c.wantMin) << c.name; }
+    if (!std::isnan(c.wantMax)) { EXPECT_DOUBLE_EQ(D(h, ZUP_dYAXISMANUALMAX), c.wantMax) << c.name; }
     // (Leaving the General tab applied it, so Cancel finds the chart customized too.)
     EXPECT_EQ(g->m_nCustomized, 1) << c.name;
     DestroyWindow(w);

@@ -236,7 +236,7 @@ TEST_F(CommonDialogRuns, SetupChangesThePrintersSettingsForThePrintedPage) {
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     ASSERT_EQ(std::sscanf(pdf.c_str() + at, "/MediaBox [ %lf %lf %lf %lf", &x0, &y0, &x1, &y1), 4);
     EXPECT_EQ(x1 - x0 > y1 - y0, c.wide) << x1 << " x " << y1;
-    if (c.ok) EXPECT_NEAR(x1 - x0, 842, 1);  // A4 across
+    if (c.ok) { EXPECT_NEAR(x1 - x0, 842, 1); }  // A4 across
     else EXPECT_NEAR(x1 - x0, 612, 1);  // Letter
   }
   HostSetPrintDirectory(nullptr);

@@ -235,16 +235,16 @@ TEST_F(DataPagesTest, ThePlotPageStoresTheChosenMethodsInTheSetOfTheMode) {
     const int32_t comparisonId = c.hostValues ? ZUP_nCOMPARISONPLOTTINGMETHOD : ZUP_nCUSTOMCOMPARISONPLOTTINGMETHOD;
     EXPECT_EQ(AxisValue(h, methodId, c.axis), applied ? MethodCodes().at(c.method) : 0) << c.name;
     EXPECT_EQ(AxisValue(h, otherId, c.axis), 0) << c.name;
-    if (c.axis) EXPECT_EQ(AxisValue(h, methodId, 0), 0) << c.name;
-    if (c.comparison) EXPECT_EQ(AxisValue(h, comparisonId, 0), applied ? MethodCodes().at(c.comparison) : 0) << c.name;
-    if (c.twoAxes) EXPECT_EQ(secondRadio, "Lower") << c.name;
+    if (c.axis) { EXPECT_EQ(AxisValue(h, methodId, 0), 0) << c.name; }
+    if (c.comparison) { EXPECT_EQ(AxisValue(h, comparisonId, 0), applied ? MethodCodes().at(c.comparison) : 0) << c.name; }
+    if (c.twoAxes) { EXPECT_EQ(secondRadio, "Lower") << c.name; }
     if (c.hostValues) {
       EXPECT_EQ(ZUnget(h, ZUP_nDATASHADOWS), applied ? !shadowsBefore : shadowsBefore) << c.name;
       EXPECT_EQ(ZUnget(h, ZUP_nCUSTOMDATASHADOWS), customShadowsBefore) << c.name;
       EXPECT_EQ(ZUnget(h, ZUP_nUSECUSTOMSETTINGS), 0) << c.name;
     } else {
       EXPECT_EQ(ZUnget(h, ZUP_nDATASHADOWS), shadowsBefore) << c.name;
-      if (applied) EXPECT_EQ(ZUnget(h, ZUP_nCUSTOMDATASHADOWS), !shadowsBefore) << c.name;
+      if (applied) { EXPECT_EQ(ZUnget(h, ZUP_nCUSTOMDATASHADOWS), !shadowsBefore) << c.name; }
       EXPECT_EQ(ZUnget(h, ZUP_nUSECUSTOMSETTINGS), applied ? 1 : 0) << c.name;
     }
     EXPECT_EQ(ZUnget(h, ZUP_nCUSTOMIZED), applied ? 1 : 0) << c.name;
@@ -364,7 +364,7 @@ TEST_F(DataPagesTest, ThePlotListsOfferWhatTheHostAllowsAndTheDataFit) {
     EXPECT_EQ(plot, Sorted(plot)) << c.name;
     EXPECT_EQ(plot, Sorted(c.plot)) << c.name;
     EXPECT_EQ(comparisonEnabled, !c.comparison.empty()) << c.name;
-    if (!c.comparison.empty()) EXPECT_EQ(comparison, Sorted(c.comparison)) << c.name;
+    if (!c.comparison.empty()) { EXPECT_EQ(comparison, Sorted(c.comparison)) << c.name; }
     EXPECT_EQ(normalEnabled, c.normalEnabled) << c.name;
     DestroyWindow(w);
   }
@@ -590,7 +590,7 @@ TEST_F(DataPagesTest, SubsetControlsLockedByZoomOrSettingsStillApplyWhatThePageL
     EXPECT_EQ(bar, c.countEnabled) << c.name;
     const std::vector<uint32_t> want = c.listEnabled ? std::vector<uint32_t>{1, 2, 3} : std::vector<uint32_t>{1, 2};
     EXPECT_EQ(Vector(h, ZUP_naCUSTOMRANDOMSUBSETSTOGRAPH), want) << c.name;
-    if (!c.twoAxesZoomed) EXPECT_EQ(ZUnget(h, ZUP_nCUSTOMSCROLLINGSUBSETS), c.countEnabled ? 1 : 0) << c.name;
+    if (!c.twoAxesZoomed) { EXPECT_EQ(ZUnget(h, ZUP_nCUSTOMSCROLLINGSUBSETS), c.countEnabled ? 1 : 0) << c.name; }
     DestroyWindow(w);
   }
 }

@@ -108,13 +108,13 @@ TEST_F(ExportDialogTest, EachRefusedExportShowsItsMessageAndKeepsTheDialogOpen) 
     if (c.message.empty()) {
       EXPECT_TRUE(messages.empty()) << c.name;
       EXPECT_FALSE(stayedOpen) << c.name;
-      if (c.format == 1504) EXPECT_TRUE(textDialog) << c.name;
-      else EXPECT_GT(CountClipboardFormats(), 0) << c.name;
+      if (c.format == 1504) { EXPECT_TRUE(textDialog) << c.name; }
+      else { EXPECT_GT(CountClipboardFormats(), 0) << c.name; }
     } else {
       EXPECT_EQ(messages, std::vector<std::string>{c.message}) << c.name;
       EXPECT_TRUE(stayedOpen) << c.name;
       EXPECT_EQ(CountClipboardFormats(), 0) << c.name;
-      if (c.message != "A filename is required.") EXPECT_EQ(focusAfter, 1037) << c.name;
+      if (c.message != "A filename is required.") { EXPECT_EQ(focusAfter, 1037) << c.name; }
     }
   }
 }

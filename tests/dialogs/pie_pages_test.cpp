@@ -279,7 +279,7 @@ TEST_F(PiePagesTest, TabVisitsThePageControlsInReadingOrderAndShiftTabReversesIt
     EXPECT_EQ(forward, c.stops) << c.name;
     std::vector<int> reversed(c.stops.rbegin(), c.stops.rend());
     EXPECT_EQ(backward, reversed) << c.name;
-    if (c.firstTab == 0) EXPECT_EQ(mnemonic, 1601) << c.name;
+    if (c.firstTab == 0) { EXPECT_EQ(mnemonic, 1601) << c.name; }
     DestroyWindow(w);
   }
 }

@@ -247,7 +247,7 @@ TEST_F(TextExportDialogTest, WithoutPointSelectionTheFirstFifteenPointsAreListed
     const int32_t h = static_cast<int32_t>(w);
     ZUnset(h, ZUP_nSUBSETS, 2);
     ZUnset(h, ZUP_nPOINTS, 40);
-    if (c.property) ASSERT_EQ(ZUnset(h, c.property, c.noPointSelection), 1);
+    if (c.property) { ASSERT_EQ(ZUnset(h, c.property, c.noPointSelection), 1); }
     int listed = -1;
     bool enabled = !c.enabledWhenSelected;
     std::string last;

@@ -2,6 +2,9 @@
 // program again in a child with the environment of the case, and the child reports.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <zodorodu_host.h>
 
 #include <fstream>
@@ -79,6 +82,11 @@ TEST(DisplayChoice, ADeadDisplayGivesHeadlessAndOneMessage) {
        p = r.debug.find("cannot open the X display", p + 1))
     ++n;
   EXPECT_EQ(n, 1) << r.debug;
+  // The display's name and the system's reason: no socket there, or nobody listening.
+  const std::string named = "cannot open the X display \":65000\" (";
+  EXPECT_TRUE(r.debug.find(named + std::strerror(ENOENT) + ")") != std::string::npos ||
+              r.debug.find(named + std::strerror(ECONNREFUSED) + ")") != std::string::npos)
+      << r.debug;
 }
 
 TEST(DisplayChoice, ALiveDisplayIsUsedUnlessHeadlessIsAskedFor) {

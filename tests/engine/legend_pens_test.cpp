@@ -131,7 +131,7 @@ TEST(Markers, CodesDrawTheirShapes) {
     g.DrawMarker(c.code, &dc, 100, 100, 10, 10, 0xFF);
     const HMETAFILE mf = dc.Close();
     EXPECT_EQ(Count(mf, c.function), c.count) << c.code;
-    if (c.code == 40 || c.code < 0) EXPECT_EQ(Records(mf).size(), 1u) << c.code;  // the end record only
+    if (c.code == 40 || c.code < 0) { EXPECT_EQ(Records(mf).size(), 1u) << c.code; }  // the end record only
     DeleteMetaFile(mf);
   }
   g.DrawMarker(3, nullptr, 0, 0, 1, 1, 0);  // no DC: nothing

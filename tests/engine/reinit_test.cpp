@@ -315,7 +315,7 @@ TEST_F(ReinitTest, ZoomScrollPositionsStayInTheBarRange) {
     ASSERT_TRUE(g.Reinitialize());
     EXPECT_GE(g.m_nPointScrollPos, 1);
     EXPECT_LE(g.m_nPointScrollPos, 30000);
-    if (c.expected > 0) EXPECT_EQ(g.m_nPointScrollPos, c.expected) << c.zmin;
+    if (c.expected > 0) { EXPECT_EQ(g.m_nPointScrollPos, c.expected) << c.zmin; }
   }
   // The Y zoom position has a field of its own.
   g.m_nObjectType = kObjectGraph;
@@ -431,7 +431,7 @@ TEST(ReinitBadInput, EveryCaseEndsWithItsResult) {
     ASSERT_TRUE(g.InitDefaults());
     c.prepare(g);
     EXPECT_EQ(g.Reinitialize() != 0, c.ok) << c.name;
-    if (!c.ok) EXPECT_EQ(g.m_bNeedLayout, 0) << c.name;
+    if (!c.ok) { EXPECT_EQ(g.m_bNeedLayout, 0) << c.name; }
     if (c.ok) {
       EXPECT_GT(g.m_dYAxisSpan[0], 0.0) << c.name;
       EXPECT_TRUE(std::isfinite(g.m_dYAxisRangeMin[0])) << c.name;

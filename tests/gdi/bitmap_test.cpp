@@ -251,8 +251,9 @@ TEST(Blit, HalftoneAveragesWhenShrinkingOtherModesPick) {
     SetStretchBltMode(dst.dc, mode);
     ASSERT_TRUE(StretchBlt(dst.dc, 0, 0, 1, 1, src.dc, 0, 0, 4, 4, SRCCOPY));
     COLORREF c = dst.At(0, 0);
-    if (mode == HALFTONE)
+    if (mode == HALFTONE) {
       EXPECT_EQ(c, RGB(128, 128, 128));
+    }
     else
       EXPECT_TRUE(c == RGB(0, 0, 0) || c == RGB(255, 255, 255));
   }

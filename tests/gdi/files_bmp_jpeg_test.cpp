@@ -150,8 +150,9 @@ TEST(FilesBmp, FailedWritesAreReported) {
   EXPECT_NE(::stat(TmpPath("files_bad.bmp").c_str(), &st), 0);
   // A device that is always full: the short write is caught.
   struct stat full{};
-  if (::stat("/dev/full", &full) == 0)
+  if (::stat("/dev/full", &full) == 0) {
     EXPECT_FALSE(zu::gdi::WriteBmpFile("/dev/full", dib.data(), dib.size()));
+  }
 }
 
 HGLOBAL ToBlock(const std::vector<uint8_t>& bytes) {
@@ -210,8 +211,9 @@ TEST(FilesJpeg, BaselineColourWithOneComment) {
   int status = 0;
   const std::string ppm = RunTool("djpeg -pnm '" + path + "' | head -c 2; djpeg -pnm '" + path + "' | sed -n 2p", &status);
   EXPECT_EQ(ppm, "P6120 80\n") << zu::test::ToolFailure("djpeg");
-  if (zu::test::HaveTool("rdjpgcom"))
+  if (zu::test::HaveTool("rdjpgcom")) {
     EXPECT_EQ(RunTool("rdjpgcom '" + path + "'"), std::string(zu::gdi::kJpegComment) + "\n") << zu::test::LastToolError();
+  }
   if (zu::test::HaveTool("identify")) {
     EXPECT_EQ(RunTool("identify -format '%m %w %h %[colorspace] %Q' '" + path + "'"), "JPEG 120 80 sRGB 75") << zu::test::LastToolError();
     // The comment as libjpeg's reader sees it.
@@ -244,7 +246,7 @@ TEST(FilesJpeg, BadInputAnswersZeroAndLeavesNoFile) {
   EXPECT_NE(::stat(path.c_str(), &st), 0);
   EXPECT_EQ(DibToJpegFile("/nonexistent-dir/x.jpg", good), 0);
   struct stat full{};
-  if (::stat("/dev/full", &full) == 0) EXPECT_EQ(DibToJpegFile("/dev/full", good), 0);
+  if (::stat("/dev/full", &full) == 0) { EXPECT_EQ(DibToJpegFile("/dev/full", good), 0); }
   GlobalFree(good);
   GlobalFree(shortBlock);
 }

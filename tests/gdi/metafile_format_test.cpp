@@ -176,7 +176,7 @@ TEST(MetafileFormat, PlaceableHeaderFromHundredthsOfAMillimetre) {
     uint16_t x = 0;
     for (int i = 0; i < 20; i += 2) x ^= wmf::Word(b.data() + i);
     EXPECT_EQ(wmf::Word(b.data() + 20), x);
-    if (c.checksum) EXPECT_EQ(wmf::Word(b.data() + 20), c.checksum) << c.cx;
+    if (c.checksum) { EXPECT_EQ(wmf::Word(b.data() + 20), c.checksum) << c.cx; }
   }
 }
 

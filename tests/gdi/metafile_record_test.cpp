@@ -124,7 +124,7 @@ TEST(MetafileRecord, FarCoordinatesAreClippedKeepingTheirDirection) {
       for (int i = 0; i < r.params[0]; ++i) onBorder |= r.params[1 + 2 * i] == 32767 || r.params[1 + 2 * i] == -32768;
       EXPECT_TRUE(onBorder);
     }
-    if (r.function == m::META_RECTANGLE) EXPECT_EQ(r.params, (std::vector<int16_t>{20, 32767, 10, -32768}));
+    if (r.function == m::META_RECTANGLE) { EXPECT_EQ(r.params, (std::vector<int16_t>{20, 32767, 10, -32768})); }
   }
   DeleteMetaFile(mf);
 }

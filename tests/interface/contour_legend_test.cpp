@@ -67,7 +67,7 @@ TEST(ContourLegend, BandLabelsRunFromEachBandStartToItsEnd) {
     auto* g = dynamic_cast<SGraph*>(zu::registry::Find(chart.h));
     ASSERT_NE(g, nullptr);
     const double step = g->m_dZAxisMajorStep / 100.0;
-    if (c.manualStep > 0) EXPECT_DOUBLE_EQ(step, c.manualStep) << c.name;
+    if (c.manualStep > 0) { EXPECT_DOUBLE_EQ(step, c.manualStep) << c.name; }
     // The legend lists the levels the contours fill, each "start to start + step".
     const std::vector<float> levels = zu::charts::ContourLevels(g->m_dZDataMin, g->m_dZDataMax, step, false);
     const std::vector<std::string> labels = Labels(*g);

@@ -178,8 +178,9 @@ TEST(ExportTable, NamesEveryExportOfTheHeaderAndNoOther) {
   // What the library exports under the prefix is what the header declares.
   const std::set<std::string> library = LibraryExports();
   for (const std::string& name : library) EXPECT_TRUE(header.count(name)) << name << " is exported but not declared";
-  if (!library.empty())
+  if (!library.empty()) {
     for (const std::string& name : header) EXPECT_TRUE(library.count(name)) << name << " is declared but not exported";
+  }
 }
 
 TEST_F(Exports, UnknownAndDestroyedHandlesGetTheFailureAnswer) {
@@ -225,7 +226,7 @@ TEST_F(Exports, NullPointersAndBadNumbersOnLiveObjects) {
         for (int32_t n : kNumbers) {
           const Arg a{e.takes == Takes::Object ? h : 0, null ? nullptr : Scratch(), n};
           const int64_t answer = e.call(a);
-          if (null && e.takes == Takes::Object && e.failure == -1) EXPECT_GE(answer, -1) << e.name;
+          if (null && e.takes == Takes::Object && e.failure == -1) { EXPECT_GE(answer, -1) << e.name; }
         }
       }
       EXPECT_EQ(ZUnget(h, ZUP_nOBJECTTYPE), type) << e.name;

@@ -66,7 +66,7 @@ TEST(ExtremeValues, DataAtTheEdgesStillGiveAnImage) {
       ZUreinitialize(c.h);
       const int built = ZUresetimage(c.h, 320, 240);
       // A pie whose slices have no finite positive total has nothing to lay out.
-      if (type != ZUOT_PIECHART) EXPECT_EQ(built, 1) << type << " " << v;
+      if (type != ZUOT_PIECHART) { EXPECT_EQ(built, 1) << type << " " << v; }
     }
   }
 }

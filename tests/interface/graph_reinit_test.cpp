@@ -116,7 +116,7 @@ TEST_F(GraphReinit, BadDataFailsWithoutCrashing) {
   ZUnset(h, ZUP_nYAXISRANGECONTROL, 3);
   Sent();
   const BOOL ok = Reinit(h);
-  if (!ok) EXPECT_TRUE(SentOnly("ZODORODU.DLL Object data is invalid or missing."));
+  if (!ok) { EXPECT_TRUE(SentOnly("ZODORODU.DLL Object data is invalid or missing.")); }
   EXPECT_FALSE(std::isnan(D(h, ZUP_dYAXISMANUALMIN)));
   // A range too wide for a finite span fails with the message.
   SetD(h, ZUP_dYAXISMANUALMIN, -1.7e308);

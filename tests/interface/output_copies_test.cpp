@@ -94,8 +94,8 @@ TEST(ExportSizes, BitmapRulesRefuseWithTheirMessages) {
     std::remove(path.c_str());
     EXPECT_EQ(ZUcopybitmaptofile(c.h, &size, path.c_str()), r.passes ? 1 : 0) << r.what;
     EXPECT_EQ(Exists(path), r.passes) << r.what;
-    if (r.message) EXPECT_TRUE(log.Has(r.message)) << r.what << ": " << log.text;
-    else EXPECT_FALSE(log.Has("export")) << r.what << ": " << log.text;
+    if (r.message) { EXPECT_TRUE(log.Has(r.message)) << r.what << ": " << log.text; }
+    else { EXPECT_FALSE(log.Has("export")) << r.what << ": " << log.text; }
     std::remove(path.c_str());
   }
 }
@@ -115,7 +115,7 @@ TEST(ExportSizes, MetafileRulesRefuseWithTheirMessages) {
     DebugLog log(c.h);
     SIZE size{r.cx, r.cy};
     EXPECT_EQ(ZUcopymetatoclipboard(c.h, &size), r.passes ? 1 : 0) << r.what;
-    if (r.message) EXPECT_TRUE(log.Has(r.message)) << r.what << ": " << log.text;
+    if (r.message) { EXPECT_TRUE(log.Has(r.message)) << r.what << ": " << log.text; }
   }
 }
 

@@ -41,8 +41,9 @@ TEST_F(IntProps, EveryIdOnEveryType) {
       if (!accepted) {
         EXPECT_EQ(before, 0) << r.name << " on " << t;
         EXPECT_EQ(ZUnset(h, r.id, 5), 0) << r.name << " on " << t;
-        if (t == ZUOT_SGRAPH3D)
+        if (t == ZUOT_SGRAPH3D) {
           EXPECT_TRUE(SentNothing()) << r.name;
+        }
         else
           EXPECT_EQ(Sent().size(), 2u) << r.name << " on " << t;
         continue;
@@ -59,8 +60,9 @@ TEST_F(IntProps, EveryIdOnEveryType) {
     // Read back after everything was set: no two ids share a member.
     for (std::size_t i = 0; i < kIntRowCount; ++i) {
       const IntRow& r = kIntRows[i];
-      if ((r.types & TypeBit(t)) && PlainSettable(r) && !SharesAMember(r.id))
+      if ((r.types & TypeBit(t)) && PlainSettable(r) && !SharesAMember(r.id)) {
         EXPECT_EQ(ZUnget(h, r.id), DistinctValue(r.id)) << r.name << " on " << t;
+      }
     }
     EXPECT_TRUE(SentNothing());
   }
@@ -526,8 +528,9 @@ TEST_F(IntProps, SpecialSettersOnEveryType) {
       for (int32_t v : {3, 0, -7, INT32_MAX, INT32_MIN}) {
         if ((r.id == ZUP_nSUBSETS || r.id == ZUP_nPOINTS) && v > 3) continue;  // no huge data
         const int32_t answer = ZUnset(h, r.id, v);
-        if (r.id == ZUP_nCURSORPOINT)
+        if (r.id == ZUP_nCURSORPOINT) {
           EXPECT_TRUE(answer == 0 || answer == 1);
+        }
         else
           EXPECT_EQ(answer, 1) << r.name << " on " << t << " with " << v;
         ZUnget(h, r.id);

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -34,6 +35,7 @@ class Startup : public testing::Test {
     HostSetDebugCallback(nullptr, nullptr);
     ::unsetenv("ZU_PROFILE");
     ::unsetenv("ZU_RESOURCE_LIBRARY");
+    ::unsetenv("ZU_DEBUG_STDERR");
     ::unlink((base_ + ".ini").c_str());
     ::unlink((base_ + ".rc").c_str());
     Restart();
@@ -213,6 +215,50 @@ TEST_F(Startup, AResourceLibraryReplacesTheBuiltInTexts) {
   debug_.clear();
   ZUDebugOutput(ZUDBG_INVALIDHANDLE);
   EXPECT_EQ(debug_, std::vector<std::string>{"ZODORODU.DLL Invalid object handle.\n"});
+}
+
+// ZU_DEBUG_STDERR=1 switches debug output on at start-up, so that a first ZUcreate with a null
+// rectangle says why it failed; any other value leaves it off.
+TEST_F(Startup, DebugStderrSwitchesDebugOutputOnFromTheStart) {
+  const struct {
+    const char* value;
+    int on;
+  } cases[] = {{"1", 1}, {"0", 0}, {"yes", 0}, {nullptr, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value ? c.value : "(unset)");
+    if (c.value) ::setenv("ZU_DEBUG_STDERR", c.value, 1);
+    else ::unsetenv("ZU_DEBUG_STDERR");
+    ASSERT_TRUE(Restart());
+    EXPECT_EQ(g_bDebugOutput, c.on);
+    debug_.clear();
+    EXPECT_EQ(ZUcreate(ZUOT_GRAPH, 0, nullptr, 0, 0), 0);
+    if (c.on) { EXPECT_EQ(debug_, std::vector<std::string>{"ZODORODU.DLL Invalid arguments passed to ZUcreate.\n"}); }
+    else { EXPECT_TRUE(debug_.empty()); }
+  }
+}
+
+// A file a setting names that cannot be read is no failure, but one debug line names it and the
+// system's reason.
+TEST_F(Startup, AFileASettingNamesButTheSystemCannotReadIsNamedWithTheReason) {
+  const struct {
+    const char* variable;
+    std::string path;
+    const char* what;
+    const char* reason;
+  } cases[] = {
+      {"ZU_PROFILE", base_ + ".missing.ini", "zodorodu: profile not read: ", "No such file or directory"},
+      {"ZU_PROFILE", "/tmp", "zodorodu: profile not read: ", "Invalid argument"},  // not a file
+      {"ZU_RESOURCE_LIBRARY", base_ + ".missing.rc", "zodorodu: resource file not loaded: ", "No such file or directory"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    ::setenv(c.variable, c.path.c_str(), 1);
+    debug_.clear();
+    EXPECT_TRUE(Restart());
+    ::unsetenv(c.variable);
+    const std::string want = std::string(c.what) + c.path + ": " + c.reason + "\n";
+    EXPECT_EQ(std::count(debug_.begin(), debug_.end(), want), 1) << (debug_.empty() ? "" : debug_[0]);
+  }
 }
 
 TEST_F(Startup, AMissingResourceLibraryIsNoFailure) {

@@ -273,7 +273,7 @@ TEST_F(PrintTest, AbortProcedureRunsForEveryPageAndCanCancel) {
     std::remove(out.c_str());
     const int r = PrintPages(dc, 3, out);
     EXPECT_EQ(r > 0, c.written) << c.cancelAt;
-    if (!c.written) EXPECT_EQ(r, SP_APPABORT);
+    if (!c.written) { EXPECT_EQ(r, SP_APPABORT); }
     EXPECT_EQ(AbortLog::calls, c.cancelAt ? c.cancelAt : 3);
     EXPECT_EQ(AbortLog::lastDc, dc);
     EXPECT_EQ(Exists(out), c.written);
@@ -429,7 +429,7 @@ TEST_F(PrintTest, DeviceCapabilitiesListPapersAndBins) {
   std::vector<char> names(64 * n);
   EXPECT_EQ(DeviceCapabilities("Test Printer", "FILE:", DC_PAPERNAMES, names.data(), nullptr), n);
   for (int i = 0; i < n; ++i)
-    if (ids[i] == DMPAPER_A4) EXPECT_STREQ(names.data() + 64 * i, "A4");
+    if (ids[i] == DMPAPER_A4) { EXPECT_STREQ(names.data() + 64 * i, "A4"); }
   EXPECT_EQ(DeviceCapabilities("Test Printer", "FILE:", DC_BINS, nullptr, nullptr), 1);
   char bin[24];
   EXPECT_EQ(DeviceCapabilities("Test Printer", "FILE:", DC_BINNAMES, bin, nullptr), 1);
@@ -484,7 +484,7 @@ TEST(PrintAbort, AProcedureThatEndsTheJobItselfIsSurvived) {
     EXPECT_EQ(EndPage(dc), SP_APPABORT) << what;
     EXPECT_LE(EndDoc(dc), 0);
     EXPECT_FALSE(Exists(out));
-    if (what != 1) EXPECT_TRUE(DeleteDC(dc));
+    if (what != 1) { EXPECT_TRUE(DeleteDC(dc)); }
   }
 }
 

@@ -32,6 +32,7 @@ cases=(
   "src/platform/gdi/planted.cpp|  #  include \"platform/afx/wnd.h\"|gdi may not use afx"
   "src/containers/planted.h|#include \"chartbase/RBaseEnt.h\"|containers may not use chartbase"
   "src/platform/kernel/planted.cpp|#include <zodorodu_user.h>|kernel may not use user"
+  "src/platform/gdi/planted.cpp|#include <zodorodu_host.h>|gdi may not use print"
   "src/platform/print/planted.cpp|#include \"platform/gdi/gdi_p.h\"|a private header of gdi"
   "src/platform/afx/planted.cpp|#include \"platform/user/dialog_p.h\"|a private header of user"
 )

@@ -227,7 +227,7 @@ TEST_F(DialogTest, ScrollBarControlSendsEveryCodeWithItsHandle) {
       c.act();
       EXPECT_EQ(CodesOf(0, WM_HSCROLL), c.codes) << c.name;
       for (const Note& n : notes)
-        if (n.msg == WM_HSCROLL) EXPECT_EQ(n.from, bar) << c.name;
+        if (n.msg == WM_HSCROLL) { EXPECT_EQ(n.from, bar) << c.name; }
     }
     // A thumb drag tracks, then lands, then ends; the bar stays where its owner puts it.
     notes.clear();

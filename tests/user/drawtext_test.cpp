@@ -68,8 +68,8 @@ TEST_F(DrawTextTest, CalcRectMeasuresWithoutDrawing) {
     int h = DrawText(dc, c.text, -1, &rc, c.fmt | DT_CALCRECT);
     EXPECT_EQ(h, c.lines * tm.tmHeight) << c.text;
     EXPECT_EQ(rc.bottom - rc.top, h);
-    if (c.lines == 1) EXPECT_EQ(rc.right - rc.left, Extent(c.shown)) << c.text;
-    else EXPECT_GE(rc.right - rc.left, Extent(c.shown)) << c.text;
+    if (c.lines == 1) { EXPECT_EQ(rc.right - rc.left, Extent(c.shown)) << c.text; }
+    else { EXPECT_GE(rc.right - rc.left, Extent(c.shown)) << c.text; }
   }
   EXPECT_EQ(Ink(0, 120).first, -1);  // nothing drawn
 }

@@ -92,7 +92,7 @@ void CDialog::CheckItem(int nID, BOOL bCheck) { SetItemText(nID, bCheck ? "1" : 
 void CDialog::KeepItems() {
   if (!m_hWnd) return;
   for (auto& [id, text] : m_items) {
-    if (HWND item = ::GetDlgItem(m_hWnd, id)) text = GetItemText(id);
+    if (::GetDlgItem(m_hWnd, id)) text = GetItemText(id);
   }
 }
 

@@ -39,6 +39,7 @@ class CDialog : public CWnd {
   virtual INT_PTR DoModal();
   // A modeless dialog of template nIDTemplate (hidden unless the template says WS_VISIBLE).
   virtual BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
+  using CWnd::Create;
   // Ends the modal run with nResult (outside a run: nothing).
   void EndDialog(int nResult);
   // Data exchange: FALSE moves the members into the controls, TRUE reads them back; a

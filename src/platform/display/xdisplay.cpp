@@ -9,6 +9,8 @@
 #include <cairo.h>
 #include <poll.h>
 
+#include <cerrno>
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -169,9 +171,10 @@ class XDisplay final : public user::DisplayLink {
     XWin& s = Make(top);
     if (!s.xid) return;
     Atom state = XInternAtom(dpy_, "_NET_WM_STATE", False), atom = XInternAtom(dpy_, "_NET_WM_STATE_MODAL", False);
-    if (modal)
-      XChangeProperty(dpy_, s.xid, state, XA_ATOM, 32, PropModeReplace, reinterpret_cast<unsigned char*>(&atom), 1);
-    else
+    if (modal) {
+      Atom value[1] = {atom};  // the property's own copy: the message below reads atom again
+      XChangeProperty(dpy_, s.xid, state, XA_ATOM, 32, PropModeReplace, reinterpret_cast<unsigned char*>(value), 1);
+    } else
       XDeleteProperty(dpy_, s.xid, state);
     if (s.mapped) {
       XEvent e{};
@@ -626,9 +629,13 @@ user::DisplayLink* Start() {
   if (kind && std::strcmp(kind, "headless") == 0) return nullptr;
   const char* name = std::getenv("DISPLAY");
   if (!name || !*name) return nullptr;
+  errno = 0;
   ::Display* dpy = XOpenDisplay(nullptr);
   if (!dpy) {
-    user::Debug("display: cannot open the X display \"%s\"; running headless\n", name);
+    // Xlib leaves the socket's errno behind when the server cannot be reached.
+    const int error = errno;
+    user::Debug("display: cannot open the X display \"%s\" (%s); running headless\n", name,
+                error ? std::strerror(error) : "no answer");
     return nullptr;
   }
   // Lives as long as the process: the connection is the process's.

@@ -114,4 +114,8 @@ namespace zu::kernel {
 // not zeroed first. The block is an ordinary global-memory block otherwise.
 HGLOBAL GlobalAllocForOverwrite(UINT uFlags, size_t dwBytes);
 
+// One debug line for a call the system refused: "zodorodu: <what> <path>: <the system's
+// reason for error>" (an errno value).
+void DebugSystemFailure(const char* what, const char* path, int error);
+
 }  // namespace zu::kernel

@@ -1,5 +1,7 @@
 // Modules: the library itself and resource bundles loaded in place of a resource library.
 #include "platform/kernel/handles.h"
+
+#include <cerrno>
 #include "platform/kernel/kernel.h"
 #include "platform/kernel/resfile.h"
 
@@ -145,7 +147,9 @@ ZU_EXTERN_C HMODULE LoadLibrary(LPCSTR lpLibFileName) {
     }
     // Only a regular file of sane size: a device or a huge file must not hang start-up.
     struct stat st{};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    const bool found = ::stat(path.c_str(), &st) == 0;
+    if (!found || !S_ISREG(st.st_mode)) {
+      zu::kernel::DebugSystemFailure("resource file not loaded:", path.c_str(), found ? EINVAL : errno);
       SetLastError(ERROR_MOD_NOT_FOUND);
       return 0;
     }
@@ -156,6 +160,7 @@ ZU_EXTERN_C HMODULE LoadLibrary(LPCSTR lpLibFileName) {
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
+      zu::kernel::DebugSystemFailure("resource file not loaded:", path.c_str(), errno);
       SetLastError(ERROR_MOD_NOT_FOUND);
       return 0;
     }

@@ -11,9 +11,11 @@
 #include "platform/kernel/defaultdevice.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <mutex>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -47,15 +49,44 @@ bool SameName(const std::string& a, const char* b) {
   return true;
 }
 
+// The profile is read again for every key: a failure is told once, until the path or the
+// reason changes or the profile has been read.
+std::mutex g_reportLock;
+std::string g_lastReport;
+
+void ReportUnreadable(const char* path, int error) {
+  const std::string now = std::string(path) + '\n' + std::to_string(error);
+  {
+    std::lock_guard<std::mutex> guard(g_reportLock);
+    if (now == g_lastReport) return;
+    g_lastReport = now;
+  }
+  zu::kernel::DebugSystemFailure("profile not read:", path, error);
+}
+
+void ReportReadable() {
+  std::lock_guard<std::mutex> guard(g_reportLock);
+  g_lastReport.clear();
+}
+
 std::vector<Section> ReadProfile() {
   std::vector<Section> sections;
   const char* path = std::getenv("ZU_PROFILE");
   if (!path || !*path) return sections;
   // Only a regular file of sane size counts: a device or a huge file reads as no profile.
   struct stat st{};
-  if (::stat(path, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxProfileBytes) return sections;
+  const bool found = ::stat(path, &st) == 0;
+  if (!found || !S_ISREG(st.st_mode) || st.st_size > kMaxProfileBytes) {
+    const int error = !found ? errno : S_ISREG(st.st_mode) ? EFBIG : EINVAL;
+    ReportUnreadable(path, error);
+    return sections;
+  }
   std::ifstream in(path, std::ios::binary);
-  if (!in) return sections;
+  if (!in) {
+    ReportUnreadable(path, errno);
+    return sections;
+  }
+  ReportReadable();
   std::string line;
   Section* current = nullptr;
   while (std::getline(in, line)) {

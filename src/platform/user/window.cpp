@@ -22,7 +22,11 @@ std::string Lower(const char* s) {
 
 // Class names may be atoms (MAKEINTRESOURCE values); they are kept as "#n".
 std::string ClassKey(LPCSTR name) {
-  if (IS_INTRESOURCE(name)) return "#" + std::to_string(static_cast<unsigned>(reinterpret_cast<uintptr_t>(name)));
+  if (IS_INTRESOURCE(name)) {
+    std::string key = "#";
+    key += std::to_string(static_cast<unsigned>(reinterpret_cast<uintptr_t>(name)));
+    return key;
+  }
   return Lower(name);
 }
 

@@ -1,0 +1,20 @@
+# Runs the property-reference tool and fails when docs/properties.md is not what it writes, or
+# when an id of the header has no section.
+#   cmake -DTOOL=... -DHEADER=include/zodorodu.h -DDOC=docs/properties.md -DOUT=... -P properties-current.cmake
+execute_process(COMMAND ${TOOL} ${HEADER} OUTPUT_FILE ${OUT} RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the property-reference tool failed (${rc})")
+endif()
+file(STRINGS ${HEADER} ids REGEX "^#define ZUP_[A-Za-z0-9_]+ ")
+file(READ ${OUT} made)
+foreach(line ${ids})
+  string(REGEX REPLACE "^#define (ZUP_[A-Za-z0-9_]+) .*" "\\1" id "${line}")
+  string(FIND "${made}" "\n## ${id}\n" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${id} has no section in the reference")
+  endif()
+endforeach()
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT} ${DOC} RESULT_VARIABLE differs)
+if(NOT differs EQUAL 0)
+  message(FATAL_ERROR "docs/properties.md is not current: regenerate it with\n  zu_properties_doc include/zodorodu.h > docs/properties.md")
+endif()
