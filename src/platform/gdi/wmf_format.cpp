@@ -70,7 +70,7 @@ bool InsertBeforeEof(std::vector<uint8_t>& stream, WORD function, const Params& 
   std::vector<uint8_t> record;
   PutDword(record, words);
   PutWord(record, function);
-  record.insert(record.end(), params.bytes().begin(), params.bytes().end());
+  record.insert(record.end(), params.data(), params.data() + params.size());
   stream.resize(length);
   stream.insert(stream.end() - 6, record.begin(), record.end());
   std::vector<uint8_t> sizes;
