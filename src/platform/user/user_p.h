@@ -187,7 +187,9 @@ void InvalidateAll(Window& w, bool erase);
 LRESULT Send(HWND h, UINT msg, WPARAM wp, LPARAM lp);
 bool Post(HWND h, UINT msg, WPARAM wp, LPARAM lp);
 // Takes the next message as PeekMessage(PM_REMOVE) would; false when there is none.
-bool NextMessage(MSG* m, HWND filter, UINT lo, UINT hi, bool remove);
+// A timer is offered only when it was due by *timersDueBy (when given): a dispatching pass
+// that stops there fires each timer at most once however long its handlers take.
+bool NextMessage(MSG* m, HWND filter, UINT lo, UINT hi, bool remove, const DWORD* timersDueBy = nullptr);
 // Milliseconds until the next timer is due (0: one is due), -1 without timers.
 long long NextTimerWait(HWND filter = 0);
 void KillTimersOf(HWND h);
