@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <mutex>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -47,13 +48,30 @@ bool SameName(const std::string& a, const char* b) {
   return true;
 }
 
+// Said once for each file that is refused (the profile is read on every call).
+void ReportTooLarge(const char* path, const struct stat& st) {
+  static std::mutex lock;
+  static std::string reported;
+  const std::string key = std::string(path) + '\n' + std::to_string(st.st_ino) + '\n' + std::to_string(st.st_size);
+  {
+    std::lock_guard<std::mutex> guard(lock);
+    if (reported == key) return;
+    reported = key;
+  }
+  OutputDebugString(("zodorodu: profile " + std::string(path) + " not read: larger than 4 MiB\n").c_str());
+}
+
 std::vector<Section> ReadProfile() {
   std::vector<Section> sections;
   const char* path = std::getenv("ZU_PROFILE");
   if (!path || !*path) return sections;
   // Only a regular file of sane size counts: a device or a huge file reads as no profile.
   struct stat st{};
-  if (::stat(path, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxProfileBytes) return sections;
+  if (::stat(path, &st) != 0 || !S_ISREG(st.st_mode)) return sections;
+  if (st.st_size > kMaxProfileBytes) {
+    ReportTooLarge(path, st);
+    return sections;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) return sections;
   std::string line;
