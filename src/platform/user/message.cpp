@@ -254,7 +254,10 @@ HDC MakeWindowDC(HWND h) {
     if (!w || !w->surface) return 0;
     dc = gdi::CreateSurfaceDC(w->surface, gdi::ReferenceCaps());
   }
-  if (dc) S().dcs[dc] = h;
+  if (dc) {
+    std::lock_guard<std::mutex> guard(S().dcsLock);
+    S().dcs[dc] = h;
+  }
   return dc;
 }
 
@@ -530,15 +533,19 @@ HDC GetDC(HWND hwnd) {
 }
 
 int ReleaseDC(HWND hwnd, HDC hdc) {
-  auto it = S().dcs.find(hdc);
-  if (it == S().dcs.end() || it->second != hwnd) return 0;
-  S().dcs.erase(it);
+  {
+    std::lock_guard<std::mutex> guard(S().dcsLock);
+    auto it = S().dcs.find(hdc);
+    if (it == S().dcs.end() || it->second != hwnd) return 0;
+    S().dcs.erase(it);
+  }
   DeleteDC(hdc);
   if (hwnd) NoteChanged(hwnd);
   return 1;
 }
 
 HWND WindowFromDC(HDC hdc) {
+  std::lock_guard<std::mutex> guard(S().dcsLock);
   auto it = S().dcs.find(hdc);
   return it == S().dcs.end() ? 0 : it->second;
 }

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <map>
+#include <mutex>
 #include <memory>
 #include <string>
 #include <vector>
@@ -133,7 +134,8 @@ struct State {
   void* helpHookUser = nullptr;
   CreationHook creationHook = nullptr;
   void* creationHookData = nullptr;
-  std::map<HDC, HWND> dcs;  // DCs handed out by GetDC / BeginPaint
+  std::map<HDC, HWND> dcs;  // DCs handed out by GetDC / BeginPaint, under dcsLock
+  std::mutex dcsLock;       // screen DCs are taken by threads drawing objects of their own
   // Double clicks: the last button down.
   UINT lastDownMsg = 0;
   HWND lastDownWnd = 0;
