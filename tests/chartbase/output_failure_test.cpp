@@ -36,7 +36,7 @@ TEST(OutputFailures, OleCopyThatCannotSerializeLeavesTheClipboardEmpty) {
   ASSERT_TRUE(o.Reinitialize());
   FillClipboard();
   EXPECT_EQ(o.CopyOleToClipboard(2540, 2540), 0);
-  EXPECT_TRUE(IsClipboardFormatAvailable(CF_TEXT));  // the host's content stays without a picture  // neither the old text nor the picture put before
+  EXPECT_EQ(CountClipboardFormats(), 0);  // neither the old text nor the picture put before
   EXPECT_EQ(o.m_hExportMeta, 0u);
   EXPECT_EQ(GetOpenClipboardWindow(), static_cast<HWND>(0));
   EXPECT_TRUE(OpenClipboard(0));  // and closed again
@@ -56,7 +56,7 @@ TEST(OutputFailures, WithoutAnImageNothingIsCopied) {
   EXPECT_EQ(f, nullptr);
   if (f) std::fclose(f);
   EXPECT_EQ(o.CopyOleToClipboard(2540, 2540), 0);
-  EXPECT_EQ(CountClipboardFormats(), 0);
+  EXPECT_TRUE(IsClipboardFormatAvailable(CF_TEXT));  // without a picture the host's content stays
 }
 
 }  // namespace
