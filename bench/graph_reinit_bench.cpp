@@ -92,3 +92,19 @@ void BM_ReinitializeOnly(benchmark::State& state) {
 BENCHMARK(BM_ReinitializeOnly)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// Reinitialization of a Graph of many subsets of four points: the time per doubling of the
+// subsets shows whether any per-subset list grows with the square of their count.
+void BM_ReinitializeManySubsets(benchmark::State& state) {
+  const int32_t subsets = static_cast<int32_t>(state.range(0));
+  const RECT r{0, 0, 800, 600};
+  const int32_t h = ZUcreate(ZUOT_GRAPH, 0, &r, 0, 1);
+  ZUnset(h, ZUP_nSUBSETS, subsets);
+  ZUnset(h, ZUP_nPOINTS, 4);
+  std::vector<float> y(static_cast<size_t>(subsets) * 4);
+  for (size_t i = 0; i < y.size(); ++i) y[i] = static_cast<float>((i * 31) % 97) + 1.0f;
+  ZUvset(h, ZUP_faYDATA, y.data(), static_cast<int32_t>(y.size()));
+  for (auto _ : state) benchmark::DoNotOptimize(ZUreinitialize(h));
+  ZUdestroy(h);
+}
+BENCHMARK(BM_ReinitializeManySubsets)->Arg(200000)->Arg(400000)->Unit(benchmark::kMillisecond);

@@ -13,7 +13,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
+#include <functional>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -26,6 +28,7 @@
 #include "platform/gdi/metafile.h"
 #include "platform/gdi/wmf_format.h"
 #include "platform/kernel/kernel.h"
+#include "platform/kernel/savetarget.h"
 #include "resources/resources.h"
 
 namespace {
@@ -68,14 +71,6 @@ bool CheckFileName(LPCSTR fileName) {
   return true;
 }
 
-// A name next to the target for writing it whole before it takes the target's place.
-std::string TemporaryName(const char* target) {
-  static std::atomic<unsigned> counter{0};
-  char suffix[48];
-  std::snprintf(suffix, sizeof suffix, ".~zu%d.%u", static_cast<int>(getpid()), counter.fetch_add(1));
-  return std::string(target) + suffix;
-}
-
 // The clipboard for one output: closed on every way out; emptied again when the output
 // gives up after it was emptied, so that a failure never leaves part of a set behind.
 class ClipboardSession {
@@ -97,6 +92,23 @@ class ClipboardSession {
   bool emptied_ = false;
   bool done_ = false;
 };
+
+// Puts one handle on the clipboard as its whole content; release frees what the clipboard
+// did not take.
+BOOL PutOnClipboard(HWND owner, UINT format, HANDLE data, const std::function<void()>& release) {
+  ClipboardSession clipboard;
+  if (!clipboard.Open(owner)) {
+    release();
+    return 0;
+  }
+  clipboard.Empty();
+  if (!SetClipboardData(format, data)) {
+    release();
+    return 0;
+  }
+  clipboard.Done();
+  return 1;
+}
 
 // A movable zero-initialised block holding bytes, or 0.
 HGLOBAL BlockOf(const void* data, size_t size) {
@@ -192,22 +204,35 @@ bool AskRetry(RBaseEnt& o, UINT textId) {
   return MessageBox(o.m_hWnd, o.m_szWork, "Error", MB_RETRYCANCEL | MB_ICONQUESTION) == IDRETRY;
 }
 
-// Opens a file for writing, asking again while it cannot be created; HFILE_ERROR when the
-// user gave up.
-HFILE OpenForWriting(RBaseEnt& o, const std::string& path) {
+// Writes a file in the name's place (see platform/kernel/savetarget.h): write puts the whole
+// content into the open file from its start and answers whether all of it went out. A
+// temporary file that cannot be made, or a write that fails, is offered again to the person.
+bool WriteReplacing(RBaseEnt& o, const char* caller, LPCSTR fileName, const std::function<bool(HFILE)>& write) {
+  zu::kernel::FileReplacement file(caller);
+  while (!file.Begin(fileName))
+    if (file.Refused() || !AskRetry(o, kTextOpenError)) return false;
+  OFSTRUCT of{};
+  HFILE handle = OpenFile(file.Temp(), &of, OF_WRITE);
+  if (handle == HFILE_ERROR) return false;
   for (;;) {
-    OFSTRUCT of{};
-    HFILE file = OpenFile(path.c_str(), &of, OF_CREATE | OF_WRITE);
-    if (file != HFILE_ERROR) return file;
-    if (!AskRetry(o, kTextOpenError)) return HFILE_ERROR;
+    errno = 0;
+    if (write(handle)) break;
+    file.ReportWriteFailure(errno ? errno : EIO);
+    if (!AskRetry(o, kTextWriteError)) {
+      _lclose(handle);
+      return false;
+    }
+    _llseek(handle, 0, FILE_BEGIN);
   }
+  if (_lclose(handle) == HFILE_ERROR) return false;
+  return file.Commit();
 }
 
-// Puts a finished temporary file in the target's place; false (and no temporary left) when
-// that fails.
-bool Commit(const std::string& temp, const char* target) {
-  if (std::rename(temp.c_str(), target) == 0) return true;
-  DeleteFile(temp.c_str());
+// True when the export build left an image; else the object has none to give (its data was
+// refused, or it was never reinitialized) and says so.
+bool HasExportImage(const RBaseEnt& o) {
+  if (o.m_hExportMeta) return true;
+  Debug(ZUDBG_INVALIDDATA);
   return false;
 }
 
@@ -235,6 +260,14 @@ HBITMAP RenderExportBitmap(RBaseEnt& o, int cx, int cy) {
     o.m_hExportMeta = 0;
     throw;
   }
+  if (!HasExportImage(o)) {
+    // A blank bitmap would pass for the chart.
+    SelectObject(memory, old);
+    DeleteDC(memory);
+    DeleteObject(bitmap);
+    ReleaseDC(o.m_hWnd, window);
+    return 0;
+  }
   const int oldMode = SetMapMode(memory, MM_ANISOTROPIC);
   SetViewportExtEx(memory, cx, cy, nullptr);
   if (o.m_hExportMeta) PlayMetaFile(memory, o.m_hExportMeta);
@@ -249,7 +282,7 @@ HBITMAP RenderExportBitmap(RBaseEnt& o, int cx, int cy) {
 
 // A memory copy of the export image; the export image itself is released.
 HMETAFILE TakeExportCopy(RBaseEnt& o) {
-  HMETAFILE copy = o.m_hExportMeta ? CopyMetaFile(o.m_hExportMeta, nullptr) : 0;
+  HMETAFILE copy = HasExportImage(o) ? CopyMetaFile(o.m_hExportMeta, nullptr) : 0;
   if (o.m_hExportMeta) DeleteMetaFile(o.m_hExportMeta);
   o.m_hExportMeta = 0;
   return copy;
@@ -259,8 +292,7 @@ HMETAFILE TakeExportCopy(RBaseEnt& o) {
 
 using zu::chartbase::AskRetry;
 using zu::chartbase::BuildExportMetafile;
-using zu::chartbase::Commit;
-using zu::chartbase::OpenForWriting;
+using zu::chartbase::WriteReplacing;
 using zu::chartbase::RenderExportBitmap;
 using zu::chartbase::TakeExportCopy;
 
@@ -268,8 +300,6 @@ using zu::chartbase::TakeExportCopy;
 
 BOOL RBaseEnt::CopyMetaToClipboard(int cx, int cy) {
   if (!CheckMetaSize(cx, cy) || !CheckAspect(cx, cy)) return 0;
-  ClipboardSession clipboard;
-  if (!clipboard.Open(m_hWnd)) return 0;
   BuildExportMetafile(*this, cx, cy);
   HMETAFILE copy = TakeExportCopy(*this);
   if (!copy) return 0;
@@ -278,14 +308,10 @@ BOOL RBaseEnt::CopyMetaToClipboard(int cx, int cy) {
     DeleteMetaFile(copy);
     return 0;
   }
-  clipboard.Empty();
-  if (!SetClipboardData(CF_METAFILEPICT, block)) {
+  return PutOnClipboard(m_hWnd, CF_METAFILEPICT, block, [&] {
     DeleteMetaFile(copy);
     GlobalFree(block);
-    return 0;
-  }
-  clipboard.Done();
-  return 1;
+  });
 }
 
 BOOL RBaseEnt::CopyMetaToFile(int cx, int cy, LPCSTR fileName) {
@@ -296,6 +322,7 @@ BOOL RBaseEnt::CopyMetaToFile(int cx, int cy, LPCSTR fileName) {
     return 0;
   }
   BuildExportMetafile(*this, cx, cy);
+  if (!zu::chartbase::HasExportImage(*this)) return 0;
   HMETAFILE mf = m_hExportMeta;
   m_hExportMeta = 0;
   const UINT size = mf ? GetMetaFileBitsEx(mf, 0, nullptr) : 0;
@@ -316,27 +343,12 @@ BOOL RBaseEnt::CopyMetaToFile(int cx, int cy, LPCSTR fileName) {
   zu::gdi::wmf::InsertBeforeEof(stream, zu::gdi::wmf::META_SETWINDOWEXT,
                                 zu::gdi::wmf::Params().S(box.bottom - box.top).S(box.right - box.left));
 
-  const std::string temp = TemporaryName(fileName);
-  HFILE file = OpenForWriting(*this, temp);
-  BOOL result = 0;
-  if (file != HFILE_ERROR) {
-    const std::vector<uint8_t> header = zu::gdi::wmf::PlaceableHeaderBytes(box);
-    for (;;) {
-      _llseek(file, 0, FILE_BEGIN);
-      UINT written = _lwrite(file, reinterpret_cast<LPCSTR>(header.data()), static_cast<UINT>(header.size()));
-      written += _lwrite(file, reinterpret_cast<LPCSTR>(stream.data()), static_cast<UINT>(stream.size()));
-      if (written == header.size() + stream.size()) {
-        _lclose(file);
-        result = Commit(temp, fileName) ? 1 : 0;
-        break;
-      }
-      if (!AskRetry(*this, kTextWriteError)) {
-        _lclose(file);
-        DeleteFile(temp.c_str());
-        break;
-      }
-    }
-  }
+  const std::vector<uint8_t> header = zu::gdi::wmf::PlaceableHeaderBytes(box);
+  const BOOL result = WriteReplacing(*this, "ZUcopymetatofile", fileName, [&](HFILE file) {
+    const UINT written = _lwrite(file, reinterpret_cast<LPCSTR>(header.data()), static_cast<UINT>(header.size()));
+    const UINT n = static_cast<UINT>(stream.size());
+    return written == header.size() && _lwrite(file, reinterpret_cast<LPCSTR>(stream.data()), n) == n;
+  }) ? 1 : 0;
   GlobalUnlock(bits);
   GlobalFree(bits);
   return result;
@@ -348,18 +360,7 @@ BOOL RBaseEnt::CopyBitmapToClipboard(int cx, int cy) {
   if (!CheckBitmapSize(cx, cy) || !CheckAspect(cx, cy)) return 0;
   HBITMAP bitmap = RenderExportBitmap(*this, cx, cy);
   if (!bitmap) return 0;
-  ClipboardSession clipboard;
-  if (!clipboard.Open(m_hWnd)) {
-    DeleteObject(bitmap);
-    return 0;
-  }
-  clipboard.Empty();
-  if (!SetClipboardData(CF_BITMAP, bitmap)) {
-    DeleteObject(bitmap);
-    return 0;
-  }
-  clipboard.Done();
-  return 1;
+  return PutOnClipboard(m_hWnd, CF_BITMAP, bitmap, [&] { DeleteObject(bitmap); });
 }
 
 BOOL RBaseEnt::CopyBitmapToFile(int cx, int cy, LPCSTR fileName) {
@@ -369,23 +370,8 @@ BOOL RBaseEnt::CopyBitmapToFile(int cx, int cy, LPCSTR fileName) {
   HGLOBAL dib = DibFromBitmap(bitmap, BI_RGB, kOutputBitCount, 0);
   BOOL result = 0;
   if (dib) {
-    const std::string temp = TemporaryName(fileName);
-    HFILE file = OpenForWriting(*this, temp);
-    if (file != HFILE_ERROR) {
-      for (;;) {
-        if (WriteDibFile(file, dib)) {
-          _lclose(file);
-          result = Commit(temp, fileName) ? 1 : 0;
-          break;
-        }
-        if (!AskRetry(*this, kTextWriteError)) {
-          _lclose(file);
-          DeleteFile(temp.c_str());
-          break;
-        }
-        _llseek(file, 0, FILE_BEGIN);
-      }
-    }
+    result = WriteReplacing(*this, "ZUcopybitmaptofile", fileName, [&](HFILE file) { return WriteDibFile(file, dib) != 0; })
+                 ? 1 : 0;
     GlobalFree(dib);
   }
   DeleteObject(bitmap);
@@ -399,18 +385,7 @@ BOOL RBaseEnt::CopyJpegToClipboard(int cx, int cy) {
   HGLOBAL dib = DibFromBitmap(bitmap, BI_RGB, kOutputBitCount, 0);
   DeleteObject(bitmap);
   if (!dib) return 0;
-  ClipboardSession clipboard;
-  if (!clipboard.Open(m_hWnd)) {
-    GlobalFree(dib);
-    return 0;
-  }
-  clipboard.Empty();
-  if (!SetClipboardData(CF_DIB, dib)) {
-    GlobalFree(dib);
-    return 0;
-  }
-  clipboard.Done();
-  return 1;
+  return PutOnClipboard(m_hWnd, CF_DIB, dib, [&] { GlobalFree(dib); });
 }
 
 BOOL RBaseEnt::CopyJpegToFile(int cx, int cy, LPCSTR fileName) {
@@ -420,28 +395,33 @@ BOOL RBaseEnt::CopyJpegToFile(int cx, int cy, LPCSTR fileName) {
   HGLOBAL dib = DibFromBitmap(bitmap, BI_RGB, kOutputBitCount, 0);
   DeleteObject(bitmap);
   if (!dib) return 0;
-  // The encoder removes what it wrote when it fails.
-  const std::string temp = TemporaryName(fileName);
-  const bool written = DibToJpegFile(temp.c_str(), dib) != 0;
+  // The encoder writes in the name's place as every file writer does.
+  const bool written = DibToJpegFile(fileName, dib) != 0;
   GlobalFree(dib);
-  return written && Commit(temp, fileName) ? 1 : 0;
+  return written ? 1 : 0;
 }
 
 // ---- OLE ----
 
 BOOL RBaseEnt::CopyOleToClipboard(int cx, int cy) {
   if (!CheckMetaSize(cx, cy) || !CheckAspect(cx, cy)) return 0;
+  // The picture first: without one the clipboard is left as the host had it.
+  BuildExportMetafile(*this, cx, cy);
+  HMETAFILE copy = TakeExportCopy(*this);
+  if (!copy) return 0;
   ClipboardSession clipboard;
-  if (!clipboard.Open(m_hWnd)) return 0;
+  if (!clipboard.Open(m_hWnd)) {
+    DeleteMetaFile(copy);
+    return 0;
+  }
   clipboard.Empty();
   RegisterClipboardFormat("ObjectLink");  // registered; no data goes under it
   const UINT ownerLink = RegisterClipboardFormat("OwnerLink");
   const UINT native = RegisterClipboardFormat("Native");
-  if (!ownerLink || !native) return 0;
-
-  BuildExportMetafile(*this, cx, cy);
-  HMETAFILE copy = TakeExportCopy(*this);
-  if (!copy) return 0;
+  if (!ownerLink || !native) {
+    DeleteMetaFile(copy);
+    return 0;
+  }
   HGLOBAL pict = MetaFilePictBlock(cx, cy, copy);
   if (!pict || !SetClipboardData(CF_METAFILEPICT, pict)) {
     DeleteMetaFile(copy);

@@ -360,6 +360,8 @@ int RBaseEnt::LaunchPrintDialog(int cx, int cy, BOOL fullPage) {
 
     int pages = 0;
     bool cancelled = false;
+    bool noImage = false;
+    bool ended = false;
     {
       DisabledWindows disabled(*this);
       g_bPrintCancelled = 0;
@@ -400,11 +402,16 @@ int RBaseEnt::LaunchPrintDialog(int cx, int cy, BOOL fullPage) {
         ResetImage(kResetExport, sheet.width, sheet.height);
         SetViewportOrgEx(printer, sheet.x, sheet.y, nullptr);
         SetViewportExtEx(printer, sheet.width, sheet.height, nullptr);
-        if (m_hExportMeta) {
-          PlayMetaFile(printer, m_hExportMeta);
-          DeleteMetaFile(m_hExportMeta);
-          m_hExportMeta = 0;
+        if (!m_hExportMeta) {
+          // No image to print: the job is abandoned, no blank page.
+          zu::chartbase::Debug(ZUDBG_INVALIDDATA);
+          SetMapMode(printer, oldMode);
+          noImage = cancelled = true;
+          break;
         }
+        PlayMetaFile(printer, m_hExportMeta);
+        DeleteMetaFile(m_hExportMeta);
+        m_hExportMeta = 0;
         SetMapMode(printer, oldMode);
         if (EndPage(printer) <= 0) {
           cancelled = true;
@@ -419,7 +426,7 @@ int RBaseEnt::LaunchPrintDialog(int cx, int cy, BOOL fullPage) {
       // A cancelled or failed job is abandoned, not finished: ending it would hand the
       // spooler a part of the document.
       if (cancelled || g_bPrintCancelled) AbortDoc(printer);
-      else EndDoc(printer);
+      else ended = EndDoc(printer) > 0;
       if (m_hExportMeta) DeleteMetaFile(m_hExportMeta);
       m_hExportMeta = 0;
       if (m_bSubsetScrolling) {
@@ -429,7 +436,8 @@ int RBaseEnt::LaunchPrintDialog(int cx, int cy, BOOL fullPage) {
       ResetImage(kResetTotal, 0, 0);
     }
     DeleteDC(printer);
-    return 1;
+    // A document that could not be written, or had no image, is no print.
+    return noImage || (!ended && !cancelled && !g_bPrintCancelled) ? 0 : 1;
   } catch (...) {
     m_nDialogActive = 0;
     if (printer) DeleteDC(printer);

@@ -24,6 +24,7 @@
 #include "chartbase/TextExport.h"
 #include "chartbase/dialogfactory.h"
 #include "platform/afx/afx.h"
+#include "platform/kernel/savetarget.h"
 #include "resources/resources.h"
 
 namespace {
@@ -58,26 +59,28 @@ void AppendCell(std::string& out, const char* text, bool quoteForComma) {
   out += text;
 }
 
-// The file the text goes to: written under a temporary name in the target's directory and
-// renamed over the target only when complete, so a failed or cancelled export leaves the
-// previous file (or none) under the name.
+// The file the text goes to, written in the name's place as every file the library writes
+// (see platform/kernel/savetarget.h): a failed or cancelled export leaves the previous file
+// (or none) under the name.
 class TextFile {
  public:
-  explicit TextFile(std::string target) : target_(std::move(target)) {}
+  explicit TextFile(std::string target) : target_(std::move(target)), file_("text export") {}
   ~TextFile() { Discard(); }
 
   bool Open() {
     Discard();
-    std::string pattern = target_ + ".zuXXXXXX";
-    fd_ = mkstemp(pattern.data());
-    if (fd_ < 0) return false;
-    temp_ = pattern;
-    const mode_t mask = umask(0);
-    umask(mask);
-    fchmod(fd_, 0666 & ~mask);
+    if (!file_.Begin(target_.c_str())) return false;
+    fd_ = ::open(file_.Temp(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+    if (fd_ < 0) {
+      file_.ReportWriteFailure(errno);
+      file_.Discard();
+      return false;
+    }
     written_ = 0;
     return true;
   }
+  // After a failed Open: the name cannot take a regular file, so asking again cannot help.
+  bool Refused() const { return file_.Refused(); }
   // Writes all of data after what was written before (a retry writes over a short write).
   bool Write(const std::string& data) {
     if (fd_ < 0) return false;
@@ -87,7 +90,10 @@ class TextFile {
     while (done < data.size()) {
       const ssize_t n = ::write(fd_, data.data() + done, data.size() - done);
       if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) return false;
+      if (n <= 0) {
+        file_.ReportWriteFailure(n < 0 ? errno : ENOSPC);
+        return false;
+      }
       done += static_cast<size_t>(n);
     }
     written_ += done;
@@ -95,26 +101,28 @@ class TextFile {
   }
   bool Commit() {
     if (fd_ < 0) return false;
-    if (fsync(fd_) != 0 && errno != EINVAL) return false;
-    if (::close(fd_) != 0) {
-      fd_ = -1;
+    if (fsync(fd_) != 0 && errno != EINVAL) {
+      file_.ReportWriteFailure(errno);
       return false;
     }
+    const bool closed = ::close(fd_) == 0;
     fd_ = -1;
-    if (std::rename(temp_.c_str(), target_.c_str()) != 0) return false;
-    temp_.clear();
-    return true;
+    if (!closed) {
+      file_.ReportWriteFailure(errno);
+      file_.Discard();
+      return false;
+    }
+    return file_.Commit();
   }
   void Discard() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
-    if (!temp_.empty()) ::unlink(temp_.c_str());
-    temp_.clear();
+    file_.Discard();
   }
 
  private:
   std::string target_;
-  std::string temp_;
+  zu::kernel::FileReplacement file_;
   int fd_ = -1;
   size_t written_ = 0;
 };
@@ -303,7 +311,7 @@ void RBaseEnt::WriteExportText(BOOL toFile, LPCSTR fileName, int* status,
   TextFile file(toFile ? fileName : "");
   if (toFile) {
     while (!file.Open()) {
-      if (AskRetry(*this, kMsgOpenFailed) != IDRETRY) {
+      if (file.Refused() || AskRetry(*this, kMsgOpenFailed) != IDRETRY) {
         cleanUp();
         return;
       }
@@ -377,9 +385,8 @@ void RBaseEnt::WriteExportText(BOOL toFile, LPCSTR fileName, int* status,
           ok = true;
           break;
         }
-        // The temporary file is gone with a failed commit: write it once more on retry.
-        if (AskRetry(*this, kMsgWriteFailed) != IDRETRY || !file.Open()) break;
-        continue;
+        // The temporary file is gone with a failed commit and the text with it.
+        break;
       }
       if (AskRetry(*this, kMsgWriteFailed) != IDRETRY) break;
     }

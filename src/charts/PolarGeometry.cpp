@@ -106,7 +106,7 @@ SmithArc ResistanceRing(double r, const RECT& polar, bool trim) {
   const double rx = (polar.right - polar.left) / 2.0, ry = (polar.bottom - polar.top) / 2.0;
   const double cy = (polar.top + polar.bottom) / 2;
   a.g = 1.0 / (r + 1.0);
-  const double left = polar.right - TruncFinite(2 * a.g * rx);
+  const double left = static_cast<double>(polar.right) - TruncFinite(2 * a.g * rx);
   const double top = cy - TruncFinite(a.g * ry), bottom = cy + TruncFinite(a.g * ry);
   if (left < -32000 || top < -32000 || top > 32000 || bottom < -32000 || bottom > 32000) return a;
   a.box = RECT{static_cast<int>(left), static_cast<int>(top), polar.right, static_cast<int>(bottom)};
@@ -125,10 +125,11 @@ ReactanceArc ReactanceRing(double x, bool upper, const RECT& polar, bool trim) {
   const double rx = (polar.right - polar.left) / 2.0, ry = (polar.bottom - polar.top) / 2.0;
   const double cy = (polar.top + polar.bottom) / 2;
   const double k = 1.0 / x;
-  const double top = upper ? cy - 2 * TruncFinite(k * ry) : cy;
-  const double bottom = upper ? cy : cy + 2 * TruncFinite(k * ry);
-  const double left = polar.right - TruncFinite(k * rx);
-  const double right = polar.right + TruncFinite(k * rx);
+  // In double: a ring of a tiny reactance is larger than int holds, and is then skipped.
+  const double top = upper ? cy - 2.0 * TruncFinite(k * ry) : cy;
+  const double bottom = upper ? cy : cy + 2.0 * TruncFinite(k * ry);
+  const double left = static_cast<double>(polar.right) - TruncFinite(k * rx);
+  const double right = static_cast<double>(polar.right) + TruncFinite(k * rx);
   if (left < -32000 || right > 32000 || top < -32000 || bottom > 32000) return a;
   a.box = RECT{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right), static_cast<int>(bottom)};
   // A point where the arc meets the resistance ring of radius g, mapped as the ring's E.

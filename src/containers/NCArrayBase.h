@@ -124,6 +124,7 @@ class NCArrayBase : public CObject {
     if (want < nNewSize) want = nNewSize;
     if (want > INT_MAX) want = INT_MAX;
     T* p = AllocateZeroed(static_cast<int>(want));
+    zu::afx::t_elementsMovedByGrowth += static_cast<unsigned long long>(m_nSize);
     std::memcpy(static_cast<void*>(p), m_pData, static_cast<size_t>(m_nSize) * sizeof(T));
     std::free(m_pData);
     m_pData = p;

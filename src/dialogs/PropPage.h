@@ -63,7 +63,11 @@ class CPropPage : public CPropertyPage {
   std::string Text(int id, int max) const { return WindowText(Item(id), max); }
   void Check(int id, bool check);
   bool Checked(int id) const;
-  void CheckRadio(int first, int last, int offset) { CheckRadioRange(m_hWnd, first, last, first + offset); }
+  // An offset outside the group (a host's value past its range) checks none.
+  void CheckRadio(int first, int last, int offset) {
+    const long long id = static_cast<long long>(first) + offset;
+    CheckRadioRange(m_hWnd, first, last, id < first || id > last ? last + 1 : static_cast<int>(id));
+  }
   // The checked offset, or keep when none is checked.
   int RadioOffset(int first, int last, int keep) const;
 

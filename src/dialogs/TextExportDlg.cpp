@@ -4,6 +4,7 @@
 #include <zodorodu.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "dialogs/controls.h"
 #include "dialogs/launchers.h"
 #include "engine/BaseGrph.h"
+#include "platform/kernel/kernel.h"
 #include "resources/resources.h"
 
 namespace zu::dialogs {
@@ -240,14 +242,28 @@ class CTextExportDlg : public CDialog {
     if (h) ::SendMessage(h, WM_SETFONT, ::SendMessage(m_hWnd, WM_GETFONT, 0, 0), FALSE);
   }
 
+  // A list box holds 32,767 entries: the entries past them are not offered for selection,
+  // and the debug output says so.
+  static int Listed(int count, const char* what) {
+    constexpr int kListBoxCapacity = 32767;
+    if (count <= kListBoxCapacity) return count;
+    char line[160];
+    std::snprintf(line, sizeof line, "text export: the %s list shows the first %d of %d entries\n", what,
+                  kListBoxCapacity, count);
+    OutputDebugString(line);
+    return kListBoxCapacity;
+  }
+
   void FillLists() {
     if (!m_pChart) return;
     HWND subsets = Item(kSubsetList), points = Item(kPointList);
-    for (int i = 0; i < m_pChart->m_nSubsets; ++i)
+    const int listedSubsets = Listed(m_pChart->m_nSubsets, "subset");
+    for (int i = 0; i < listedSubsets; ++i)
       ::SendMessage(subsets, LB_ADDSTRING, 0,
                     reinterpret_cast<LPARAM>(static_cast<const char*>(m_pChart->m_szaSubsetLabels.GetLabel(i))));
     int shown = m_pChart->m_nPoints;
     if (PointSelectionOff(m_pChart)) shown = std::min(shown, kNoPointSelectionShown);
+    shown = Listed(shown, "point");
     for (int i = 0; i < shown; ++i)
       ::SendMessage(points, LB_ADDSTRING, 0,
                     reinterpret_cast<LPARAM>(static_cast<const char*>(m_pChart->m_szaPointLabels.GetLabel(i))));

@@ -263,11 +263,17 @@ static void BuildViewLists(BaseGrph& g, const NCUIntArray* candidates) {
     std::vector<UINT> members(static_cast<size_t>(work.GetSize()));
     if (!members.empty()) work.CopyTo(members.data());
     std::sort(members.begin(), members.end());
+    // Sized once for every subset, then cut to those found: growing by one element per
+    // subset would copy the list once per subset.
+    NCUIntArray& graphed = g.m_naAxisGraphedSubsets[k];
+    graphed.SetSizeForOverwrite(list->GetSize());
+    int found = 0;
     for (int j = 0; j < list->GetSize(); ++j) {
       const UINT s = list->GetAt(j);
-      if (std::binary_search(members.begin(), members.end(), s)) g.m_naAxisGraphedSubsets[k].Add(s);
+      if (std::binary_search(members.begin(), members.end(), s)) graphed.SetAt(found++, s);
     }
-    if (g.m_naAxisGraphedSubsets[k].GetSize() > 0) {
+    graphed.SetSize(found);
+    if (found > 0) {
       g.m_naViewAxes.Add(static_cast<UINT>(a));
       ++k;
     }

@@ -75,7 +75,7 @@ struct ShutdownAtExit {
 
 // ---- library-wide state ----
 CChartApp theApp("voreva32.dll");
-int g_bDebugOutput = 0;
+std::atomic<int> g_bDebugOutput{0};
 HMODULE g_hResourceLib = 0;
 char g_szIntlList[4] = ",";
 char g_szIntlTime[4] = ":";

@@ -9,6 +9,8 @@
 #include <zodorodu.h>
 #include <zodorodu_host.h>
 
+#include <atomic>
+
 #include "chartbase/objectlife.h"
 #include "platform/afx/app.h"
 
@@ -34,8 +36,9 @@ extern CChartApp theApp;
 // The object registry: handle -> chart object (made at start-up with node blocks of 10).
 extern CMapHWndToPtr* g_mapObjects;
 // g_mapHelpContexts, the window -> help context map, is chartbase/objectlife.h's.
-// The debug-output switch (property ZUP_nDEBUGOUTPUT acts on it).
-extern int g_bDebugOutput;
+// The debug-output switch (property ZUP_nDEBUGOUTPUT acts on it); read by every thread that
+// draws objects of its own.
+extern std::atomic<int> g_bDebugOutput;
 // The resource library that replaces the built-in resources, or 0.
 extern HMODULE g_hResourceLib;
 // The partial-store flag of the persistence wrappers (defined with them).

@@ -31,19 +31,6 @@ static_assert(offsetof(ChartFileHeader, dwLength) == 8);
 
 bool IsChartType(int32_t t) { return t == 300 || t == 302 || t == 304 || t == 308 || t == 312; }
 
-// Writes all of n bytes; false on any short write.
-bool WriteAll(HFILE f, const void* data, size_t n) {
-  const char* p = static_cast<const char*>(data);
-  while (n > 0) {
-    LONG chunk = n > 0x40000000 ? 0x40000000 : static_cast<LONG>(n);
-    LONG w = _hwrite(f, p, chunk);
-    if (w <= 0) return false;
-    p += w;
-    n -= static_cast<size_t>(w);
-  }
-  return true;
-}
-
 bool ReadAll(HFILE f, void* data, size_t n) {
   char* p = static_cast<char*>(data);
   while (n > 0) {
@@ -94,29 +81,14 @@ ZU_API int32_t ZUsavetofile(int32_t hObject, const char* lpszFilename) {
   try {
     RBaseEnt* object = zu::persist::FindObject(hObject);
     if (!object || !lpszFilename || !*lpszFilename) return 0;
-    // Only a regular file is replaced, through any symbolic link to it.
-    zu::kernel::SaveTarget target;
-    if (!zu::kernel::ResolveSaveTarget(lpszFilename, &target)) return 0;
     ChartFileHeader header{};
     header.wMark = 3;
     header.nType = object->m_nObjectType;
     zu::persist::StreamBytes bytes = zu::persist::StoreBytes(*object, FALSE);
     header.dwLength = static_cast<DWORD>(bytes.size);
-
-    // Written under a neighbouring name and renamed into place only when every byte is
-    // out, so that a failed write leaves no half-written file under the name.
-    std::string temp = target.path + ".zutmp";
-    OFSTRUCT of{};
-    HFILE f = OpenFile(temp.c_str(), &of, OF_CREATE | OF_WRITE);
-    if (f == HFILE_ERROR) return 0;
-    bool ok = WriteAll(f, &header, sizeof header) && WriteAll(f, bytes.data.get(), bytes.size);
-    if (_lclose(f) == HFILE_ERROR) ok = false;
-    if (ok && !zu::kernel::KeepMode(target, temp.c_str())) ok = false;
-    if (ok && std::rename(temp.c_str(), target.path.c_str()) != 0) ok = false;
-    if (!ok) {
-      DeleteFile(temp.c_str());
+    if (!zu::kernel::ReplaceFileWith("ZUsavetofile", lpszFilename,
+                                     {{&header, sizeof header}, {bytes.data.get(), bytes.size}}))
       return 0;
-    }
     return 1;
   } catch (...) {
     return 0;

@@ -142,7 +142,16 @@ ZU_API int32_t ZUprintgraph(int32_t hObject, HDC hDC, int32_t nWidth, int32_t nH
     ZUresetimage(hObject, sheet.width, sheet.height);
     SetViewportOrgEx(dc, sheet.x, sheet.y, nullptr);
     SetViewportExtEx(dc, sheet.width, sheet.height, nullptr);
-    if (HMETAFILE meta = ZUgetmeta(hObject)) PlayMetaFile(dc, meta);
+    HMETAFILE meta = ZUgetmeta(hObject);
+    if (!meta) {
+      // No image to print: the job is abandoned rather than a blank page handed on as the chart.
+      ZUDebugOutput(ZUDBG_INVALIDDATA);
+      SetMapMode(dc, oldMode);
+      AbortDoc(dc);
+      ZUresetimage(hObject, 0, 0);
+      return 0;
+    }
+    PlayMetaFile(dc, meta);
     SetMapMode(dc, oldMode);
     EndPage(dc);
     EndDoc(dc);

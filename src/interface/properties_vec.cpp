@@ -220,6 +220,8 @@ int32_t AppendTarget(int32_t id) {
 
 // Appends nNew points to every subset; 1, or 0 when the data cannot take the shape.
 int Append(RBaseEnt& o, const VecRow& row, const void* lpData, int32_t nNew) {
+  // A count past the limit is refused as every list of that size is, before the shape is asked.
+  if (nNew > 0 && !zu::limits::CountFits(nNew)) return zu::limits::Refuse();
   if (nNew < 1 || nNew > o.m_nPoints) return 1;  // nothing to shift, as for a full list
   const int32_t target = AppendTarget(row.id);
   const int32_t* atEnd = IntMember(o, ZUP_nAPPENDTOEND);

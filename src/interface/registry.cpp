@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <new>
 
 #include "chartbase/RBaseEnt.h"
@@ -35,15 +36,27 @@ CMapHWndToPtr& Objects() {
   return *objects;
 }
 
+// The registry is shared by every thread that has objects of its own: each use of the map
+// holds this lock (re-entered where one use calls another).
+std::recursive_mutex& RegistryLock() {
+  static auto* lock = new std::recursive_mutex;
+  return *lock;
+}
+using Guard = std::lock_guard<std::recursive_mutex>;
+
 bool IsTypeCode(int32_t n) { return n == 300 || n == 302 || n == 304 || n == 308 || n == 312; }
 
 // Every windowless number below this one is registered or a type code, so the search for a
 // free number starts here.
 int32_t g_firstMaybeFree = 1;
 
-void Register(int32_t h, RBaseEnt* object) { Objects().SetAt(static_cast<HWND>(h), object); }
+void Register(int32_t h, RBaseEnt* object) {
+  Guard guard(RegistryLock());
+  Objects().SetAt(static_cast<HWND>(h), object);
+}
 
 void Unregister(int32_t h) {
+  Guard guard(RegistryLock());
   Objects().RemoveKey(static_cast<HWND>(h));
   if (h >= 1 && h < g_firstMaybeFree) g_firstMaybeFree = h;
 }
@@ -75,6 +88,7 @@ void CopyLocale(RBaseEnt& o) {
 namespace {
 
 RBaseEnt* Registered(int32_t hObject) {
+  Guard guard(RegistryLock());
   RBaseEnt* object = nullptr;
   return Objects().Lookup(static_cast<HWND>(hObject), object) ? object : nullptr;
 }
@@ -96,6 +110,7 @@ RBaseEnt* Lookup(int32_t hObject) {
 
 int32_t HandleOf(const RBaseEnt* object) {
   if (!object) return 0;
+  Guard guard(RegistryLock());
   const CMapHWndToPtr& objects = Objects();
   for (POSITION pos = objects.GetStartPosition(); pos;) {
     HWND h = 0;
@@ -106,7 +121,10 @@ int32_t HandleOf(const RBaseEnt* object) {
   return 0;
 }
 
-std::size_t Count() { return static_cast<std::size_t>(Objects().GetCount()); }
+std::size_t Count() {
+  Guard guard(RegistryLock());
+  return static_cast<std::size_t>(Objects().GetCount());
+}
 
 bool IsBusy(const RBaseEnt* object) { return zu::life::IsPinned(object); }
 
@@ -117,12 +135,16 @@ static void Retire(RBaseEnt* object) { zu::life::EndWhenFree(object, Finish); }
 std::size_t DestroyAll() {
   std::size_t n = 0;
   // In the map's own order, as shut-down walks it.
-  while (Objects().GetCount() > 0) {
-    POSITION pos = Objects().GetStartPosition();
+  for (;;) {
     HWND h = 0;
     RBaseEnt* object = nullptr;
-    Objects().GetNextAssoc(pos, h, object);
-    Unregister(static_cast<int32_t>(h));
+    {
+      Guard guard(RegistryLock());
+      if (Objects().GetCount() == 0) break;
+      POSITION pos = Objects().GetStartPosition();
+      Objects().GetNextAssoc(pos, h, object);
+      Unregister(static_cast<int32_t>(h));
+    }
     Retire(object);
     ++n;
   }
@@ -130,6 +152,7 @@ std::size_t DestroyAll() {
 }
 
 int32_t NextWindowlessHandle() {
+  Guard guard(RegistryLock());
   const CMapHWndToPtr& objects = Objects();
   RBaseEnt* taken = nullptr;
   // The type codes are never handed out as numbers: a handle equal to a type code would
@@ -185,15 +208,19 @@ ZU_API int32_t ZUcreate(int32_t nObjectType, uint32_t dwStyle, const RECT* lpRec
       handle = static_cast<int32_t>(zu::objects::CreateObjectWindow(*object, dwStyle, *lpRect,
                                                                     hWndParent, nID));
     } else {
+      // The number is chosen and taken under one hold of the lock, so that two threads
+      // never get the same one.
+      zu::registry::Guard guard(zu::registry::RegistryLock());
       handle = zu::registry::NextWindowlessHandle();
-      if (!handle) zu::report::Debug(ZUDBG_CREATEERROR);
+      if (handle) zu::registry::Register(handle, object);
+      else zu::report::Debug(ZUDBG_CREATEERROR);
     }
     if (!handle) {
       // A taken-over object goes back under its old handle; a new one is deleted.
       if (takenOver) zu::registry::Register(nObjectType, takenOver);
       return 0;
     }
-    zu::registry::Register(handle, object);
+    if (hWndParent) zu::registry::Register(handle, object);
     takenOver = nullptr;
     fresh.release();
     zu::registry::CopyLocale(*object);

@@ -56,7 +56,7 @@ TEST(OutputFailures, WithoutAnImageNothingIsCopied) {
   EXPECT_EQ(f, nullptr);
   if (f) std::fclose(f);
   EXPECT_EQ(o.CopyOleToClipboard(2540, 2540), 0);
-  EXPECT_EQ(CountClipboardFormats(), 0);
+  EXPECT_TRUE(IsClipboardFormatAvailable(CF_TEXT));  // without a picture the host's content stays
 }
 
 }  // namespace

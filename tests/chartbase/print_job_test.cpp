@@ -443,10 +443,12 @@ TEST_F(PrintJob, APrinterThatCannotBeOpenedGivesTheDriverMessage) {
   EXPECT_TRUE(chart_->sheets.empty());
 }
 
-TEST_F(PrintJob, APrinterFailingAtTheEndLeavesNothingUnderTheNameAndTheObjectAsItWas) {
+// A folder that cannot take the document fails the job as it starts: the print answers 0
+// (as a printer that cannot start a document does), draws no sheet and writes nothing.
+TEST_F(PrintJob, AFolderThatCannotTakeTheDocumentFailsThePrintAndLeavesTheObjectAsItWas) {
   HostSetPrintDirectory((dir_ + "/missing/deeper").c_str());
-  EXPECT_EQ(chart_->LaunchPrintDialog(0, 0, TRUE), 1);  // the documented answer
-  EXPECT_EQ(chart_->sheets.size(), 1u);
+  EXPECT_EQ(chart_->LaunchPrintDialog(0, 0, TRUE), 0);
+  EXPECT_EQ(chart_->sheets.size(), 0u);
   EXPECT_EQ(FilesInDir(), 0);
   EXPECT_EQ(chart_->m_hExportMeta, 0u);
   EXPECT_EQ(chart_->m_nSubsetScrollPos, 1);

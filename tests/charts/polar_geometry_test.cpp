@@ -159,6 +159,9 @@ TEST(PolarGeometry, SmithReactanceArcsAndRingLists) {
   EXPECT_EQ(down.to.y, 4000 - up.to.y);
   EXPECT_TRUE(ReactanceRing(0, true, polar, false).skip);
   EXPECT_TRUE(ReactanceRing(NAN, true, polar, false).skip);
+  // A reactance so small that its ring passes what int holds is skipped, not overflowed.
+  EXPECT_TRUE(ReactanceRing(1e-30, true, polar, false).skip);
+  EXPECT_TRUE(ReactanceRing(1e-30, false, polar, false).skip);
 
   const float list[] = {0.2f, -1.0f, NAN, 1.0f, 0.0f, 5.0f};
   EXPECT_EQ(RingValues(list, 6, true), (std::vector<double>{0.2f, 1.0}));

@@ -265,6 +265,28 @@ TEST_F(TextExportDialogTest, WithoutPointSelectionTheFirstFifteenPointsAreListed
   }
 }
 
+TEST_F(TextExportDialogTest, ListsStopAtWhatAListBoxHoldsAndSaySo) {
+  HWND w = MakeChart(ZUOT_SGRAPH);
+  const int32_t h = static_cast<int32_t>(w);
+  ZUnset(h, ZUP_nSUBSETS, 40000);
+  ZUnset(h, ZUP_nPOINTS, 2);
+  ZUnset(h, ZUP_nSGNOPOINTSELECTION, 0);
+  int subsets = -1, points = -1;
+  onModal = [&](HWND modal, UINT kind) {
+    if (!IsTextDialog(modal, kind)) return;
+    subsets = static_cast<int>(SendMessage(Item(modal, 1505), LB_GETCOUNT, 0, 0));
+    points = static_cast<int>(SendMessage(Item(modal, 1506), LB_GETCOUNT, 0, 0));
+    Click(modal, IDCANCEL);
+  };
+  Sent();
+  EXPECT_EQ(ZUlaunchtextexport(h, FALSE, nullptr), IDCANCEL);
+  EXPECT_EQ(subsets, 32767);
+  EXPECT_EQ(points, 2);
+  bool said = false;
+  for (const std::string& line : Sent()) said = said || line.find("first 32767 of 40000") != std::string::npos;
+  EXPECT_TRUE(said);
+}
+
 TEST_F(TextExportDialogTest, HelpContextsHoldWhileOpenAndGoWithTheDialog) {
   HWND w = MakeGraph();
   std::vector<int32_t> open;

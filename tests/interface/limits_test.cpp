@@ -141,6 +141,11 @@ std::vector<Road> Roads() {
        },
        // Refused before the source is read: four floats stand for 2^26 + 1.
        [](int32_t h) { return ZUvset(h, ZUP_faYDATA, four.data(), kCells + 1); }},
+      // Refused by its count alone, before the source or the shape is looked at.
+      {"ZUvset data append", ZUOT_GRAPH, nullptr, nullptr,
+       [](int32_t h) { return ZUvset(h, ZUP_faAPPENDYDATA, four.data(), kCells + 1); }},
+      {"ZUvset double data append", ZUOT_SGRAPH, nullptr, nullptr,
+       [](int32_t h) { return ZUvset(h, ZUP_daAPPENDXDATA, four.data(), kCells + 1); }},
       // At the limit the two tokens make the list: the count builds no empty labels first.
       {"ZUvset labels", ZUOT_GRAPH, nullptr,
        [](int32_t h) { return ZUvset(h, ZUP_szSUBSETLABELS, "a\tb", kCells) && ZUvget(h, ZUP_szSUBSETLABELS, nullptr) > 0 ? 1 : 0; },

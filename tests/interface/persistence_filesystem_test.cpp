@@ -2,10 +2,12 @@
 // symbolic link is followed and stays, and the replaced file's permissions carry over.
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "persistence_util.h"
@@ -37,8 +39,12 @@ class SaveOnFileSystem : public ::testing::Test {
 
   // Nothing was left beside the name, finished or not.
   void ExpectNoTempBeside(const std::string& path) const {
-    struct stat st{};
-    EXPECT_NE(::lstat((path + ".zutmp").c_str(), &st), 0) << path;
+    const std::string folder = path.substr(0, path.find_last_of('/'));
+    const std::string stem = path.substr(path.find_last_of('/') + 1) + ".~zu";
+    if (DIR* d = ::opendir(folder.c_str())) {
+      while (dirent* e = ::readdir(d)) EXPECT_NE(std::strncmp(e->d_name, stem.c_str(), stem.size()), 0) << e->d_name;
+      ::closedir(d);
+    }
   }
 
   std::string dir_;

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <unistd.h>
+#include <vector>
 
 #include "props_fixture.h"
 
@@ -74,6 +76,29 @@ TEST_F(PrintGraph, UnknownHandlesAndBadSizesAnswerZeroWithTheirMessages) {
   EXPECT_EQ(Shell("ls -A '" + dir_ + "' | wc -l"), "0\n");
 }
 
+// A print folder that cannot take the document fails the print at its start: 0, the reason
+// in the debug output, and nothing printed.
+TEST_F(PrintGraph, AFolderThatCannotTakeTheDocumentAnswersZero) {
+  const int32_t h = Make(ZUOT_PIECHART);
+  const std::string missing = dir_ + "/missing";
+  const std::string readOnly = dir_ + "/read_only";
+  Shell("mkdir -p '" + readOnly + "' && chmod 555 '" + readOnly + "'");
+  std::vector<std::string> folders = {missing};
+  if (::geteuid() != 0) folders.push_back(readOnly);  // the system lets root write anywhere
+  for (const std::string& folder : folders) {
+    SCOPED_TRACE(folder);
+    HostSetPrintDirectory(folder.c_str());
+    Sent();
+    EXPECT_EQ(ZUprintgraph(h, 0, 0, 0, 0), 0);
+    bool said = false;
+    for (const std::string& line : Sent()) said = said || line.find(folder) != std::string::npos;
+    EXPECT_TRUE(said);
+  }
+  HostSetPrintDirectory(dir_.c_str());
+  EXPECT_EQ(Shell("ls -A '" + readOnly + "' | wc -l"), "0\n");
+  Shell("chmod 755 '" + readOnly + "'");
+}
+
 TEST_F(PrintGraph, DefaultPrinterTakesTheOrientationAndPrintsOnePage) {
   const int32_t h = Make(ZUOT_PIECHART);
   ZUszset(h, ZUP_szMAINTITLE, "Orientation");
@@ -93,6 +118,7 @@ TEST_F(PrintGraph, DefaultPrinterTakesTheOrientationAndPrintsOnePage) {
 
 TEST_F(PrintGraph, HostPrinterDcKeepsItsOwnOrientation) {
   const int32_t h = Make(ZUOT_GRAPH);
+  ZUreinitialize(h);  // a windowless object has an image to print once reinitialized
   DEVMODEA dm{};
   dm.dmSize = sizeof dm;
   dm.dmSpecVersion = DM_SPECVERSION;
@@ -146,6 +172,7 @@ TEST_F(PrintGraph, HostDestroyingTheChartDuringTheJobIsServedAfterIt) {
   RECT r{0, 0, 10, 10};
   g_doomed = ZUcreate(ZUOT_PIECHART, 0, &r, 0, 1);
   ASSERT_NE(g_doomed, 0);
+  ZUreinitialize(g_doomed);
   HostSetModalHook(AcceptAndDoom, reinterpret_cast<void*>(static_cast<uintptr_t>(destroyer)));
   EXPECT_EQ(ZUlaunchprintdialog(g_doomed, TRUE, nullptr), 1);
   // The object went when the job let go of it: its handle is unknown now.

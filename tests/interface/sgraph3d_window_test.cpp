@@ -89,6 +89,36 @@ TEST_F(SGraph3DWindow, TimerDoubleClickAndCommandsNotifyTheHost) {
   EXPECT_NE(std::find(after.begin(), after.end(), static_cast<UINT>(ZUWN_POPUPCOMMAND)), after.end());
 }
 
+// A frame far slower than the animation's period (a 500 x 500 surface against 10 ms): each
+// pump fires the timer at most once and returns, and a command posted meanwhile is handled
+// by the next pump.
+TEST_F(SGraph3DWindow, SlowAnimationFramesLeaveThePumpResponsive) {
+  SGraph3D* g = Make();
+  ASSERT_NE(g, nullptr);
+  const int32_t h = static_cast<int32_t>(chart_);
+  constexpr int32_t kCells = 500;
+  ZUnset(h, ZUP_nSUBSETS, kCells);
+  ZUnset(h, ZUP_nPOINTS, kCells);
+  std::vector<float> y(static_cast<size_t>(kCells) * kCells);
+  for (size_t i = 0; i < y.size(); ++i) y[i] = static_cast<float>((i * 13) % 97);
+  ZUvset(h, ZUP_faYDATA, y.data(), static_cast<int32_t>(y.size()));
+  ZUnset(h, ZUP_nANIMATIONINTERVAL, 10);
+  ZUnset(h, ZUP_nANIMATION, 1);
+  ZUresetimage(h, 0, 0);
+  ASSERT_EQ(g->m_bTimerRunning, 1);
+  const int angle = g->m_nRotationAngle;
+  HostAdvanceClock(20);  // the tick is due, and due again as soon as its frame is drawn
+  const int dispatched = HostPumpMessages();
+  EXPECT_GE(dispatched, 1);
+  EXPECT_LE(dispatched, 4) << "the timer fired more than once in one pump";
+  EXPECT_NE(g->m_nRotationAngle, angle);
+  PostMessage(chart_, WM_COMMAND, 53081, 0);  // the popup's animation command
+  HostAdvanceClock(20);
+  HostPumpMessages();
+  EXPECT_EQ(g->m_nAnimation, 0);
+  EXPECT_EQ(g->m_bTimerRunning, 0);
+}
+
 TEST_F(SGraph3DWindow, PopupMenuChecksOnlyValuesInRange) {
   SGraph3D* g = Make();
   ASSERT_NE(g, nullptr);

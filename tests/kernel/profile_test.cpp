@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -82,6 +83,27 @@ TEST_F(Profile, ADeviceOrAFolderIsNoProfile) {
     EXPECT_EQ(Get("intl", "sList", ","), ",");
     EXPECT_EQ(GetProfileInt("intl", "iDate", 4), 4u);
   }
+}
+
+std::vector<std::string>* g_lines = nullptr;
+void Collect(const char* text, void*) {
+  if (g_lines) g_lines->push_back(text);
+}
+
+TEST_F(Profile, AFileTooLargeIsNoProfileAndTheDebugOutputSaysSoOnce) {
+  std::string big = "[intl]\nsList=;\n";
+  big.resize((size_t{4} << 20) + 1, ' ');
+  Write(big);
+  std::vector<std::string> lines;
+  g_lines = &lines;
+  HostSetDebugCallback(Collect, nullptr);
+  EXPECT_EQ(Get("intl", "sList", ","), ",");
+  EXPECT_EQ(Get("intl", "sList", ","), ",");
+  HostSetDebugCallback(nullptr, nullptr);
+  g_lines = nullptr;
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find(path_), std::string::npos);
+  EXPECT_NE(lines[0].find("larger than 4 MiB"), std::string::npos);
 }
 
 TEST_F(Profile, ALongValueIsCutToTheBuffer) {

@@ -24,6 +24,11 @@
 
 namespace zu::afx {
 
+// Elements moved into a larger block by the growth of any of the library's arrays on this
+// thread: a deterministic measure of how the work of building a list grows with its length.
+inline thread_local unsigned long long t_elementsMovedByGrowth = 0;
+inline unsigned long long ElementsMovedByGrowth() { return t_elementsMovedByGrowth; }
+
 template <class T>
 class FrameworkArray : public CObject {
  public:
@@ -70,6 +75,7 @@ class FrameworkArray : public CObject {
     INT_PTR newMax = m_nMaxSize + grow;
     if (newMax < nNewSize) newMax = nNewSize;
     T* p = Allocate(newMax);
+    t_elementsMovedByGrowth += static_cast<unsigned long long>(m_nSize);
     for (INT_PTR i = 0; i < m_nSize; ++i) {
       new (p + i) T(std::move(m_pData[i]));
       m_pData[i].~T();

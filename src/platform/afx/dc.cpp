@@ -19,10 +19,12 @@ void AfxThrowResourceException() { throw CResourceException(); }
 
 namespace {
 
-// Temporary wrappers, one per handle and class; pruned once their handles are gone.
+// Temporary wrappers, one per handle and class; pruned once their handles are gone. Each
+// thread has its own, as the framework keeps them, so that threads drawing their own objects
+// never share one.
 template <class T>
 std::unordered_map<HANDLE, std::unique_ptr<T>>& Temporaries() {
-  static std::unordered_map<HANDLE, std::unique_ptr<T>> map;
+  static thread_local std::unordered_map<HANDLE, std::unique_ptr<T>> map;
   return map;
 }
 

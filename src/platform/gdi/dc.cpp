@@ -19,11 +19,12 @@ kernel::HandleTable<DC>& DCs() {
 
 DC* GetDCPtr(HDC hdc) { return DCs().Get(hdc); }
 
-std::vector<DC*> SinkDCs() {
-  std::vector<DC*> out;
+std::vector<std::shared_ptr<DC>> SinkDCs() {
+  std::vector<std::shared_ptr<DC>> out;
   auto& t = DCs();
+  const std::thread::id me = std::this_thread::get_id();
   for (HDC h : t.Handles())
-    if (DC* dc = t.Get(h); dc && dc->sink) out.push_back(dc);
+    if (auto dc = t.Share(h); dc && dc->sink && dc->thread == me) out.push_back(std::move(dc));
   return out;
 }
 

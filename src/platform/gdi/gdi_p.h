@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/gdi/surfacedc.h"
@@ -86,6 +87,8 @@ struct DC {
   DeviceCaps caps;
   bool infoOnly = false;
   std::unique_ptr<MetaSink> sink;
+  // The thread that made the DC: its recorder hears only of that thread's deletions.
+  std::thread::id thread = std::this_thread::get_id();
   cairo_surface_t* target = nullptr;  // referenced
   cairo_surface_t* page = nullptr;    // own raster page for non-image targets
   cairo_t* vector = nullptr;          // non-image targets: drawing in device pixels (vector.h)
@@ -109,7 +112,9 @@ struct DC {
 kernel::HandleTable<DC>& DCs();
 DC* GetDCPtr(HDC hdc);
 // Every DC that has a sink (DeleteObject tells them).
-std::vector<DC*> SinkDCs();
+// The recording DCs of the calling thread, kept alive while the caller holds them: a
+// thread's objects are drawn by its own DCs only.
+std::vector<std::shared_ptr<DC>> SinkDCs();
 
 // Mapping, with Windows' rounding. Device coordinates stay within ±kDeviceLimit, so that
 // sums and differences of them never overflow; nothing that far out can be seen.

@@ -2,33 +2,26 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zu::gdi {
 
-CheckedFile::CheckedFile(const char* path) {
-  if (!path || !*path) {
+CheckedFile::CheckedFile(const char* path, const char* caller) : file_(caller) {
+  if (!file_.Begin(path)) {
     good_ = false;
     return;
   }
-  path_ = path;
   do {
-    fd_ = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    fd_ = ::open(file_.Temp(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
   } while (fd_ < 0 && errno == EINTR);
   if (fd_ < 0) {
+    file_.ReportWriteFailure(errno);
     good_ = false;
-    return;
   }
-  // Only a regular file is ever removed again (never a device such as /dev/full).
-  struct stat st{};
-  removable_ = ::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode);
 }
 
 CheckedFile::~CheckedFile() {
-  if (committed_) return;
   if (fd_ >= 0) ::close(fd_);
-  if (removable_ && fd_ >= 0) ::unlink(path_.c_str());
 }
 
 bool CheckedFile::Write(const void* data, std::size_t n) {
@@ -38,6 +31,7 @@ bool CheckedFile::Write(const void* data, std::size_t n) {
     ssize_t w = ::write(fd_, p, n);
     if (w < 0 && errno == EINTR) continue;
     if (w <= 0) {
+      file_.ReportWriteFailure(w < 0 ? errno : ENOSPC);
       good_ = false;
       return false;
     }
@@ -49,16 +43,14 @@ bool CheckedFile::Write(const void* data, std::size_t n) {
 
 bool CheckedFile::Commit() {
   if (fd_ < 0) return false;
-  bool closed = ::close(fd_) == 0;
-  if (good_ && closed) {
-    committed_ = true;
-    fd_ = -1;
-    return true;
-  }
-  if (removable_) ::unlink(path_.c_str());
-  committed_ = true;  // nothing left to clean up
+  const bool closed = ::close(fd_) == 0;
+  if (!closed && good_) file_.ReportWriteFailure(errno);
   fd_ = -1;
-  return false;
+  if (!good_ || !closed) {
+    file_.Discard();
+    return false;
+  }
+  return file_.Commit();
 }
 
 }  // namespace zu::gdi

@@ -292,7 +292,7 @@ BOOL DeleteObject(HGDIOBJ obj) {
     if (!o) return FALSE;
     if (o->stock) return TRUE;
     // Recorders write their deletion record while the object can still be described.
-    for (DC* dc : SinkDCs()) dc->sink->ObjectDeleted(obj);
+    for (const auto& dc : SinkDCs()) dc->sink->ObjectDeleted(obj);
     // A DC that still has the object selected keeps it alive until it is deselected.
     Objects().Remove(obj);
     return TRUE;

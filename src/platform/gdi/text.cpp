@@ -384,7 +384,8 @@ std::shared_ptr<FontFace> Match(const LOGFONTA& lf) {
 struct Instance {
   cairo_scaled_font_t* upright = nullptr;  // for advances
   cairo_scaled_font_t* turned = nullptr;   // for drawing
-  std::unordered_map<unsigned long, int> advances;
+  std::unordered_map<unsigned long, int> advances;  // under advancesLock: instances are shared
+  std::mutex advancesLock;
   ~Instance() {
     if (upright) cairo_scaled_font_destroy(upright);
     if (turned) cairo_scaled_font_destroy(turned);
@@ -429,12 +430,16 @@ struct TextLayout {
 
   int Advance(unsigned long glyph) { return AdvanceIn(*inst, glyph); }
   static int AdvanceIn(Instance& in, unsigned long glyph) {
-    auto it = in.advances.find(glyph);
-    if (it != in.advances.end()) return it->second;
+    {
+      std::lock_guard<std::mutex> lock(in.advancesLock);
+      auto it = in.advances.find(glyph);
+      if (it != in.advances.end()) return it->second;
+    }
     cairo_glyph_t g{glyph, 0, 0};
     cairo_text_extents_t ext;
     cairo_scaled_font_glyph_extents(in.upright, &g, 1, &ext);
     int a = static_cast<int>(std::lround(ext.x_advance));
+    std::lock_guard<std::mutex> lock(in.advancesLock);
     in.advances.emplace(glyph, a);
     return a;
   }

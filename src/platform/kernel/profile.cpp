@@ -61,7 +61,10 @@ void ReportUnreadable(const char* path, int error) {
     if (now == g_lastReport) return;
     g_lastReport = now;
   }
-  zu::kernel::DebugSystemFailure("profile not read:", path, error);
+  if (error == EFBIG)  // our own limit, not the system's
+    OutputDebugString(("zodorodu: profile not read: " + std::string(path) + ": larger than 4 MiB\n").c_str());
+  else
+    zu::kernel::DebugSystemFailure("profile not read:", path, error);
 }
 
 void ReportReadable() {

@@ -10,6 +10,7 @@
 #include <cairo.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -23,6 +24,7 @@
 #include "platform/gdi/metafile_file.h"
 #include "platform/kernel/guard.h"
 #include "platform/kernel/notbuilt.h"
+#include "platform/kernel/kernel.h"
 
 namespace zu::print {
 namespace {
@@ -222,6 +224,13 @@ int StartDoc(HDC hdc, const DOCINFOA* info) {
       job->spool = true;
     } else {
       const std::string dir = OutputDirectory();
+      // A folder that cannot take the document fails the job now, while the caller can
+      // still say so, rather than losing the finished pages.
+      if (::access(dir.c_str(), W_OK | X_OK) != 0) {
+        const std::string line = "StartDoc: cannot write documents to " + dir + ": " + std::strerror(errno) + "\n";
+        OutputDebugString(line.c_str());
+        return SP_ERROR;
+      }
       const std::string base = dir + "/" + SafeName(info ? info->lpszDocName : nullptr);
       std::string path = base + ".pdf";
       for (int n = 2; Exists(path) && n < 10000; ++n) path = base + "-" + std::to_string(n) + ".pdf";

@@ -81,7 +81,7 @@ long long NextTimerWait(HWND filter) {
   return best;
 }
 
-bool NextMessage(MSG* m, HWND filter, UINT lo, UINT hi, bool remove) {
+bool NextMessage(MSG* m, HWND filter, UINT lo, UINT hi, bool remove, const DWORD* timersDueBy) {
   auto& q = S().queue;
   for (auto it = q.begin(); it != q.end(); ++it) {
     if (MatchesWindow(filter, it->hwnd) && InRange(it->message, lo, hi)) {
@@ -105,9 +105,10 @@ bool NextMessage(MSG* m, HWND filter, UINT lo, UINT hi, bool remove) {
   }
   if (InRange(WM_TIMER, lo, hi)) {
     DWORD now = Now();
+    const DWORD by = timersDueBy ? *timersDueBy : now;
     Timer* due = nullptr;
     for (Timer& t : S().timers) {
-      if (!MatchesWindow(filter, t.hwnd) || static_cast<int32_t>(now - t.due) < 0) continue;
+      if (!MatchesWindow(filter, t.hwnd) || static_cast<int32_t>(by - t.due) < 0) continue;
       if (!due || static_cast<int32_t>(t.due - due->due) < 0) due = &t;
     }
     if (due) {
@@ -131,9 +132,13 @@ MessageFilter g_filter = nullptr;
 
 void SetMessageFilter(MessageFilter filter) { g_filter = filter; }
 
+// Posted messages and paints until none is left; a timer only when it was due as the pass
+// began, so a handler slower than its timer's period lowers that timer's rate and the pass
+// still returns to its caller.
 void DispatchAll(int limit, int* count) {
+  const DWORD started = Now();
   MSG m;
-  while (*count < limit && NextMessage(&m, 0, 0, 0, true)) {
+  while (*count < limit && NextMessage(&m, 0, 0, 0, true, &started)) {
     if (m.message == WM_QUIT) {  // left for the host's own loop
       S().quit = true;
       S().quitCode = static_cast<int>(m.wParam);
@@ -249,7 +254,10 @@ HDC MakeWindowDC(HWND h) {
     if (!w || !w->surface) return 0;
     dc = gdi::CreateSurfaceDC(w->surface, gdi::ReferenceCaps());
   }
-  if (dc) S().dcs[dc] = h;
+  if (dc) {
+    std::lock_guard<std::mutex> guard(S().dcsLock);
+    S().dcs[dc] = h;
+  }
   return dc;
 }
 
@@ -525,15 +533,19 @@ HDC GetDC(HWND hwnd) {
 }
 
 int ReleaseDC(HWND hwnd, HDC hdc) {
-  auto it = S().dcs.find(hdc);
-  if (it == S().dcs.end() || it->second != hwnd) return 0;
-  S().dcs.erase(it);
+  {
+    std::lock_guard<std::mutex> guard(S().dcsLock);
+    auto it = S().dcs.find(hdc);
+    if (it == S().dcs.end() || it->second != hwnd) return 0;
+    S().dcs.erase(it);
+  }
   DeleteDC(hdc);
   if (hwnd) NoteChanged(hwnd);
   return 1;
 }
 
 HWND WindowFromDC(HDC hdc) {
+  std::lock_guard<std::mutex> guard(S().dcsLock);
   auto it = S().dcs.find(hdc);
   return it == S().dcs.end() ? 0 : it->second;
 }

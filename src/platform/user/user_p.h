@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <map>
+#include <mutex>
 #include <memory>
 #include <string>
 #include <vector>
@@ -133,7 +134,8 @@ struct State {
   void* helpHookUser = nullptr;
   CreationHook creationHook = nullptr;
   void* creationHookData = nullptr;
-  std::map<HDC, HWND> dcs;  // DCs handed out by GetDC / BeginPaint
+  std::map<HDC, HWND> dcs;  // DCs handed out by GetDC / BeginPaint, under dcsLock
+  std::mutex dcsLock;       // screen DCs are taken by threads drawing objects of their own
   // Double clicks: the last button down.
   UINT lastDownMsg = 0;
   HWND lastDownWnd = 0;
@@ -187,7 +189,9 @@ void InvalidateAll(Window& w, bool erase);
 LRESULT Send(HWND h, UINT msg, WPARAM wp, LPARAM lp);
 bool Post(HWND h, UINT msg, WPARAM wp, LPARAM lp);
 // Takes the next message as PeekMessage(PM_REMOVE) would; false when there is none.
-bool NextMessage(MSG* m, HWND filter, UINT lo, UINT hi, bool remove);
+// A timer is offered only when it was due by *timersDueBy (when given): a dispatching pass
+// that stops there fires each timer at most once however long its handlers take.
+bool NextMessage(MSG* m, HWND filter, UINT lo, UINT hi, bool remove, const DWORD* timersDueBy = nullptr);
 // Milliseconds until the next timer is due (0: one is due), -1 without timers.
 long long NextTimerWait(HWND filter = 0);
 void KillTimersOf(HWND h);

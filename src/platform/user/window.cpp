@@ -284,14 +284,19 @@ void DestroyTree(HWND hwnd) {
   }
   S().topLevel.erase(hwnd);
   if (Window* o = W(w->owner)) o->owned.erase(hwnd);
-  for (auto it = S().dcs.begin(); it != S().dcs.end();) {
-    if (it->second == hwnd) {
-      DeleteDC(it->first);
-      it = S().dcs.erase(it);
-    } else {
-      ++it;
+  std::vector<HDC> gone;
+  {
+    std::lock_guard<std::mutex> guard(S().dcsLock);
+    for (auto it = S().dcs.begin(); it != S().dcs.end();) {
+      if (it->second == hwnd) {
+        gone.push_back(it->first);
+        it = S().dcs.erase(it);
+      } else {
+        ++it;
+      }
     }
   }
+  for (HDC dc : gone) DeleteDC(dc);
   w->hwnd = 0;
   S().windows.Remove(hwnd);
   // Messages still queued for it are dropped.
