@@ -10,6 +10,7 @@
 
 #include "graph3d/ContourWalk.h"
 #include "graph3d/SGraph3D.h"
+#include "mesh_faces.h"
 
 namespace {
 
@@ -298,7 +299,7 @@ TEST(SGraph3DPolygons, MeshSkirtAndBarCounts) {
     g.ComputeAxisRanges();
     g.ScaleAxesToCube();
     g.BuildPolygons(1);
-    EXPECT_EQ(g.m_pSurfacePolygons->GetSize(), c.records);
+    EXPECT_EQ(g.SurfaceFaceCount(), static_cast<size_t>(c.records));
     EXPECT_EQ(g.m_pCubePolygons->GetSize(), 6);
     EXPECT_EQ(g.m_nPolygonMode, 1);
   }
@@ -323,8 +324,8 @@ TEST(SGraph3DPolygons, MissingCellsAreCountedButNotDrawn) {
   g.ComputeAxisRanges();
   g.ScaleAxesToCube();
   g.BuildPolygons(1);
-  ASSERT_EQ(g.m_pSurfacePolygons->GetSize(), 4);
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(g.m_pSurfacePolygons->GetData()[i].nVertices, 0);  // all touch (1,1)
+  ASSERT_EQ(g.SurfaceFaceCount(), 4u);
+  EXPECT_TRUE(MeshFaces(g, false).empty());  // all touch (1,1)
 
   // A null bar leaves its five records zero at the end.
   SGraph3D b;
@@ -355,11 +356,12 @@ TEST(SGraph3DPolygons, DataOrderPointMajorBuildsTheSameSurface) {
     g->ScaleAxesToCube();
     g->BuildPolygons(1);
   }
-  ASSERT_EQ(a.m_pSurfacePolygons->GetSize(), b.m_pSurfacePolygons->GetSize());
-  for (int i = 0; i < a.m_pSurfacePolygons->GetSize(); ++i)
+  const std::vector<POLYGONDATA> fa = MeshFaces(a, false), fb = MeshFaces(b, false);
+  ASSERT_EQ(fa.size(), 6u);
+  ASSERT_EQ(fa.size(), fb.size());
+  for (size_t i = 0; i < fa.size(); ++i)
     for (int v = 0; v < 4; ++v)
-      for (int k = 0; k < 3; ++k)
-        EXPECT_EQ(a.m_pSurfacePolygons->GetData()[i].vertex[v][k], b.m_pSurfacePolygons->GetData()[i].vertex[v][k]);
+      for (int k = 0; k < 3; ++k) EXPECT_EQ(fa[i].vertex[v][k], fb[i].vertex[v][k]);
 }
 
 TEST(SGraph3DPolygons, SortIsStableWithTheBarBias) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "graph3d/SGraph3D.h"
+#include "mesh_faces.h"
 #include "platform/gdi/metafile.h"
 #include "platform/gdi/wmf_format.h"
 
@@ -182,7 +183,7 @@ TEST(SGraph3DImage, ShadedSurfaceRecordsOneFilledFacePerDrawnRecord) {
   Surface shaded(1, 2);
   ASSERT_TRUE(shaded.Build());
   int drawn = 0;
-  for (int i = 0; i < shaded.g.m_pTurnedSurface->GetSize(); ++i) drawn += shaded.g.m_pTurnedSurface->GetData()[i].nShade != 0;
+  for (const POLYGONDATA& f : MeshFaces(shaded.g, true)) drawn += shaded.g.FaceShade(f) != 0;
   Surface wire(1, 0);
   ASSERT_TRUE(wire.Build());
   const int shadedPolygons = Count(shaded.g.m_hLayerMeta3, wmf::META_POLYGON);
@@ -190,9 +191,13 @@ TEST(SGraph3DImage, ShadedSurfaceRecordsOneFilledFacePerDrawnRecord) {
   // The same frame, mask and walls in both: the faces make the difference.
   EXPECT_EQ(shadedPolygons - wirePolygons, drawn);
   EXPECT_GE(Count(wire.g.m_hLayerMeta3, wmf::META_POLYLINE), 81);
-  // Painter's order: the depth keys ascend.
-  const POLYGONDATA* r = shaded.g.m_pTurnedSurface->GetData();
-  for (int i = 1; i < shaded.g.m_pTurnedSurface->GetSize(); ++i) EXPECT_LE(r[i - 1].fDepth, r[i].fDepth);
+  // Painter's order: the depth keys ascend, equal keys in build order.
+  const auto order = shaded.g.PainterOrder();
+  EXPECT_EQ(order.size(), MeshFaces(shaded.g, true).size());
+  for (size_t i = 1; i < order.size(); ++i) {
+    EXPECT_LE(order[i - 1].first, order[i].first);
+    if (order[i - 1].first == order[i].first) EXPECT_LT(order[i - 1].second, order[i].second);
+  }
 }
 
 TEST(SGraph3DImage, RotationTextTickLabelsAndTitles) {
@@ -255,11 +260,11 @@ TEST(SGraph3DImage, FollowsDataAtEveryReinitializationAndHostAngles) {
   Surface s(1, 1);
   ASSERT_TRUE(s.Build());
   s.g.Reinitialize();
-  const float before = s.g.m_pSurfacePolygons->GetData()[0].vertex[0][1];
+  const float before = MeshFaces(s.g, false).at(0).vertex[0][1];
   // New data after the second reinitialization reaches the mesh.
   s.g.m_faYData.SetAt(0, s.g.m_faYData.GetAt(0) + 800.0f);
   s.g.Reinitialize();
-  EXPECT_NE(s.g.m_pSurfacePolygons->GetData()[0].vertex[0][1], before);
+  EXPECT_NE(MeshFaces(s.g, false).at(0).vertex[0][1], before);
   // A host angle outside 0..359 is shown as the angle in effect.
   s.g.m_nRotationAngle = 400;
   ASSERT_TRUE(s.Build());
@@ -365,7 +370,12 @@ TEST(SGraph3DBadInput, EveryCaseBuildsACleanPicture) {
   (void)nan;
   const BadInput cases[] = {
       {"non-finite cell", 1, 2, [](SGraph3D& g) { g.m_faYData.SetAt(11, std::numeric_limits<float>::infinity()); },
-       [](SGraph3D& g) { EXPECT_EQ(g.m_pSurfacePolygons->GetData()[0].nVertices, 0); }},
+       [](SGraph3D& g) {
+         // Cell 11 is a corner of the first four quads: they are counted and not drawn.
+         POLYGONDATA f{};
+         EXPECT_FALSE(g.SurfaceFace(0, false, &f));
+         EXPECT_EQ(MeshFaces(g, false).size() + 4, g.SurfaceFaceCount());
+       }},
       {"negative contour interval", 1, 4, [](SGraph3D& g) { g.m_dContourInterval = -1.0; g.m_nShow2DContour = 3; },
        [](SGraph3D& g) { EXPECT_FALSE(g.ComputeContourLevels(g.m_dYDataMax).valid); }},
       {"tiny contour interval", 1, 4, [](SGraph3D& g) { g.m_dContourInterval = 1e-9; g.m_nShow2DContour = 1; },
@@ -381,7 +391,7 @@ TEST(SGraph3DBadInput, EveryCaseBuildsACleanPicture) {
        },
        [](SGraph3D& g) { EXPECT_EQ(g.m_pTurnedSurface->GetSize(), 2); }},
       {"counts beyond any buffer", 1, 2, [](SGraph3D& g) { g.m_nSubsets = 100000; g.m_nPoints = 100000; },
-       [](SGraph3D& g) { EXPECT_EQ(g.m_pSurfacePolygons->GetSize(), 0); }},
+       [](SGraph3D& g) { EXPECT_EQ(g.SurfaceFaceCount(), 0u); }},
       {"bars beyond any buffer", 2, 2, [](SGraph3D& g) { g.m_nSubsets = 100000; g.m_nPoints = 100000; },
        [](SGraph3D& g) { EXPECT_EQ(g.m_pSurfacePolygons->GetSize(), 0); }},
       {"scatter beyond any index", 4, 2, [](SGraph3D& g) { g.m_nSubsets = 100000; g.m_nPoints = 100000; },
