@@ -104,8 +104,9 @@ class SGraph3D : public RBaseEnt {
   // The face as built (unturned), or turned by the applied angle; false when it is not
   // drawn (a missing corner).
   bool SurfaceFace(uint32_t id, bool turned, POLYGONDATA* out) const;
-  // The drawn faces' depth keys and ids in the painter's order (far to near).
-  std::vector<std::pair<float, uint32_t>> PainterOrder() const;
+  // The drawn faces in the painter's order (far to near): the depth's ordered bits in the
+  // high word, the face id in the low word.
+  std::vector<uint64_t> PainterOrder() const;
   // Calls f(id) for every drawn face in build order.
   template <class F>
   void ForEachSurfaceFace(F&& f) const;

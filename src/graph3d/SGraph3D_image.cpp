@@ -436,8 +436,8 @@ void SGraph3D::PaintPolygons(CPolygonArray* polygons, CDC* dc) {
     // it is sorted; a face's depth and shade are those of its record.
     POLYGONDATA r{};
     if (method > 0 && full) {
-      for (const auto& k : PainterOrder()) {
-        SurfaceFace(k.second, true, &r);
+      for (const uint64_t k : PainterOrder()) {
+        SurfaceFace(static_cast<uint32_t>(k), true, &r);
         r.nShade = FaceShade(r);
         paintFace(r);
       }

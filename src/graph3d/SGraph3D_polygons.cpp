@@ -330,17 +330,22 @@ void SGraph3D::SortPolygons(CPolygonArray* polygons, BOOL byHeight) {
   }
 }
 
-std::vector<std::pair<float, uint32_t>> SGraph3D::PainterOrder() const {
-  std::vector<std::pair<float, uint32_t>> keys;
+std::vector<uint64_t> SGraph3D::PainterOrder() const {
+  // One word a face: the depth's bits made to order as the floats do (-0 as +0), above the
+  // face id, so that one in-place sort gives the stable order of the depths.
+  std::vector<uint64_t> keys;
   keys.reserve(m_surfaceGrid.faces);
   POLYGONDATA r{};
   ForEachSurfaceFace([&](uint32_t id) {
     SurfaceFace(id, true, &r);
-    keys.emplace_back(FaceDepth(r, FALSE), id);
+    float depth = FaceDepth(r, FALSE);
+    if (depth == 0.0f) depth = 0.0f;
+    uint32_t bits = 0;
+    std::memcpy(&bits, &depth, sizeof bits);
+    bits = (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
+    keys.push_back(static_cast<uint64_t>(bits) << 32 | id);
   });
-  // Stable, as the records' sort: equal keys keep the build order.
-  std::stable_sort(keys.begin(), keys.end(),
-                   [](const std::pair<float, uint32_t>& a, const std::pair<float, uint32_t>& b) { return a.first < b.first; });
+  std::sort(keys.begin(), keys.end());
   return keys;
 }
 

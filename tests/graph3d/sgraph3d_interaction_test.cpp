@@ -191,13 +191,24 @@ TEST(SGraph3DImage, ShadedSurfaceRecordsOneFilledFacePerDrawnRecord) {
   // The same frame, mask and walls in both: the faces make the difference.
   EXPECT_EQ(shadedPolygons - wirePolygons, drawn);
   EXPECT_GE(Count(wire.g.m_hLayerMeta3, wmf::META_POLYLINE), 81);
-  // Painter's order: the depth keys ascend, equal keys in build order.
-  const auto order = shaded.g.PainterOrder();
+  // Painter's order: the depths ascend, equal depths in build order.
+  const std::vector<uint64_t> order = shaded.g.PainterOrder();
   EXPECT_EQ(order.size(), MeshFaces(shaded.g, true).size());
+  auto depth = [&](uint64_t k) {
+    POLYGONDATA f{};
+    EXPECT_TRUE(shaded.g.SurfaceFace(static_cast<uint32_t>(k), true, &f));
+    return shaded.g.FaceDepth(f, FALSE);
+  };
+  int ties = 0;
   for (size_t i = 1; i < order.size(); ++i) {
-    EXPECT_LE(order[i - 1].first, order[i].first);
-    if (order[i - 1].first == order[i].first) EXPECT_LT(order[i - 1].second, order[i].second);
+    const float a = depth(order[i - 1]), b = depth(order[i]);
+    EXPECT_LE(a, b);
+    if (a == b) {
+      ++ties;
+      EXPECT_LT(static_cast<uint32_t>(order[i - 1]), static_cast<uint32_t>(order[i]));
+    }
   }
+  EXPECT_GT(ties, 0);  // the sample surface has faces of equal depth
 }
 
 TEST(SGraph3DImage, RotationTextTickLabelsAndTitles) {
