@@ -118,7 +118,7 @@ void Graph::DrawHorzPointAxis(int pass) {
     if (j < 1) continue;
     if (j > listSize) break;
     const int p = static_cast<int>(m_pPointsToGraph->GetAt(j - 1));
-    const std::string text = static_cast<LPCSTR>(m_szaPointLabels.GetLabel(p));
+    const std::string text = ShownPointLabel(p);
     const int lx = plot.left - gap, ly = y - fh / 2;
     dc->TextOut(lx, ly, text.c_str(), static_cast<int>(text.size()));
     if (m_nPointHotSpots) {

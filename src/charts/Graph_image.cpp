@@ -169,8 +169,9 @@ BOOL Graph::BuildGraphImage(int action, int cx, int cy) {
   if (gat > 0) {
     DrawShadowedBox(1, table.left, table.top, table.right, table.bottom);
     if (action == 0 && tableOk) {
+      // With the graph shown too the title beside the table is already drawn.
       if (gat == 1 && m_bLongXAxisTitle) DrawAxisTitles(TRUE);
-      else if (!m_bLongXAxisTitle) DrawTableXAxisTitle();
+      else if (!m_bLongXAxisTitle && gat == 1) DrawTableXAxisTitle();
     }
     if ((action == 0 || action == 2) && labelsOk && gat == 1 && m_nDateTimeMode == 0) DrawPointLabels(TRUE);
     if (action < 3 && tableOk) DrawDataTable(action == 0);

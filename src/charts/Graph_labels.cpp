@@ -122,7 +122,7 @@ void Graph::DrawPointLabels(BOOL tableMode) {
       if (j < 1) continue;
       if (j > listSize) break;
       p = static_cast<int>(m_pPointsToGraph->GetAt(j - 1));
-      text = static_cast<LPCSTR>(m_szaPointLabels.GetLabel(p));
+      text = ShownPointLabel(p);
     }
     const TextExtentSpec spec = LabelSpec(fh, fw, text.c_str(), 0);
     int y;

@@ -370,6 +370,9 @@ void PGraph::DrawPolarGrid() {
     const double limit = (right ? ry : rx) - 4;
     const std::string format = static_cast<LPCSTR>(right ? m_szRYLabelFormat[0] : m_szYLabelFormat[0]);
     bool first = true;
+    // Rings closer than their labels: a label that would run into the one before it is left out.
+    double lastEnd = -1e300;
+    const int gap = w;
     for (int guard = 0; guard < 10000; ++guard, value += step) {
       const double d = (value - min) * scale;
       if (d > limit) break;
@@ -402,12 +405,22 @@ void PGraph::DrawPolarGrid() {
       if (m_nGridInFrontInUse) {
         std::string text = format.empty() ? Format("%g", value) : Format(format.c_str(), value);
         LocalizeDecimalPoint(text.data());
+        TextExtentSpec spec{h, w, m_nLabelWeight > 400, m_nLabelItalicInUse, m_nLabelUnderlineInUse,
+                            m_szLabelFontInUse, text.c_str(), 0};
+        const int tw = GetTextWidth(&spec);
+        // Along the horizontal radius the label starts just outside its ring instead of lying
+        // across it.
+        const int lx = px + w / 2;
+        const double start = right ? py - 0.4 * h - h : lx;
+        const double end = right ? py - 0.4 * h : lx + tw;
+        if (start < lastEnd + gap || (!right && end > cx + rx)) continue;
+        lastEnd = end;
         if (right) {
           dc->SetTextAlign(TA_LEFT | TA_BOTTOM);
           dc->TextOut(px + w, py - static_cast<int>(0.4 * h), text.c_str(), static_cast<int>(text.size()));
         } else {
-          dc->SetTextAlign(TA_CENTER | TA_TOP);
-          dc->TextOut(px, py + h / 5, text.c_str(), static_cast<int>(text.size()));
+          dc->SetTextAlign(TA_LEFT | TA_TOP);
+          dc->TextOut(lx, py + h / 5, text.c_str(), static_cast<int>(text.size()));
         }
       }
     }

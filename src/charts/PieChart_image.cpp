@@ -259,6 +259,7 @@ void PieChart::DrawPie() {
       COLORREF first = 0;
       bool anyDrawn = false;
       std::vector<Kept> kept;
+      std::vector<CRect> labelBoxes;
       for (const zu::pie::PieStep& step : plan.steps) {
         if (!step.drawn) {
           if (m_nViewingStyleInUse == 0) NextSubsetColor();
@@ -288,13 +289,8 @@ void PieChart::DrawPie() {
           // Leader line and label.
           const POINT inner{static_cast<int>(cx + std::cos(mid) * r), static_cast<int>(cy + std::sin(mid) * r)};
           const double outer = r + 0.0766667 * W;
-          POINT anchor{static_cast<int>(cx + std::cos(mid) * outer), static_cast<int>(cy + std::sin(mid) * outer)};
-          SelectCachedPen(dc, PS_SOLID, m_nLineWidth, threeD ? RGB(0, 0, 0) : m_crGraphForeColorInUse);
-          dc->MoveTo(inner.x, inner.y);
-          dc->LineTo(anchor.x, anchor.y);
           const zu::pie::LabelQuadrant quadrant = zu::pie::QuadrantOf(mid);
           const bool rightSide = zu::pie::IsRightSide(quadrant);
-          if (zu::pie::IsUpper(quadrant)) anchor.y -= m_nLabelFontHeight;
           const double shown = s.other ? (percent ? s.trueSweep * 15.915494 : s.trueSweep / kTwoPi * total)
                                        : (percent ? s.trueSweep * 15.915494 : values[static_cast<size_t>(s.position - 1)]);
           const std::string number = numberText(shown);
@@ -309,23 +305,54 @@ void PieChart::DrawPie() {
             tail = s.other ? zu::resources::Text(62082) : pointLabel(q);
           }
           const std::string headShown = percent ? head : head.substr(0, head.size() - 1);
-          if (m_nPointHotSpots) {
-            const int w = labelWidth(head + tail, m_nLabelBoldInUse);
-            const int data1 = s.other ? zu::pie::kOtherPoint : q;
-            if (rightSide)
-              m_aPointHotSpots.Add(anchor.x, anchor.y, anchor.x + w, anchor.y + m_nLabelFontHeight, ZUHS_POINT, data1,
-                                   pie - 1);
-            else
-              m_aPointHotSpots.Add(anchor.x - w, anchor.y, anchor.x, anchor.y + m_nLabelFontHeight, ZUHS_POINT, data1,
-                                   pie - 1);
+          // Many thin slices put labels on top of each other: a label that would cover one
+          // already drawn moves out along its leader, and is left out (leader and all) when no
+          // place within the graph area is free.
+          const int textWidth = labelWidth(headShown, 1) + labelWidth(tail, m_nLabelBoldInUse);
+          auto boxAt = [&](double radius) {
+            POINT a{static_cast<int>(cx + std::cos(mid) * radius), static_cast<int>(cy + std::sin(mid) * radius)};
+            if (zu::pie::IsUpper(quadrant)) a.y -= m_nLabelFontHeight;
+            return rightSide ? CRect(a.x, a.y, a.x + textWidth, a.y + m_nLabelFontHeight)
+                             : CRect(a.x - textWidth, a.y, a.x, a.y + m_nLabelFontHeight);
+          };
+          auto free = [&](const CRect& box) {
+            if (box.left < P.left || box.right > P.right || box.top < P.top || box.bottom > P.bottom) return false;
+            for (const CRect& other : labelBoxes)
+              if (box.left < other.right && other.left < box.right && box.top < other.bottom && other.top < box.bottom)
+                return false;
+            return true;
+          };
+          double radius = outer;
+          bool placed = labelBoxes.empty() || free(boxAt(radius));
+          for (int step = 1; step <= 4 && !placed; ++step) {
+            radius = outer + step * m_nLabelFontHeight;
+            placed = free(boxAt(radius));
           }
-          dc->SetTextAlign((rightSide ? TA_LEFT : TA_RIGHT) | TA_TOP | TA_UPDATECP);
-          dc->MoveTo(anchor.x, anchor.y);
-          dc->SelectObject(numberFont);
-          dc->TextOut(0, 0, headShown.c_str(), static_cast<int>(headShown.size()));
-          dc->SelectObject(labelFont);
-          dc->TextOut(0, 0, tail.c_str(), static_cast<int>(tail.size()));
-          dc->SetTextAlign(TA_LEFT | TA_TOP);
+          if (placed) {
+            labelBoxes.push_back(boxAt(radius));
+            POINT anchor{static_cast<int>(cx + std::cos(mid) * radius), static_cast<int>(cy + std::sin(mid) * radius)};
+            SelectCachedPen(dc, PS_SOLID, m_nLineWidth, threeD ? RGB(0, 0, 0) : m_crGraphForeColorInUse);
+            dc->MoveTo(inner.x, inner.y);
+            dc->LineTo(anchor.x, anchor.y);
+            if (zu::pie::IsUpper(quadrant)) anchor.y -= m_nLabelFontHeight;
+            if (m_nPointHotSpots) {
+              const int w = labelWidth(head + tail, m_nLabelBoldInUse);
+              const int data1 = s.other ? zu::pie::kOtherPoint : q;
+              if (rightSide)
+                m_aPointHotSpots.Add(anchor.x, anchor.y, anchor.x + w, anchor.y + m_nLabelFontHeight, ZUHS_POINT,
+                                     data1, pie - 1);
+              else
+                m_aPointHotSpots.Add(anchor.x - w, anchor.y, anchor.x, anchor.y + m_nLabelFontHeight, ZUHS_POINT,
+                                     data1, pie - 1);
+            }
+            dc->SetTextAlign((rightSide ? TA_LEFT : TA_RIGHT) | TA_TOP | TA_UPDATECP);
+            dc->MoveTo(anchor.x, anchor.y);
+            dc->SelectObject(numberFont);
+            dc->TextOut(0, 0, headShown.c_str(), static_cast<int>(headShown.size()));
+            dc->SelectObject(labelFont);
+            dc->TextOut(0, 0, tail.c_str(), static_cast<int>(tail.size()));
+            dc->SetTextAlign(TA_LEFT | TA_TOP);
+          }
         }
         zu::pie::Offset off{};
         if (!s.other && exploded(q))

@@ -651,6 +651,9 @@ class BaseGrph : public RBaseEnt {
   int OverlapGroupOf(int v) const;
   TextExtentSpec LabelSpec(int height, int width, const char* text, int extraChars) const;
   CString WidestPointLabel();
+  // The X-axis text of point p: its label, or its one-based number when the label is empty
+  // (the pre-sizing of a large data set leaves every label it grows empty).
+  std::string ShownPointLabel(int p) const;
   std::string NumberText(double value) const;
   std::string HistogramSample() const;
   void CountAllPrefixSuffixes();

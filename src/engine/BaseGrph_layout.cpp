@@ -119,7 +119,16 @@ int BaseGrph::VerticalCaptionExtent(const char* text) {
 
 CString BaseGrph::WidestPointLabel() {
   const int index = MeasurePointLabels(TRUE);
-  return m_szaPointLabels.GetLabel(index);
+  const CString label = m_szaPointLabels.GetLabel(index);
+  if (!label.IsEmpty()) return label;
+  // Empty labels show as numbers; the last point's is the widest of them.
+  return CString(ShownPointLabel(std::max(m_nPoints - 1, 0)).c_str());
+}
+
+std::string BaseGrph::ShownPointLabel(int p) const {
+  std::string text = static_cast<LPCSTR>(m_szaPointLabels.GetLabel(p));
+  if (text.empty() && p >= 0) text = std::to_string(static_cast<long long>(p) + 1);
+  return text;
 }
 
 std::string BaseGrph::NumberText(double value) const {
