@@ -121,6 +121,28 @@ class SGraph3D : public RBaseEnt {
   void DrawScene();
   void PaintPolygons(CPolygonArray* polygons, CDC* dc);
   BOOL CheckLayout() { return TRUE; }
+  // Shrinks and moves the projection, when the cube with the room its tick labels and
+  // titles need does not fit the graph area, so that it does.
+  void FitSceneToGraphArea();
+  // The width of the widest tick label the axes can draw, logical units.
+  int WidestTickLabelWidth();
+  // The boxes of the axis texts drawn so far in this picture, in logical x units (y taken
+  // over by the pixel aspect), so that a later text can tell whether it would collide.
+  struct LabelBox {
+    float c[4][2];
+  };
+  std::vector<LabelBox> m_placedLabels;
+  // The box of a text of width w and height fh at (x, y) with top alignment, left or right,
+  // turned by escapement (tenths of a degree).
+  LabelBox TextBoxAt(int x, int y, bool right, int escapement, int fh, int w) const;
+  // Whether the box lies inside the graph area and clear of every text placed so far; a
+  // box that fits is placed.
+  bool ClaimLabel(const LabelBox& box);
+  // Places an axis title at (x, y) or moved out from the cube until it claims its box;
+  // false when no place is free.
+  bool PlaceTitle(int* x, int* y, int escapement, int w);
+  // The width of a label in the label font of height fh and width fw as the picture shows it.
+  int MeasureLabel(const std::string& text, int fh, int fw);
   CDC* ImageDC() const;
   void DrawRotationText(CDC* dc);
   // Whether this build draws full detail (no rotation in progress, or detail above 0).

@@ -17,6 +17,7 @@ namespace {
 
 constexpr UINT kDbgForceReinit = 50025;
 constexpr UINT_PTR kAnimationTimer = 1;
+constexpr float kProjScaleX = 2500.0f;
 
 void OutlineBox(const SGraph3D& g, CDC* dc, const POLYGONDATA& r) {
   const int n = std::clamp(r.nVertices, 0, 4);
@@ -137,6 +138,8 @@ BOOL SGraph3D::ResetImage(int action, int cx, int cy) {
     m_fEyeHeight = static_cast<float>(m_nElevation) / 50.0f * m_fEyeHeightRange;
     m_fCentreY -= static_cast<float>(m_nElevation) / 50.0f * m_fCentreShift;
     m_fProjScaleY = static_cast<float>(absElevation) / 50.0f * m_fScaleYDrop + 2000.0f;
+    m_fProjScaleX = kProjScaleX;
+    FitSceneToGraphArea();
 
     DrawShadowedBox(0, g.left, g.top, g.right, g.bottom);
     DrawScene();
@@ -230,6 +233,7 @@ BOOL SGraph3D::PartialResetImage(int first, int count) {
 
 void SGraph3D::DrawScene() {
   if (m_nPointHotSpots) m_aPointHotSpots.RemoveAll();
+  m_placedLabels.clear();
   CDC* dc = ImageDC();
   if (!dc) return;
   dc->SetTextColor(m_crGraphForeColorInUse);
