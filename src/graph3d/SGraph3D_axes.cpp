@@ -563,7 +563,16 @@ void SGraph3D::FitSceneToGraphArea() {
   // The room beside the cube: a tick label, its gap and a title, in logical x units; the
   // same length on the picture is k times as many y units.
   const float fhx = static_cast<float>(m_nFontHeight) / k;
-  float roomX = static_cast<float>(WidestTickLabelWidth()) + 2.0f * m_nFontWidth + 2.5f * fhx;
+  // Tick labels show in modes 0 and 2, titles in 0 and 1.
+  const int modes[3] = {m_nXAxisTickLabels, m_nYAxisTickLabels, m_nZAxisTickLabels};
+  const CTrimString* titles[3] = {&m_szXAxisLabel, &m_szYAxisLabel, &m_szZAxisLabel};
+  bool labels = false, anyTitle = false;
+  for (int a = 0; a < 3; ++a) {
+    labels = labels || modes[a] == 0 || modes[a] == 2;
+    anyTitle = anyTitle || ((modes[a] == 0 || modes[a] == 1) && !titles[a]->IsEmpty());
+  }
+  float roomX = (labels ? static_cast<float>(WidestTickLabelWidth()) + 2.0f * m_nFontWidth : 0.0f) +
+                (anyTitle ? 2.5f * fhx : 0.0f);
   float roomY = roomX * k;
   roomX = std::min(roomX, 0.3f * g.Width());
   roomY = std::min(roomY, 0.3f * g.Height());
