@@ -1,9 +1,11 @@
 // SGraph3D: the walls, ticks, grid lines, tick labels and titles of the three axes.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "graph3d/SGraph3D.h"
 
@@ -627,26 +629,35 @@ SGraph3D::LabelBox SGraph3D::TextBoxAt(int x, int y, bool right, int escapement,
 
 namespace {
 
-// Whether two convex quads overlap by more than slack along every separating direction.
-bool QuadsOverlap(const SGraph3D::LabelBox& a, const SGraph3D::LabelBox& b, float slack) {
-  for (const SGraph3D::LabelBox* q : {&a, &b}) {
-    for (int i = 0; i < 4; ++i) {
-      const float ex = q->c[(i + 1) % 4][0] - q->c[i][0], ey = q->c[(i + 1) % 4][1] - q->c[i][1];
+// Whether two convex polygons overlap by more than slack along every separating direction.
+bool ConvexOverlap(const float (*a)[2], int na, const float (*b)[2], int nb, float slack) {
+  for (int pass = 0; pass < 2; ++pass) {
+    const float(*q)[2] = pass ? b : a;
+    const int nq = pass ? nb : na;
+    for (int i = 0; i < nq; ++i) {
+      const float ex = q[(i + 1) % nq][0] - q[i][0], ey = q[(i + 1) % nq][1] - q[i][1];
       const float len = std::sqrt(ex * ex + ey * ey);
       if (len <= 0.0f) continue;
       const float nx = -ey / len, ny = ex / len;
       float amin = 3.4e38f, amax = -3.4e38f, bmin = 3.4e38f, bmax = -3.4e38f;
-      for (int j = 0; j < 4; ++j) {
-        const float pa = a.c[j][0] * nx + a.c[j][1] * ny, pb = b.c[j][0] * nx + b.c[j][1] * ny;
-        amin = std::min(amin, pa);
-        amax = std::max(amax, pa);
-        bmin = std::min(bmin, pb);
-        bmax = std::max(bmax, pb);
+      for (int j = 0; j < na; ++j) {
+        const float p = a[j][0] * nx + a[j][1] * ny;
+        amin = std::min(amin, p);
+        amax = std::max(amax, p);
+      }
+      for (int j = 0; j < nb; ++j) {
+        const float p = b[j][0] * nx + b[j][1] * ny;
+        bmin = std::min(bmin, p);
+        bmax = std::max(bmax, p);
       }
       if (amax - slack <= bmin || bmax - slack <= amin) return false;
     }
   }
   return true;
+}
+
+bool QuadsOverlap(const SGraph3D::LabelBox& a, const SGraph3D::LabelBox& b, float slack) {
+  return ConvexOverlap(a.c, 4, b.c, 4, slack);
 }
 
 }  // namespace
@@ -665,23 +676,50 @@ bool SGraph3D::ClaimLabel(const LabelBox& box) {
 }
 
 bool SGraph3D::PlaceTitle(int* x, int* y, int escapement, int w) {
-  // Out along the line from the projection centre, half a font height a step, until the
-  // title is clear of the labels before it; left out when it never is.
+  // Out along the line from the cube's centre, half a font height a step, until the title
+  // is clear of the cube and of the labels before it; left out when it never is.
   const float k = m_fPixelAspect > 0.0f ? m_fPixelAspect : 1.0f;
+  std::vector<std::array<float, 2>> corners;
+  for (int i = 0; i < 8; ++i) {
+    float sx, sy;
+    ProjectToScreen(i & 1 ? 10.0f : -10.0f, i & 2 ? 10.0f : -10.0f, i & 4 ? 10.0f : -10.0f, &sx, &sy);
+    corners.push_back({sx, sy / k});
+  }
+  // The cube's outline: the convex hull of its corners (monotone chain).
+  std::sort(corners.begin(), corners.end());
+  std::vector<std::array<float, 2>> hull;
+  auto turn = [](const std::array<float, 2>& o, const std::array<float, 2>& a, const std::array<float, 2>& b) {
+    return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0]);
+  };
+  for (int pass = 0; pass < 2; ++pass) {
+    const size_t base = hull.size();
+    for (size_t n = 0; n < corners.size(); ++n) {
+      const auto& p = pass ? corners[corners.size() - 1 - n] : corners[n];
+      while (hull.size() >= base + 2 && turn(hull[hull.size() - 2], hull.back(), p) <= 0) hull.pop_back();
+      hull.push_back(p);
+    }
+    hull.pop_back();
+  }
+  float cx, cy;
+  ProjectToScreen(0, 0, 0, &cx, &cy);
   const LabelBox first = TextBoxAt(*x, *y, false, escapement, m_nFontHeight, w);
   float mx = 0, my = 0;
   for (const auto& c : first.c) {
     mx += c[0] / 4;
     my += c[1] / 4;
   }
-  float dx = mx - m_fCentreX, dy = (my - m_fCentreY / k);
+  float dx = mx - cx, dy = my - cy / k;
   const float len = std::sqrt(dx * dx + dy * dy);
   if (len <= 0.0f) dx = 0, dy = 1;
   else dx /= len, dy /= len;
   const float step = 0.5f * static_cast<float>(m_nFontHeight) / k;
-  for (int i = 0; i <= 16; ++i) {
+  float outline[8][2];
+  for (size_t i = 0; i < hull.size() && i < 8; ++i) outline[i][0] = hull[i][0], outline[i][1] = hull[i][1];
+  for (int i = 0; i <= 40; ++i) {
     const int tx = *x + static_cast<int>(dx * step * i), ty = *y + static_cast<int>(dy * step * i * k);
-    if (ClaimLabel(TextBoxAt(tx, ty, false, escapement, m_nFontHeight, w))) {
+    const LabelBox box = TextBoxAt(tx, ty, false, escapement, m_nFontHeight, w);
+    if (hull.size() >= 3 && ConvexOverlap(box.c, 4, outline, static_cast<int>(hull.size()), 0.0f)) continue;
+    if (ClaimLabel(box)) {
       *x = tx;
       *y = ty;
       return true;
