@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <tuple>
 #include <limits>
 #include <vector>
@@ -496,3 +497,26 @@ TEST(SGraph3DContours, SaddleGivesTwoPiecesAndAFlatCellNone) {
 }
 
 }  // namespace
+
+TEST(SGraph3DPolygons, TurnedFacesAreTheBuiltFacesTurnedAsRecords) {
+  SGraph3D g;
+  Fill(g, 4, 5, [](int, int p) { return p * 1.5; }, [](int s, int p) { return s * p - 3.0 * s; }, [](int s, int) { return s; });
+  g.m_nSkirts = 1;
+  g.ComputeAxisRanges();
+  g.ScaleAxesToCube();
+  g.BuildPolygons(1);
+  for (int angle : {0, 30, 200, 359, 30}) {
+    SCOPED_TRACE(angle);
+    g.SetRotation(0, 1, 0, angle);
+    const std::vector<POLYGONDATA> built = MeshFaces(g, false), turned = MeshFaces(g, true);
+    ASSERT_EQ(built.size(), 12u + 14u);
+    ASSERT_EQ(turned.size(), built.size());
+    CPolygonArray records;
+    records.SetSize(static_cast<int>(built.size()));
+    std::memcpy(records.GetData(), built.data(), built.size() * sizeof(POLYGONDATA));
+    if (angle != 0) SGraph3D::RotatePolygons(0, 1, 0, angle * 0.01745329238474369, &records);
+    for (size_t i = 0; i < built.size(); ++i)
+      for (int v = 0; v < 4; ++v)
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(turned[i].vertex[v][k], records.GetData()[i].vertex[v][k]) << i;
+  }
+}
