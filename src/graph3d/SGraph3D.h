@@ -97,9 +97,6 @@ class SGraph3D : public RBaseEnt {
     std::vector<float> xyz;     // three a corner, row by row
     std::vector<bool> finite;   // whether every value of the corner's cell is finite
     std::vector<COLORREF> colours;  // a colour a quad, only when the host gave point colours
-    // The corners turned by turnedAngle, made when a picture at that angle first needs them.
-    mutable std::vector<float> turned;
-    mutable int turnedAngle = 0;
   };
   // Faces are named in build order: quad index x 8, plus 1..4 for the skirts that follow it.
   static constexpr uint32_t kFaceKinds = 8;
@@ -114,6 +111,9 @@ class SGraph3D : public RBaseEnt {
   template <class F>
   void ForEachSurfaceFace(F&& f) const;
   SurfaceGrid m_surfaceGrid;
+  // cos and sin of the applied angle, for the faces made from the grid.
+  mutable int m_nTurnCacheAngle = 0;
+  mutable double m_dTurnCos = 1.0, m_dTurnSin = 0.0;
 
   // ---- Image (SGraph3D_image.cpp) ----
   BOOL ResetImage(int action, int cx, int cy) override;

@@ -102,46 +102,37 @@ bool SGraph3D::SurfaceFace(uint32_t id, bool turned, POLYGONDATA* out) const {
   const size_t corner[4] = {s * P + p, (s + 1) * P + p, (s + 1) * P + p + 1, s * P + p + 1};
   for (size_t c : corner)
     if (!g.finite[c]) return false;
-  // The corners as built, or turned by the applied angle (made once for the angle).
-  const float* xyz = g.xyz.data();
-  if (turned && m_nAppliedRotation != 0) {
-    if (g.turnedAngle != m_nAppliedRotation || g.turned.size() != g.xyz.size()) {
-      const double r = m_nAppliedRotation * kDegree, c = std::cos(r), sn = std::sin(r);
-      g.turned.resize(g.xyz.size());
-      for (size_t i = 0; i < g.xyz.size(); i += 3) {
-        const float x = g.xyz[i], z = g.xyz[i + 2];
-        g.turned[i + 2] = static_cast<float>(c * z - sn * x);
-        g.turned[i] = static_cast<float>(c * x + sn * z);
-        g.turned[i + 1] = g.xyz[i + 1];
-      }
-      g.turnedAngle = m_nAppliedRotation;
-    }
-    xyz = g.turned.data();
-  }
   POLYGONDATA quad{};
-  for (int v = 0; v < 4; ++v) SetVertex(quad, v, xyz[3 * corner[v]], xyz[3 * corner[v] + 1], xyz[3 * corner[v] + 2]);
+  for (int v = 0; v < 4; ++v) SetVertex(quad, v, g.xyz[3 * corner[v]], g.xyz[3 * corner[v] + 1], g.xyz[3 * corner[v] + 2]);
   quad.nVertices = 4;
   quad.nShade = 1;
   quad.crColor = g.colours.empty() ? g.base : g.colours[q];
   if (kind == 0) {
     *out = quad;
-    return true;
+  } else {
+    static constexpr int kEdge[5][2] = {{0, 0}, {0, 3}, {2, 1}, {1, 0}, {3, 2}};
+    const int a = kEdge[kind][0], b = kEdge[kind][1];
+    if ((kind == 1 && s != 0) || (kind == 2 && s + 2 != g.rows) || (kind == 3 && p != 0) || (kind == 4 && p + 2 != P))
+      return false;
+    POLYGONDATA& k = *out;
+    k = POLYGONDATA{};
+    SetVertex(k, 0, quad.vertex[a][0], quad.vertex[a][1], quad.vertex[a][2]);
+    SetVertex(k, 1, quad.vertex[b][0], quad.vertex[b][1], quad.vertex[b][2]);
+    SetVertex(k, 2, quad.vertex[b][0], -10.0f, quad.vertex[b][2]);
+    SetVertex(k, 3, quad.vertex[a][0], -10.0f, quad.vertex[a][2]);
+    k.nVertices = 4;
+    k.nShade = 1;
+    k.crColor = g.base;
   }
-  static constexpr int kEdge[5][2] = {{0, 0}, {0, 3}, {2, 1}, {1, 0}, {3, 2}};
-  const int a = kEdge[kind][0], b = kEdge[kind][1];
-  if ((kind == 1 && s != 0) || (kind == 2 && s + 2 != g.rows) || (kind == 3 && p != 0) || (kind == 4 && p + 2 != P))
-    return false;
-  // A skirt drops from an edge to the floor: turning about the vertical keeps its feet
-  // under its corners.
-  POLYGONDATA& k = *out;
-  k = POLYGONDATA{};
-  SetVertex(k, 0, quad.vertex[a][0], quad.vertex[a][1], quad.vertex[a][2]);
-  SetVertex(k, 1, quad.vertex[b][0], quad.vertex[b][1], quad.vertex[b][2]);
-  SetVertex(k, 2, quad.vertex[b][0], -10.0f, quad.vertex[b][2]);
-  SetVertex(k, 3, quad.vertex[a][0], -10.0f, quad.vertex[a][2]);
-  k.nVertices = 4;
-  k.nShade = 1;
-  k.crColor = g.base;
+  if (turned && m_nAppliedRotation != 0) {
+    if (m_nTurnCacheAngle != m_nAppliedRotation) {
+      const double r = m_nAppliedRotation * kDegree;
+      m_dTurnCos = std::cos(r);
+      m_dTurnSin = std::sin(r);
+      m_nTurnCacheAngle = m_nAppliedRotation;
+    }
+    TurnRecord(*out, 0.0f, 1.0f, 0.0f, m_dTurnCos, m_dTurnSin);
+  }
   return true;
 }
 
