@@ -1,8 +1,9 @@
 // SGraph3D layout read as a person reads it: the 3D types at eight rotations, three
 // elevations and three picture sizes, through the picture check (no overlapping texts,
-// nothing outside the picture or the graph frame).
+// nothing outside the picture or the graph frame, no axis title across the cube).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,36 @@ TEST(SGraph3DLayout, EveryTypeAngleElevationAndSizeReads) {
             for (int i = 0; k.mode == 4 && i < g.m_nSubsets; ++i)
               own = own || t.text == static_cast<LPCSTR>(g.m_szaSubsetLabels.GetLabel(i));
             if (!inFrame && !own) outside.push_back("\"" + t.text + "\" leaves the graph frame");
+          }
+          // No axis title crosses the cube, where the data lie: each face of the cube as the
+          // picture shows it.
+          static const int kFaces[6][4][3] = {
+              {{-10, -10, -10}, {10, -10, -10}, {10, 10, -10}, {-10, 10, -10}},
+              {{-10, -10, 10}, {10, -10, 10}, {10, 10, 10}, {-10, 10, 10}},
+              {{-10, -10, -10}, {-10, 10, -10}, {-10, 10, 10}, {-10, -10, 10}},
+              {{10, -10, -10}, {10, 10, -10}, {10, 10, 10}, {10, -10, 10}},
+              {{-10, -10, -10}, {10, -10, -10}, {10, -10, 10}, {-10, -10, 10}},
+              {{-10, 10, -10}, {10, 10, -10}, {10, 10, 10}, {-10, 10, 10}}};
+          for (const zu::test::TextBox& t : p.texts) {
+            if (t.text != "X Axis" && t.text != "Y Axis" && t.text != "Z Axis") continue;
+            for (const auto& face : kFaces) {
+              zu::test::TextBox f;
+              f.bounds = {1e9, 1e9, -1e9, -1e9};
+              for (int v = 0; v < 4; ++v) {
+                float sx = 0, sy = 0;
+                g.ProjectToScreen(face[v][0], face[v][1], face[v][2], &sx, &sy);
+                f.corner[v][0] = sx * fx;
+                f.corner[v][1] = sy * fy;
+                f.bounds.left = std::min(f.bounds.left, f.corner[v][0]);
+                f.bounds.right = std::max(f.bounds.right, f.corner[v][0]);
+                f.bounds.top = std::min(f.bounds.top, f.corner[v][1]);
+                f.bounds.bottom = std::max(f.bounds.bottom, f.corner[v][1]);
+              }
+              if (zu::test::Overlap(t, f, 1.0)) {
+                outside.push_back("\"" + t.text + "\" crosses the cube");
+                break;
+              }
+            }
           }
           if (!problems.empty() || !outside.empty()) {
             ++failed;
