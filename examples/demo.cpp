@@ -172,6 +172,12 @@ void FillChart(int32_t chart, const char* name) {
   ZUnset(chart, ZUP_nSUBSETS, 2);
   ZUnset(chart, ZUP_nPOINTS, 5);
   ZUvset(chart, ZUP_faYDATA, data, 10);
+  // An SGraph places each point at its X value: without them both subsets would fall on the
+  // sample X values of a new object.
+  if (ZUnget(chart, ZUP_nOBJECTTYPE) == ZUOT_SGRAPH) {
+    const float x[10] = {1, 2, 3, 4, 5, 1, 2, 3, 4, 5};
+    ZUvset(chart, ZUP_faXDATA, x, 10);
+  }
 }
 
 // Each type: made windowless, filled, saved to <name>.zuc, then made again from the file
@@ -863,6 +869,36 @@ const GalleryTableRow kGalleryTable[] = {
      [](int32_t c) {
        const float flags[] = {0, 1, 0, 0};  // Y data of a pie: the exploded slices
        ZUvset(c, ZUP_faYDATA, flags, 4);
+     },
+     nullptr},
+    {"graph-30-subsets", ZUOT_GRAPH, "Graph: 30 subsets",
+     [](int32_t c) {
+       const int subsets = 30, points = 12;
+       ZUnset(c, ZUP_nSUBSETS, subsets);
+       ZUnset(c, ZUP_nPOINTS, points);
+       std::vector<float> y;
+       for (int s = 0; s < subsets; ++s)
+         for (int p = 0; p < points; ++p) y.push_back(static_cast<float>(20 + 3 * s + 8 * std::sin(p * 0.7 + s)));
+       ZUvset(c, ZUP_faYDATA, y.data(), static_cast<int32_t>(y.size()));
+     },
+     nullptr},
+    {"graph-100000-points", ZUOT_GRAPH, "Graph: 100,000 points",
+     [](int32_t c) {
+       const int points = 100000;
+       ZUnset(c, ZUP_nSUBSETS, 1);
+       ZUnset(c, ZUP_nPOINTS, points);
+       std::vector<float> y;
+       for (int p = 0; p < points; ++p) y.push_back(static_cast<float>(50 + 30 * std::sin(p / 4000.0) + (p % 97) * 0.2));
+       ZUvset(c, ZUP_faYDATA, y.data(), points);
+     },
+     nullptr},
+    {"pie-40-slices", ZUOT_PIECHART, "PieChart: 40 slices",
+     [](int32_t c) {
+       ZUnset(c, ZUP_nSUBSETS, 1);
+       ZUnset(c, ZUP_nPOINTS, 40);
+       std::vector<float> x;
+       for (int i = 0; i < 40; ++i) x.push_back(static_cast<float>(1 + (i * 7) % 11));
+       ZUvset(c, ZUP_faXDATA, x.data(), 40);
      },
      nullptr},
     {"sgraph3d-wireframe", ZUOT_SGRAPH3D, "SGraph3D: wire frame",

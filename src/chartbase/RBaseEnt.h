@@ -519,6 +519,12 @@ class RBaseEnt : public CWnd {
 
   // Fonts and titles; fontSet 0 main title, 1 subtitle, 2 label font.
   void ComputeFontSizes(int cx, int cy);
+  // The least height of the base font on the device, in pixels (cell height).
+  static constexpr int kMinFontPixels = 11;
+  // One font-size level smaller; a level a host set at the top of the range stays there.
+  void RaiseFontLevel() {
+    if (m_nFontSizeInUse < 0x7FFFFFFF) ++m_nFontSizeInUse;
+  }
   void LayoutTitles();
   int FitFontToWidth(int* height, int* width, int maxWidth, LPCSTR text, int extraChars, int fontSet);
   void DrawTitles();

@@ -440,6 +440,15 @@ void RBaseEnt::ComputeFontSizes(int cx, int cy) {
   const float h = 0.425532f / e;
   m_nFontHeight = ToInt(std::sqrt(d / h) * m_fFontSizeFactor);
   m_nFontWidth = ToInt(std::sqrt(d * h) * m_fFontSizeFactor);
+  // On a small picture the sizes above fall below what can be read: the base font keeps at
+  // least kMinFontPixels on the device, its width in proportion.
+  if (cy > 0 && m_nFontHeight > 0) {
+    const int least = ToInt(std::ceil(static_cast<float>(kMinFontPixels) * W / static_cast<float>(cy)));
+    if (m_nFontHeight < least) {
+      m_nFontWidth = ToInt(static_cast<float>(m_nFontWidth) * least / static_cast<float>(m_nFontHeight));
+      m_nFontHeight = least;
+    }
+  }
   const float w = std::sqrt(9.0f * W / h);
   const float b = std::sqrt(9.0f * W * h);
   m_nShadowDepthX = ToInt(w / 6.0f);

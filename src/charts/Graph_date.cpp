@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -205,6 +206,7 @@ void Graph::DrawDateXAxis(int pass) {
   };
   const int labelY = plot.bottom + m_nXTickLength;
   bool captioned = false;
+  int lastLabelEnd = INT_MIN / 2;
   for (const zu::charts::GraphDateTick& tick : ticks) {
     if (!valid[tick.index]) continue;
     const int x = TruncFinite((tick.index + 1 - m_dXAxisViewMin) * m_dXAxisUnits + plot.left);
@@ -228,6 +230,12 @@ void Graph::DrawDateXAxis(int pass) {
     if (escapement == 900) {
       lx -= fw;
       ly += static_cast<int>(aspect * turnedWidth(text));
+    }
+    // Upright labels that would run into the one before them, or past the picture, are left out.
+    if (!escapement) {
+      const int half = turnedWidth(text) / 2;
+      if (lx - half < lastLabelEnd + fw / 2 || lx + half > m_nImageWidth) continue;
+      lastLabelEnd = lx + half;
     }
     dc->TextOut(lx, ly, text, static_cast<int>(length));
 
@@ -270,7 +278,10 @@ void Graph::DrawDateXAxis(int pass) {
       std::string monthText = name3(months, d.nMonth - 1) + " ";
       if (beginsWithLabel(monthText)) monthText.clear();
       const std::string caption = monthText + std::to_string(d.nYear <= 99 ? d.nYear : d.nYear + 1900);
-      if (!beginsWithLabel(caption)) writeCaption(caption);
+      // A label that already names the year ("2024") is not repeated by the caption under it.
+      const bool endsWithLabel = length > 0 && caption.size() >= length &&
+                                 caption.compare(caption.size() - length, length, text) == 0;
+      if (!beginsWithLabel(caption) && !endsWithLabel) writeCaption(caption);
     }
     dc->SetTextAlign(escapement ? (TA_LEFT | TA_TOP) : (TA_CENTER | TA_TOP));
   }

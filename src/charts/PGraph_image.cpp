@@ -282,7 +282,7 @@ void PGraph::SelectGridPen(CDC* dc) {
     case 1: SelectCachedPen(dc, PS_SOLID, m_nGridLineWidth, m_crGraphForeColorInUse); break;
     case 2: SelectCachedPen(dc, PS_DOT, 0, m_crGraphForeColorInUse); break;
     case 3: SelectCachedPen(dc, PS_DASH, 0, m_crGraphForeColorInUse); break;
-    default: SelectCachedPen(dc, PS_SOLID, m_nLineWidth, m_crGraphForeColorInUse); break;
+    default: SelectCachedPen(dc, PS_SOLID, kThinGridWidth, m_crGraphForeColorInUse); break;
   }
 }
 

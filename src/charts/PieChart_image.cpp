@@ -137,7 +137,7 @@ BOOL PieChart::FitLayout() {
   const int height = (g.bottom - 2 * m_nLabelFontWidth - e) - (g.top + 2 * m_nLabelFontHeight + e);
   const int limit = static_cast<int>(0.18 * W);
   if (width < limit || height < limit) {
-    ++m_nFontSizeInUse;
+    RaiseFontLevel();
     return FALSE;
   }
   return TRUE;

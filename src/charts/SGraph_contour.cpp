@@ -25,6 +25,9 @@ std::vector<float> ContourLevels(double zmin, double zmax, double step, bool who
     const double f = q - std::trunc(q);
     L0 = zmin - s * f;
     if (f != 0.0 && zmin > 0.0) L0 += s;
+    // The values between the minimum and the first multiple form a band of their own, drawn
+    // and listed like the others, instead of staying unpainted.
+    if (L0 > zmin) L0 -= s;
   }
   float L = static_cast<float>(L0);
   while (zmax >= L && out.size() < 10000) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -278,6 +279,7 @@ void SGraph::DrawDateXAxis(int pass) {
   };
   const double E = window ? 5.0 : 0.0;
   bool captioned = false;
+  int lastLabelEnd = INT_MIN / 2;
 
   auto walk = [&](int unit, bool major) {
     ZUDateTime d{};
@@ -332,7 +334,15 @@ void SGraph::DrawDateXAxis(int pass) {
               lx -= fw;
               ly += static_cast<int>(measure900(text) * aspect);
             }
-            dc->TextOut(lx, ly, text, static_cast<int>(length));
+            // Upright labels that would run into the one before them, or past the picture, are
+            // left out.
+            bool shown = true;
+            if (!escapement) {
+              const int half = measure900(text) / 2;
+              shown = lx - half >= lastLabelEnd + fw / 2 && lx + half <= m_nImageWidth;
+              if (shown) lastLabelEnd = lx + half;
+            }
+            if (shown) dc->TextOut(lx, ly, text, static_cast<int>(length));
             if (!captioned) {
               captioned = true;
               int cx = plot.left - 2 * m_nFontWidth;
@@ -368,7 +378,10 @@ void SGraph::DrawDateXAxis(int pass) {
                 std::string monthText = name3(months, d.nMonth - 1) + " ";
                 if (begins(monthText)) monthText.clear();
                 const std::string caption = monthText + std::to_string(d.nYear <= 99 ? d.nYear : d.nYear + 1900);
-                if (!begins(caption)) write(caption);
+                // A label that already names the year ("2024") is not repeated by the caption.
+                const bool ends = length > 0 && caption.size() >= length &&
+                                  caption.compare(caption.size() - length, length, text) == 0;
+                if (!begins(caption) && !ends) write(caption);
               }
               dc->SetTextAlign(escapement ? (TA_LEFT | TA_TOP) : (TA_CENTER | TA_TOP));
             }

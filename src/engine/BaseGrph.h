@@ -578,6 +578,9 @@ class BaseGrph : public RBaseEnt {
   int m_nLegendCol1 = 0;
   int m_nLegendCol2 = 0;
   int m_nLegendHeight = 0;
+  // Room the layout adds between a top legend and the plot beyond the rooms of the top axis:
+  // the legend stands that much higher (0 without a legend above).
+  int m_nTopLegendGap = 0;
   int m_nLegendWidth = 0;
   int m_nLegendEntryWidth = 0;
 
@@ -650,6 +653,10 @@ class BaseGrph : public RBaseEnt {
   int ViewAxisData(int k) const;
   int OverlapGroupOf(int v) const;
   TextExtentSpec LabelSpec(int height, int width, const char* text, int extraChars) const;
+  // The least cell height of the data table's text on the device, in pixels.
+  static constexpr int kMinTableTextPixels = 10;
+  // Width of the thin grid pen: that of the thin data lines.
+  static constexpr int kThinGridWidth = 1;
   CString WidestPointLabel();
   // The X-axis text of point p: its label, or its one-based number when the label is empty
   // (the pre-sizing of a large data set leaves every label it grows empty).

@@ -89,7 +89,9 @@ void BaseGrph::MakeGridPen(CPen* pen) {
     case 1: pen->CreatePen(PS_SOLID, m_nGridLineWidth, m_crGraphForeColorInUse); break;
     case 2: pen->CreatePen(PS_DOT, 1, m_crGraphForeColorInUse); break;
     case 3: pen->CreatePen(PS_DASH, 1, m_crGraphForeColorInUse); break;
-    default: pen->CreatePen(PS_SOLID, m_nLineWidth, m_crGraphForeColorInUse); break;
+    // The thin grid is as thin as the thin data lines (one unit), so that it never draws
+    // heavier than the data on a large picture.
+    default: pen->CreatePen(PS_SOLID, kThinGridWidth, m_crGraphForeColorInUse); break;
   }
 }
 

@@ -496,6 +496,20 @@ int BaseGrph::ComputeLayout() {
   LayoutLegend(0);
   auto legendAbove = [&]() { return m_nLegendStyle == 0 ? m_nLegendHeight : 0; };
   auto legendBelow = [&]() { return m_nLegendStyle == 1 ? m_nLegendHeight : 0; };
+  // Above the plot the rooms leave an axis title touching the legend, the horizontal bars'
+  // title and an SGraph's top labels stand higher than their rooms: a quarter line between
+  // legend and title, and those overshoots, are added.
+  auto topLegendGap = [&]() {
+    if (legendAbove() <= 0) return 0;
+    int extra = 0;
+    if (m_nTXTitleHeight > 0) extra += fh / 4;
+    // The value axis title of the horizontal bars stands a whole tick above the labels.
+    if (m_nHorizontal && m_nTXTitleHeight > 0) extra += m_nTXTickLength / 2;
+    if (sgraph && m_bTXAxisInUse && m_nTXLabelHeight > 0)
+      extra += std::max(0, m_nTXTickLength + TruncFinite(0.75 * fh) - m_nTXTickLength / 3 - m_nTXLabelHeight);
+    return extra;
+  };
+  m_nTopLegendGap = 0;
 
   // 8. Orientation of Graph point labels from the setting.
   if (m_bPointXAxis && vertical) {
@@ -572,7 +586,7 @@ int BaseGrph::ComputeLayout() {
                      m_nShadowDepthX + m_nXTickLength + m_nTXLabelHeight + m_nLegendHeight + m_nTXTickLength;
     if (m_nGraphAndTableInUse == 0 || m_bLongXAxisTitle) need += m_nXTitleHeight;
     if (need > 0.9666667 * S && !m_bLayoutAtSmallestFont) {
-      ++m_nFontSizeInUse;
+      RaiseFontLevel();
       return 0;
     }
     // d. The table's height and text.
@@ -583,10 +597,28 @@ int BaseGrph::ComputeLayout() {
       else
         used += m_nShadowDepthX + (m_bVerticalPointLabels ? m_nXLabelHeight : 0);
       if (used > 0.9666667 * S && !m_bLayoutAtSmallestFont) {
-        ++m_nFontSizeInUse;
+        RaiseFontLevel();
         return 0;
       }
       FitTableFont(static_cast<int>(used));
+      // Columns too many for a readable text: like the point labels, the table shows every
+      // second, third ... point until its text keeps the least size on the device.
+      const int points = GraphedPointCount();
+      if (m_bPointXAxis && !m_bHistogram && m_nHitHeight > 0 && m_nImageHeight > 0) {
+        auto readable = [&]() {
+          return static_cast<long long>(m_nTableTextHeight) * m_nHitHeight >=
+                 static_cast<long long>(kMinTableTextPixels) * m_nImageHeight;
+        };
+        const int current = std::clamp(TruncFinite(m_dXTickMajor100 / 100.0), 1, std::max(points, 1));
+        for (int interval = std::max(2, current + 1); !readable() && interval <= points / 2; ++interval) {
+          const double f = static_cast<double>(points) / interval;
+          const double fl = std::floor(f);
+          m_nLabelledPoints = TruncFinite((f - fl >= 0.25) ? fl : fl - 1);
+          m_nFirstLabelledPoint = 0;
+          m_dXTickMajor100 = m_dXTickMinor100 = interval * 100.0;
+          FitTableFont(static_cast<int>(used));
+        }
+      }
       m_nTableLabelWidth = MeasureSubsetLabels(TRUE, FALSE) + m_nTableTextWidth;
       m_nTableHeight = m_nTableTextHeight * m_nTableSubsets;
     }
@@ -603,7 +635,8 @@ int BaseGrph::ComputeLayout() {
         r.top += m_nXTickLength / 3 + m_nXTitleHeight + m_nXLabelHeight + legendAbove();
         r.bottom -= legendBelow() + m_nTXLabelHeight + m_nTXTitleHeight + m_nTXTickLength / 2;
       } else {
-        r.top += m_nTXTickLength / 3 + m_nTXTitleHeight + m_nTXLabelHeight + legendAbove();
+        m_nTopLegendGap = topLegendGap();
+        r.top += m_nTXTickLength / 3 + m_nTXTitleHeight + m_nTXLabelHeight + legendAbove() + m_nTopLegendGap;
         r.bottom -= legendBelow() + m_nXLabelHeight + m_nXTitleHeight + m_nXTickLength / 2;
       }
       r.left += leftRooms;
@@ -622,8 +655,10 @@ int BaseGrph::ComputeLayout() {
       r.bottom -= m_nShadowDepthX;
     } else {
       // f. With the table.
-      if (m_nGraphAndTableInUse == 2)
-        r.top += m_nTXTickLength / 3 + m_nTXTitleHeight + m_nTXLabelHeight + legendAbove();
+      if (m_nGraphAndTableInUse == 2) {
+        m_nTopLegendGap = topLegendGap();
+        r.top += m_nTXTickLength / 3 + m_nTXTitleHeight + m_nTXLabelHeight + legendAbove() + m_nTopLegendGap;
+      }
       r.left += std::max(leftRooms, m_nTableLabelWidth);
       if (!legendChecked && m_nTableLabelWidth >= leftRooms) relayoutLegend = true;
       legendChecked = true;

@@ -51,7 +51,8 @@ void BaseGrph::LayoutLegend(int availableWidth) {
   if (m_bBandLegend && m_nPlottingMethodInUse[0] == 24) {
     const double step = m_dBandTickMajor100 / 100.0;
     if (step > 0.0 && std::isfinite(step) && std::isfinite(m_dZDataMin) && std::isfinite(m_dZDataMax)) {
-      const double first = m_nXAxisWholeNumbers ? m_dZDataMin : std::ceil(m_dZDataMin / step) * step;
+      // The band below the first multiple of the step is listed too, as the plot paints it.
+      const double first = m_nXAxisWholeNumbers ? m_dZDataMin : std::floor(m_dZDataMin / step) * step;
       const char* format = m_szBandLabelFormat.IsEmpty() ? "%.0f" : static_cast<LPCSTR>(m_szBandLabelFormat);
       for (int i = 0; i < kMaxBands; ++i) {
         const double b = first + i * step;
@@ -137,6 +138,9 @@ void BaseGrph::LayoutLegend(int availableWidth) {
     }
     if (m_bHistogram) n -= m_naRYAxisSubsets[0].GetSize();
   }
+  // Contour lines carry their values on the lines; the grid rows they are drawn from are no
+  // entries a reader could use.
+  if (m_bBandLegend && !bandsBuilt && m_nPlottingMethodInUse[0] == ZUGPM_CONTOURLINES) n = annotations;
   n = std::clamp(n, 0, kMaxEntries);
   if (n == 0 && m_bSubsetScrolling && m_naSubsetsToLegend.GetSize() > 0 &&
       m_naSubsetsToLegend.GetAt(0) < static_cast<UINT>(m_nSubsets))
@@ -218,7 +222,7 @@ void BaseGrph::DrawLegend() {
         const bool second = i > m_nLegendRow1;
         *x = r.left + (second ? i - m_nLegendRow1 : i) * c - c / 2;
         *y = m_nTXAxisLayout ? r.top - m_nXTickLength / 2 - m_nXLabelHeight - m_nXTitleHeight
-                             : r.top - m_nTXTickLength / 2 - m_nTXLabelHeight - m_nTXTitleHeight;
+                             : r.top - m_nTXTickLength / 2 - m_nTXLabelHeight - m_nTXTitleHeight - m_nTopLegendGap;
         if (!second && m_nLegendRow2 > 0) *y -= 2 * h;
         break;
       }

@@ -24,7 +24,7 @@ HPEN BaseGrph::CreateLinePen(HPEN* outPen, COLORREF color, int lineType) {
         case 1: width = m_nGridLineWidth; break;
         case 2: style = PS_DOT; break;
         case 3: style = PS_DASH; break;
-        default: width = m_nLineWidth; break;
+        default: width = kThinGridWidth; break;
       }
       break;
     case 9: width = static_cast<int>(0.6f * grid); break;

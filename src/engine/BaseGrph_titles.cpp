@@ -165,6 +165,9 @@ void BaseGrph::DrawAxisTitles(BOOL noYTitles) {
           dc->SetTextAlign(TA_CENTER | TA_TOP);
           y = m_nGraphAndTableInUse ? m_rectTable.bottom + m_nShadowDepthX
                                     : plot.bottom + m_nXLabelHeight + m_nXTickLength + (fh - h) / 2;
+          // The layout keeps half a tick of room under the labels, the title sits a whole tick
+          // down: on a small picture, where the font is large against the image, it stays inside.
+          y = std::min(y, m_nImageHeight - h - TruncFinite(0.005 * m_nImageHeight));
           below = true;
         }
         CFont* old = dc->SelectObject(&font);
@@ -204,6 +207,10 @@ void BaseGrph::DrawAxisTitles(BOOL noYTitles) {
       } else {
         dc->SetTextAlign(TA_CENTER | TA_BOTTOM);
         y = plot.top - m_nTXTickLength / 2 - m_nTXLabelHeight - (fh - h) / 2;
+        // The top labels stand three quarters of a line above their ticks: the title ends
+        // above them rather than across them.
+        if (m_nTXAxisTickLabels == 0 || m_nTXAxisTickLabels == 2)
+          y = std::min(y, plot.top - m_nTXTickLength - TruncFinite(0.75 * fh));
         below = false;
       }
       CFont* old = dc->SelectObject(&font);

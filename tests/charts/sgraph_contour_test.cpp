@@ -16,8 +16,10 @@ using zu::charts::WalkContourCell;
 TEST(ContourLevels, FirstLevelAndCount) {
   struct Case { double zmin, zmax, step; bool whole; std::vector<float> levels; };
   const Case cases[] = {
-      {2.5, 5.0, 1.0, false, {3, 4, 5}},           // a level equal to the maximum is drawn
-      {-2.5, 0.5, 1.0, false, {-2, -1, 0}},
+      // The values below the first multiple get the band of the multiple under the minimum;
+      // a level equal to the maximum is drawn.
+      {2.5, 5.0, 1.0, false, {2, 3, 4, 5}},
+      {-2.5, 0.5, 1.0, false, {-3, -2, -1, 0}},
       {2.5, 5.0, 1.0, true, {2.5f, 3.5f, 4.5f}},
       {-2.5, -0.6, 1.0, true, {-2.5f, -1.5f}},
       {0.0, 1.0, 0.25, false, {0, 0.25f, 0.5f, 0.75f, 1}},

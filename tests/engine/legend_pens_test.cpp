@@ -63,7 +63,7 @@ TEST(Pens, LineTypesGiveTheirStyleAndWidth) {
   const Case cases[] = {
       {0, 0, PS_SOLID, 1}, {1, 0, PS_DASH, 1}, {2, 0, PS_DOT, 1}, {3, 0, PS_DASHDOT, 1},
       {4, 0, PS_DASHDOTDOT, 1}, {5, 0, PS_SOLID, 10}, {6, 0, PS_SOLID, 20}, {7, 1, PS_SOLID, 10},
-      {8, 2, PS_DOT, 1}, {7, 3, PS_DASH, 1}, {8, 0, PS_SOLID, 4}, {9, 0, PS_SOLID, 6},
+      {8, 2, PS_DOT, 1}, {7, 3, PS_DASH, 1}, {8, 0, PS_SOLID, 1}, {9, 0, PS_SOLID, 6},
       {10, 0, PS_SOLID, 12}, {11, 0, PS_SOLID, 30}, {12, 0, PS_NULL, 1}, {-1, 0, PS_NULL, 1},
   };
   for (const Case& c : cases) {

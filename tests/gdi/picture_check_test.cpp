@@ -204,3 +204,57 @@ TEST(PictureCheck, ClippedMarksCountOnlyWhatIsSeen) {
 }
 
 }  // namespace
+
+namespace {
+
+// A picture of lines and text played over 320 x 240, moved right by dx pixels.
+zu::test::Pixels Scene(int dx, bool blank) {
+  const int w = 320, h = 240;
+  HDC screen = CreateDC("DISPLAY", nullptr, nullptr, nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bmp = CreateCompatibleBitmap(screen, w, h);
+  DeleteDC(screen);
+  HGDIOBJ old = SelectObject(dc, bmp);
+  RECT all{0, 0, w, h};
+  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  if (!blank) {
+    for (int x = 20; x < 300; x += 40) {
+      MoveToEx(dc, x + dx, 10, nullptr);
+      LineTo(dc, x + dx, 200);
+    }
+    HFONT f = Font(-14);
+    HGDIOBJ of = SelectObject(dc, f);
+    Text(dc, 40 + dx, 210, "Labels under the grid");
+    SelectObject(dc, of);
+    DeleteObject(f);
+  }
+  zu::test::Pixels p;
+  p.width = w, p.height = h;
+  p.rgb.resize(static_cast<size_t>(w) * h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const COLORREF c = GetPixel(dc, x, y);
+      p.rgb[static_cast<size_t>(y) * w + x] = (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
+    }
+  SelectObject(dc, old);
+  DeleteObject(bmp);
+  DeleteDC(dc);
+  return p;
+}
+
+TEST(PictureCheck, PixelComparisonFailsOnABlankOrShiftedPicture) {
+  const zu::test::Pixels want = Scene(0, false);
+  EXPECT_EQ(zu::test::ComparePixels(want, Scene(0, false)), "");
+  EXPECT_NE(zu::test::ComparePixels(want, Scene(0, true)), "");
+  EXPECT_NE(zu::test::ComparePixels(want, Scene(2, false)), "");
+  zu::test::Pixels smaller = want;
+  smaller.height -= 1;
+  smaller.rgb.resize(smaller.rgb.size() - static_cast<size_t>(smaller.width));
+  EXPECT_NE(zu::test::ComparePixels(want, smaller), "");
+  // A few pixels off, as another renderer's anti-aliasing gives, still match.
+  zu::test::Pixels near = want;
+  for (size_t i = 0; i < 300; ++i) near.rgb[i * 97 % near.rgb.size()] ^= 0x808080;
+  EXPECT_EQ(zu::test::ComparePixels(want, near), "");
+}
+
+}  // namespace

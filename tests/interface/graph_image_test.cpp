@@ -10,10 +10,13 @@
 #include "charts/SGraph.h"
 #include "interface/image_fixture.h"
 #include "interface/registry.h"
+#include "support/picture_check.h"
 
 namespace {
 
 using zu::test::Chart;
+using zu::test::CheckOptions;
+using zu::test::Picture;
 
 constexpr int kW = 640, kH = 480;
 
@@ -40,6 +43,18 @@ std::vector<uint32_t> Draw(int32_t h, const std::string& name) {
   const std::vector<uint32_t> px = zu::test::Render(ZUgetmeta(h), kW, kH);
   zu::test::WritePng(zu::test::TempPath("gallery_" + name + ".png"), px, kW, kH);
   return px;
+}
+
+// A gallery picture: drawn, read with the picture check and compared with its reference.
+void GalleryDraw(int32_t h, const std::string& name) {
+  const std::vector<uint32_t> px = Draw(h, name);
+  const Picture picture = zu::test::ReadPicture(ZUgetmeta(h), kW, kH);
+  CheckOptions o;
+  o.minTextHeight = 6;
+  const auto problems = zu::test::Check(picture, o);
+  EXPECT_TRUE(problems.empty()) << name << ": " << problems.size() << " problems, first: "
+                                << (problems.empty() ? "" : problems[0]) << "\n" << zu::test::Describe(picture);
+  EXPECT_EQ(zu::test::MatchesChartReference("gallery_" + name, zu::test::Pixels{kW, kH, px}), "");
 }
 
 HOTSPOTDATA At(const CHotSpotArray& a, int i) {
@@ -188,7 +203,7 @@ TEST(GraphImage, Gallery) {
     if (m.stackable) ZUnset(c.h, ZUP_nNOSTACKEDDATA, 0);
     ZUnset(c.h, ZUP_nPLOTTINGMETHOD, m.method);
     ZUnset(c.h, ZUP_nGRAPHANDTABLE, m.table);
-    Draw(c.h, m.name);
+    GalleryDraw(c.h, m.name);
   }
 }
 
@@ -229,7 +244,7 @@ TEST(SGraphImage, Gallery) {
       ZUvset(c.h, ZUP_faZDATA, z.data(), 75);
       ZUnset(c.h, ZUP_nALLOWBUBBLE, 1);
     }
-    Draw(c.h, m.name);
+    GalleryDraw(c.h, m.name);
   }
 }
 
@@ -254,7 +269,7 @@ TEST(SGraphImage, ContourGallery) {
     ZUnset(c.h, colours ? ZUP_nALLOWCONTOURCOLORS : ZUP_nALLOWCONTOURLINES, 1);
     ZUnset(c.h, ZUP_nINCLUDEDATALABELS, 1);
     ZUnset(c.h, ZUP_nPLOTTINGMETHOD, colours ? ZUGPM_CONTOURCOLORS : ZUGPM_CONTOURLINES);
-    Draw(c.h, colours ? "sgraph_contour_colors" : "sgraph_contour_lines");
+    GalleryDraw(c.h, colours ? "sgraph_contour_colors" : "sgraph_contour_lines");
   }
 }
 
@@ -302,7 +317,7 @@ TEST(SGraphImage, DateAxisGallery) {
       ZUvset(c.h, ZUP_dDAYSTARTTIME, &start, 0);
       ZUvset(c.h, ZUP_dDAYENDTIME, &end, 0);
     }
-    Draw(c.h, m.name);
+    GalleryDraw(c.h, m.name);
   }
 }
 
@@ -395,7 +410,7 @@ TEST(GraphImage, DateAxisGallery) {
     ZUnset(c.h, ZUP_nPOINTDATEINTERVAL, m.interval);
     ZUnset(c.h, ZUP_nDATEOPTION, m.perDay);
     ZUvset(c.h, ZUP_dDAYSTARTTIME, &m.start, 0);
-    Draw(c.h, m.name);
+    GalleryDraw(c.h, m.name);
   }
 }
 

@@ -1,7 +1,11 @@
 #include "support/picture_check.h"
 
+#include <cairo.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <optional>
@@ -77,10 +81,11 @@ class Measurer {
   Measurer& operator=(const Measurer&) = delete;
 
   // Width of the text and the font's metrics, in pixels, for the font at lfHeight pixels.
-  void Measure(const LOGFONT& base, long height, const std::string& text, double* width, TEXTMETRIC* tm) {
+  void Measure(const LOGFONT& base, long height, long charWidth, const std::string& text, double* width,
+               TEXTMETRIC* tm) {
     LOGFONT lf = base;
     lf.lfHeight = height;
-    lf.lfWidth = 0;
+    lf.lfWidth = charWidth;
     lf.lfEscapement = lf.lfOrientation = 0;
     std::string key(reinterpret_cast<const char*>(&lf), sizeof lf);
     auto it = fonts_.find(key);
@@ -364,9 +369,12 @@ class Reader {
     const double sy = std::fabs(SY()), sx = std::fabs(SX());
     long h = std::lround(lf.lfHeight * sy);
     if (h == 0) h = lf.lfHeight < 0 ? -1 : (lf.lfHeight > 0 ? 1 : 0);
+    // A font asked for with a character width is as narrow or wide on the picture.
+    long cw = std::lround(lf.lfWidth * sx);
+    if (lf.lfWidth != 0 && cw == 0) cw = 1;
     double width = 0;
     TEXTMETRIC tm{};
-    measurer_.Measure(lf, h, s, &width, &tm);
+    measurer_.Measure(lf, h, cw, s, &width, &tm);
     if (dx) {
       double sum = 0;
       for (int d : *dx) sum += d;
@@ -549,6 +557,77 @@ std::string Describe(const Picture& pic) {
   for (const auto& k : kinds) o << ' ' << k.first << '=' << k.second;
   o << '\n';
   return o.str();
+}
+
+}  // namespace zu::test
+
+namespace zu::test {
+
+bool ReadPng(const std::string& path, Pixels* out) {
+  cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
+  const bool ok = cairo_surface_status(s) == CAIRO_STATUS_SUCCESS;
+  if (ok) {
+    cairo_surface_flush(s);
+    out->width = cairo_image_surface_get_width(s);
+    out->height = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    out->rgb.resize(static_cast<size_t>(out->width) * static_cast<size_t>(out->height));
+    for (int y = 0; y < out->height; ++y) {
+      const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * static_cast<size_t>(stride));
+      for (int x = 0; x < out->width; ++x)
+        out->rgb[static_cast<size_t>(y) * static_cast<size_t>(out->width) + static_cast<size_t>(x)] = row[x] & 0xFFFFFFu;
+    }
+  }
+  cairo_surface_destroy(s);
+  return ok;
+}
+
+bool WritePng(const std::string& path, const Pixels& p) {
+  if (p.rgb.size() != static_cast<size_t>(p.width) * static_cast<size_t>(p.height)) return false;
+  std::vector<uint32_t> argb(p.rgb.size());
+  for (size_t i = 0; i < p.rgb.size(); ++i) argb[i] = p.rgb[i] | 0xFF000000u;
+  cairo_surface_t* s = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(argb.data()),
+                                                           CAIRO_FORMAT_ARGB32, p.width, p.height, p.width * 4);
+  const bool ok = cairo_surface_write_to_png(s, path.c_str()) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(s);
+  return ok;
+}
+
+std::string ComparePixels(const Pixels& want, const Pixels& got) {
+  if (want.width != got.width || want.height != got.height || want.rgb.size() != got.rgb.size())
+    return "size " + std::to_string(got.width) + "x" + std::to_string(got.height) + " instead of " +
+           std::to_string(want.width) + "x" + std::to_string(want.height);
+  size_t differ = 0;
+  for (size_t i = 0; i < want.rgb.size(); ++i)
+    for (int shift = 0; shift < 24; shift += 8) {
+      const int a = static_cast<int>((want.rgb[i] >> shift) & 0xFF), b = static_cast<int>((got.rgb[i] >> shift) & 0xFF);
+      if (std::abs(a - b) > 16) {
+        ++differ;
+        break;
+      }
+    }
+  if (static_cast<double>(differ) <= 0.005 * static_cast<double>(want.rgb.size())) return std::string();
+  return std::to_string(differ) + " of " + std::to_string(want.rgb.size()) + " pixels differ";
+}
+
+std::string MatchesChartReference(const std::string& name, const Pixels& got) {
+  const std::string ref = std::string(ZU_SOURCE_DIR) + "/tests/data/charts/" + name + ".png";
+  const char* update = std::getenv("ZU_UPDATE_CHART_REFERENCES");
+  if (update && std::string(update) == "1") {
+    ::mkdir((std::string(ZU_SOURCE_DIR) + "/tests/data/charts").c_str(), 0777);
+    return WritePng(ref, got) ? std::string() : "cannot write " + ref;
+  }
+  Pixels want;
+  if (!ReadPng(ref, &want)) return "no reference " + ref + " (ZU_UPDATE_CHART_REFERENCES=1 writes it)";
+  std::string diff = ComparePixels(want, got);
+  if (!diff.empty()) {
+    const std::string dir = std::string(ZU_BINARY_DIR) + "/chart-diffs";
+    ::mkdir(dir.c_str(), 0777);
+    WritePng(dir + "/" + name + ".png", got);
+    diff = name + ": " + diff + " (the picture is in " + dir + ")";
+  }
+  return diff;
 }
 
 }  // namespace zu::test

@@ -86,3 +86,27 @@ std::string Describe(const Picture& picture);
 bool Overlap(const TextBox& a, const TextBox& b, double slack);
 
 }  // namespace zu::test
+
+namespace zu::test {
+
+// Pixels as 0x00RRGGBB, rows top-down.
+struct Pixels {
+  int width = 0, height = 0;
+  std::vector<uint32_t> rgb;
+};
+
+bool ReadPng(const std::string& path, Pixels* out);
+bool WritePng(const std::string& path, const Pixels& p);
+
+// Compares a picture with what it should look like: a pixel differs when one of its channels
+// differs by more than 16, and the pictures match when they have the same size and at most
+// 0.5% of the pixels differ. Empty when they match, else what differs.
+std::string ComparePixels(const Pixels& want, const Pixels& got);
+
+// Compares a picture with its reference tests/data/charts/NAME.png. With the environment
+// variable ZU_UPDATE_CHART_REFERENCES=1 the reference is written instead (look at it before
+// committing it). Empty when it matches; on a difference the picture is written beside the
+// build tree's chart-diffs/NAME.png.
+std::string MatchesChartReference(const std::string& name, const Pixels& got);
+
+}  // namespace zu::test
