@@ -335,10 +335,31 @@ std::vector<uint64_t> SGraph3D::PainterOrder() const {
   // face id, so that one in-place sort gives the stable order of the depths.
   std::vector<uint64_t> keys;
   keys.reserve(m_surfaceGrid.faces);
-  POLYGONDATA r{};
+  const SurfaceGrid& g = m_surfaceGrid;
+  const bool turn = m_nAppliedRotation != 0;
+  const double r = m_nAppliedRotation * kDegree, c = std::cos(r), sn = std::sin(r);
+  // A corner's z as the turned face has it.
+  auto z = [&](size_t corner) {
+    const float x0 = g.xyz[3 * corner], z0 = g.xyz[3 * corner + 2];
+    return turn ? static_cast<float>(c * z0 - sn * x0) : z0;
+  };
+  const size_t P = g.cols;
   ForEachSurfaceFace([&](uint32_t id) {
-    SurfaceFace(id, true, &r);
-    float depth = FaceDepth(r, FALSE);
+    // The depth of the face's record (FaceDepth): its z values summed in vertex order.
+    const size_t q = id / kFaceKinds, kind = id % kFaceKinds, fs = q / (P - 1), fp = q % (P - 1);
+    const size_t corner[4] = {fs * P + fp, (fs + 1) * P + fp, (fs + 1) * P + fp + 1, fs * P + fp + 1};
+    static constexpr int kEdge[5][2] = {{0, 0}, {0, 3}, {2, 1}, {1, 0}, {3, 2}};
+    float sum = 0.0f;
+    if (kind == 0) {
+      for (size_t k : corner) sum += z(k);
+    } else {
+      const float za = z(corner[kEdge[kind][0]]), zb = z(corner[kEdge[kind][1]]);
+      sum += za;
+      sum += zb;
+      sum += zb;
+      sum += za;
+    }
+    float depth = sum / 4.0f;
     if (depth == 0.0f) depth = 0.0f;
     uint32_t bits = 0;
     std::memcpy(&bits, &depth, sizeof bits);

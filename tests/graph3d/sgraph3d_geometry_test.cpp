@@ -518,5 +518,17 @@ TEST(SGraph3DPolygons, TurnedFacesAreTheBuiltFacesTurnedAsRecords) {
     for (size_t i = 0; i < built.size(); ++i)
       for (int v = 0; v < 4; ++v)
         for (int k = 0; k < 3; ++k) EXPECT_EQ(turned[i].vertex[v][k], records.GetData()[i].vertex[v][k]) << i;
+    // The painter's keys carry each turned face's depth, skirts included.
+    const std::vector<uint64_t> order = g.PainterOrder();
+    ASSERT_EQ(order.size(), built.size());
+    for (const uint64_t key : order) {
+      POLYGONDATA f{};
+      ASSERT_TRUE(g.SurfaceFace(static_cast<uint32_t>(key), true, &f));
+      float d = g.FaceDepth(f, FALSE);
+      if (d == 0.0f) d = 0.0f;
+      uint32_t bits = 0;
+      std::memcpy(&bits, &d, sizeof bits);
+      EXPECT_EQ(static_cast<uint32_t>(key >> 32), (bits & 0x80000000u) ? ~bits : bits | 0x80000000u) << key;
+    }
   }
 }

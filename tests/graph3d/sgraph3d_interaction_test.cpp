@@ -6,6 +6,7 @@
 #include <zodorodu_host.h>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -199,6 +200,14 @@ TEST(SGraph3DImage, ShadedSurfaceRecordsOneFilledFacePerDrawnRecord) {
     EXPECT_TRUE(shaded.g.SurfaceFace(static_cast<uint32_t>(k), true, &f));
     return shaded.g.FaceDepth(f, FALSE);
   };
+  // Each key's high word is its face's depth, bit for bit.
+  for (const uint64_t key : order) {
+    float d = depth(key);
+    if (d == 0.0f) d = 0.0f;
+    uint32_t bits = 0;
+    std::memcpy(&bits, &d, sizeof bits);
+    EXPECT_EQ(static_cast<uint32_t>(key >> 32), (bits & 0x80000000u) ? ~bits : bits | 0x80000000u);
+  }
   int ties = 0;
   for (size_t i = 1; i < order.size(); ++i) {
     const float a = depth(order[i - 1]), b = depth(order[i]);
