@@ -911,6 +911,13 @@ const GalleryTableRow kGalleryTable[] = {
      nullptr},
     {"sgraph3d-scatter", ZUOT_SGRAPH3D, "SGraph3D: scatter of points and lines",
      [](int32_t c) { Surface3D(c, 4, ZU3DPM_POINTSPLUSLINES); }, nullptr},
+    {"sgraph3d-bars-turned-high", ZUOT_SGRAPH3D, "SGraph3D: bars turned to 200 degrees, seen from high above",
+     [](int32_t c) {
+       Surface3D(c, 2, ZU3DPM_SURFACESHADING);
+       ZUnset(c, ZUP_nROTATIONANGLE, 200);
+       ZUnset(c, ZUP_nELEVATION, 50);
+     },
+     nullptr},
     {"dialog-customization", ZUOT_GRAPH, "The customization sheet",
      [](int32_t c) {
        ZUszset(c, ZUP_szMAINTITLE, "Monthly sales");  // the sheet's caption names the chart

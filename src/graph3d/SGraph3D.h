@@ -6,7 +6,9 @@
 #include "chartbase/RBaseEnt.h"
 #include "containers/CPolygonArray.h"
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 class SGraph3D : public RBaseEnt {
@@ -79,6 +81,39 @@ class SGraph3D : public RBaseEnt {
   void RefreshTurnedPolygons();
   // Brush colour of a shaded face.
   COLORREF ShadeColor(COLORREF base, int shade) const;
+  // The shade level of a face of 3 or 4 vertices as the light and the eye give it, and its
+  // depth key (mean z, or mean y by height; bars lean by the elevation).
+  int FaceShade(const POLYGONDATA& r) const;
+  float FaceDepth(const POLYGONDATA& r, BOOL byHeight) const;
+
+  // The built mesh is kept as its grid of unturned corners, not as face records: a face is
+  // made from the grid when it is drawn, so a frame needs a corner and a sort key per cell.
+  struct SurfaceGrid {
+    bool built = false;
+    size_t rows = 0, cols = 0;  // subsets and points
+    bool skirts = false;
+    size_t faces = 0;           // faces counted, drawn or not (quads and skirts)
+    COLORREF base = 0;
+    std::vector<float> xyz;     // three a corner, row by row
+    std::vector<bool> finite;   // whether every value of the corner's cell is finite
+    std::vector<COLORREF> colours;  // a colour a quad, only when the host gave point colours
+  };
+  // Faces are named in build order: quad index x 8, plus 1..4 for the skirts that follow it.
+  static constexpr uint32_t kFaceKinds = 8;
+  size_t SurfaceFaceCount() const;
+  // The face as built (unturned), or turned by the applied angle; false when it is not
+  // drawn (a missing corner).
+  bool SurfaceFace(uint32_t id, bool turned, POLYGONDATA* out) const;
+  // The drawn faces in the painter's order (far to near): the depth's ordered bits in the
+  // high word, the face id in the low word.
+  std::vector<uint64_t> PainterOrder() const;
+  // Calls f(id) for every drawn face in build order.
+  template <class F>
+  void ForEachSurfaceFace(F&& f) const;
+  SurfaceGrid m_surfaceGrid;
+  // cos and sin of the applied angle, for the faces made from the grid.
+  mutable int m_nTurnCacheAngle = 0;
+  mutable double m_dTurnCos = 1.0, m_dTurnSin = 0.0;
 
   // ---- Image (SGraph3D_image.cpp) ----
   BOOL ResetImage(int action, int cx, int cy) override;
@@ -86,6 +121,28 @@ class SGraph3D : public RBaseEnt {
   void DrawScene();
   void PaintPolygons(CPolygonArray* polygons, CDC* dc);
   BOOL CheckLayout() { return TRUE; }
+  // Shrinks and moves the projection, when the cube with the room its tick labels and
+  // titles need does not fit the graph area, so that it does.
+  void FitSceneToGraphArea();
+  // The width of the widest tick label the axes can draw, logical units.
+  int WidestTickLabelWidth();
+  // The boxes of the axis texts drawn so far in this picture, in logical x units (y taken
+  // over by the pixel aspect), so that a later text can tell whether it would collide.
+  struct LabelBox {
+    float c[4][2];
+  };
+  std::vector<LabelBox> m_placedLabels;
+  // The box of a text of width w and height fh at (x, y) with top alignment, left or right,
+  // turned by escapement (tenths of a degree).
+  LabelBox TextBoxAt(int x, int y, bool right, int escapement, int fh, int w) const;
+  // Whether the box lies inside the graph area and clear of every text placed so far; a
+  // box that fits is placed.
+  bool ClaimLabel(const LabelBox& box);
+  // Places an axis title at (x, y) or moved out from the cube until it claims its box;
+  // false when no place is free.
+  bool PlaceTitle(int* x, int* y, int escapement, int w);
+  // The width of a label in the label font of height fh and width fw as the picture shows it.
+  int MeasureLabel(const std::string& text, int fh, int fw);
   CDC* ImageDC() const;
   void DrawRotationText(CDC* dc);
   // Whether this build draws full detail (no rotation in progress, or detail above 0).
@@ -367,3 +424,23 @@ class SGraph3D : public RBaseEnt {
   float m_fCentreX = 2500.0f;
   float m_fCentreY = 2500.0f;
 };
+
+template <class F>
+void SGraph3D::ForEachSurfaceFace(F&& f) const {
+  const SurfaceGrid& g = m_surfaceGrid;
+  if (!g.built || g.rows < 2 || g.cols < 2) return;
+  const size_t S = g.rows, P = g.cols;
+  for (size_t s = 0; s + 1 < S; ++s) {
+    for (size_t p = 0; p + 1 < P; ++p) {
+      const size_t a = s * P + p, b = a + P;
+      if (!g.finite[a] || !g.finite[b] || !g.finite[b + 1] || !g.finite[a + 1]) continue;
+      const uint32_t id = static_cast<uint32_t>(s * (P - 1) + p) * kFaceKinds;
+      f(id);
+      if (!g.skirts) continue;
+      if (s == 0) f(id + 1);
+      if (s == S - 2) f(id + 2);
+      if (p == 0) f(id + 3);
+      if (p == P - 2) f(id + 4);
+    }
+  }
+}

@@ -1,9 +1,11 @@
 // SGraph3D: the walls, ticks, grid lines, tick labels and titles of the three axes.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "graph3d/SGraph3D.h"
 
@@ -196,13 +198,18 @@ void SGraph3D::DrawCrossLabel(CDC* dc, int axis, double c, const std::string& te
   const double rad = e / kTenthsPerRadian;
   int px = static_cast<int>(ax), py = static_cast<int>(ay);
   py -= static_cast<int>(std::cos(rad) * fh / 2);
+  TextExtentSpec spec{fh, fw, m_nLabelBoldInUse, m_nLabelItalicInUse, m_nLabelUnderlineInUse,
+                      static_cast<LPCSTR>(m_szLabelFontInUse), text.c_str(), 0};
+  const int W = GetTextWidth(&spec);
   if (shift) {
-    TextExtentSpec spec{fh, fw, m_nLabelBoldInUse, m_nLabelItalicInUse, m_nLabelUnderlineInUse,
-                        static_cast<LPCSTR>(m_szLabelFontInUse), text.c_str(), 0};
-    const int W = GetTextWidth(&spec);
     px -= static_cast<int>(std::cos(rad) * W);
     py += static_cast<int>(static_cast<int>(std::sin(rad) * W) * k);
   }
+  // A tick label that would run into another or out of the graph area is left out; the
+  // host's annotation texts stay where they are asked for and the ticks keep clear of them.
+  const LabelBox box = TextBoxAt(px, py, false, e, fh, MeasureLabel(text, fh, fw));
+  if (annotation) m_placedLabels.push_back(box);
+  else if (!ClaimLabel(box)) return;
   HFONT font = annotation ? CreateFont(fh, fw, e, e, m_nLabelWeight, m_nLabelItalicInUse ? 1 : 0,
                                        m_nLabelUnderlineInUse ? 1 : 0, 0, static_cast<DWORD>(m_nCharSet & 0xFF),
                                        OUT_CHARACTER_PRECIS, CLIP_CHARACTER_PRECIS, DRAFT_QUALITY, FF_ROMAN,
@@ -312,7 +319,8 @@ void SGraph3D::DrawXAxis() {
     x -= static_cast<int>(std::cos(rad) * tw / 2);
   }
   y += static_cast<int>(static_cast<int>(std::sin(rad) * tw / 2) * k);
-  WriteText(dc, CreateLabelFont(static_cast<int>(E)), x, y, title);
+  if (PlaceTitle(&x, &y, static_cast<int>(E), MeasureLabel(title, m_nFontHeight, m_nFontWidth)))
+    WriteText(dc, CreateLabelFont(static_cast<int>(E)), x, y, title);
 }
 
 void SGraph3D::DrawZAxis() {
@@ -401,7 +409,8 @@ void SGraph3D::DrawZAxis() {
     x -= static_cast<int>(std::cos(rad) * tw / 2);
   }
   y += static_cast<int>(static_cast<int>(std::sin(rad) * tw / 2) * k);
-  WriteText(dc, CreateLabelFont(static_cast<int>(E)), x, y, title);
+  if (PlaceTitle(&x, &y, static_cast<int>(E), MeasureLabel(title, m_nFontHeight, m_nFontWidth)))
+    WriteText(dc, CreateLabelFont(static_cast<int>(E)), x, y, title);
 }
 
 void SGraph3D::DrawYAxis() {
@@ -507,7 +516,8 @@ void SGraph3D::DrawYAxis() {
         dc->SetTextAlign(TA_RIGHT | TA_TOP);
         x -= 2 * fw;
       }
-      WriteText(dc, CreateLabelFont(0), x, static_cast<int>(sy) - fh / 2, text);
+      if (ClaimLabel(TextBoxAt(x, static_cast<int>(sy) - fh / 2, sx < 2500.0f, 0, fh, MeasureLabel(text, fh, fw))))
+        WriteText(dc, CreateLabelFont(0), x, static_cast<int>(sy) - fh / 2, text);
     }
     dc->SetTextAlign(TA_LEFT | TA_TOP);
   }
@@ -524,5 +534,209 @@ void SGraph3D::DrawYAxis() {
   x += sx >= 2500.0f ? 2 * fw + w : -(2 * fw + w);
   const int y = static_cast<int>(sy) + static_cast<int>(tw * m_fPixelAspect) / 2;
   dc->SetTextAlign(TA_LEFT | TA_TOP);
-  WriteText(dc, CreateLabelFont(900), x, y, title);
+  int ty = y;
+  if (PlaceTitle(&x, &ty, 900, MeasureLabel(title, m_nFontHeight, m_nFontWidth))) WriteText(dc, CreateLabelFont(900), x, ty, title);
+}
+
+int SGraph3D::WidestTickLabelWidth() {
+  std::string widest;
+  auto consider = [&](const std::string& t) {
+    if (t.size() > widest.size()) widest = t;
+  };
+  const double lo[3] = {m_dXCubeMin, m_dYCubeMin, m_dZCubeMin}, hi[3] = {m_dXCubeMax, m_dYCubeMax, m_dZCubeMax};
+  const char* formats[3] = {m_szXLabelFormat, m_szYLabelFormat, m_szZLabelFormat};
+  for (int a = 0; a < 3; ++a) {
+    consider(TickText(formats[a], lo[a]));
+    consider(TickText(formats[a], hi[a]));
+    consider(TickText(formats[a], -lo[a]));
+    consider(TickText(formats[a], -hi[a]));
+  }
+  if (m_nPolygonMode == 2) {
+    for (int p = 0; p < m_nPoints && p < 1000; ++p) consider(CutLabel(m_szaPointLabels.GetLabel(p)));
+    for (int s = 0; s < m_nSubsets && s < 1000; ++s) consider(CutLabel(m_szaSubsetLabels.GetLabel(s)));
+  }
+  return MeasureLabel(widest, m_nFontHeight, m_nFontWidth);
+}
+
+void SGraph3D::FitSceneToGraphArea() {
+  const CRect& g = m_rectGraphArea;
+  if (g.Width() <= 0 || g.Height() <= 0) return;
+  const float k = m_fPixelAspect > 0.0f ? m_fPixelAspect : 1.0f;
+  // The room beside the cube: a tick label, its gap and a title, in logical x units; the
+  // same length on the picture is k times as many y units.
+  const float fhx = static_cast<float>(m_nFontHeight) / k;
+  // Tick labels show in modes 0 and 2, titles in 0 and 1.
+  const int modes[3] = {m_nXAxisTickLabels, m_nYAxisTickLabels, m_nZAxisTickLabels};
+  const CTrimString* titles[3] = {&m_szXAxisLabel, &m_szYAxisLabel, &m_szZAxisLabel};
+  bool labels = false, anyTitle = false;
+  for (int a = 0; a < 3; ++a) {
+    labels = labels || modes[a] == 0 || modes[a] == 2;
+    anyTitle = anyTitle || ((modes[a] == 0 || modes[a] == 1) && !titles[a]->IsEmpty());
+  }
+  float roomX = (labels ? static_cast<float>(WidestTickLabelWidth()) + 2.0f * m_nFontWidth : 0.0f) +
+                (anyTitle ? 2.5f * fhx : 0.0f);
+  float roomY = roomX * k;
+  roomX = std::min(roomX, 0.3f * g.Width());
+  roomY = std::min(roomY, 0.3f * g.Height());
+  float l = 3.4e38f, t = 3.4e38f, r = -3.4e38f, b = -3.4e38f;
+  for (int i = 0; i < 8; ++i) {
+    float sx, sy;
+    ProjectToScreen(i & 1 ? 10.0f : -10.0f, i & 2 ? 10.0f : -10.0f, i & 4 ? 10.0f : -10.0f, &sx, &sy);
+    l = std::min(l, sx);
+    r = std::max(r, sx);
+    t = std::min(t, sy);
+    b = std::max(b, sy);
+  }
+  const float al = g.left + roomX, ar = g.right - roomX, at = g.top + roomY, ab = g.bottom - roomY;
+  if (!(r > l) || !(b > t) || !(ar > al) || !(ab > at)) return;
+  const float f = std::min({1.0f, (ar - al) / (r - l), (ab - at) / (b - t)});
+  m_fProjScaleX *= f;
+  m_fProjScaleY *= f;
+  // The box scales about the projection centre; then it moves in.
+  const float cx = m_fCentreX, cy = m_fCentreY;
+  l = cx + f * (l - cx);
+  r = cx + f * (r - cx);
+  t = cy + f * (t - cy);
+  b = cy + f * (b - cy);
+  // A cube that had to shrink is centred in the room left for it.
+  auto shift = [f](float lo, float hi, float alo, float ahi) {
+    if (f < 1.0f) return (alo + ahi) / 2 - (lo + hi) / 2;
+    if (lo < alo) return alo - lo;
+    if (hi > ahi) return ahi - hi;
+    return 0.0f;
+  };
+  m_fCentreX += shift(l, r, al, ar);
+  m_fCentreY += shift(t, b, at, ab);
+}
+
+SGraph3D::LabelBox SGraph3D::TextBoxAt(int x, int y, bool right, int escapement, int fh, int w) const {
+  const float k = m_fPixelAspect > 0.0f ? m_fPixelAspect : 1.0f;
+  const double a = escapement / kTenthsPerRadian;
+  const float ux = static_cast<float>(std::cos(a)), uy = static_cast<float>(-std::sin(a));
+  const float vx = -uy, vy = ux;
+  // The measured width runs short of what large pictures show by up to a fifth: a
+  // quarter more keeps the boxes on the safe side.
+  const float W = 1.25f * static_cast<float>(right ? -w : w), H = static_cast<float>(fh) / k;
+  const float px = static_cast<float>(x), py = static_cast<float>(y) / k;
+  LabelBox b;
+  const float along[4] = {0, W, W, 0}, down[4] = {0, 0, H, H};
+  for (int i = 0; i < 4; ++i) {
+    b.c[i][0] = px + along[i] * ux + down[i] * vx;
+    b.c[i][1] = py + along[i] * uy + down[i] * vy;
+  }
+  return b;
+}
+
+namespace {
+
+// Whether two convex polygons overlap by more than slack along every separating direction.
+bool ConvexOverlap(const float (*a)[2], int na, const float (*b)[2], int nb, float slack) {
+  for (int pass = 0; pass < 2; ++pass) {
+    const float(*q)[2] = pass ? b : a;
+    const int nq = pass ? nb : na;
+    for (int i = 0; i < nq; ++i) {
+      const float ex = q[(i + 1) % nq][0] - q[i][0], ey = q[(i + 1) % nq][1] - q[i][1];
+      const float len = std::sqrt(ex * ex + ey * ey);
+      if (len <= 0.0f) continue;
+      const float nx = -ey / len, ny = ex / len;
+      float amin = 3.4e38f, amax = -3.4e38f, bmin = 3.4e38f, bmax = -3.4e38f;
+      for (int j = 0; j < na; ++j) {
+        const float p = a[j][0] * nx + a[j][1] * ny;
+        amin = std::min(amin, p);
+        amax = std::max(amax, p);
+      }
+      for (int j = 0; j < nb; ++j) {
+        const float p = b[j][0] * nx + b[j][1] * ny;
+        bmin = std::min(bmin, p);
+        bmax = std::max(bmax, p);
+      }
+      if (amax - slack <= bmin || bmax - slack <= amin) return false;
+    }
+  }
+  return true;
+}
+
+bool QuadsOverlap(const SGraph3D::LabelBox& a, const SGraph3D::LabelBox& b, float slack) {
+  return ConvexOverlap(a.c, 4, b.c, 4, slack);
+}
+
+}  // namespace
+
+bool SGraph3D::ClaimLabel(const LabelBox& box) {
+  const float k = m_fPixelAspect > 0.0f ? m_fPixelAspect : 1.0f;
+  const CRect& g = m_rectGraphArea;
+  for (const auto& c : box.c)
+    if (c[0] < g.left || c[0] > g.right || c[1] < g.top / k || c[1] > g.bottom / k) return false;
+  // A gap of a third of the font height keeps neighbours apart as they are seen.
+  const float gap = -0.3f * static_cast<float>(m_nFontHeight) / k;
+  for (const LabelBox& p : m_placedLabels)
+    if (QuadsOverlap(box, p, gap)) return false;
+  m_placedLabels.push_back(box);
+  return true;
+}
+
+bool SGraph3D::PlaceTitle(int* x, int* y, int escapement, int w) {
+  // Out along the line from the cube's centre, half a font height a step, until the title
+  // is clear of the cube and of the labels before it; left out when it never is.
+  const float k = m_fPixelAspect > 0.0f ? m_fPixelAspect : 1.0f;
+  std::vector<std::array<float, 2>> corners;
+  for (int i = 0; i < 8; ++i) {
+    float sx, sy;
+    ProjectToScreen(i & 1 ? 10.0f : -10.0f, i & 2 ? 10.0f : -10.0f, i & 4 ? 10.0f : -10.0f, &sx, &sy);
+    corners.push_back({sx, sy / k});
+  }
+  // The cube's outline: the convex hull of its corners (monotone chain).
+  std::sort(corners.begin(), corners.end());
+  std::vector<std::array<float, 2>> hull;
+  auto turn = [](const std::array<float, 2>& o, const std::array<float, 2>& a, const std::array<float, 2>& b) {
+    return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0]);
+  };
+  for (int pass = 0; pass < 2; ++pass) {
+    const size_t base = hull.size();
+    for (size_t n = 0; n < corners.size(); ++n) {
+      const auto& p = pass ? corners[corners.size() - 1 - n] : corners[n];
+      while (hull.size() >= base + 2 && turn(hull[hull.size() - 2], hull.back(), p) <= 0) hull.pop_back();
+      hull.push_back(p);
+    }
+    hull.pop_back();
+  }
+  float cx, cy;
+  ProjectToScreen(0, 0, 0, &cx, &cy);
+  const LabelBox first = TextBoxAt(*x, *y, false, escapement, m_nFontHeight, w);
+  float mx = 0, my = 0;
+  for (const auto& c : first.c) {
+    mx += c[0] / 4;
+    my += c[1] / 4;
+  }
+  float dx = mx - cx, dy = my - cy / k;
+  const float len = std::sqrt(dx * dx + dy * dy);
+  if (len <= 0.0f) dx = 0, dy = 1;
+  else dx /= len, dy /= len;
+  const float step = 0.5f * static_cast<float>(m_nFontHeight) / k;
+  float outline[8][2];
+  for (size_t i = 0; i < hull.size() && i < 8; ++i) outline[i][0] = hull[i][0], outline[i][1] = hull[i][1];
+  for (int i = 0; i <= 40; ++i) {
+    const int tx = *x + static_cast<int>(dx * step * i), ty = *y + static_cast<int>(dy * step * i * k);
+    const LabelBox box = TextBoxAt(tx, ty, false, escapement, m_nFontHeight, w);
+    if (hull.size() >= 3 && ConvexOverlap(box.c, 4, outline, static_cast<int>(hull.size()), 0.0f)) continue;
+    if (ClaimLabel(box)) {
+      *x = tx;
+      *y = ty;
+      return true;
+    }
+  }
+  return false;
+}
+
+int SGraph3D::MeasureLabel(const std::string& text, int fh, int fw) {
+  // On the picture's own mapping, in the label font: the width the text is drawn at.
+  if (!m_pLayoutDC) return LabelTextWidth(text.c_str(), 0);
+  HFONT font = CreateFont(fh, fw, 0, 0, m_nLabelWeight, m_nLabelItalicInUse ? 1 : 0, m_nLabelUnderlineInUse ? 1 : 0, 0,
+                          static_cast<DWORD>(m_nCharSet & 0xFF), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                          FF_ROMAN, static_cast<LPCSTR>(m_szLabelFontInUse));
+  HGDIOBJ old = m_pLayoutDC->SelectObject(font);
+  const int w = m_pLayoutDC->GetTextExtent(text.c_str(), static_cast<int>(text.size())).cx;
+  m_pLayoutDC->SelectObject(old);
+  DeleteObject(font);
+  return w;
 }

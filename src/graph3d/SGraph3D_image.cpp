@@ -17,6 +17,7 @@ namespace {
 
 constexpr UINT kDbgForceReinit = 50025;
 constexpr UINT_PTR kAnimationTimer = 1;
+constexpr float kProjScaleX = 2500.0f;
 
 void OutlineBox(const SGraph3D& g, CDC* dc, const POLYGONDATA& r) {
   const int n = std::clamp(r.nVertices, 0, 4);
@@ -137,6 +138,8 @@ BOOL SGraph3D::ResetImage(int action, int cx, int cy) {
     m_fEyeHeight = static_cast<float>(m_nElevation) / 50.0f * m_fEyeHeightRange;
     m_fCentreY -= static_cast<float>(m_nElevation) / 50.0f * m_fCentreShift;
     m_fProjScaleY = static_cast<float>(absElevation) / 50.0f * m_fScaleYDrop + 2000.0f;
+    m_fProjScaleX = kProjScaleX;
+    FitSceneToGraphArea();
 
     DrawShadowedBox(0, g.left, g.top, g.right, g.bottom);
     DrawScene();
@@ -230,6 +233,7 @@ BOOL SGraph3D::PartialResetImage(int first, int count) {
 
 void SGraph3D::DrawScene() {
   if (m_nPointHotSpots) m_aPointHotSpots.RemoveAll();
+  m_placedLabels.clear();
   CDC* dc = ImageDC();
   if (!dc) return;
   dc->SetTextColor(m_crGraphForeColorInUse);
@@ -351,87 +355,104 @@ void SGraph3D::PaintPolygons(CPolygonArray* polygons, CDC* dc) {
     else dc->Polygon(pts, n);
   };
 
-  if (polygons && polygons->GetData()) {
-    const double c = std::cos(-m_dRotationRadians), s = std::sin(-m_dRotationRadians);
-    for (int i = 0; i < polygons->GetSize(); ++i) {
-      const POLYGONDATA& r = polygons->GetData()[i];
-      if (method == 4 && full) {
-        if (r.nShade == 0 || (r.nVertices != 3 && r.nVertices != 4)) continue;
-        if (bands.valid) {
-          // Back to data units; the perimeter runs P0, P3, P2, P1.
-          ContourCorner pc[4];
-          const int order[4] = {0, 3, 2, 1};
-          const int nv = r.nVertices;
-          int k = 0;
-          float faceMax = -3.4e38f;
-          for (int o = 0; o < 4; ++o) {
-            const int v = nv == 4 ? order[o] : (o < 3 ? o : -1);
-            if (v < 0) continue;
-            const float x = r.vertex[v][0], y = r.vertex[v][1], z = r.vertex[v][2];
-            const float zr = static_cast<float>(c * z - s * x), xr = static_cast<float>(s * z + c * x);
-            pc[k].x = (xr + 10.0f) / m_dXCubeFactor + m_dXCubeMin;
-            pc[k].y = static_cast<float>((y + 10.0f) / m_dYCubeFactor + m_dYCubeMin);
-            pc[k].z = (zr + 10.0f) / m_dZCubeFactor + m_dZCubeMin;
-            faceMax = std::max(faceMax, pc[k].y);
-            ++k;
-          }
-          int below = 0;
-          bool all = true;
-          for (int l = 0; l < fallbackLevels.count; ++l) {
-            if (fallbackLevels.Level(l) <= faceMax) ++below;
-            else all = false;
-          }
-          selectBrush(ContourColor(all ? below : below - 1));
-          bool crossed = false;
-          auto project = [&](const ContourCorner& p) {
-            m_dProjectX = p.x;
-            m_dProjectY = p.y;
-            m_dProjectZ = p.z;
-            ProjectPoint(TRUE);
-            return POINT{m_nProjectedX, m_nProjectedY};
-          };
-          for (int l = 0; l < bands.count; ++l) {
-            const float L = bands.Level(l);
-            if (zu::graph3d::FirstCrossedEdge(pc, k, L) >= 0) {
-              crossed = true;
+  const double c = std::cos(-m_dRotationRadians), s = std::sin(-m_dRotationRadians);
+  auto paintFace = [&](const POLYGONDATA& r) {
+    if (method == 4 && full) {
+      if (r.nShade == 0 || (r.nVertices != 3 && r.nVertices != 4)) return;
+      if (bands.valid) {
+        // Back to data units; the perimeter runs P0, P3, P2, P1.
+        ContourCorner pc[4];
+        const int order[4] = {0, 3, 2, 1};
+        const int nv = r.nVertices;
+        int k = 0;
+        float faceMax = -3.4e38f;
+        for (int o = 0; o < 4; ++o) {
+          const int v = nv == 4 ? order[o] : (o < 3 ? o : -1);
+          if (v < 0) continue;
+          const float x = r.vertex[v][0], y = r.vertex[v][1], z = r.vertex[v][2];
+          const float zr = static_cast<float>(c * z - s * x), xr = static_cast<float>(s * z + c * x);
+          pc[k].x = (xr + 10.0f) / m_dXCubeFactor + m_dXCubeMin;
+          pc[k].y = static_cast<float>((y + 10.0f) / m_dYCubeFactor + m_dYCubeMin);
+          pc[k].z = (zr + 10.0f) / m_dZCubeFactor + m_dZCubeMin;
+          faceMax = std::max(faceMax, pc[k].y);
+          ++k;
+        }
+        int below = 0;
+        bool all = true;
+        for (int l = 0; l < fallbackLevels.count; ++l) {
+          if (fallbackLevels.Level(l) <= faceMax) ++below;
+          else all = false;
+        }
+        selectBrush(ContourColor(all ? below : below - 1));
+        bool crossed = false;
+        auto project = [&](const ContourCorner& p) {
+          m_dProjectX = p.x;
+          m_dProjectY = p.y;
+          m_dProjectZ = p.z;
+          ProjectPoint(TRUE);
+          return POINT{m_nProjectedX, m_nProjectedY};
+        };
+        for (int l = 0; l < bands.count; ++l) {
+          const float L = bands.Level(l);
+          if (zu::graph3d::FirstCrossedEdge(pc, k, L) >= 0) {
+            crossed = true;
+            selectBrush(ContourColor(l));
+            zu::graph3d::WalkLevel(pc, k, L, nullptr, [&](const std::vector<ContourCorner>& run) {
+              std::vector<POINT> pts;
+              pts.reserve(run.size());
+              for (const ContourCorner& p : run) pts.push_back(project(p));
+              dc->Polygon(pts.data(), static_cast<int>(pts.size()));
+            });
+          } else {
+            bool allAbove = true, near = false;
+            for (int o = 0; o < k; ++o) {
+              if (!(pc[o].y > L)) allAbove = false;
+              if (pc[o].y <= L + bands.step) near = true;
+            }
+            if (allAbove && near) {
               selectBrush(ContourColor(l));
-              zu::graph3d::WalkLevel(pc, k, L, nullptr, [&](const std::vector<ContourCorner>& run) {
-                std::vector<POINT> pts;
-                pts.reserve(run.size());
-                for (const ContourCorner& p : run) pts.push_back(project(p));
-                dc->Polygon(pts.data(), static_cast<int>(pts.size()));
-              });
-            } else {
-              bool allAbove = true, near = false;
-              for (int o = 0; o < k; ++o) {
-                if (!(pc[o].y > L)) allAbove = false;
-                if (pc[o].y <= L + bands.step) near = true;
-              }
-              if (allAbove && near) {
-                selectBrush(ContourColor(l));
-                POINT pts[4];
-                for (int o = 0; o < k; ++o) pts[o] = project(pc[o]);
-                dc->Polygon(pts, k);
-              }
+              POINT pts[4];
+              for (int o = 0; o < k; ++o) pts[o] = project(pc[o]);
+              dc->Polygon(pts, k);
             }
           }
-          if (crossed) continue;
         }
+        if (crossed) return;
       }
-      if (method > 0 && full && r.nShade == 0) continue;
-      if (method == 3) {
-        for (int v = 0, n = std::clamp(r.nVertices, 0, 4); v < n; ++v) {
-          const POINT p = ProjectFaceVertex(r.vertex[v]);
-          dc->SetPixel(p.x, p.y, pixelColour);
-        }
-        continue;
-      }
-      if (r.nVertices != 3 && r.nVertices != 4) continue;
-      if (m_nPolygonMode == 2 && method == 1 && full) selectBrush(r.crColor);
-      else if (method == 2 && full) selectBrush(ShadeColor(r.crColor, r.nShade));
-      else if (method == 1 && m_craPointColors.GetSize() > 0) selectBrush(r.crColor);
-      drawFace(r);
     }
+    if (method > 0 && full && r.nShade == 0) return;
+    if (method == 3) {
+      for (int v = 0, n = std::clamp(r.nVertices, 0, 4); v < n; ++v) {
+        const POINT p = ProjectFaceVertex(r.vertex[v]);
+        dc->SetPixel(p.x, p.y, pixelColour);
+      }
+      return;
+    }
+    if (r.nVertices != 3 && r.nVertices != 4) return;
+    if (m_nPolygonMode == 2 && method == 1 && full) selectBrush(r.crColor);
+    else if (method == 2 && full) selectBrush(ShadeColor(r.crColor, r.nShade));
+    else if (method == 1 && m_craPointColors.GetSize() > 0) selectBrush(r.crColor);
+    drawFace(r);
+  };
+
+  if (m_surfaceGrid.built) {
+    // The mesh's faces are made from its grid one at a time, in the painter's order when
+    // it is sorted; a face's depth and shade are those of its record.
+    POLYGONDATA r{};
+    if (method > 0 && full) {
+      for (const uint64_t k : PainterOrder()) {
+        SurfaceFace(static_cast<uint32_t>(k), true, &r);
+        r.nShade = FaceShade(r);
+        paintFace(r);
+      }
+    } else {
+      ForEachSurfaceFace([&](uint32_t id) {
+        SurfaceFace(id, true, &r);
+        paintFace(r);
+      });
+    }
+  } else if (polygons && polygons->GetData()) {
+    for (int i = 0; i < polygons->GetSize(); ++i) paintFace(polygons->GetData()[i]);
   }
   if (method == 2 && full) dc->SelectObject(framePen);
 

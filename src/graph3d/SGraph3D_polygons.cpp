@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <new>
 #include <vector>
 
 #include "chartbase/framelink.h"
@@ -54,39 +55,89 @@ bool CopyRecords(const CPolygonArray& from, CPolygonArray& to) {
   return true;
 }
 
+// Turns one record's vertices: about z, then x, then y, each step from the values before it.
+void TurnRecord(POLYGONDATA& r, float ax, float ay, float az, double c, double s) {
+  for (int v = 0, n = UsedVertices(r); v < n; ++v) {
+    float& x = r.vertex[v][0];
+    float& y = r.vertex[v][1];
+    float& z = r.vertex[v][2];
+    if (az != 0.0f) {
+      const float nx = static_cast<float>(c * x - s * y), ny = static_cast<float>(c * y + s * x);
+      x = nx;
+      y = ny;
+    }
+    if (ax != 0.0f) {
+      const float ny = static_cast<float>(c * y - s * z), nz = static_cast<float>(c * z + s * y);
+      y = ny;
+      z = nz;
+    }
+    if (ay != 0.0f) {
+      const float nz = static_cast<float>(c * z - s * x), nx = static_cast<float>(c * x + s * z);
+      z = nz;
+      x = nx;
+    }
+  }
+}
+
+constexpr double kDegree = 0.01745329238474369;
+
 }  // namespace
 
 void SGraph3D::RotatePolygons(float ax, float ay, float az, double radians, CPolygonArray* polygons) {
   if (!polygons || !polygons->GetData()) return;
   const double c = std::cos(radians), s = std::sin(radians);
   POLYGONDATA* r = polygons->GetData();
-  for (int i = 0; i < polygons->GetSize(); ++i) {
-    for (int v = 0, n = UsedVertices(r[i]); v < n; ++v) {
-      float& x = r[i].vertex[v][0];
-      float& y = r[i].vertex[v][1];
-      float& z = r[i].vertex[v][2];
-      // Within a step both new coordinates come from the values before it.
-      if (az != 0.0f) {
-        const float nx = static_cast<float>(c * x - s * y), ny = static_cast<float>(c * y + s * x);
-        x = nx;
-        y = ny;
-      }
-      if (ax != 0.0f) {
-        const float ny = static_cast<float>(c * y - s * z), nz = static_cast<float>(c * z + s * y);
-        y = ny;
-        z = nz;
-      }
-      if (ay != 0.0f) {
-        const float nz = static_cast<float>(c * z - s * x), nx = static_cast<float>(c * x + s * z);
-        z = nz;
-        x = nx;
-      }
-    }
+  for (int i = 0; i < polygons->GetSize(); ++i) TurnRecord(r[i], ax, ay, az, c, s);
+}
+
+size_t SGraph3D::SurfaceFaceCount() const { return m_surfaceGrid.built ? m_surfaceGrid.faces : 0; }
+
+bool SGraph3D::SurfaceFace(uint32_t id, bool turned, POLYGONDATA* out) const {
+  const SurfaceGrid& g = m_surfaceGrid;
+  if (!out || !g.built || g.rows < 2 || g.cols < 2) return false;
+  const size_t P = g.cols, q = id / kFaceKinds, kind = id % kFaceKinds;
+  const size_t s = q / (P - 1), p = q % (P - 1);
+  if (s + 1 >= g.rows || kind > 4 || (kind > 0 && !g.skirts)) return false;
+  // Corners in the mesh's order: (s, p), (s + 1, p), (s + 1, p + 1), (s, p + 1).
+  const size_t corner[4] = {s * P + p, (s + 1) * P + p, (s + 1) * P + p + 1, s * P + p + 1};
+  for (size_t c : corner)
+    if (!g.finite[c]) return false;
+  POLYGONDATA quad{};
+  for (int v = 0; v < 4; ++v) SetVertex(quad, v, g.xyz[3 * corner[v]], g.xyz[3 * corner[v] + 1], g.xyz[3 * corner[v] + 2]);
+  quad.nVertices = 4;
+  quad.nShade = 1;
+  quad.crColor = g.colours.empty() ? g.base : g.colours[q];
+  if (kind == 0) {
+    *out = quad;
+  } else {
+    static constexpr int kEdge[5][2] = {{0, 0}, {0, 3}, {2, 1}, {1, 0}, {3, 2}};
+    const int a = kEdge[kind][0], b = kEdge[kind][1];
+    if ((kind == 1 && s != 0) || (kind == 2 && s + 2 != g.rows) || (kind == 3 && p != 0) || (kind == 4 && p + 2 != P))
+      return false;
+    POLYGONDATA& k = *out;
+    k = POLYGONDATA{};
+    SetVertex(k, 0, quad.vertex[a][0], quad.vertex[a][1], quad.vertex[a][2]);
+    SetVertex(k, 1, quad.vertex[b][0], quad.vertex[b][1], quad.vertex[b][2]);
+    SetVertex(k, 2, quad.vertex[b][0], -10.0f, quad.vertex[b][2]);
+    SetVertex(k, 3, quad.vertex[a][0], -10.0f, quad.vertex[a][2]);
+    k.nVertices = 4;
+    k.nShade = 1;
+    k.crColor = g.base;
   }
+  if (turned && m_nAppliedRotation != 0) {
+    if (m_nTurnCacheAngle != m_nAppliedRotation) {
+      const double r = m_nAppliedRotation * kDegree;
+      m_dTurnCos = std::cos(r);
+      m_dTurnSin = std::sin(r);
+      m_nTurnCacheAngle = m_nAppliedRotation;
+    }
+    TurnRecord(*out, 0.0f, 1.0f, 0.0f, m_dTurnCos, m_dTurnSin);
+  }
+  return true;
 }
 
 void SGraph3D::RefreshTurnedPolygons() {
-  const double r = m_nAppliedRotation * 0.01745329238474369;
+  const double r = m_nAppliedRotation * kDegree;
   if (m_pCubePolygons && m_pTurnedCube && CopyRecords(*m_pCubePolygons, *m_pTurnedCube) && r != 0.0)
     RotatePolygons(0.0f, 1.0f, 0.0f, r, m_pTurnedCube);
   if (m_pSurfacePolygons && m_pTurnedSurface && CopyRecords(*m_pSurfacePolygons, *m_pTurnedSurface) && r != 0.0)
@@ -110,6 +161,8 @@ void SGraph3D::BuildPolygons(int kind) {
   m_nAppliedRotation = 0;
   m_dRotationDegrees = 0.0;
   m_dRotationRadians = 0.0;
+  // The mesh's grid lives only while the mesh is what is drawn.
+  m_surfaceGrid = SurfaceGrid{};
   if (kind != 1 && kind != 2) {
     RefreshTurnedPolygons();
     return;
@@ -131,52 +184,42 @@ void SGraph3D::BuildPolygons(int kind) {
     const size_t quads = (P > 1 && S > 1) ? (P - 1) * (S - 1) : 0;
     const size_t skirts = m_nSkirts && (2 * S + 2 * P >= 4) ? 2 * S + 2 * P - 4 : 0;
     const size_t total = quads + skirts;
+    m_pSurfacePolygons->SetSize(0);
     if (total > static_cast<size_t>(CPolygonArray::kMaxPolygons)) {
-      m_pSurfacePolygons->SetSize(0);
       zu::chartbase::Debug(kDbgInvalidData);
       RefreshTurnedPolygons();
       return;
     }
-    m_pSurfacePolygons->SetSize(static_cast<int>(total));
     m_pSurfacePolygons->SetDefaultColor(m_craSubsetColors.GetAt(0));
-    POLYGONDATA* out = m_pSurfacePolygons->GetData();
-    if (!out || m_pSurfacePolygons->GetSize() != static_cast<int>(total)) {
-      RefreshTurnedPolygons();
-      return;
-    }
+    SurfaceGrid& g = m_surfaceGrid;
+    g.built = true;
+    g.rows = S;
+    g.cols = P;
+    g.skirts = m_nSkirts != 0;
+    g.faces = total;
+    g.base = m_craSubsetColors.GetAt(0);
     const float fx = m_nXAxisInvert ? -1.0f : 1.0f;
     const float fy = m_nYAxisInvert ? -1.0f : 1.0f;
     const float fz = m_nZAxisInvert ? -1.0f : 1.0f;
-    const COLORREF base = m_craSubsetColors.GetAt(0);
-    size_t n = 0;
-    for (size_t s = 0; s + 1 < S; ++s) {
-      for (size_t p = 0; p + 1 < P; ++p) {
-        POLYGONDATA& q = out[n++];
-        const long long cells[4] = {CellIndex(s, p), CellIndex(s + 1, p), CellIndex(s + 1, p + 1), CellIndex(s, p + 1)};
-        bool finite = true;
-        for (int v = 0; v < 4; ++v) {
-          if (!CellFinite(cells[v])) finite = false;
-          SetVertex(q, v, fx * cubeX(XValue(cells[v])), fy * cubeY(YValue(cells[v])), fz * cubeZ(ZValue(cells[v])));
-        }
-        // A quad with a missing corner is counted but never drawn.
-        q.nVertices = finite ? 4 : 0;
-        q.nShade = 1;
-        q.crColor = cellColor(CellIndex(s, p), base);
-        if (!m_nSkirts) continue;
-        auto skirt = [&](int a, int b) {
-          POLYGONDATA& k = out[n++];
-          SetVertex(k, 0, q.vertex[a][0], q.vertex[a][1], q.vertex[a][2]);
-          SetVertex(k, 1, q.vertex[b][0], q.vertex[b][1], q.vertex[b][2]);
-          SetVertex(k, 2, q.vertex[b][0], -10.0f, q.vertex[b][2]);
-          SetVertex(k, 3, q.vertex[a][0], -10.0f, q.vertex[a][2]);
-          k.nVertices = finite ? 4 : 0;
-          k.nShade = 1;
-          k.crColor = base;
-        };
-        if (s == 0) skirt(0, 3);
-        if (s == S - 2) skirt(2, 1);
-        if (p == 0) skirt(1, 0);
-        if (p == P - 2) skirt(3, 2);
+    try {
+      g.xyz.resize(3 * S * P);
+      g.finite.resize(S * P);
+      if (m_craPointColors.GetSize() > 0 && quads > 0) g.colours.resize(quads);
+    } catch (const std::bad_alloc&) {
+      // As a record block that cannot be had: nothing to draw.
+      m_surfaceGrid = SurfaceGrid{};
+      RefreshTurnedPolygons();
+      return;
+    }
+    for (size_t s = 0; s < S; ++s) {
+      for (size_t p = 0; p < P; ++p) {
+        const long long cell = CellIndex(s, p);
+        const size_t c = s * P + p;
+        g.finite[c] = CellFinite(cell);
+        g.xyz[3 * c] = fx * cubeX(XValue(cell));
+        g.xyz[3 * c + 1] = fy * cubeY(YValue(cell));
+        g.xyz[3 * c + 2] = fz * cubeZ(ZValue(cell));
+        if (!g.colours.empty() && s + 1 < S && p + 1 < P) g.colours[s * (P - 1) + p] = cellColor(cell, g.base);
       }
     }
   } else {
@@ -236,22 +279,26 @@ void SGraph3D::BuildPolygons(int kind) {
   RefreshTurnedPolygons();
 }
 
+float SGraph3D::FaceDepth(const POLYGONDATA& r, BOOL byHeight) const {
+  const int n = r.nVertices, axis = byHeight ? 1 : 2;
+  float sum = 0.0f, sumY = 0.0f;
+  for (int v = 0; v < n; ++v) {
+    sum += r.vertex[v][axis];
+    sumY += r.vertex[v][1];
+  }
+  float depth = sum / static_cast<float>(n);
+  if (!byHeight && m_nPolygonMode == 2) depth += static_cast<float>(m_nElevation) / 350.0f * (sumY / static_cast<float>(n));
+  return depth;
+}
+
 void SGraph3D::SortPolygons(CPolygonArray* polygons, BOOL byHeight) {
   if (!polygons || !polygons->GetData() || polygons->GetSize() <= 0) return;
   POLYGONDATA* r = polygons->GetData();
   const int count = polygons->GetSize();
-  const int axis = byHeight ? 1 : 2;
   for (int i = 0; i < count; ++i) {
     const int n = r[i].nVertices;
     if (n != 3 && n != 4) continue;
-    float sum = 0.0f, sumY = 0.0f;
-    for (int v = 0; v < n; ++v) {
-      sum += r[i].vertex[v][axis];
-      sumY += r[i].vertex[v][1];
-    }
-    r[i].fDepth = sum / static_cast<float>(n);
-    if (!byHeight && m_nPolygonMode == 2)
-      r[i].fDepth += static_cast<float>(m_nElevation) / 350.0f * (sumY / static_cast<float>(n));
+    r[i].fDepth = FaceDepth(r[i], byHeight);
   }
   // A stable sort gives the order of a complete bubble sort: equal keys keep their order.
   // The keys are sorted with the record indices, then the records are moved once.
@@ -264,37 +311,91 @@ void SGraph3D::SortPolygons(CPolygonArray* polygons, BOOL byHeight) {
   if (sorted) return;
   std::stable_sort(keys.begin(), keys.end(),
                    [](const std::pair<float, int>& a, const std::pair<float, int>& b) { return a.first < b.first; });
-  std::vector<POLYGONDATA> work(static_cast<size_t>(count));
-  for (int i = 0; i < count; ++i) work[i] = r[keys[i].second];
-  std::memcpy(r, work.data(), static_cast<size_t>(count) * sizeof(POLYGONDATA));
+  // The records follow the permutation in place, cycle by cycle; a moved slot is marked by
+  // its key's index turning negative.
+  for (int i = 0; i < count; ++i) {
+    if (keys[i].second < 0 || keys[i].second == i) continue;
+    const POLYGONDATA held = r[i];
+    int at = i;
+    for (;;) {
+      const int from = keys[at].second;
+      keys[at].second = -1;
+      if (from == i) {
+        r[at] = held;
+        break;
+      }
+      r[at] = r[from];
+      at = from;
+    }
+  }
+}
+
+std::vector<uint64_t> SGraph3D::PainterOrder() const {
+  // One word a face: the depth's bits made to order as the floats do (-0 as +0), above the
+  // face id, so that one in-place sort gives the stable order of the depths.
+  std::vector<uint64_t> keys;
+  keys.reserve(m_surfaceGrid.faces);
+  const SurfaceGrid& g = m_surfaceGrid;
+  const bool turn = m_nAppliedRotation != 0;
+  const double r = m_nAppliedRotation * kDegree, c = std::cos(r), sn = std::sin(r);
+  // A corner's z as the turned face has it.
+  auto z = [&](size_t corner) {
+    const float x0 = g.xyz[3 * corner], z0 = g.xyz[3 * corner + 2];
+    return turn ? static_cast<float>(c * z0 - sn * x0) : z0;
+  };
+  const size_t P = g.cols;
+  ForEachSurfaceFace([&](uint32_t id) {
+    // The depth of the face's record (FaceDepth): its z values summed in vertex order.
+    const size_t q = id / kFaceKinds, kind = id % kFaceKinds, fs = q / (P - 1), fp = q % (P - 1);
+    const size_t corner[4] = {fs * P + fp, (fs + 1) * P + fp, (fs + 1) * P + fp + 1, fs * P + fp + 1};
+    static constexpr int kEdge[5][2] = {{0, 0}, {0, 3}, {2, 1}, {1, 0}, {3, 2}};
+    float sum = 0.0f;
+    if (kind == 0) {
+      for (size_t k : corner) sum += z(k);
+    } else {
+      const float za = z(corner[kEdge[kind][0]]), zb = z(corner[kEdge[kind][1]]);
+      sum += za;
+      sum += zb;
+      sum += zb;
+      sum += za;
+    }
+    float depth = sum / 4.0f;
+    if (depth == 0.0f) depth = 0.0f;
+    uint32_t bits = 0;
+    std::memcpy(&bits, &depth, sizeof bits);
+    bits = (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
+    keys.push_back(static_cast<uint64_t>(bits) << 32 | id);
+  });
+  std::sort(keys.begin(), keys.end());
+  return keys;
+}
+
+int SGraph3D::FaceShade(const POLYGONDATA& r) const {
+  const int n = r.nVertices;
+  const V3 eye{m_vViewPoint[0], m_vViewPoint[1] + m_fEyeHeight, m_vViewPoint[2] - m_fViewingDistance};
+  const V3 light{m_vLightDirection[0], m_vLightDirection[1], m_vLightDirection[2]};
+  V3 normal = Normal(Vtx(r, 0), Vtx(r, 1), Vtx(r, 2));
+  if (n == 4) {
+    bool away = true;
+    for (int t = 0; t < 3; ++t) {
+      normal = Normal(Vtx(r, t), Vtx(r, (t + 1) % 4), Vtx(r, (t + 2) % 4));
+      if (Dot(normal, Sub(eye, Vtx(r, t))) < 0.0f) {
+        away = false;
+        break;
+      }
+    }
+    if (away) return m_nSkirts ? 0 : static_cast<int>(m_fAmbient);
+  }
+  const float lit = std::max(0.0f, 31.0f / Length(normal) * m_fDiffuse * Dot(normal, light));
+  return static_cast<int>(std::min(31.0f, m_fAmbient + lit));
 }
 
 void SGraph3D::ShadePolygons(CPolygonArray* polygons) {
   if (!polygons || !polygons->GetData()) return;
-  const V3 eye{m_vViewPoint[0], m_vViewPoint[1] + m_fEyeHeight, m_vViewPoint[2] - m_fViewingDistance};
-  const V3 light{m_vLightDirection[0], m_vLightDirection[1], m_vLightDirection[2]};
   POLYGONDATA* r = polygons->GetData();
   for (int i = 0; i < polygons->GetSize(); ++i) {
     const int n = r[i].nVertices;
-    if (n != 3 && n != 4) continue;
-    V3 normal = Normal(Vtx(r[i], 0), Vtx(r[i], 1), Vtx(r[i], 2));
-    bool away = false;
-    if (n == 4) {
-      away = true;
-      for (int t = 0; t < 3; ++t) {
-        normal = Normal(Vtx(r[i], t), Vtx(r[i], (t + 1) % 4), Vtx(r[i], (t + 2) % 4));
-        if (Dot(normal, Sub(eye, Vtx(r[i], t))) < 0.0f) {
-          away = false;
-          break;
-        }
-      }
-    }
-    if (away) {
-      r[i].nShade = m_nSkirts ? 0 : static_cast<int>(m_fAmbient);
-      continue;
-    }
-    const float lit = std::max(0.0f, 31.0f / Length(normal) * m_fDiffuse * Dot(normal, light));
-    r[i].nShade = static_cast<int>(std::min(31.0f, m_fAmbient + lit));
+    if (n == 3 || n == 4) r[i].nShade = FaceShade(r[i]);
   }
 }
 

@@ -226,11 +226,19 @@ TEST(SGraph3DGraphAnnotations, MarkersTestTheirRangeStrictlyAndLinesDoNot) {
     EXPECT_EQ((h.rect.top + h.rect.bottom) / 2, p.y) << i;
     EXPECT_GT(h.rect.right, h.rect.left);
   }
-  // A point projected beside the graph area keeps its text but gets no hot spot.
-  a.g.m_daGraphAnnotationZ.SetAt(3, a.Z(3.0));
+  // A point projected beside the graph area keeps its text but gets no hot spot: the
+  // nearest depth along Z outside the cube that projects beside it.
+  const int reach = a.g.m_nImageWidth / 100;
+  auto beside = [&](double f) {
+    const int x = a.Expected(a.X(0.5), a.Y(0.5), a.Z(f)).x;
+    return x + reach < a.g.m_rectGraphArea.left || x - reach > a.g.m_rectGraphArea.right;
+  };
+  double far = 0.0;
+  for (double d = 0.2; d < 20.0 && !beside(far); d += 0.05) far = beside(-d) ? -d : 1.0 + d;
+  ASSERT_TRUE(beside(far));
+  a.g.m_daGraphAnnotationZ.SetAt(3, a.Z(far));
   ASSERT_TRUE(a.Build());
-  const int beside = a.Expected(a.X(0.5), a.Y(0.5), a.Z(3.0)).x, reach = a.g.m_nImageWidth / 100;
-  EXPECT_TRUE(beside + reach < a.g.m_rectGraphArea.left || beside - reach > a.g.m_rectGraphArea.right) << beside;
+  EXPECT_TRUE(beside(far));
   EXPECT_NE(Find(Texts(a.g.m_hMeta), "beyond in Z"), nullptr);
   indices.clear();
   for (const HOTSPOTDATA& h : AnnotationSpots(a.g)) indices.push_back(h.nData1);

@@ -4,12 +4,14 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <tuple>
 #include <limits>
 #include <vector>
 
 #include "graph3d/ContourWalk.h"
 #include "graph3d/SGraph3D.h"
+#include "mesh_faces.h"
 
 namespace {
 
@@ -298,7 +300,7 @@ TEST(SGraph3DPolygons, MeshSkirtAndBarCounts) {
     g.ComputeAxisRanges();
     g.ScaleAxesToCube();
     g.BuildPolygons(1);
-    EXPECT_EQ(g.m_pSurfacePolygons->GetSize(), c.records);
+    EXPECT_EQ(g.SurfaceFaceCount(), static_cast<size_t>(c.records));
     EXPECT_EQ(g.m_pCubePolygons->GetSize(), 6);
     EXPECT_EQ(g.m_nPolygonMode, 1);
   }
@@ -323,8 +325,8 @@ TEST(SGraph3DPolygons, MissingCellsAreCountedButNotDrawn) {
   g.ComputeAxisRanges();
   g.ScaleAxesToCube();
   g.BuildPolygons(1);
-  ASSERT_EQ(g.m_pSurfacePolygons->GetSize(), 4);
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(g.m_pSurfacePolygons->GetData()[i].nVertices, 0);  // all touch (1,1)
+  ASSERT_EQ(g.SurfaceFaceCount(), 4u);
+  EXPECT_TRUE(MeshFaces(g, false).empty());  // all touch (1,1)
 
   // A null bar leaves its five records zero at the end.
   SGraph3D b;
@@ -355,11 +357,12 @@ TEST(SGraph3DPolygons, DataOrderPointMajorBuildsTheSameSurface) {
     g->ScaleAxesToCube();
     g->BuildPolygons(1);
   }
-  ASSERT_EQ(a.m_pSurfacePolygons->GetSize(), b.m_pSurfacePolygons->GetSize());
-  for (int i = 0; i < a.m_pSurfacePolygons->GetSize(); ++i)
+  const std::vector<POLYGONDATA> fa = MeshFaces(a, false), fb = MeshFaces(b, false);
+  ASSERT_EQ(fa.size(), 6u);
+  ASSERT_EQ(fa.size(), fb.size());
+  for (size_t i = 0; i < fa.size(); ++i)
     for (int v = 0; v < 4; ++v)
-      for (int k = 0; k < 3; ++k)
-        EXPECT_EQ(a.m_pSurfacePolygons->GetData()[i].vertex[v][k], b.m_pSurfacePolygons->GetData()[i].vertex[v][k]);
+      for (int k = 0; k < 3; ++k) EXPECT_EQ(fa[i].vertex[v][k], fb[i].vertex[v][k]);
 }
 
 TEST(SGraph3DPolygons, SortIsStableWithTheBarBias) {
@@ -494,3 +497,38 @@ TEST(SGraph3DContours, SaddleGivesTwoPiecesAndAFlatCellNone) {
 }
 
 }  // namespace
+
+TEST(SGraph3DPolygons, TurnedFacesAreTheBuiltFacesTurnedAsRecords) {
+  SGraph3D g;
+  Fill(g, 4, 5, [](int, int p) { return p * 1.5; }, [](int s, int p) { return s * p - 3.0 * s; }, [](int s, int) { return s; });
+  g.m_nSkirts = 1;
+  g.ComputeAxisRanges();
+  g.ScaleAxesToCube();
+  g.BuildPolygons(1);
+  for (int angle : {0, 30, 200, 359, 30}) {
+    SCOPED_TRACE(angle);
+    g.SetRotation(0, 1, 0, angle);
+    const std::vector<POLYGONDATA> built = MeshFaces(g, false), turned = MeshFaces(g, true);
+    ASSERT_EQ(built.size(), 12u + 14u);
+    ASSERT_EQ(turned.size(), built.size());
+    CPolygonArray records;
+    records.SetSize(static_cast<int>(built.size()));
+    std::memcpy(records.GetData(), built.data(), built.size() * sizeof(POLYGONDATA));
+    if (angle != 0) SGraph3D::RotatePolygons(0, 1, 0, angle * 0.01745329238474369, &records);
+    for (size_t i = 0; i < built.size(); ++i)
+      for (int v = 0; v < 4; ++v)
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(turned[i].vertex[v][k], records.GetData()[i].vertex[v][k]) << i;
+    // The painter's keys carry each turned face's depth, skirts included.
+    const std::vector<uint64_t> order = g.PainterOrder();
+    ASSERT_EQ(order.size(), built.size());
+    for (const uint64_t key : order) {
+      POLYGONDATA f{};
+      ASSERT_TRUE(g.SurfaceFace(static_cast<uint32_t>(key), true, &f));
+      float d = g.FaceDepth(f, FALSE);
+      if (d == 0.0f) d = 0.0f;
+      uint32_t bits = 0;
+      std::memcpy(&bits, &d, sizeof bits);
+      EXPECT_EQ(static_cast<uint32_t>(key >> 32), (bits & 0x80000000u) ? ~bits : bits | 0x80000000u) << key;
+    }
+  }
+}

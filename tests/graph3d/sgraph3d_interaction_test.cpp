@@ -6,11 +6,13 @@
 #include <zodorodu_host.h>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "graph3d/SGraph3D.h"
+#include "mesh_faces.h"
 #include "platform/gdi/metafile.h"
 #include "platform/gdi/wmf_format.h"
 
@@ -182,7 +184,7 @@ TEST(SGraph3DImage, ShadedSurfaceRecordsOneFilledFacePerDrawnRecord) {
   Surface shaded(1, 2);
   ASSERT_TRUE(shaded.Build());
   int drawn = 0;
-  for (int i = 0; i < shaded.g.m_pTurnedSurface->GetSize(); ++i) drawn += shaded.g.m_pTurnedSurface->GetData()[i].nShade != 0;
+  for (const POLYGONDATA& f : MeshFaces(shaded.g, true)) drawn += shaded.g.FaceShade(f) != 0;
   Surface wire(1, 0);
   ASSERT_TRUE(wire.Build());
   const int shadedPolygons = Count(shaded.g.m_hLayerMeta3, wmf::META_POLYGON);
@@ -190,9 +192,32 @@ TEST(SGraph3DImage, ShadedSurfaceRecordsOneFilledFacePerDrawnRecord) {
   // The same frame, mask and walls in both: the faces make the difference.
   EXPECT_EQ(shadedPolygons - wirePolygons, drawn);
   EXPECT_GE(Count(wire.g.m_hLayerMeta3, wmf::META_POLYLINE), 81);
-  // Painter's order: the depth keys ascend.
-  const POLYGONDATA* r = shaded.g.m_pTurnedSurface->GetData();
-  for (int i = 1; i < shaded.g.m_pTurnedSurface->GetSize(); ++i) EXPECT_LE(r[i - 1].fDepth, r[i].fDepth);
+  // Painter's order: the depths ascend, equal depths in build order.
+  const std::vector<uint64_t> order = shaded.g.PainterOrder();
+  EXPECT_EQ(order.size(), MeshFaces(shaded.g, true).size());
+  auto depth = [&](uint64_t k) {
+    POLYGONDATA f{};
+    EXPECT_TRUE(shaded.g.SurfaceFace(static_cast<uint32_t>(k), true, &f));
+    return shaded.g.FaceDepth(f, FALSE);
+  };
+  // Each key's high word is its face's depth, bit for bit.
+  for (const uint64_t key : order) {
+    float d = depth(key);
+    if (d == 0.0f) d = 0.0f;
+    uint32_t bits = 0;
+    std::memcpy(&bits, &d, sizeof bits);
+    EXPECT_EQ(static_cast<uint32_t>(key >> 32), (bits & 0x80000000u) ? ~bits : bits | 0x80000000u);
+  }
+  int ties = 0;
+  for (size_t i = 1; i < order.size(); ++i) {
+    const float a = depth(order[i - 1]), b = depth(order[i]);
+    EXPECT_LE(a, b);
+    if (a == b) {
+      ++ties;
+      EXPECT_LT(static_cast<uint32_t>(order[i - 1]), static_cast<uint32_t>(order[i]));
+    }
+  }
+  EXPECT_GT(ties, 0);  // the sample surface has faces of equal depth
 }
 
 TEST(SGraph3DImage, RotationTextTickLabelsAndTitles) {
@@ -255,11 +280,11 @@ TEST(SGraph3DImage, FollowsDataAtEveryReinitializationAndHostAngles) {
   Surface s(1, 1);
   ASSERT_TRUE(s.Build());
   s.g.Reinitialize();
-  const float before = s.g.m_pSurfacePolygons->GetData()[0].vertex[0][1];
+  const float before = MeshFaces(s.g, false).at(0).vertex[0][1];
   // New data after the second reinitialization reaches the mesh.
   s.g.m_faYData.SetAt(0, s.g.m_faYData.GetAt(0) + 800.0f);
   s.g.Reinitialize();
-  EXPECT_NE(s.g.m_pSurfacePolygons->GetData()[0].vertex[0][1], before);
+  EXPECT_NE(MeshFaces(s.g, false).at(0).vertex[0][1], before);
   // A host angle outside 0..359 is shown as the angle in effect.
   s.g.m_nRotationAngle = 400;
   ASSERT_TRUE(s.Build());
@@ -365,7 +390,12 @@ TEST(SGraph3DBadInput, EveryCaseBuildsACleanPicture) {
   (void)nan;
   const BadInput cases[] = {
       {"non-finite cell", 1, 2, [](SGraph3D& g) { g.m_faYData.SetAt(11, std::numeric_limits<float>::infinity()); },
-       [](SGraph3D& g) { EXPECT_EQ(g.m_pSurfacePolygons->GetData()[0].nVertices, 0); }},
+       [](SGraph3D& g) {
+         // Cell 11 is a corner of the first four quads: they are counted and not drawn.
+         POLYGONDATA f{};
+         EXPECT_FALSE(g.SurfaceFace(0, false, &f));
+         EXPECT_EQ(MeshFaces(g, false).size() + 4, g.SurfaceFaceCount());
+       }},
       {"negative contour interval", 1, 4, [](SGraph3D& g) { g.m_dContourInterval = -1.0; g.m_nShow2DContour = 3; },
        [](SGraph3D& g) { EXPECT_FALSE(g.ComputeContourLevels(g.m_dYDataMax).valid); }},
       {"tiny contour interval", 1, 4, [](SGraph3D& g) { g.m_dContourInterval = 1e-9; g.m_nShow2DContour = 1; },
@@ -381,7 +411,7 @@ TEST(SGraph3DBadInput, EveryCaseBuildsACleanPicture) {
        },
        [](SGraph3D& g) { EXPECT_EQ(g.m_pTurnedSurface->GetSize(), 2); }},
       {"counts beyond any buffer", 1, 2, [](SGraph3D& g) { g.m_nSubsets = 100000; g.m_nPoints = 100000; },
-       [](SGraph3D& g) { EXPECT_EQ(g.m_pSurfacePolygons->GetSize(), 0); }},
+       [](SGraph3D& g) { EXPECT_EQ(g.SurfaceFaceCount(), 0u); }},
       {"bars beyond any buffer", 2, 2, [](SGraph3D& g) { g.m_nSubsets = 100000; g.m_nPoints = 100000; },
        [](SGraph3D& g) { EXPECT_EQ(g.m_pSurfacePolygons->GetSize(), 0); }},
       {"scatter beyond any index", 4, 2, [](SGraph3D& g) { g.m_nSubsets = 100000; g.m_nPoints = 100000; },

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/gdi/polyfill.h"
 #include "platform/gdi/raster.h"
 #include "platform/gdi/vector.h"
 
@@ -400,6 +401,7 @@ BOOL Polygon(HDC hdc, const POINT* pts, int n) {
     DC* dc = GetDCPtr(hdc);
     if (!dc || !pts || n < 2) return FALSE;
     if (dc->sink) return dc->sink->Polygon(pts, n);
+    if (DirectFillPolygon(*dc, pts, n)) return TRUE;
     Figure f;
     auto dp = DevicePoints(*dc, pts, n);
     f.outlines.push_back({dp, true});

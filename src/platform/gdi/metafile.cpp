@@ -302,10 +302,13 @@ void Player::Play(const m::RecordView& r) {
       if (!r.Has(1)) break;
       const int n = r.S(0);
       if (n <= 0 || !r.Has(1 + 2 * std::size_t(n))) break;
-      std::vector<POINT> pts(n);
+      // Small figures, as most are, take their points from the stack.
+      POINT small[16];
+      std::vector<POINT> large(n > 16 ? n : 0);
+      POINT* pts = n > 16 ? large.data() : small;
       for (int i = 0; i < n; ++i) pts[i] = POINT{r.S(1 + 2 * i), r.S(2 + 2 * i)};
-      if (r.function == m::META_POLYLINE) ::Polyline(dc, pts.data(), n);
-      else ::Polygon(dc, pts.data(), n);
+      if (r.function == m::META_POLYLINE) ::Polyline(dc, pts, n);
+      else ::Polygon(dc, pts, n);
       break;
     }
     case m::META_POLYPOLYGON: {

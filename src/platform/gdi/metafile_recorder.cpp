@@ -457,6 +457,18 @@ BOOL WmfRecorder::Polyline(const POINT* pts, int n) {
 
 BOOL WmfRecorder::Polygon(const POINT* pts, int n) {
   if (!pts || n < 2) return FALSE;
+  // A small polygon within the recordable range, as most are, goes straight in.
+  constexpr int kSmall = 16;
+  if (n <= kSmall && std::all_of(pts, pts + n, [](const POINT& p) { return InRange(p); })) {
+    uint16_t words[1 + 2 * kSmall];
+    words[0] = static_cast<uint16_t>(n);
+    for (int i = 0; i < n; ++i) {
+      words[1 + 2 * i] = static_cast<uint16_t>(static_cast<int16_t>(pts[i].x));
+      words[2 + 2 * i] = static_cast<uint16_t>(static_cast<int16_t>(pts[i].y));
+    }
+    writer_.RecordWords(m::META_POLYGON, words, 1 + 2 * static_cast<std::size_t>(n));
+    return TRUE;
+  }
   const std::vector<POINT> poly = ClipPolygon(pts, n);
   if (poly.size() < 2) return TRUE;  // wholly outside the recordable range
   if (poly.size() > static_cast<std::size_t>(kMaxPoints)) return FALSE;

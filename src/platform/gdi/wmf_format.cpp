@@ -28,6 +28,23 @@ void Writer::Record(WORD function, const Params& params) {
   ++records_;
 }
 
+void Writer::RecordWords(WORD function, const uint16_t* words, std::size_t count) {
+  const DWORD size = static_cast<DWORD>(3 + count);
+  const std::size_t at = body_.size();
+  body_.resize(at + 2 * size);
+  uint8_t* out = body_.data() + at;
+  auto put = [&out](uint16_t w) {
+    *out++ = static_cast<uint8_t>(w);
+    *out++ = static_cast<uint8_t>(w >> 8);
+  };
+  put(static_cast<uint16_t>(size));
+  put(static_cast<uint16_t>(size >> 16));
+  put(function);
+  for (std::size_t i = 0; i < count; ++i) put(words[i]);
+  if (size > maxRecord_) maxRecord_ = size;
+  ++records_;
+}
+
 int Writer::TakeSlot() {
   for (std::size_t i = 0; i < slots_.size(); ++i) {
     if (!slots_[i]) {

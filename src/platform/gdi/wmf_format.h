@@ -172,6 +172,8 @@ class Writer {
   explicit Writer(WORD type = kMemoryMetafile) : type_(type) {}
   void Record(WORD function, const Params& params);
   void Record(WORD function) { Record(function, Params()); }
+  // A record of the given parameter words, appended in one step (no parameter buffer).
+  void RecordWords(WORD function, const uint16_t* words, std::size_t count);
   // The lowest free slot, now taken; -1 when the table is full.
   int TakeSlot();
   void FreeSlot(int slot);
