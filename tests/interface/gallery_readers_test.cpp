@@ -292,6 +292,18 @@ TEST_F(GalleryReaders, EveryReaderDrawsEveryChartAsTheBmpShowsIt) {
   for (const Chart& c : charts) files += " '" + c.wmf + "'";
   const std::string lo = dir_ + "/libreoffice";
   const std::string profile = "-env:UserInstallation=file://" + dir_ + "/lo-profile";
+  // Without anti-aliasing LibreOffice draws a one-unit pen as the one-pixel line GDI draws;
+  // with it, such a line fades to a light grey that no block comparison can tell from nothing.
+  Shell("mkdir -p '" + dir_ + "/lo-profile/user'");
+  {
+    std::ofstream xcu(dir_ + "/lo-profile/user/registrymodifications.xcu");
+    xcu << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<oor:items xmlns:oor=\"http://openoffice.org/2001/registry\" "
+           "xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n"
+           "<item oor:path=\"/org.openoffice.Office.Common/Drawinglayer\"><prop oor:name=\"AntiAliasing\" "
+           "oor:op=\"fuse\"><value>false</value></prop></item>\n"
+           "</oor:items>\n";
+  }
   for (const char* format : {"png", "odg"}) {
     int status = 0;
     Shell("cd '" + dir_ + "' && soffice " + profile + " --headless --convert-to " + format + " --outdir '" + lo +

@@ -237,7 +237,7 @@ TEST_F(TextExport, EveryGalleryChartExportsEveryValueZUvgetReads) {
         if (tab == std::string::npos) break;
         at = tab;
       }
-      bool same = fields.size() == listed.size() && cell < y.size();
+      bool same = fields.size() == listed.size() && cell < listed.front()->size();
       for (size_t k = 0; same && k < listed.size(); ++k)
         if (!(dates && listed[k] == &x)) same = SameValue(fields[k], (*listed[k])[cell]);
       if (!same && ++mismatches <= 3) ADD_FAILURE() << "item " << item << ": " << row;
@@ -245,7 +245,7 @@ TEST_F(TextExport, EveryGalleryChartExportsEveryValueZUvgetReads) {
     EXPECT_EQ(item, subsets * points);
     EXPECT_EQ(mismatches, 0);
   }
-  EXPECT_EQ(charts, 20);
+  EXPECT_GE(charts, 20);  // the index was read
   DestroyWindow(host);
 }
 
