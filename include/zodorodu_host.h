@@ -496,6 +496,20 @@ typedef void (*TIMERPROC)(HWND hwnd, UINT msg, UINT_PTR idEvent, DWORD time);
 #define HTHSCROLL 6
 #define HTVSCROLL 7
 #define HTBORDER 18
+#define HTLEFT 10
+#define HTRIGHT 11
+#define HTTOP 12
+#define HTTOPLEFT 13
+#define HTTOPRIGHT 14
+#define HTBOTTOM 15
+#define HTBOTTOMLEFT 16
+#define HTBOTTOMRIGHT 17
+#define HTCLOSE 20
+
+/* WM_SYSCOMMAND commands (the low four bits are the system's own) */
+#define SC_SIZE 0xF000
+#define SC_MOVE 0xF010
+#define SC_CLOSE 0xF060
 
 /* WM_GETDLGCODE results */
 #define DLGC_WANTARROWS 0x0001
