@@ -37,6 +37,7 @@ struct Plan {
   std::function<std::vector<std::string>(HWND modal, HMENU menu)> steps;
   pid_t xdo = -1;
   HMENU menu = 0;
+  UINT_PTR guard = 0;
 };
 Plan g_plan;
 
@@ -57,6 +58,12 @@ void Hook(HWND modal, UINT kind, void*) {
   }
   HMENU menu = static_cast<HMENU>(SendMessage(modal, MN_GETHMENU, 0, 0));
   g_plan.menu = menu;
+  // A menu that nothing reaches is closed after a while, so that the test goes on to fail.
+  g_plan.guard = SetTimer(0, 0, 15000, [](HWND, UINT, UINT_PTR id, DWORD) {
+    KillTimer(0, id);
+    g_plan.guard = 0;
+    HostEndModal(HostGetModalWindow(), 0);
+  });
   if (!g_plan.steps) return;
   // One xdotool run per step, "sleep" between them a pause of the shell's.
   const std::vector<std::string> steps = g_plan.steps(modal, menu);
@@ -120,6 +127,8 @@ class XMenu : public ::testing::Test {
       if (g_plan.xdo > 0 && waitpid(g_plan.xdo, nullptr, WNOHANG) == g_plan.xdo) g_plan.xdo = 0;
       return g_plan.xdo == 0 && !HostGetModalWindow() && g_commands.size() >= commands;
     });
+    if (g_plan.guard) KillTimer(0, g_plan.guard);
+    g_plan.guard = 0;
     RunFor(100);
     return ok;
   }
