@@ -605,8 +605,13 @@ class XDisplay final : public user::DisplayLink {
         break;
       }
       case MotionNotify: {
-        // Only the latest position of a burst counts.
-        while (XCheckTypedWindowEvent(dpy_, e.xmotion.window, MotionNotify, &e)) {
+        // Only the latest position of a burst counts: motions queued right behind this one,
+        // never one beyond a press or a release.
+        while (XEventsQueued(dpy_, QueuedAlready) > 0) {
+          XEvent next;
+          XPeekEvent(dpy_, &next);
+          if (next.type != MotionNotify || next.xmotion.window != e.xmotion.window) break;
+          XNextEvent(dpy_, &e);
         }
         SyncModifiers(e.xmotion.state);
         PointerOver(top, s);
