@@ -309,29 +309,23 @@ TEST_F(Submenus, MnemonicsWorkInEveryLevel) {
 }
 
 TEST_F(Submenus, APointerThatRestsOpensTheSubmenuAfterTheDelayAndAClickChooses) {
-  // Resting shorter than the delay opens nothing: the click beside the menu lands nowhere
-  // and closes it.
-  EXPECT_EQ(Run([](HWND m) {
-              RECT r;
-              GetWindowRect(m, &r);
-              POINT more = Item(r, 1);
-              HostMouseMove(m, more.x - r.left - 1, more.y - r.top - 1);
-              HostAdvanceClock(100);
-              HostPumpMessages();
-              HostClick(m, 0, r.right - r.left + 20, more.y - r.top - 1);
-            }),
-            0);
-  EXPECT_EQ(Run([](HWND m) {
-              RECT r;
-              GetWindowRect(m, &r);
-              POINT more = Item(r, 1);
-              HostMouseMove(m, more.x - r.left - 1, more.y - r.top - 1);
-              HostAdvanceClock(500);
-              HostPumpMessages();
-              // The submenu's first item is level with "More", right of the menu.
-              HostClick(m, 0, r.right - r.left + 20, more.y - r.top - 1);
-            }),
-            501);
+  // Resting on "More", then a click where its submenu's first item is (level with it, right
+  // of the menu): shorter than the delay, nothing is open there and the click closes the menu.
+  for (auto [rest, chosen] : {std::pair<DWORD, int>{100, 0}, {500, 501}}) {
+    static DWORD resting;
+    resting = rest;
+    EXPECT_EQ(Run([](HWND m) {
+                RECT r;
+                GetWindowRect(m, &r);
+                POINT more = Item(r, 1);
+                HostMouseMove(m, more.x - r.left - 1, more.y - r.top - 1);
+                HostAdvanceClock(resting);
+                HostPumpMessages();
+                HostClick(m, 0, r.right - r.left + 20, more.y - r.top - 1);
+              }),
+              chosen)
+        << rest;
+  }
   // A click on "More" opens it at once; the pointer passing over Three on its way into the
   // submenu leaves it open, and resting on Inner opens Inner beside it.
   EXPECT_EQ(Run([](HWND m) {
