@@ -8,6 +8,7 @@
 
 #include <X11/Xlib.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -22,10 +23,12 @@ using zutest::RunFor;
 using zutest::XdoUntil;
 
 std::vector<UINT> g_commands;       // WM_COMMAND ids the chart received
+std::vector<WPARAM> g_scrolls;      // WM_HSCROLL wParams the chart received
 WNDPROC g_chartProc = nullptr;
 
 LRESULT ChartSpy(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
   if (msg == WM_COMMAND && lp == 0) g_commands.push_back(LOWORD(wp));
+  if (msg == WM_HSCROLL) g_scrolls.push_back(wp);
   return CallWindowProc(g_chartProc, h, msg, wp, lp);
 }
 
@@ -94,6 +97,7 @@ class XMenu : public ::testing::Test {
     if (!zutest::HaveProgram("xdotool")) GTEST_SKIP() << "xdotool is not installed";
     ASSERT_EQ(HostDisplayKind(), HOST_DISPLAY_X11);
     g_commands.clear();
+    g_scrolls.clear();
     g_plan = Plan{};
     HostSetModalHook(Hook, nullptr);
   }
@@ -247,6 +251,50 @@ TEST_F(XMenu, EscClosesOneLevelAndKeysReachTheMenuWithThePointerElsewhere) {
   ASSERT_TRUE(Popup(1));
   ASSERT_NE(want, 0u);
   EXPECT_EQ(g_commands, std::vector<UINT>{want});
+}
+
+// The 3D chart's scroll bars as a person uses them: a click on an arrow turns or tilts it by
+// one step; an arrow held down repeats its step (the chart takes one step a press); a drag
+// of the thumb turns it as far as the thumb goes.
+TEST_F(XMenu, The3DChartsScrollBarsTurnAndTiltIt) {
+  HWND chart = Chart(ZUOT_SGRAPH3D);
+  const int32_t h = static_cast<int32_t>(chart);
+  ZUnset(h, ZUP_nROTATIONSCROLLBAR, 1);
+  ZUnset(h, ZUP_nELEVATIONSCROLLBAR, 1);
+  ZUreinitialize(h);
+  ZUresetimage(h, 0, 0);
+  RunFor(200);
+  RECT r;
+  GetWindowRect(chart, &r);
+  const int arrow = GetSystemMetrics(SM_CXHSCROLL), bar = GetSystemMetrics(SM_CYHSCROLL),
+            vbar = GetSystemMetrics(SM_CXVSCROLL);
+  const std::string right = S(r.right - vbar - arrow / 2), bottom = S(r.bottom - bar / 2);
+  const std::string up = S(r.top + arrow / 2), side = S(r.right - vbar / 2);
+  const int turned = ZUnget(h, ZUP_nROTATIONANGLE), tilted = ZUnget(h, ZUP_nELEVATION);
+  EXPECT_TRUE(XdoUntil({"mousemove", right, bottom, "click", "1"}, [&] { return ZUnget(h, ZUP_nROTATIONANGLE) != turned; }));
+  EXPECT_EQ(std::abs(ZUnget(h, ZUP_nROTATIONANGLE) - turned), 1);
+  EXPECT_TRUE(XdoUntil({"mousemove", side, up, "click", "1"}, [&] { return ZUnget(h, ZUP_nELEVATION) != tilted; }));
+  EXPECT_EQ(std::abs(ZUnget(h, ZUP_nELEVATION) - tilted), 1);
+  // Held for a second: the step comes again and again, until the release.
+  g_scrolls.clear();
+  auto count = [](int code) {
+    int n = 0;
+    for (WPARAM wp : g_scrolls) n += LOWORD(wp) == code;
+    return n;
+  };
+  EXPECT_TRUE(XdoUntil({"mousemove", right, bottom, "mousedown", "1", "sleep", "1", "mouseup", "1"},
+                       [&] { return count(SB_ENDSCROLL) == 1; }));
+  EXPECT_GT(count(SB_LINEDOWN), 3);
+  // The thumb taken and moved a third of the bar to the right.
+  const int angle = ZUnget(h, ZUP_nROTATIONANGLE);
+  const int length = r.right - r.left - vbar, room = length - 2 * arrow - GetSystemMetrics(SM_CXHTHUMB);
+  const int thumb = r.left + arrow + room * angle / 359 + GetSystemMetrics(SM_CXHTHUMB) / 2;
+  g_scrolls.clear();
+  EXPECT_TRUE(XdoUntil({"mousemove", S(thumb), bottom, "mousedown", "1", "mousemove", S(thumb + room / 6), bottom,
+                        "mousemove", S(thumb + room / 3), bottom, "mouseup", "1"},
+                       [&] { return count(SB_ENDSCROLL) == 1; }));
+  EXPECT_GE(count(SB_THUMBTRACK), 1);
+  EXPECT_NEAR(ZUnget(h, ZUP_nROTATIONANGLE), angle + 120, 5);
 }
 
 }  // namespace
