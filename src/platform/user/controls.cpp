@@ -30,7 +30,7 @@ struct Ctl {
   int trackPos = 0;
   int pressPart = 0;  // 0 none, 1 left arrow, 2 right arrow, 3 page left, 4 page right, 5 thumb
   int grabOffset = 0;
-  int pointerX = 0;  // while a part is held: where the pointer is, client coordinates
+  POINT pointer{};  // while a part is held: where the pointer is, client coordinates
 };
 
 std::map<HWND, Ctl>& Ctls() {
@@ -664,12 +664,13 @@ void Scroll(HWND h, int code, int pos = 0) {
   ::SendMessage(parent, msg, MAKEWPARAM(code, pos), static_cast<LPARAM>(h));
 }
 
-// The part (as pressPart counts them) at x, 0 for none.
-int PartAt(HWND h, int x) {
+// The part (as pressPart counts them) at a point, 0 for none.
+int PartAt(HWND h, POINT pt) {
   BarGeometry g = Geometry(h);
   RECT rc;
   ::GetClientRect(h, &rc);
-  if (x < 0 || x >= rc.right) return 0;
+  if (!PtInRect(&rc, pt)) return 0;
+  const int x = pt.x;
   if (x < g.shaftLeft) return 1;
   if (x >= g.shaftRight) return 2;
   if (x < g.thumbLeft) return 3;
@@ -702,7 +703,7 @@ void CALLBACK_RepeatStep(HWND, UINT, UINT_PTR id, DWORD) {
   }
   ::SetTimer(0, id, kRepeatRate, CALLBACK_RepeatStep);
   const Ctl& c = C(h);
-  if (c.pressPart < 1 || c.pressPart > 4 || PartAt(h, c.pointerX) != c.pressPart) return;
+  if (c.pressPart < 1 || c.pressPart > 4 || PartAt(h, c.pointer) != c.pressPart) return;
   Scroll(h, StepOf(c.pressPart));
   if (::IsWindow(h)) ::InvalidateRect(h, nullptr, TRUE);
 }
@@ -755,8 +756,8 @@ LRESULT ScrollBarProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       const int x = static_cast<short>(LOWORD(lp));
       BarGeometry g = Geometry(h);
       ::SetCapture(h);
-      c.pressPart = PartAt(h, x);
-      c.pointerX = x;
+      c.pointer = POINT{x, static_cast<short>(HIWORD(lp))};
+      c.pressPart = PartAt(h, c.pointer);
       if (c.pressPart == 5) {
         c.grabOffset = x - g.thumbLeft;
         c.trackPos = c.pos;
@@ -772,13 +773,13 @@ LRESULT ScrollBarProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_MOUSEMOVE:
       if (c.pressPart && ::GetCapture() == h) {
         const int x = static_cast<short>(LOWORD(lp));
-        const bool wasOn = PartAt(h, c.pointerX) == c.pressPart;
-        c.pointerX = x;
+        const bool wasOn = PartAt(h, c.pointer) == c.pressPart;
+        c.pointer = POINT{x, static_cast<short>(HIWORD(lp))};
         if (c.pressPart == 5) {
           c.trackPos = PosAt(h, x - c.grabOffset);
           ::InvalidateRect(h, nullptr, TRUE);
           Scroll(h, SB_THUMBTRACK, c.trackPos);
-        } else if (wasOn != (PartAt(h, x) == c.pressPart)) {
+        } else if (wasOn != (PartAt(h, c.pointer) == c.pressPart)) {
           ::InvalidateRect(h, nullptr, TRUE);
         }
       }
@@ -825,7 +826,7 @@ LRESULT ScrollBarProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       const bool enabled = ::IsWindowEnabled(h) && c.max > c.min;
       // The part held down shows sunk while the pointer is on it; a dragged thumb is drawn
       // where the pointer has it.
-      const bool on = c.pressPart && PartAt(h, c.pointerX) == c.pressPart;
+      const bool on = c.pressPart && PartAt(h, c.pointer) == c.pressPart;
       FillSolid(p.dc, p.rc, SysColor(COLOR_SCROLLBAR));
       if (on && c.pressPart == 3) FillSolid(p.dc, RECT{g.shaftLeft, 0, g.thumbLeft, g.height}, SysColor(COLOR_3DDKSHADOW));
       if (on && c.pressPart == 4) FillSolid(p.dc, RECT{g.thumbRight, 0, g.shaftRight, g.height}, SysColor(COLOR_3DDKSHADOW));

@@ -87,7 +87,7 @@ Tracking g_track;
 constexpr UINT kMenuShowDelay = 400;  // ms a pointer rests on an item before its submenu opens
 constexpr UINT_PTR kHoverTimer = 0x5A4D;
 
-bool Tracking_() { return !g_track.levels.empty(); }
+bool MenuOpen() { return !g_track.levels.empty(); }
 
 int LevelOf(HWND h) {
   for (size_t i = 0; i < g_track.levels.size(); ++i)
@@ -95,7 +95,7 @@ int LevelOf(HWND h) {
   return -1;
 }
 
-HWND RootWindow() { return Tracking_() ? g_track.levels.front().window : 0; }
+HWND RootWindow() { return MenuOpen() ? g_track.levels.front().window : 0; }
 
 bool Choosable(const MenuItem& it) {
   return !(it.flags & (MF_SEPARATOR | MF_POPUP | MF_GRAYED | MF_DISABLED));
@@ -340,10 +340,10 @@ bool OpenSubmenu(int level, int item, bool selectFirst) {
   const HWND parent = g_track.levels[level].window;
   if (g_track.notify) {
     Send(g_track.owner, WM_INITMENUPOPUP, static_cast<WPARAM>(sub), MAKELPARAM(item, FALSE));
-    if (!Tracking_() || LevelOf(parent) != level || !M(sub)) return false;
+    if (!MenuOpen() || LevelOf(parent) != level || !M(sub)) return false;
   }
   SIZE size = Layout(sub);
-  if (!Tracking_() || LevelOf(parent) != level || !(m = M(g_track.levels[level].menu)) ||
+  if (!MenuOpen() || LevelOf(parent) != level || !(m = M(g_track.levels[level].menu)) ||
       item >= static_cast<int>(m->items.size()))
     return false;
   RECT pr, ir = m->items[item].rc;
@@ -720,7 +720,7 @@ BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND owner, const
   return Guarded<BOOL>("TrackPopupMenu", FALSE, [&]() -> BOOL {
     Menu* m = M(menu);
     if (!m || !W(owner)) return FALSE;
-    if (Tracking_() || g_track.owner) return FALSE;  // one popup menu at a time, as in Windows
+    if (MenuOpen() || g_track.owner) return FALSE;  // one popup menu at a time, as in Windows
     bool notify = !(flags & TPM_NONOTIFY);
     if (notify) {
       Send(owner, WM_ENTERMENULOOP, TRUE, 0);
