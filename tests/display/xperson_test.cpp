@@ -535,4 +535,33 @@ TEST_F(XPerson, AHeldScrollBarArrowRepeatsAndADraggedThumbTracks) {
   EXPECT_EQ(placed, lastTrack);
 }
 
+TEST_F(XPerson, AModalWindowHasTheKeyboardFocusWhileItRunsAndGivesItBack) {
+  HWND top = Top(WS_OVERLAPPED | WS_CAPTION, 100, 100, 300, 200);
+  Show(top);
+  EXPECT_TRUE(XdoUntil({"windowfocus", "--sync", Id(top)}, [] { return true; }));
+  static ::Display* dpy;
+  static ::Window during, owner;
+  dpy = dpy_;
+  during = owner = 0;
+  HostSetModalHook(
+      [](HWND modal, UINT kind, void*) {
+        if (kind != HOST_MODAL_MESSAGEBOX) return;
+        RunFor(100);
+        int revert = 0;
+        XGetInputFocus(dpy, &during, &revert);
+        owner = static_cast<::Window>(HostGetNativeWindow(modal));
+        HostEndModal(modal, IDOK);
+      },
+      nullptr);
+  MessageBox(top, "A question", "person", MB_OK);
+  HostSetModalHook(nullptr, nullptr);
+  RunFor(100);
+  EXPECT_NE(owner, 0u);
+  EXPECT_EQ(during, owner) << "the message box has the keyboard";
+  ::Window after = 0;
+  int revert = 0;
+  XGetInputFocus(dpy_, &after, &revert);
+  EXPECT_EQ(after, static_cast<::Window>(HostGetNativeWindow(top))) << "and gives it back";
+}
+
 }  // namespace
