@@ -9,6 +9,7 @@
 #include <zodorodu.h>
 #include <zodorodu_host.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdarg>
@@ -785,7 +786,12 @@ struct GalleryTableRow {
   const char* notBuilt;
   int32_t (*dialog)(int32_t chart) = nullptr;
   const char* opens = nullptr;
+  // A picture of a step a person takes on the chart, in place of the chart alone.
+  bool (*picture)(int32_t chart, const std::string& png) = nullptr;
 };
+
+bool PopupPicture(int32_t chart, const std::string& png);
+bool ScrolledPicture(int32_t chart, const std::string& png);
 const GalleryTableRow kGalleryTable[] = {
     {"graph-line", ZUOT_GRAPH, "Graph: lines", [](int32_t c) { GraphMethod(c, ZUGPM_LINE); }, nullptr},
     {"graph-bar", ZUOT_GRAPH, "Graph: bars", [](int32_t c) { GraphMethod(c, ZUGPM_BAR); }, nullptr},
@@ -930,7 +936,137 @@ const GalleryTableRow kGalleryTable[] = {
        GraphMethod(c, ZUGPM_BAR);
      },
      nullptr, ZUlaunchexport, "choose Export from the right button's menu"},
+    {"popup-viewing-style", ZUOT_GRAPH, "The popup menu with its Viewing Style submenu open",
+     [](int32_t c) {
+       ZUszset(c, ZUP_szMAINTITLE, "Monthly sales");
+       GraphMethod(c, ZUGPM_BAR);
+     },
+     nullptr, nullptr, "click it with the right button and rest the pointer on Viewing Style", PopupPicture},
+    {"sgraph3d-scrolled", ZUOT_SGRAPH3D, "SGraph3D after its scroll bars turned and tilted it",
+     [](int32_t c) {
+       Surface3D(c, 1, ZU3DPM_SURFACESHADING);
+       ZUnset(c, ZUP_nROTATIONSCROLLBAR, 1);
+       ZUnset(c, ZUP_nELEVATIONSCROLLBAR, 1);
+     },
+     nullptr, nullptr, "press the arrows of its scroll bars", ScrolledPicture},
 };
+
+// Pieces of windows put together as they lie on the screen, in a window of their own that
+// is captured: the chart with the popup menus open over it.
+struct Piece {
+  std::vector<DWORD> pixels;
+  int width = 0, height = 0, x = 0, y = 0;
+};
+std::vector<Piece>* g_pieces = nullptr;
+
+bool Take(HWND hwnd, POINT origin, std::vector<Piece>* into) {
+  Piece p;
+  int n = HostCaptureWindow(hwnd, nullptr, 0, &p.width, &p.height);
+  if (n <= 0) return false;
+  p.pixels.resize(static_cast<size_t>(n));
+  if (HostCaptureWindow(hwnd, p.pixels.data(), n, &p.width, &p.height) <= 0) return false;
+  RECT r;
+  GetWindowRect(hwnd, &r);
+  p.x = r.left - origin.x;
+  p.y = r.top - origin.y;
+  into->push_back(std::move(p));
+  return true;
+}
+
+LRESULT PiecesProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg != WM_PAINT || !g_pieces) return DefWindowProc(h, msg, wp, lp);
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(h, &ps);
+  HDC mem = CreateCompatibleDC(dc);
+  for (const Piece& p : *g_pieces) {
+    HBITMAP bmp = CreateBitmap(p.width, p.height, 1, 32, p.pixels.data());
+    HGDIOBJ old = SelectObject(mem, bmp);
+    BitBlt(dc, p.x, p.y, p.width, p.height, mem, 0, 0, SRCCOPY);
+    SelectObject(mem, old);
+    DeleteObject(bmp);
+  }
+  DeleteDC(mem);
+  EndPaint(h, &ps);
+  return 0;
+}
+
+bool PiecesPicture(std::vector<Piece>& pieces, const std::string& png) {
+  int w = 0, h = 0;
+  for (const Piece& p : pieces) {
+    w = std::max(w, p.x + p.width);
+    h = std::max(h, p.y + p.height);
+  }
+  WNDCLASS wc{};
+  wc.lpfnWndProc = PiecesProc;
+  wc.lpszClassName = "ZuDemoPieces";
+  RegisterClass(&wc);
+  HWND shown = CreateWindowEx(0, "ZuDemoPieces", "", WS_POPUP, 0, 0, w, h, 0, 0, 0, nullptr);
+  g_pieces = &pieces;
+  ShowWindow(shown, SW_SHOWNA);
+  UpdateWindow(shown);
+  const bool ok = HostCaptureWindowPNG(shown, png.c_str()) != FALSE;
+  g_pieces = nullptr;
+  DestroyWindow(shown);
+  return ok;
+}
+
+// The chart's popup menu opened with the right button, and its Viewing Style submenu opened
+// from it with the keys, as a person sees them over the chart.
+bool PopupPicture(int32_t chart, const std::string& png) {
+  struct Shot {
+    int32_t chart;
+    const std::string* png;
+    bool ok;
+  } shot{chart, &png, false};
+  HostSetModalHook(
+      [](HWND modal, UINT kind, void* user) {
+        auto* s = static_cast<Shot*>(user);
+        if (kind != HOST_MODAL_POPUPMENU) {
+          HostEndModal(modal, 0);
+          return;
+        }
+        HMENU menu = static_cast<HMENU>(SendMessage(modal, MN_GETHMENU, 0, 0));
+        // Down to the submenu that holds Monochrome, Right to open it.
+        for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+          if (GetMenuItemID(menu, i) != 0) SendMessage(modal, WM_KEYDOWN, VK_DOWN, 0);
+          HMENU sub = GetSubMenu(menu, i);
+          if (sub && GetMenuState(sub, ZUMC_VIEWMONOCHROME, MF_BYCOMMAND) != 0xFFFFFFFFu) break;
+        }
+        SendMessage(modal, WM_KEYDOWN, VK_RIGHT, 0);
+        SendMessage(modal, WM_KEYDOWN, VK_DOWN, 0);
+        HostPumpMessages();
+        std::vector<Piece> pieces;
+        POINT origin{0, 0};
+        HWND view = static_cast<HWND>(s->chart);
+        ClientToScreen(view, &origin);
+        bool ok = Take(view, origin, &pieces);
+        // The menu windows, bottom first.
+        std::vector<HWND> menus;
+        for (HWND w = GetWindow(modal, GW_HWNDFIRST); w; w = GetWindow(w, GW_HWNDNEXT)) {
+          char cls[16] = "";
+          GetClassName(w, cls, sizeof cls);
+          if (std::strcmp(cls, "#32768") == 0 && IsWindowVisible(w)) menus.push_back(w);
+        }
+        if (menus.size() >= 2 && menus.front() != modal) std::reverse(menus.begin(), menus.end());
+        for (HWND m : menus) ok = Take(m, origin, &pieces) && ok;
+        s->ok = ok && menus.size() == 2 && PiecesPicture(pieces, *s->png);
+        HostEndModal(modal, 0);
+      },
+      &shot);
+  HostClick(static_cast<HWND>(chart), 1, 120, 90);
+  HostSetModalHook(nullptr, nullptr);
+  return shot.ok;
+}
+
+// The 3D chart turned by its horizontal scroll bar and tilted by its vertical one.
+bool ScrolledPicture(int32_t chart, const std::string& png) {
+  HWND w = static_cast<HWND>(chart);
+  bool ok = true;
+  for (int i = 0; i < 6; ++i) ok = HostScrollBar(w, SB_HORZ, SB_PAGEDOWN, 0) && ok;
+  for (int i = 0; i < 3; ++i) ok = HostScrollBar(w, SB_VERT, SB_LINEUP, 0) && ok;
+  UpdateWindow(w);
+  return ok && HostCaptureWindowPNG(w, png.c_str()) != FALSE;
+}
 
 // The dialog a row's launcher opens, captured as the library draws it when it opens, and
 // closed again with Cancel.
@@ -984,7 +1120,9 @@ void GalleryTableStep(HWND parent) {
       ZUreinitialize(chart);
       ZUresetimage(chart, 0, 0);
       UpdateWindow(static_cast<HWND>(chart));
-      ok = row.dialog ? DialogPicture(row, chart, png) : HostCaptureWindowPNG(static_cast<HWND>(chart), png.c_str());
+      ok = row.picture  ? row.picture(chart, png)
+           : row.dialog ? DialogPicture(row, chart, png)
+                        : HostCaptureWindowPNG(static_cast<HWND>(chart), png.c_str());
       ok = ok && ZUsavetofile(chart, zuc.c_str()) == 1;
       ZUdestroy(chart);
     }

@@ -542,6 +542,18 @@
 #pragma push_macro("HS_HORIZONTAL")
 #pragma push_macro("HS_VERTICAL")
 #pragma push_macro("HTBORDER")
+#pragma push_macro("HTLEFT")
+#pragma push_macro("HTRIGHT")
+#pragma push_macro("HTTOP")
+#pragma push_macro("HTTOPLEFT")
+#pragma push_macro("HTTOPRIGHT")
+#pragma push_macro("HTBOTTOM")
+#pragma push_macro("HTBOTTOMLEFT")
+#pragma push_macro("HTBOTTOMRIGHT")
+#pragma push_macro("HTCLOSE")
+#pragma push_macro("SC_SIZE")
+#pragma push_macro("SC_MOVE")
+#pragma push_macro("SC_CLOSE")
 #pragma push_macro("HTCAPTION")
 #pragma push_macro("HTCLIENT")
 #pragma push_macro("HTERROR")
@@ -1676,6 +1688,18 @@
 #undef HS_HORIZONTAL
 #undef HS_VERTICAL
 #undef HTBORDER
+#undef HTLEFT
+#undef HTRIGHT
+#undef HTTOP
+#undef HTTOPLEFT
+#undef HTTOPRIGHT
+#undef HTBOTTOM
+#undef HTBOTTOMLEFT
+#undef HTBOTTOMRIGHT
+#undef HTCLOSE
+#undef SC_SIZE
+#undef SC_MOVE
+#undef SC_CLOSE
 #undef HTCAPTION
 #undef HTCLIENT
 #undef HTERROR
@@ -3449,6 +3473,18 @@
 #define HS_HORIZONTAL ZUW_HS_HORIZONTAL
 #define HS_VERTICAL ZUW_HS_VERTICAL
 #define HTBORDER ZUW_HTBORDER
+#define HTLEFT ZUW_HTLEFT
+#define HTRIGHT ZUW_HTRIGHT
+#define HTTOP ZUW_HTTOP
+#define HTTOPLEFT ZUW_HTTOPLEFT
+#define HTTOPRIGHT ZUW_HTTOPRIGHT
+#define HTBOTTOM ZUW_HTBOTTOM
+#define HTBOTTOMLEFT ZUW_HTBOTTOMLEFT
+#define HTBOTTOMRIGHT ZUW_HTBOTTOMRIGHT
+#define HTCLOSE ZUW_HTCLOSE
+#define SC_SIZE ZUW_SC_SIZE
+#define SC_MOVE ZUW_SC_MOVE
+#define SC_CLOSE ZUW_SC_CLOSE
 #define HTCAPTION ZUW_HTCAPTION
 #define HTCLIENT ZUW_HTCLIENT
 #define HTERROR ZUW_HTERROR
@@ -4908,6 +4944,18 @@
 #undef HS_HORIZONTAL
 #undef HS_VERTICAL
 #undef HTBORDER
+#undef HTLEFT
+#undef HTRIGHT
+#undef HTTOP
+#undef HTTOPLEFT
+#undef HTTOPRIGHT
+#undef HTBOTTOM
+#undef HTBOTTOMLEFT
+#undef HTBOTTOMRIGHT
+#undef HTCLOSE
+#undef SC_SIZE
+#undef SC_MOVE
+#undef SC_CLOSE
 #undef HTCAPTION
 #undef HTCLIENT
 #undef HTERROR
@@ -6042,6 +6090,18 @@
 #pragma pop_macro("HS_HORIZONTAL")
 #pragma pop_macro("HS_VERTICAL")
 #pragma pop_macro("HTBORDER")
+#pragma pop_macro("HTLEFT")
+#pragma pop_macro("HTRIGHT")
+#pragma pop_macro("HTTOP")
+#pragma pop_macro("HTTOPLEFT")
+#pragma pop_macro("HTTOPRIGHT")
+#pragma pop_macro("HTBOTTOM")
+#pragma pop_macro("HTBOTTOMLEFT")
+#pragma pop_macro("HTBOTTOMRIGHT")
+#pragma pop_macro("HTCLOSE")
+#pragma pop_macro("SC_SIZE")
+#pragma pop_macro("SC_MOVE")
+#pragma pop_macro("SC_CLOSE")
 #pragma pop_macro("HTCAPTION")
 #pragma pop_macro("HTCLIENT")
 #pragma pop_macro("HTERROR")

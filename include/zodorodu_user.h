@@ -216,6 +216,20 @@ typedef void (*TIMERPROC)(HWND hwnd, UINT msg, UINT_PTR idEvent, DWORD time);
 #define ZUW_HTHSCROLL 6
 #define ZUW_HTVSCROLL 7
 #define ZUW_HTBORDER 18
+#define ZUW_HTLEFT 10
+#define ZUW_HTRIGHT 11
+#define ZUW_HTTOP 12
+#define ZUW_HTTOPLEFT 13
+#define ZUW_HTTOPRIGHT 14
+#define ZUW_HTBOTTOM 15
+#define ZUW_HTBOTTOMLEFT 16
+#define ZUW_HTBOTTOMRIGHT 17
+#define ZUW_HTCLOSE 20
+
+/* WM_SYSCOMMAND commands (the low four bits are the system's own) */
+#define ZUW_SC_SIZE 0xF000
+#define ZUW_SC_MOVE 0xF010
+#define ZUW_SC_CLOSE 0xF060
 
 /* WM_GETDLGCODE results */
 #define ZUW_DLGC_WANTARROWS 0x0001

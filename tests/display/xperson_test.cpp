@@ -44,7 +44,8 @@ const Msg* Find(UINT msg, HWND h = 0) {
 LRESULT PersonProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
     case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_NCLBUTTONDOWN: case WM_ACTIVATE: case WM_SETFOCUS:
-    case WM_KILLFOCUS: case WM_MOVE: case WM_CAPTURECHANGED:
+    case WM_KILLFOCUS: case WM_MOVE: case WM_CAPTURECHANGED: case WM_SYSCOMMAND: case WM_CLOSE: case WM_HSCROLL:
+    case WM_SIZE:
       g_log.push_back(Msg{h, msg, wp, lp});
       break;
     case WM_SETCURSOR:
@@ -72,11 +73,8 @@ LRESULT PersonProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
 class XPerson : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!zutest::HaveProgram("Xvfb")) return;
-    server_ = new zutest::XServer;
-    if (server_->display().empty()) return;
-    setenv("DISPLAY", server_->display().c_str(), 1);
-    unsetenv("ZU_DISPLAY");
+    server_ = zutest::StartSuiteServer();
+    if (!server_ || server_->display().empty()) return;
     WNDCLASS wc{};
     wc.lpfnWndProc = PersonProc;
     wc.lpszClassName = "ZuPersonTest";
@@ -442,6 +440,128 @@ TEST_F(XPerson, GetKeyStateFollowsTheModifiersTheServerHas) {
   for (const Step& s : steps) {
     EXPECT_TRUE(XdoUntil(s.xdo, s.holds)) << s.what;
   }
+}
+
+TEST_F(XPerson, TheCloseBoxClosesTheWindowWhenReleasedOverIt) {
+  HWND top = Top(WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, 100, 100, 300, 200);
+  Show(top);
+  g_log.clear();
+  RECT r;
+  GetWindowRect(top, &r);
+  const int fx = GetSystemMetrics(SM_CXDLGFRAME), fy = GetSystemMetrics(SM_CYDLGFRAME);
+  const std::string bx = std::to_string(r.right - fx - 10), by = std::to_string(r.top + fy + 9);
+  EXPECT_EQ(SendMessage(top, WM_NCHITTEST, 0, MAKELPARAM(r.right - fx - 10, r.top + fy + 9)), HTCLOSE);
+  // Pressed on it and released elsewhere: nothing closes, and the window did not move.
+  EXPECT_TRUE(XdoUntil({"mousemove", bx, by, "mousedown", "1", "mousemove", "150", "250", "mouseup", "1"},
+                       [] { return Find(WM_NCLBUTTONDOWN) != nullptr && GetCapture() == 0; }));
+  RunFor(50);
+  EXPECT_TRUE(IsWindow(top));
+  EXPECT_EQ(Find(WM_SYSCOMMAND), nullptr);
+  EXPECT_EQ(Find(WM_MOVE), nullptr);
+  const Msg* press = Find(WM_NCLBUTTONDOWN, top);
+  ASSERT_NE(press, nullptr);
+  EXPECT_EQ(press->wp, static_cast<WPARAM>(HTCLOSE));
+  // Pressed and released on it: closed, as a window manager's close closes it.
+  g_log.clear();
+  EXPECT_TRUE(XdoUntil({"mousemove", bx, by, "click", "1"}, [&] { return !IsWindow(top); }));
+  std::vector<UINT> order;
+  for (const Msg& m : g_log)
+    if (m.msg == WM_SYSCOMMAND || m.msg == WM_CLOSE) order.push_back(m.msg);
+  EXPECT_EQ(order, (std::vector<UINT>{WM_SYSCOMMAND, WM_CLOSE}));
+  const Msg* sys = Find(WM_SYSCOMMAND);
+  ASSERT_NE(sys, nullptr);
+  EXPECT_EQ(sys->wp & 0xFFF0, static_cast<WPARAM>(SC_CLOSE));
+}
+
+TEST_F(XPerson, AFrameThatMayBeResizedResizesByItsBorder) {
+  HWND top = Top(WS_OVERLAPPED | WS_CAPTION | WS_THICKFRAME, 100, 100, 300, 200);
+  Show(top);
+  EXPECT_EQ(SendMessage(top, WM_NCHITTEST, 0, MAKELPARAM(398, 298)), HTBOTTOMRIGHT);
+  // The bottom right corner dragged by 60 x 40; the left border by -30.
+  EXPECT_TRUE(XdoUntil({"mousemove", "398", "298", "mousedown", "1", "mousemove", "430", "320", "mousemove", "458",
+                        "338", "mouseup", "1"},
+                       [&] {
+                         RECT r;
+                         GetWindowRect(top, &r);
+                         return r.right == 460 && r.bottom == 340;
+                       }));
+  EXPECT_NE(Find(WM_SIZE, top), nullptr);
+  EXPECT_TRUE(XdoUntil({"mousemove", "101", "200", "mousedown", "1", "mousemove", "80", "200", "mousemove", "71",
+                        "200", "mouseup", "1"},
+                       [&] {
+                         RECT r;
+                         GetWindowRect(top, &r);
+                         return r.left == 70 && r.right == 460 && r.top == 100;
+                       }));
+  EXPECT_EQ(GetCapture(), 0u);
+}
+
+TEST_F(XPerson, AHeldScrollBarArrowRepeatsAndADraggedThumbTracks) {
+  HWND top = Top(WS_OVERLAPPED | WS_HSCROLL, 100, 100, 300, 200);
+  SetScrollRange(top, SB_HORZ, 0, 100, FALSE);
+  Show(top);
+  RECT r;
+  GetWindowRect(top, &r);
+  const int arrow = GetSystemMetrics(SM_CXHSCROLL), bar = GetSystemMetrics(SM_CYHSCROLL);
+  const std::string y = std::to_string(r.bottom - bar / 2);
+  auto count = [](int code) {
+    int n = 0;
+    for (const Msg& m : g_log) n += m.msg == WM_HSCROLL && LOWORD(m.wp) == code;
+    return n;
+  };
+  // The right arrow held for a second: one step on the press, more while it is held.
+  EXPECT_TRUE(XdoUntil({"mousemove", std::to_string(r.right - arrow / 2), y, "mousedown", "1", "sleep", "1", "mouseup",
+                        "1"},
+                       [&] { return count(SB_ENDSCROLL) == 1; }));
+  EXPECT_GT(count(SB_LINEDOWN), 3);
+  const int steps = count(SB_LINEDOWN);
+  RunFor(200);
+  EXPECT_EQ(count(SB_LINEDOWN), steps) << "the steps end with the release";
+  // The thumb taken at its middle and moved to the right: tracked, then placed.
+  g_log.clear();
+  SetScrollPos(top, SB_HORZ, 0, TRUE);
+  const int thumbX = r.left + arrow + 4;
+  EXPECT_TRUE(XdoUntil({"mousemove", std::to_string(thumbX), y, "mousedown", "1", "mousemove",
+                        std::to_string(thumbX + 40), y, "mousemove", std::to_string(thumbX + 100), y, "mouseup", "1"},
+                       [&] { return count(SB_ENDSCROLL) == 1; }));
+  EXPECT_GE(count(SB_THUMBTRACK), 1);
+  ASSERT_EQ(count(SB_THUMBPOSITION), 1);
+  int placed = -1, lastTrack = -1;
+  for (const Msg& m : g_log) {
+    if (m.msg == WM_HSCROLL && LOWORD(m.wp) == SB_THUMBTRACK) lastTrack = HIWORD(m.wp);
+    if (m.msg == WM_HSCROLL && LOWORD(m.wp) == SB_THUMBPOSITION) placed = HIWORD(m.wp);
+  }
+  EXPECT_GT(placed, 20);
+  EXPECT_EQ(placed, lastTrack);
+}
+
+TEST_F(XPerson, AModalWindowHasTheKeyboardFocusWhileItRunsAndGivesItBack) {
+  HWND top = Top(WS_OVERLAPPED | WS_CAPTION, 100, 100, 300, 200);
+  Show(top);
+  EXPECT_TRUE(XdoUntil({"windowfocus", "--sync", Id(top)}, [] { return true; }));
+  static ::Display* dpy;
+  static ::Window during, owner;
+  dpy = dpy_;
+  during = owner = 0;
+  HostSetModalHook(
+      [](HWND modal, UINT kind, void*) {
+        if (kind != HOST_MODAL_MESSAGEBOX) return;
+        RunFor(100);
+        int revert = 0;
+        XGetInputFocus(dpy, &during, &revert);
+        owner = static_cast<::Window>(HostGetNativeWindow(modal));
+        HostEndModal(modal, IDOK);
+      },
+      nullptr);
+  MessageBox(top, "A question", "person", MB_OK);
+  HostSetModalHook(nullptr, nullptr);
+  RunFor(100);
+  EXPECT_NE(owner, 0u);
+  EXPECT_EQ(during, owner) << "the message box has the keyboard";
+  ::Window after = 0;
+  int revert = 0;
+  XGetInputFocus(dpy_, &after, &revert);
+  EXPECT_EQ(after, static_cast<::Window>(HostGetNativeWindow(top))) << "and gives it back";
 }
 
 }  // namespace

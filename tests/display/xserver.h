@@ -87,4 +87,15 @@ class XServer {
   std::string display_;
 };
 
+// A server for a test suite, made the display the library opens; null when Xvfb is missing.
+inline XServer* StartSuiteServer() {
+  if (!HaveProgram("Xvfb")) return nullptr;
+  auto* server = new XServer;
+  if (!server->display().empty()) {
+    setenv("DISPLAY", server->display().c_str(), 1);
+    unsetenv("ZU_DISPLAY");
+  }
+  return server;
+}
+
 }  // namespace zutest

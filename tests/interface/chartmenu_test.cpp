@@ -97,6 +97,21 @@ TEST_F(ChartMenuTest, TheQKeyOpensTheMenuAndACommandChosenByKeysArrives) {
   EXPECT_EQ(p->calls, (Calls{"popup 1,1", "command 53065"}));
 }
 
+TEST_F(ChartMenuTest, ThePrecisionSubmenuNamesEachNumberOfDecimals) {
+  ProbeChart* p = MenuProbe();
+  p->m_nMaxPrecision = 7;
+  p->Reinitialize();
+  AttachCommonMenu(*p);
+  const char* want[] = {"No Decimals", "1 Decimal",  "2 Decimals", "3 Decimals",
+                        "4 Decimals",  "5 Decimals", "6 Decimals", "7 Decimals"};
+  ASSERT_EQ(GetMenuItemCount(p->m_hPrecisionMenu), 8);
+  for (UINT k = 0; k < 8; ++k) {
+    char text[32] = "";
+    GetMenuString(p->m_hPrecisionMenu, ZUMC_DECIMALS + k, text, sizeof text, MF_BYCOMMAND);
+    EXPECT_STREQ(text, want[k]) << k;
+  }
+}
+
 TEST_F(ChartMenuTest, CheckMarksFollowTheValuesInEffect) {
   ProbeChart* p = MenuProbe();
   p->m_nMaxPrecision = 7;

@@ -1,6 +1,8 @@
 // The scroll-bar calls with SB_CTL work on a scroll-bar control through its own messages.
 #include "user_fixture.h"
 
+#include <algorithm>
+
 namespace {
 
 using ScrollBarControl = UserTest;
@@ -55,6 +57,55 @@ TEST_F(ScrollBarControl, TheBarCallsReachTheControl) {
   EXPECT_FALSE(SetScrollRange(plain, SB_CTL, 0, 4, TRUE));
   EXPECT_FALSE(GetScrollRange(plain, SB_CTL, &lo, &hi));
   EXPECT_FALSE(GetScrollInfo(plain, SB_CTL, &back));
+}
+
+TEST_F(ScrollBarControl, AHeldPartRepeatsItsStepWhileThePointerStaysOnIt) {
+  HWND top = Top();
+  HWND bar = CreateWindowEx(0, "ScrollBar", "", WS_CHILD | WS_VISIBLE | SBS_HORZ, 10, 10, 120, 16, top,
+                            static_cast<HMENU>(7), 0, nullptr);
+  SetScrollRange(bar, SB_CTL, 0, 100, TRUE);
+  SetScrollPos(bar, SB_CTL, 50, TRUE);
+  std::vector<int> codes;
+  handler = [&](HWND h, UINT m, WPARAM wp, LPARAM lp) -> std::optional<LRESULT> {
+    if (h == top && m == WM_HSCROLL && static_cast<HWND>(lp) == bar) codes.push_back(LOWORD(wp));
+    return std::nullopt;
+  };
+  auto wait = [](DWORD ms) {
+    HostAdvanceClock(ms);
+    HostPumpMessages();
+  };
+  auto count = [&](int code) { return static_cast<int>(std::count(codes.begin(), codes.end(), code)); };
+  struct Case {
+    const char* what;
+    int x;  // where on the bar it is pressed
+    int code;
+  };
+  const Case cases[] = {{"the right arrow", 115, SB_LINERIGHT}, {"the trough left of the thumb", 30, SB_PAGELEFT}};
+  for (const Case& c : cases) {
+    codes.clear();
+    HostMouseButton(bar, 0, TRUE, c.x, 8);
+    EXPECT_EQ(count(c.code), 1) << c.what;
+    wait(100);  // the pause before it repeats
+    EXPECT_EQ(count(c.code), 1) << c.what;
+    wait(350);
+    for (int i = 0; i < 3; ++i) wait(60);
+    EXPECT_GE(count(c.code), 4) << c.what;
+    // Off the part, it waits; back on it, it goes on.
+    HostMouseMove(bar, c.x, 40);
+    const int off = count(c.code);
+    wait(60);
+    wait(60);
+    EXPECT_EQ(count(c.code), off) << c.what;
+    HostMouseMove(bar, c.x, 8);
+    wait(60);
+    EXPECT_EQ(count(c.code), off + 1) << c.what;
+    HostMouseButton(bar, 0, FALSE, c.x, 8);
+    const int done = count(c.code);
+    wait(500);
+    EXPECT_EQ(count(c.code), done) << c.what << ": it ends with the release";
+    EXPECT_EQ(codes.back(), SB_ENDSCROLL) << c.what;
+  }
+  handler = nullptr;
 }
 
 }  // namespace

@@ -110,6 +110,10 @@ class XDisplay final : public user::DisplayLink {
         s.mapped = true;
       }
       Full(s);
+      if (focusWhenMapped_ == top) {
+        focusWhenMapped_ = 0;
+        TakeFocus(top, s);
+      }
     } else if (auto it = wins_.find(top); it != wins_.end() && it->second.mapped) {
       XUnmapWindow(dpy_, it->second.xid);
       it->second.mapped = false;
@@ -156,7 +160,13 @@ class XDisplay final : public user::DisplayLink {
     byX_.erase(s.xid);
     if (pointerTop_ == top) pointerTop_ = 0;
     if (grabbed_ == top) grabbed_ = 0;  // the server ends a grab on a window that goes
-    if (dead_) return;
+    if (keyboard_ == top) keyboard_ = 0;
+    if (focusWhenMapped_ == top) focusWhenMapped_ = 0;
+    if (dead_) {
+      if (focused_ == top) focused_ = 0;
+      return;
+    }
+    if (focused_ == top) GiveFocusBack();
     if (s.ic) XDestroyIC(s.ic);
     cairo_surface_destroy(s.surface);
     XDestroyWindow(dpy_, s.xid);
@@ -187,7 +197,31 @@ class XDisplay final : public user::DisplayLink {
       e.xclient.data.l[3] = 1;  // from a normal application
       XSendEvent(dpy_, RootWindow(dpy_, screen_), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
     }
+    // The keyboard goes where the person answers, and back to where it was afterwards.
+    if (modal) {
+      if (s.mapped) TakeFocus(top, s);
+      else focusWhenMapped_ = top;
+    } else {
+      if (focusWhenMapped_ == top) focusWhenMapped_ = 0;
+      if (focused_ == top) GiveFocusBack();
+    }
     XFlush(dpy_);
+  }
+
+  void GrabKeyboard(HWND top) override {
+    if (dead_) return;
+    requested_ = true;
+    auto it = wins_.find(top);
+    if (!top || it == wins_.end() || !it->second.mapped) {
+      if (keyboard_) XUngrabKeyboard(dpy_, CurrentTime);
+      keyboard_ = 0;
+      XFlush(dpy_);
+      return;
+    }
+    // Owner events, as for the pointer: keys meant for our other windows reach them too.
+    int r = XGrabKeyboard(dpy_, it->second.xid, True, GrabModeAsync, GrabModeAsync, CurrentTime);
+    if (r != GrabSuccess) user::Debug("display: the keyboard grab was refused (%d)\n", r);
+    keyboard_ = r == GrabSuccess ? top : 0;
   }
 
   void Changed(HWND top, const RECT& rc) override {
@@ -309,6 +343,29 @@ class XDisplay final : public user::DisplayLink {
       s.ic = XCreateIC(im_, XNInputStyle, XIMPreeditNothing | XIMStatusNothing, XNClientWindow, s.xid,
                        XNFocusWindow, s.xid, nullptr);
     return s;
+  }
+
+  void TakeFocus(HWND top, XWin& s) {
+    if (!focused_) {
+      int revert = 0;
+      XGetInputFocus(dpy_, &focusBefore_, &revert);
+    }
+    XSetInputFocus(dpy_, s.xid, RevertToPointerRoot, CurrentTime);
+    focused_ = top;
+  }
+
+  // Back to the window that had the keyboard before, when it is still there; else to the
+  // window under the pointer.
+  void GiveFocusBack() {
+    focused_ = 0;
+    ::Window to = PointerRoot;
+    if (focusBefore_ != None && focusBefore_ != PointerRoot) {
+      HWND before = Top(focusBefore_);
+      auto it = wins_.find(before);
+      if (before && it != wins_.end() && it->second.mapped) to = focusBefore_;
+    }
+    XSetInputFocus(dpy_, to, RevertToPointerRoot, CurrentTime);
+    focusBefore_ = None;
   }
 
   static constexpr unsigned kGrabMask = ButtonPressMask | ButtonReleaseMask | PointerMotionMask;
@@ -498,6 +555,8 @@ class XDisplay final : public user::DisplayLink {
       byX_.erase(e.xdestroywindow.window);
       if (pointerTop_ == top) pointerTop_ = 0;
       if (grabbed_ == top) grabbed_ = 0;
+      if (keyboard_ == top) keyboard_ = 0;
+      if (focused_ == top) focused_ = 0;
       DestroyWindow(top);
       return;
     }
@@ -550,8 +609,13 @@ class XDisplay final : public user::DisplayLink {
         break;
       }
       case MotionNotify: {
-        // Only the latest position of a burst counts.
-        while (XCheckTypedWindowEvent(dpy_, e.xmotion.window, MotionNotify, &e)) {
+        // Only the latest position of a burst counts: motions queued right behind this one,
+        // never one beyond a press or a release.
+        while (XEventsQueued(dpy_, QueuedAlready) > 0) {
+          XEvent next;
+          XPeekEvent(dpy_, &next);
+          if (next.type != MotionNotify || next.xmotion.window != e.xmotion.window) break;
+          XNextEvent(dpy_, &e);
         }
         SyncModifiers(e.xmotion.state);
         PointerOver(top, s);
@@ -616,6 +680,10 @@ class XDisplay final : public user::DisplayLink {
   Cursor current_ = None;
   HWND pointerTop_ = 0;  // the top-level window the pointer was last over
   HWND grabbed_ = 0;
+  HWND keyboard_ = 0;          // has the keyboard grabbed (an open popup menu)
+  HWND focused_ = 0;           // a modal window the keyboard focus was given to
+  HWND focusWhenMapped_ = 0;   // a modal window that takes the focus once it shows
+  ::Window focusBefore_ = None;  // where the keyboard focus was before
   bool dead_ = false;
   bool requested_ = false;  // requests sent since the last round trip
 };

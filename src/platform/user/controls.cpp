@@ -30,6 +30,7 @@ struct Ctl {
   int trackPos = 0;
   int pressPart = 0;  // 0 none, 1 left arrow, 2 right arrow, 3 page left, 4 page right, 5 thumb
   int grabOffset = 0;
+  POINT pointer{};  // while a part is held: where the pointer is, client coordinates
 };
 
 std::map<HWND, Ctl>& Ctls() {
@@ -663,9 +664,54 @@ void Scroll(HWND h, int code, int pos = 0) {
   ::SendMessage(parent, msg, MAKEWPARAM(code, pos), static_cast<LPARAM>(h));
 }
 
-void Arrow(HDC dc, RECT r, bool left, bool enabled) {
+// The part (as pressPart counts them) at a point, 0 for none.
+int PartAt(HWND h, POINT pt) {
+  BarGeometry g = Geometry(h);
+  RECT rc;
+  ::GetClientRect(h, &rc);
+  if (!PtInRect(&rc, pt)) return 0;
+  const int x = pt.x;
+  if (x < g.shaftLeft) return 1;
+  if (x >= g.shaftRight) return 2;
+  if (x < g.thumbLeft) return 3;
+  if (x >= g.thumbRight) return 4;
+  return 5;
+}
+
+int StepOf(int part) {
+  return part == 1 ? SB_LINELEFT : part == 2 ? SB_LINERIGHT : part == 3 ? SB_PAGELEFT : SB_PAGERIGHT;
+}
+
+// An arrow or the trough held down repeats its step, first after a pause, then at a steady
+// rate, while the pointer stays on it.
+constexpr UINT kRepeatDelay = 400, kRepeatRate = 50;  // ms
+HWND g_repeating = 0;
+UINT_PTR g_repeatTimer = 0;
+
+void StopRepeat() {
+  if (g_repeatTimer) ::KillTimer(0, g_repeatTimer);
+  g_repeatTimer = 0;
+  g_repeating = 0;
+}
+
+void CALLBACK_RepeatStep(HWND, UINT, UINT_PTR id, DWORD) {
+  const HWND h = g_repeating;
+  if (id != g_repeatTimer || !::IsWindow(h) || ::GetCapture() != h) {
+    ::KillTimer(0, id);
+    if (id == g_repeatTimer) g_repeatTimer = 0, g_repeating = 0;
+    return;
+  }
+  ::SetTimer(0, id, kRepeatRate, CALLBACK_RepeatStep);
+  const Ctl& c = C(h);
+  if (c.pressPart < 1 || c.pressPart > 4 || PartAt(h, c.pointer) != c.pressPart) return;
+  Scroll(h, StepOf(c.pressPart));
+  if (::IsWindow(h)) ::InvalidateRect(h, nullptr, TRUE);
+}
+
+void Arrow(HDC dc, RECT r, bool left, bool enabled, bool pressed) {
   FillSolid(dc, r, SysColor(COLOR_BTNFACE));
-  Edge3D(dc, r, false);
+  Edge3D(dc, r, pressed);
+  if (pressed) OffsetRect(&r, 1, 1);
   const int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
   const COLORREF ink = enabled ? SysColor(COLOR_BTNTEXT) : SysColor(COLOR_GRAYTEXT);
   for (int i = 0; i < 4; ++i) {
@@ -710,35 +756,46 @@ LRESULT ScrollBarProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       const int x = static_cast<short>(LOWORD(lp));
       BarGeometry g = Geometry(h);
       ::SetCapture(h);
-      if (x < g.shaftLeft) {
-        c.pressPart = 1;
-        Scroll(h, SB_LINELEFT);
-      } else if (x >= g.shaftRight) {
-        c.pressPart = 2;
-        Scroll(h, SB_LINERIGHT);
-      } else if (x < g.thumbLeft) {
-        c.pressPart = 3;
-        Scroll(h, SB_PAGELEFT);
-      } else if (x >= g.thumbRight) {
-        c.pressPart = 4;
-        Scroll(h, SB_PAGERIGHT);
-      } else {
-        c.pressPart = 5;
+      c.pointer = POINT{x, static_cast<short>(HIWORD(lp))};
+      c.pressPart = PartAt(h, c.pointer);
+      if (c.pressPart == 5) {
         c.grabOffset = x - g.thumbLeft;
         c.trackPos = c.pos;
+      } else if (c.pressPart) {
+        StopRepeat();
+        g_repeating = h;
+        g_repeatTimer = ::SetTimer(0, 0, kRepeatDelay, CALLBACK_RepeatStep);
+        Scroll(h, StepOf(c.pressPart));
       }
+      if (::IsWindow(h)) ::InvalidateRect(h, nullptr, TRUE);
       return 0;
     }
     case WM_MOUSEMOVE:
-      if (c.pressPart == 5 && ::GetCapture() == h) {
+      if (c.pressPart && ::GetCapture() == h) {
         const int x = static_cast<short>(LOWORD(lp));
-        c.trackPos = PosAt(h, x - c.grabOffset);
-        Scroll(h, SB_THUMBTRACK, c.trackPos);
+        const bool wasOn = PartAt(h, c.pointer) == c.pressPart;
+        c.pointer = POINT{x, static_cast<short>(HIWORD(lp))};
+        if (c.pressPart == 5) {
+          c.trackPos = PosAt(h, x - c.grabOffset);
+          ::InvalidateRect(h, nullptr, TRUE);
+          Scroll(h, SB_THUMBTRACK, c.trackPos);
+        } else if (wasOn != (PartAt(h, c.pointer) == c.pressPart)) {
+          ::InvalidateRect(h, nullptr, TRUE);
+        }
+      }
+      return 0;
+    case WM_CAPTURECHANGED:
+      if (c.pressPart) {
+        c.pressPart = 0;
+        if (g_repeating == h) StopRepeat();
+        ::InvalidateRect(h, nullptr, TRUE);
       }
       return 0;
     case WM_LBUTTONUP: {
       const int part = c.pressPart;
       c.pressPart = 0;
+      if (g_repeating == h) StopRepeat();
+      ::InvalidateRect(h, nullptr, TRUE);
       if (::GetCapture() == h) ::ReleaseCapture();
       if (part == 5) Scroll(h, SB_THUMBPOSITION, c.trackPos);
       if (part) Scroll(h, SB_ENDSCROLL);
@@ -767,10 +824,23 @@ LRESULT ScrollBarProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       if (!p.dc) return 0;
       BarGeometry g = Geometry(h);
       const bool enabled = ::IsWindowEnabled(h) && c.max > c.min;
+      // The part held down shows sunk while the pointer is on it; a dragged thumb is drawn
+      // where the pointer has it.
+      const bool on = c.pressPart && PartAt(h, c.pointer) == c.pressPart;
       FillSolid(p.dc, p.rc, SysColor(COLOR_SCROLLBAR));
-      Arrow(p.dc, RECT{0, 0, g.arrow, g.height}, true, enabled);
-      Arrow(p.dc, RECT{g.shaftRight, 0, p.rc.right, g.height}, false, enabled);
+      if (on && c.pressPart == 3) FillSolid(p.dc, RECT{g.shaftLeft, 0, g.thumbLeft, g.height}, SysColor(COLOR_3DDKSHADOW));
+      if (on && c.pressPart == 4) FillSolid(p.dc, RECT{g.thumbRight, 0, g.shaftRight, g.height}, SysColor(COLOR_3DDKSHADOW));
+      Arrow(p.dc, RECT{0, 0, g.arrow, g.height}, true, enabled, on && c.pressPart == 1);
+      Arrow(p.dc, RECT{g.shaftRight, 0, p.rc.right, g.height}, false, enabled, on && c.pressPart == 2);
       if (enabled) {
+        if (c.pressPart == 5) {
+          const int width = g.thumbRight - g.thumbLeft, span = std::max(c.max - c.min, 0);
+          const int travel = (g.shaftRight - g.shaftLeft) - width;
+          g.thumbLeft = g.shaftLeft + (span ? static_cast<int>(static_cast<long long>(travel) *
+                                                               (std::clamp(c.trackPos, c.min, c.max) - c.min) / span)
+                                            : 0);
+          g.thumbRight = g.thumbLeft + width;
+        }
         RECT t{g.thumbLeft, 0, g.thumbRight, g.height};
         FillSolid(p.dc, t, SysColor(COLOR_BTNFACE));
         Edge3D(p.dc, t, false);

@@ -24,11 +24,16 @@ void DropDisplay() { g_display = nullptr; }
 
 namespace {
 HWND g_grab = 0;
+HWND g_keyboard = 0;
 }
 
 void UpdateGrab() {
   if (!g_display) return;
   HWND want = OpenMenuWindow();
+  if (want != g_keyboard) {
+    g_keyboard = want;
+    g_display->GrabKeyboard(want);
+  }
   if (!want && W(S().capture)) {
     want = S().capture;
     while (Window* w = W(want)) {

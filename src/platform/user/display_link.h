@@ -18,7 +18,8 @@ class DisplayLink {
   virtual void Placed(HWND top) = 0;
   virtual void Renamed(HWND top) = 0;
   virtual void Destroyed(HWND top) = 0;
-  // A modal loop (dialog, message box, sheet) starts or ends on a top-level window.
+  // A modal loop (dialog, message box, sheet) starts or ends on a top-level window: it has
+  // the keyboard focus while it runs.
   virtual void Modal(HWND top, bool modal) = 0;
   // Pixels of `top` changed inside `rc` (window coordinates): copied out before the next wait.
   virtual void Changed(HWND top, const RECT& rc) = 0;
@@ -33,6 +34,9 @@ class DisplayLink {
   virtual void CursorChanged(HCURSOR key, unsigned standard, const kernel::CursorImage* image) {}
   // The pointer goes to `top` alone (a capture or an open popup menu); 0 gives it back.
   virtual void Grab(HWND top) {}
+  // The keyboard goes to `top` alone wherever the pointer is (an open popup menu); 0 gives
+  // it back.
+  virtual void GrabKeyboard(HWND top) {}
 };
 
 using DisplayStarter = DisplayLink* (*)();

@@ -84,18 +84,12 @@ bool InputBlocked(HWND h) {
 }
 
 // While a popup menu is open, a click elsewhere dismisses it.
-bool DismissMenuFor(HWND target, UINT msg, POINT screen) {
+bool DismissMenuFor(HWND target, UINT msg, POINT) {
   HWND modal = HostGetModalWindow();
   if (!modal || !S().trackedMenu) return false;
-  if (target == modal) {
-    // The menu's own window has the pointer while it is open (a display grabs it): a press
-    // outside its rectangle is a press elsewhere.
-    RECT r;
-    bool press = msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN || msg == WM_MBUTTONDOWN;
-    if (!press || !::GetWindowRect(modal, &r) || PtInRect(&r, screen)) return false;
-    EndModalLoop(modal, 0);
-    return true;
-  }
+  // The menu's own windows have the pointer while it is open (a display grabs it); they
+  // tell a press outside them from one on an item.
+  if (IsMenuWindow(target)) return false;
   if (msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN || msg == WM_MBUTTONDOWN) {
     EndModalLoop(modal, 0);
     return true;
@@ -110,7 +104,7 @@ bool DeliverMouse(HWND hwnd, UINT msg, POINT client) {
   POINT screen = client;
   ::ClientToScreen(hwnd, &screen);
   S().cursorPos = screen;
-  if (CaptionMoveMouse(msg, screen)) return true;
+  if (FrameTrackMouse(msg, screen)) return true;
   HWND target = S().capture;
   bool captured = target && W(target);
   if (!captured) target = ChildAt(hwnd, client);
@@ -129,7 +123,7 @@ bool DeliverMouse(HWND hwnd, UINT msg, POINT client) {
     // A press on the frame or the caption is a non-client message carrying the hit code.
     LRESULT hit = Send(target, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y));
     if (!W(target)) return false;
-    if (hit == HTCAPTION || hit == HTBORDER) {
+    if (hit == HTCAPTION || hit == HTBORDER || hit == HTCLOSE || (hit >= HTLEFT && hit <= HTBOTTOMRIGHT)) {
       Send(target, WM_SETCURSOR, target, MAKELPARAM(hit, msg));
       if (!W(target)) return false;
       if (msg != WM_MOUSEMOVE) {

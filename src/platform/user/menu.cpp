@@ -1,6 +1,7 @@
 // Menus and popup menus: items, check and enable states, submenus, and TrackPopupMenu as a
 // modal loop on a popup-menu window (class "#32768") with owner-drawn items.
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <set>
 
@@ -68,32 +69,125 @@ void DestroyTree(HMENU h, std::set<HMENU>& seen) {
   S().menus.Remove(h);
 }
 
-// The popup-menu window while TrackPopupMenu runs.
-struct Tracking {
+// An open popup menu: the menu TrackPopupMenu shows (level 0) and the submenus opened from
+// it, each in a popup-menu window of its own. The modal loop runs on level 0's window.
+struct Level {
   HWND window = 0;
-  HWND owner = 0;
   HMENU menu = 0;
   int hot = -1;
 };
-std::vector<Tracking> g_tracking;
+struct Tracking {
+  HWND owner = 0;
+  bool notify = true;
+  std::vector<Level> levels;
+  int hoverLevel = -1, hoverItem = -1;  // the item whose submenu opens when the delay is over
+};
+Tracking g_track;
 
-Tracking* TrackingOf(HWND h) {
-  for (auto& t : g_tracking)
-    if (t.window == h) return &t;
-  return nullptr;
+constexpr UINT kMenuShowDelay = 400;  // ms a pointer rests on an item before its submenu opens
+constexpr UINT_PTR kHoverTimer = 0x5A4D;
+
+bool MenuOpen() { return !g_track.levels.empty(); }
+
+int LevelOf(HWND h) {
+  for (size_t i = 0; i < g_track.levels.size(); ++i)
+    if (g_track.levels[i].window == h) return static_cast<int>(i);
+  return -1;
 }
+
+HWND RootWindow() { return MenuOpen() ? g_track.levels.front().window : 0; }
 
 bool Choosable(const MenuItem& it) {
   return !(it.flags & (MF_SEPARATOR | MF_POPUP | MF_GRAYED | MF_DISABLED));
 }
+bool Openable(const MenuItem& it) {
+  return (it.flags & MF_POPUP) && !(it.flags & (MF_GRAYED | MF_DISABLED)) && M(static_cast<HMENU>(it.id));
+}
 
-void Choose(HWND window, UINT_PTR id) { EndModalLoop(window, static_cast<INT_PTR>(id)); }
+void Choose(UINT_PTR id) { EndModalLoop(RootWindow(), static_cast<INT_PTR>(id)); }
+void Dismiss() { EndModalLoop(RootWindow(), 0); }
 
-void PaintMenu(HWND hwnd, Tracking& t) {
+MenuItem* HotItem(const Level& l) {
+  Menu* m = M(l.menu);
+  if (!m || l.hot < 0 || l.hot >= static_cast<int>(m->items.size())) return nullptr;
+  return &m->items[l.hot];
+}
+
+// The character after a single '&' of an item's text, lower case; 0 for none.
+char Mnemonic(const std::string& text, size_t* at = nullptr) {
+  for (size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != '&') continue;
+    if (text[i + 1] == '&') {
+      ++i;
+      continue;
+    }
+    if (at) *at = i;
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(text[i + 1])));
+  }
+  return 0;
+}
+
+void DrawCheck(HDC dc, const RECT& rc, COLORREF colour) {
+  HPEN pen = CreatePen(PS_SOLID, 2, colour);
+  HGDIOBJ old = SelectObject(dc, pen);
+  const int cy = (rc.top + rc.bottom) / 2;
+  MoveToEx(dc, rc.left + 5, cy, nullptr);
+  LineTo(dc, rc.left + 8, cy + 3);
+  LineTo(dc, rc.left + 14, cy - 4);
+  SelectObject(dc, old);
+  DeleteObject(pen);
+}
+
+void DrawArrow(HDC dc, const RECT& rc, COLORREF colour) {
+  HBRUSH brush = CreateSolidBrush(colour);
+  HPEN pen = CreatePen(PS_SOLID, 1, colour);
+  HGDIOBJ oldBrush = SelectObject(dc, brush), oldPen = SelectObject(dc, pen);
+  const int cy = (rc.top + rc.bottom) / 2, x = rc.right - 12;
+  POINT tri[3] = {{x, cy - 4}, {x + 4, cy}, {x, cy + 4}};
+  Polygon(dc, tri, 3);
+  SelectObject(dc, oldBrush);
+  SelectObject(dc, oldPen);
+  DeleteObject(brush);
+  DeleteObject(pen);
+}
+
+// An item's text with its mnemonic underlined, at x, y.
+void DrawItemText(HDC dc, const std::string& raw, int x, int y, COLORREF colour) {
+  std::string text = raw;
+  size_t tab = text.find('\t');
+  if (tab != std::string::npos) text.resize(tab);
+  size_t at = std::string::npos;
+  Mnemonic(text, &at);
+  std::string shown;
+  size_t underlined = std::string::npos;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '&') {
+      if (i == at) underlined = shown.size();
+      if (i + 1 < text.size() && text[i + 1] == '&') shown += '&', ++i;
+      continue;
+    }
+    shown += text[i];
+  }
+  SetTextColor(dc, colour);
+  TextOut(dc, x, y, shown.c_str(), static_cast<int>(shown.size()));
+  if (underlined == std::string::npos || underlined >= shown.size()) return;
+  SIZE before{}, glyph{};
+  GetTextExtentPoint32(dc, shown.c_str(), static_cast<int>(underlined), &before);
+  GetTextExtentPoint32(dc, shown.c_str() + underlined, 1, &glyph);
+  HPEN pen = CreatePen(PS_SOLID, 1, colour);
+  HGDIOBJ old = SelectObject(dc, pen);
+  const int uy = y + glyph.cy;
+  MoveToEx(dc, x + before.cx, uy, nullptr);
+  LineTo(dc, x + before.cx + glyph.cx, uy);
+  SelectObject(dc, old);
+  DeleteObject(pen);
+}
+
+void PaintMenu(HWND hwnd, int level) {
   PAINTSTRUCT ps;
   HDC dc = ::BeginPaint(hwnd, &ps);
   if (!dc) return;
-  Menu* m = M(t.menu);
+  const HMENU menu = g_track.levels[level].menu;
   RECT client;
   ::GetClientRect(hwnd, &client);
   HBRUSH face = CreateSolidBrush(RGB(240, 240, 240));
@@ -101,39 +195,45 @@ void PaintMenu(HWND hwnd, Tracking& t) {
   FillRect(dc, &client, face);
   SetBkMode(dc, TRANSPARENT);
   for (size_t i = 0;; ++i) {
-    // The owner's drawing may change the menu: look it up again for every item.
-    m = M(t.menu);
-    if (!m || i >= m->items.size()) break;
+    // The owner's drawing may change the menu or close it: look both up again for every item.
+    level = LevelOf(hwnd);
+    Menu* m = M(menu);
+    if (level < 0 || !m || i >= m->items.size()) break;
     const MenuItem it = m->items[i];
     UINT state = 0;
-    if (static_cast<int>(i) == t.hot) state |= ODS_SELECTED;
+    if (static_cast<int>(i) == g_track.levels[level].hot) state |= ODS_SELECTED;
     if (it.flags & MF_GRAYED) state |= ODS_GRAYED;
     if (it.flags & MF_DISABLED) state |= ODS_DISABLED;
     if (it.flags & MF_CHECKED) state |= ODS_CHECKED;
     if (it.flags & MF_OWNERDRAW) {
-      DRAWITEMSTRUCT dis{ODT_MENU, 0, static_cast<UINT>(it.id), ODA_DRAWENTIRE, state, static_cast<HWND>(t.menu),
+      DRAWITEMSTRUCT dis{ODT_MENU, 0, static_cast<UINT>(it.id), ODA_DRAWENTIRE, state, static_cast<HWND>(menu),
                          dc, it.rc, it.data};
-      Send(t.owner, WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&dis));
-      if (!W(hwnd)) break;  // the owner closed the menu while drawing
+      Send(g_track.owner, WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&dis));
+      if (!W(hwnd)) break;
       continue;
     }
     if (it.flags & MF_SEPARATOR) {
       int y = (it.rc.top + it.rc.bottom) / 2;
+      HPEN shadow = CreatePen(PS_SOLID, 1, RGB(160, 160, 160)), light = CreatePen(PS_SOLID, 1, RGB(255, 255, 255));
+      HGDIOBJ old = SelectObject(dc, shadow);
       MoveToEx(dc, it.rc.left + 2, y, nullptr);
       LineTo(dc, it.rc.right - 2, y);
+      SelectObject(dc, light);
+      MoveToEx(dc, it.rc.left + 2, y + 1, nullptr);
+      LineTo(dc, it.rc.right - 2, y + 1);
+      SelectObject(dc, old);
+      DeleteObject(shadow);
+      DeleteObject(light);
       continue;
     }
-    if (state & ODS_SELECTED) FillRect(dc, &it.rc, hot);
-    SetTextColor(dc, (state & (ODS_GRAYED | ODS_DISABLED)) ? RGB(128, 128, 128)
-                     : (state & ODS_SELECTED)             ? RGB(255, 255, 255)
-                                                          : RGB(0, 0, 0));
-    std::string text = it.text;
-    text.erase(std::remove(text.begin(), text.end(), '&'), text.end());
-    size_t tab = text.find('\t');
-    if (tab != std::string::npos) text.resize(tab);
-    TextOut(dc, it.rc.left + 20, it.rc.top + 2, text.c_str(), static_cast<int>(text.size()));
-    if (it.flags & MF_CHECKED) TextOut(dc, it.rc.left + 6, it.rc.top + 2, "v", 1);
-    if (it.flags & MF_POPUP) TextOut(dc, it.rc.right - 12, it.rc.top + 2, ">", 1);
+    const bool selected = state & ODS_SELECTED, disabled = state & (ODS_GRAYED | ODS_DISABLED);
+    if (selected) FillRect(dc, &it.rc, hot);
+    const COLORREF ink = disabled ? RGB(128, 128, 128) : selected ? RGB(255, 255, 255) : RGB(0, 0, 0);
+    // A disabled item is engraved: its text again one pixel down and right, in white.
+    if (disabled && !selected) DrawItemText(dc, it.text, it.rc.left + 21, it.rc.top + 3, RGB(255, 255, 255));
+    DrawItemText(dc, it.text, it.rc.left + 20, it.rc.top + 2, ink);
+    if (it.flags & MF_CHECKED) DrawCheck(dc, it.rc, ink);
+    if (it.flags & MF_POPUP) DrawArrow(dc, it.rc, ink);
   }
   DeleteObject(face);
   DeleteObject(hot);
@@ -147,59 +247,292 @@ int ItemAt(const Menu& m, POINT pt) {
   return -1;
 }
 
-void MoveHot(Tracking& t, int dir) {
-  Menu* m = M(t.menu);
+void SetHot(int level, int item) {
+  Level& l = g_track.levels[level];
+  if (l.hot == item) return;
+  l.hot = item;
+  ::InvalidateRect(l.window, nullptr, FALSE);
+}
+
+void MoveHot(int level, int dir) {
+  Level& l = g_track.levels[level];
+  Menu* m = M(l.menu);
   if (!m || m->items.empty()) return;
   int n = static_cast<int>(m->items.size());
-  int i = t.hot;
+  int i = l.hot;
   for (int k = 0; k < n; ++k) {
     i = (i < 0) ? (dir > 0 ? 0 : n - 1) : (i + dir + n) % n;
     if (!(m->items[i].flags & MF_SEPARATOR)) break;
   }
-  t.hot = i;
-  ::InvalidateRect(t.window, nullptr, FALSE);
+  SetHot(level, i);
+}
+
+void CancelHover() {
+  if (g_track.hoverLevel >= 0 && RootWindow()) ::KillTimer(RootWindow(), kHoverTimer);
+  g_track.hoverLevel = g_track.hoverItem = -1;
+}
+
+// Closes the submenus deeper than `level`.
+void CloseAbove(int level) {
+  if (g_track.hoverLevel > level) CancelHover();
+  while (static_cast<int>(g_track.levels.size()) > level + 1) {
+    HWND h = g_track.levels.back().window;
+    g_track.levels.pop_back();
+    if (W(h)) ::DestroyWindow(h);
+  }
+}
+
+// Lays the items of a menu out from (2, 2), owner-drawn ones measured by the owner; the
+// size of the window that shows them.
+SIZE Layout(HMENU menu) {
+  Menu* m = M(menu);
+  if (!m) return SIZE{0, 0};
+  int width = 120, height = 0;
+  std::vector<std::pair<int, int>> sizes;
+  for (size_t i = 0; (m = M(menu)) && i < m->items.size(); ++i) {
+    const MenuItem it = m->items[i];
+    int w = 0, h = kItemHeight;
+    if (it.flags & MF_OWNERDRAW) {
+      MEASUREITEMSTRUCT mis{ODT_MENU, 0, static_cast<UINT>(it.id), 0, 0, it.data};
+      Send(g_track.owner, WM_MEASUREITEM, 0, reinterpret_cast<LPARAM>(&mis));
+      w = static_cast<int>(std::min<UINT>(mis.itemWidth, 4000)) + 24;
+      h = static_cast<int>(std::min<UINT>(mis.itemHeight, 4000));
+    } else if (it.flags & MF_SEPARATOR) {
+      h = kSeparatorHeight;
+    } else {
+      w = static_cast<int>(it.text.size()) * 7 + 48;
+    }
+    sizes.emplace_back(w, h);
+    width = std::max(width, w);
+    height += h;
+  }
+  if (!(m = M(menu))) return SIZE{0, 0};
+  int top = 2;
+  for (size_t i = 0; i < m->items.size() && i < sizes.size(); ++i) {
+    m->items[i].rc = RECT{2, top, 2 + width, top + sizes[i].second};
+    top += sizes[i].second;
+  }
+  return SIZE{width + 4, height + 4};
+}
+
+HWND MakeMenuWindow(HMENU menu, int x, int y, SIZE size) {
+  HWND window = ::CreateWindowEx(WS_EX_TOPMOST, "#32768", "", WS_POPUP | WS_BORDER, x, y, size.cx, size.cy,
+                                 g_track.owner, 0, 0, nullptr);
+  if (!window) return 0;
+  g_track.levels.push_back(Level{window, menu, -1});
+  ::ShowWindow(window, SW_SHOWNA);
+  return window;
+}
+
+// Opens the submenu of item `item` of `level` beside it: to the right, or to the left when
+// the screen ends there; down from the item, or up from it when the screen ends below.
+bool OpenSubmenu(int level, int item, bool selectFirst) {
+  CancelHover();
+  Menu* m = M(g_track.levels[level].menu);
+  if (!m || item < 0 || item >= static_cast<int>(m->items.size()) || !Openable(m->items[item])) return false;
+  const HMENU sub = static_cast<HMENU>(m->items[item].id);
+  if (static_cast<int>(g_track.levels.size()) > level + 1 && g_track.levels[level + 1].menu == sub) {
+    if (selectFirst && g_track.levels[level + 1].hot < 0) MoveHot(level + 1, +1);
+    return true;
+  }
+  CloseAbove(level);
+  SetHot(level, item);
+  const HWND parent = g_track.levels[level].window;
+  if (g_track.notify) {
+    Send(g_track.owner, WM_INITMENUPOPUP, static_cast<WPARAM>(sub), MAKELPARAM(item, FALSE));
+    if (!MenuOpen() || LevelOf(parent) != level || !M(sub)) return false;
+  }
+  SIZE size = Layout(sub);
+  if (!MenuOpen() || LevelOf(parent) != level || !(m = M(g_track.levels[level].menu)) ||
+      item >= static_cast<int>(m->items.size()))
+    return false;
+  RECT pr, ir = m->items[item].rc;
+  ::GetWindowRect(parent, &pr);
+  POINT itemTop{ir.left, ir.top}, itemBottom{ir.left, ir.bottom};
+  ::ClientToScreen(parent, &itemTop);
+  ::ClientToScreen(parent, &itemBottom);
+  const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
+  int x = pr.right - 3, y = itemTop.y - 3;
+  if (x + size.cx > sw) x = pr.left - size.cx + 3;
+  if (y + size.cy > sh) y = itemBottom.y + 3 - size.cy;
+  x = std::max(0, std::min<int>(x, sw - size.cx));
+  y = std::max(0, std::min<int>(y, sh - size.cy));
+  if (!MakeMenuWindow(sub, x, y, size)) return false;
+  if (selectFirst) MoveHot(level + 1, +1);
+  return true;
+}
+
+// Opens the hot item's submenu, or chooses the hot item.
+void ActOnHot(int level, bool selectFirst) {
+  const MenuItem* it = HotItem(g_track.levels[level]);
+  if (!it) return;
+  if (it->flags & MF_POPUP) OpenSubmenu(level, g_track.levels[level].hot, selectFirst);
+  else if (Choosable(*it)) Choose(it->id);
+}
+
+// The keyboard works on the deepest open level, whichever menu window the key was sent to.
+void Key(WPARAM vk) {
+  const int d = static_cast<int>(g_track.levels.size()) - 1;
+  switch (vk) {
+    case VK_ESCAPE:
+      if (d > 0) CloseAbove(d - 1);
+      else Dismiss();
+      break;
+    case VK_LEFT:
+      if (d > 0) CloseAbove(d - 1);
+      break;
+    case VK_RIGHT:
+      if (const MenuItem* it = HotItem(g_track.levels[d]); it && Openable(*it)) OpenSubmenu(d, g_track.levels[d].hot, true);
+      break;
+    case VK_DOWN: MoveHot(d, +1); break;
+    case VK_UP: MoveHot(d, -1); break;
+    case VK_RETURN: ActOnHot(d, true); break;
+    default: break;
+  }
+}
+
+// A mnemonic of the deepest level: the one item that has it acts; several take turns to
+// be highlighted.
+void MnemonicKey(char c) {
+  const int d = static_cast<int>(g_track.levels.size()) - 1;
+  Menu* m = M(g_track.levels[d].menu);
+  if (!m) return;
+  c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  std::vector<int> matches;
+  for (size_t i = 0; i < m->items.size(); ++i) {
+    const MenuItem& it = m->items[i];
+    if (!(it.flags & (MF_SEPARATOR | MF_OWNERDRAW)) && Mnemonic(it.text) == c) matches.push_back(static_cast<int>(i));
+  }
+  if (matches.empty()) return;
+  if (matches.size() == 1) {
+    SetHot(d, matches[0]);
+    ActOnHot(d, true);
+    return;
+  }
+  auto next = std::upper_bound(matches.begin(), matches.end(), g_track.levels[d].hot);
+  SetHot(d, next == matches.end() ? matches[0] : *next);
+}
+
+// The deepest level whose window holds a screen point, -1 for none.
+int LevelAt(POINT screen) {
+  for (int i = static_cast<int>(g_track.levels.size()) - 1; i >= 0; --i) {
+    RECT r;
+    if (::GetWindowRect(g_track.levels[i].window, &r) && PtInRect(&r, screen)) return i;
+  }
+  return -1;
+}
+
+// The item of `level` whose submenu is open as the next level, -1 for none.
+int ParentItem(int level) {
+  if (level + 1 >= static_cast<int>(g_track.levels.size())) return -1;
+  Menu* m = M(g_track.levels[level].menu);
+  if (!m) return -1;
+  for (size_t i = 0; i < m->items.size(); ++i)
+    if ((m->items[i].flags & MF_POPUP) && static_cast<HMENU>(m->items[i].id) == g_track.levels[level + 1].menu)
+      return static_cast<int>(i);
+  return -1;
+}
+
+// The pointer moved, pressed or released over the open menu (or anywhere, when the menu
+// holds the pointer).
+void Mouse(HWND hwnd, UINT msg, LPARAM lp) {
+  POINT screen{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
+  ::ClientToScreen(hwnd, &screen);
+  const int level = LevelAt(screen);
+  const bool press = msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN || msg == WM_MBUTTONDOWN;
+  if (level < 0) {
+    if (press) Dismiss();  // a press elsewhere closes the whole chain
+    return;
+  }
+  const Level l = g_track.levels[level];
+  POINT pt = screen;
+  ::ScreenToClient(l.window, &pt);
+  Menu* m = M(l.menu);
+  if (!m) return;
+  const int item = ItemAt(*m, pt);
+  const bool childOpen = static_cast<int>(g_track.levels.size()) > level + 1;
+  const int childItem = childOpen ? ParentItem(level) : -1;
+  // In a submenu, its parent item stays highlighted and a pending change of submenu is off.
+  if (level > 0) {
+    if (g_track.hoverLevel == level - 1) CancelHover();
+    SetHot(level - 1, ParentItem(level - 1));
+  }
+  if (msg == WM_MOUSEMOVE) {
+    if (item < 0) {
+      if (!childOpen) SetHot(level, -1);
+      return;
+    }
+    if (item == l.hot && (item == childItem || g_track.hoverLevel == level)) return;
+    SetHot(level, item);
+    CancelHover();
+    if (item == childItem) return;
+    const MenuItem& it = m->items[item];
+    if (Openable(it) || childOpen) {
+      // After the delay the submenu of this item opens, and the one open now closes.
+      g_track.hoverLevel = level;
+      g_track.hoverItem = item;
+      ::SetTimer(RootWindow(), kHoverTimer, kMenuShowDelay, nullptr);
+    }
+    return;
+  }
+  if (item < 0) return;
+  SetHot(level, item);
+  const MenuItem& it = m->items[item];
+  if (press) {
+    if (Openable(it)) OpenSubmenu(level, item, false);
+    return;
+  }
+  if (msg == WM_LBUTTONUP || msg == WM_RBUTTONUP) {
+    if (Openable(it)) OpenSubmenu(level, item, false);
+    else if (Choosable(it)) Choose(it.id);
+  }
+}
+
+void HoverDue() {
+  const int level = g_track.hoverLevel, item = g_track.hoverItem;
+  CancelHover();
+  if (level < 0 || level >= static_cast<int>(g_track.levels.size()) || g_track.levels[level].hot != item) return;
+  Menu* m = M(g_track.levels[level].menu);
+  if (!m || item >= static_cast<int>(m->items.size())) return;
+  if (Openable(m->items[item])) OpenSubmenu(level, item, false);
+  else CloseAbove(level);
 }
 
 LRESULT CALLBACK_MenuProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  Tracking* t = TrackingOf(hwnd);
-  if (!t) return ::DefWindowProc(hwnd, msg, wp, lp);
-  Menu* m = M(t->menu);
+  const int level = LevelOf(hwnd);
+  if (level < 0) return ::DefWindowProc(hwnd, msg, wp, lp);
   switch (msg) {
-    case MN_GETHMENU: return static_cast<LRESULT>(t->menu);
-    case WM_PAINT: PaintMenu(hwnd, *t); return 0;
+    case MN_GETHMENU: return static_cast<LRESULT>(g_track.levels[level].menu);
+    case WM_PAINT: PaintMenu(hwnd, level); return 0;
     case WM_COMMAND: {
+      // An item of any level, by its id: what automation does in place of a click on it.
       UINT id = LOWORD(wp);
-      MenuItem* it = FindItem(t->menu, id, MF_BYCOMMAND);
-      if (it && Choosable(*it)) Choose(hwnd, it->id);
+      MenuItem* it = FindItem(g_track.levels.front().menu, id, MF_BYCOMMAND);
+      if (it && Choosable(*it)) Choose(it->id);
       return 0;
     }
     case WM_KEYDOWN:
-      if (wp == VK_ESCAPE) EndModalLoop(hwnd, 0);
-      else if (wp == VK_DOWN) MoveHot(*t, +1);
-      else if (wp == VK_UP) MoveHot(*t, -1);
-      else if (wp == VK_RIGHT && m && t->hot >= 0 && t->hot < static_cast<int>(m->items.size()) &&
-               (m->items[t->hot].flags & MF_POPUP))
-        ZU_NOT_BUILT("opening a submenu of a popup menu (its items are chosen by WM_COMMAND with their id)");
-      else if (wp == VK_RETURN && m && t->hot >= 0 && t->hot < static_cast<int>(m->items.size()) &&
-               Choosable(m->items[t->hot]))
-        Choose(hwnd, m->items[t->hot].id);
+    case WM_SYSKEYDOWN:
+      if (wp == VK_MENU && msg == WM_SYSKEYDOWN) Dismiss();
+      else Key(wp);
       return 0;
-    case WM_CANCELMODE: EndModalLoop(hwnd, 0); return 0;
+    case WM_CHAR:
+    case WM_SYSCHAR:
+      if (wp > ' ' && wp < 0x80) MnemonicKey(static_cast<char>(wp));
+      return 0;
+    case WM_TIMER:
+      if (wp == kHoverTimer) HoverDue();
+      return 0;
+    case WM_CANCELMODE: Dismiss(); return 0;
     case WM_MOUSEMOVE:
-      if (m) {
-        int i = ItemAt(*m, POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
-        if (i != t->hot) {
-          t->hot = i;
-          ::InvalidateRect(hwnd, nullptr, FALSE);
-        }
-      }
-      return 0;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
-      if (m) {
-        int i = ItemAt(*m, POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
-        if (i >= 0 && Choosable(m->items[i])) Choose(hwnd, m->items[i].id);
-      }
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDBLCLK:
+      Mouse(hwnd, msg == WM_LBUTTONDBLCLK ? WM_LBUTTONDOWN : msg == WM_RBUTTONDBLCLK ? WM_RBUTTONDOWN : msg, lp);
       return 0;
     default: return ::DefWindowProc(hwnd, msg, wp, lp);
   }
@@ -219,11 +552,14 @@ void EnsureMenuClass() {
 
 HMENU TrackedMenu() { return S().trackedMenu; }
 
-HWND OpenMenuWindow() { return g_tracking.empty() ? 0 : g_tracking.back().window; }
+HWND OpenMenuWindow() { return RootWindow(); }
+
+bool IsMenuWindow(HWND h) { return h && LevelOf(h) >= 0; }
 
 void MenuWindowDestroyed(HWND h) {
-  for (auto& t : g_tracking)
-    if (t.window == h) EndModalLoop(h, 0);
+  const int level = LevelOf(h);
+  if (level == 0) EndModalLoop(h, 0);
+  else if (level > 0) CloseAbove(level - 1);
 }
 
 }  // namespace zu::user
@@ -384,62 +720,50 @@ BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND owner, const
   return Guarded<BOOL>("TrackPopupMenu", FALSE, [&]() -> BOOL {
     Menu* m = M(menu);
     if (!m || !W(owner)) return FALSE;
-    if (!g_tracking.empty()) return FALSE;  // one popup menu at a time, as in Windows
+    if (MenuOpen() || g_track.owner) return FALSE;  // one popup menu at a time, as in Windows
     bool notify = !(flags & TPM_NONOTIFY);
     if (notify) {
       Send(owner, WM_ENTERMENULOOP, TRUE, 0);
       Send(owner, WM_INITMENUPOPUP, static_cast<WPARAM>(menu), 0);
       if (!(m = M(menu)) || !W(owner)) return FALSE;
     }
-    // Items are measured now: owner-drawn ones by the owner.
-    int width = 120, height = 0;
-    std::vector<std::pair<int, int>> sizes;
-    for (MenuItem& it : m->items) {
-      int w = 0, h = kItemHeight;
-      if (it.flags & MF_OWNERDRAW) {
-        MEASUREITEMSTRUCT mis{ODT_MENU, 0, static_cast<UINT>(it.id), 0, 0, it.data};
-        S().trackedMenu = menu;
-        Send(owner, WM_MEASUREITEM, 0, reinterpret_cast<LPARAM>(&mis));
-        S().trackedMenu = 0;
-        w = static_cast<int>(std::min<UINT>(mis.itemWidth, 4000)) + 24;
-        h = static_cast<int>(std::min<UINT>(mis.itemHeight, 4000));
-      } else if (it.flags & MF_SEPARATOR) {
-        h = kSeparatorHeight;
-      } else {
-        w = static_cast<int>(it.text.size()) * 7 + 48;
-      }
-      sizes.emplace_back(w, h);
-      width = std::max(width, w);
-      height += h;
+    g_track = Tracking{owner, notify, {}, -1, -1};
+    S().trackedMenu = menu;  // items are measured now: owner-drawn ones by the owner
+    SIZE size = Layout(menu);
+    if (!M(menu) || !W(owner)) {
+      g_track = Tracking{};
+      S().trackedMenu = 0;
+      return FALSE;
     }
-    if (!(m = M(menu))) return FALSE;
-    int top = 2;
-    for (size_t i = 0; i < m->items.size() && i < sizes.size(); ++i) {
-      m->items[i].rc = RECT{2, top, 2 + width, top + sizes[i].second};
-      top += sizes[i].second;
-    }
-    int ww = width + 4, wh = height + 4;
+    const int ww = size.cx, wh = size.cy;
     if (flags & TPM_RIGHTALIGN) x -= ww;
     else if (flags & TPM_CENTERALIGN) x -= ww / 2;
     if (flags & TPM_BOTTOMALIGN) y -= wh;
     else if (flags & TPM_VCENTERALIGN) y -= wh / 2;
+    // Inside the screen: to the other side of the point where it does not fit.
+    const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
+    if (x + ww > sw && x - ww >= 0) x -= ww;
+    if (y + wh > sh && y - wh >= 0) y -= wh;
+    x = std::max(0, std::min(x, sw - ww));
+    y = std::max(0, std::min(y, sh - wh));
     EnsureMenuClass();
-    HWND window = ::CreateWindowEx(WS_EX_TOPMOST, "#32768", "", WS_POPUP | WS_BORDER, x, y, ww, wh, owner, 0, 0,
-                                   nullptr);
-    if (!window) return FALSE;
-    g_tracking.push_back(Tracking{window, owner, menu, -1});
-    S().trackedMenu = menu;
-    ::ShowWindow(window, SW_SHOWNA);
+    HWND window = MakeMenuWindow(menu, x, y, size);
+    if (!window) {
+      g_track = Tracking{};
+      S().trackedMenu = 0;
+      return FALSE;
+    }
     HWND capture = ::GetCapture();
     if (capture) ::ReleaseCapture();
-    UpdateGrab();  // on a display the open menu has the pointer
+    UpdateGrab();  // on a display the open menu has the pointer and the keyboard
     INT_PTR chosen = RunModalLoop(window, HOST_MODAL_POPUPMENU, 0, {}, false);
-    g_tracking.erase(std::remove_if(g_tracking.begin(), g_tracking.end(),
-                                    [&](const Tracking& t) { return t.window == window; }),
-                     g_tracking.end());
+    CancelHover();
+    CloseAbove(0);
+    g_track.levels.clear();
     UpdateGrab();
-    S().trackedMenu = g_tracking.empty() ? 0 : g_tracking.back().menu;
+    S().trackedMenu = 0;
     ::DestroyWindow(window);
+    g_track = Tracking{};
     if (notify && W(owner)) Send(owner, WM_EXITMENULOOP, TRUE, 0);
     if (flags & TPM_RETURNCMD) return static_cast<BOOL>(chosen);
     if (chosen && W(owner)) Post(owner, WM_COMMAND, MAKEWPARAM(chosen, 0), 0);

@@ -605,7 +605,10 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
       }
       case WM_GETTEXTLENGTH: return static_cast<LRESULT>(w->text.size());
       case WM_NCLBUTTONDOWN:
-        if (wp == HTCAPTION && !(w->style & WS_CHILD)) StartCaptionMove(hwnd, POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
+        if (!(w->style & WS_CHILD)) StartFrameTrack(hwnd, wp, POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
+        return 0;
+      case WM_SYSCOMMAND:
+        if ((wp & 0xFFF0) == SC_CLOSE) Send(hwnd, WM_CLOSE, 0, 0);
         return 0;
       case WM_NCHITTEST: {
         POINT p{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
@@ -615,6 +618,25 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         POINT inWin{p.x - wr.left, p.y - wr.top};
         RECT c = ClientRectInWindow(*w);
         if (PtInRect(&c, inWin)) return HTCLIENT;
+        if (!(w->style & WS_CHILD) && (w->style & WS_THICKFRAME) && HasDialogFrame(*w)) {
+          // The frame of a window that may be resized: its sides, and its corners a caption
+          // height along them.
+          const int ww = wr.right - wr.left, wh = wr.bottom - wr.top, corner = GetSystemMetrics(SM_CYCAPTION);
+          const int fx = GetSystemMetrics(SM_CXDLGFRAME), fy = GetSystemMetrics(SM_CYDLGFRAME);
+          const bool left = inWin.x < fx, right = inWin.x >= ww - fx, top = inWin.y < fy, bottom = inWin.y >= wh - fy;
+          const bool nearLeft = inWin.x < corner, nearRight = inWin.x >= ww - corner, nearTop = inWin.y < corner,
+                     nearBottom = inWin.y >= wh - corner;
+          if ((top && nearLeft) || (left && nearTop)) return HTTOPLEFT;
+          if ((top && nearRight) || (right && nearTop)) return HTTOPRIGHT;
+          if ((bottom && nearLeft) || (left && nearBottom)) return HTBOTTOMLEFT;
+          if ((bottom && nearRight) || (right && nearBottom)) return HTBOTTOMRIGHT;
+          if (left) return HTLEFT;
+          if (right) return HTRIGHT;
+          if (top) return HTTOP;
+          if (bottom) return HTBOTTOM;
+        }
+        RECT close = CloseBoxRect(*w);
+        if (PtInRect(&close, inWin)) return HTCLOSE;
         RECT cap = CaptionRect(*w);
         if (PtInRect(&cap, inWin)) return HTCAPTION;
         RECT v = ScrollBarRect(*w, SB_VERT), h = ScrollBarRect(*w, SB_HORZ);

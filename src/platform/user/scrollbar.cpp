@@ -59,14 +59,13 @@ struct Track {
   int thumbLen = 0;  // 0: no thumb (too small, or nothing to scroll)
 };
 
-Track Geometry(const Window& w, int bar) {
+Track Geometry(const Window& w, int bar, const ScrollBar& b) {
   Track t;
   RECT rc = ScrollBarRect(w, bar);
   t.length = bar == SB_VERT ? rc.bottom - rc.top : rc.right - rc.left;
   t.arrow = GetSystemMetrics(bar == SB_VERT ? SM_CYVSCROLL : SM_CXHSCROLL);
   if (t.length < 2 * t.arrow) t.arrow = t.length / 2;
   int shaft = t.length - 2 * t.arrow;
-  const ScrollBar& b = w.bars[bar];
   if (!Scrollable(b) || shaft <= 0) return t;
   long long range = static_cast<long long>(b.max) - b.min + 1;
   int len = b.page ? static_cast<int>(shaft * static_cast<long long>(b.page) / range)
@@ -80,25 +79,64 @@ Track Geometry(const Window& w, int bar) {
   return t;
 }
 
+Track Geometry(const Window& w, int bar) { return Geometry(w, bar, w.bars[bar]); }
+
 void SendScroll(HWND hwnd, int bar, int code, int pos) {
   // The position travels in 16 bits; GetScrollInfo(SIF_TRACKPOS) has all 32.
   Send(hwnd, bar == SB_HORZ ? WM_HSCROLL : WM_VSCROLL, MAKEWPARAM(code, pos & 0xFFFF), 0);
 }
 
-// A person's press on a bar, until the button comes up.
+// A person's press on a bar, until the button comes up. An arrow or the trough held down
+// repeats its step: first after a pause, then at a steady rate, while the pointer stays on
+// the part pressed.
 struct Press {
   HWND hwnd = 0;
   int bar = 0;
   bool thumb = false;
   int grab = 0;  // where on the thumb it was taken
+  int code = -1;  // the step an arrow or the trough repeats
+  POINT last{};   // the pointer, screen coordinates
+  UINT_PTR timer = 0;
 };
 Press g_press;
+
+constexpr UINT kRepeatDelay = 400, kRepeatRate = 50;  // ms
 
 int Along(const Window& w, int bar, POINT screen) {
   RECT rc = ScrollBarRect(w, bar);
   RECT wr;
   ::GetWindowRect(w.hwnd, &wr);
   return bar == SB_VERT ? screen.y - wr.top - rc.top : screen.x - wr.left - rc.left;
+}
+
+// The part of a bar at a screen point: a step code, SB_THUMBTRACK for the thumb, -1 for
+// none (off the bar, or nothing to scroll).
+int PartAt(const Window& w, int bar, POINT screen) {
+  RECT rc = ScrollBarRect(w, bar), wr;
+  ::GetWindowRect(w.hwnd, &wr);
+  POINT in{screen.x - wr.left, screen.y - wr.top};
+  if (!PtInRect(&rc, in) || !Scrollable(w.bars[bar])) return -1;
+  Track t = Geometry(w, bar);
+  int a = Along(w, bar, screen);
+  if (a < t.arrow) return SB_LINEUP;
+  if (a >= t.length - t.arrow) return SB_LINEDOWN;
+  if (!t.thumbLen) return -1;
+  if (a < t.thumbPos) return SB_PAGEUP;
+  if (a >= t.thumbPos + t.thumbLen) return SB_PAGEDOWN;
+  return SB_THUMBTRACK;
+}
+
+void CALLBACK_Repeat(HWND, UINT, UINT_PTR id, DWORD) {
+  Window* w = W(g_press.hwnd);
+  if (!w || id != g_press.timer || g_press.code < 0) {
+    ::KillTimer(0, id);
+    if (id == g_press.timer) g_press.timer = 0;
+    return;
+  }
+  ::SetTimer(0, id, kRepeatRate, CALLBACK_Repeat);
+  if (PartAt(*w, g_press.bar, g_press.last) != g_press.code) return;  // off the part: it waits
+  SendScroll(g_press.hwnd, g_press.bar, g_press.code, 0);
+  if (W(g_press.hwnd)) NoteChanged(g_press.hwnd);
 }
 
 int PosAt(const Window& w, int bar, int thumbStart) {
@@ -119,16 +157,23 @@ bool NonClientMouse(HWND target, UINT msg, POINT screen, bool captured) {
     Window* pw = W(g_press.hwnd);
     HWND h = g_press.hwnd;
     if (!pw) {
+      if (g_press.timer) ::KillTimer(0, g_press.timer);
       g_press = {};
       return true;
     }
+    g_press.last = screen;
     if (msg == WM_MOUSEMOVE && g_press.thumb) {
       int p = PosAt(*pw, g_press.bar, Along(*pw, g_press.bar, screen) - g_press.grab);
       pw->bars[g_press.bar].trackPos = p;
+      NoteChanged(h);
       SendScroll(h, g_press.bar, SB_THUMBTRACK, p);
+    } else if (msg == WM_MOUSEMOVE) {
+      NoteChanged(h);  // the part pressed shows whether the pointer is still on it
     } else if (msg == WM_LBUTTONUP) {
       Press done = g_press;
       g_press = {};
+      if (done.timer) ::KillTimer(0, done.timer);
+      NoteChanged(h);
       if (done.thumb) {
         int p = pw->bars[done.bar].trackPos;
         SendScroll(h, done.bar, SB_THUMBPOSITION, p);
@@ -150,18 +195,16 @@ bool NonClientMouse(HWND target, UINT msg, POINT screen, bool captured) {
     if (!PtInRect(&rc, in) || !Scrollable(w->bars[bar]) || !IsWindowEnabled(target)) continue;
     Track t = Geometry(*w, bar);
     int a = Along(*w, bar, screen);
-    int code;
-    if (a < t.arrow) code = SB_LINEUP;
-    else if (a >= t.length - t.arrow) code = SB_LINEDOWN;
-    else if (t.thumbLen && a < t.thumbPos) code = SB_PAGEUP;
-    else if (t.thumbLen && a >= t.thumbPos + t.thumbLen) code = SB_PAGEDOWN;
-    else if (t.thumbLen) code = SB_THUMBTRACK;
-    else return true;
-    g_press = Press{target, bar, code == SB_THUMBTRACK, a - t.thumbPos};
+    int code = PartAt(*w, bar, screen);
+    if (code < 0) return true;
+    g_press = Press{target, bar, code == SB_THUMBTRACK, a - t.thumbPos, -1, screen, 0};
+    NoteChanged(target);
     if (code == SB_THUMBTRACK) {
       w->bars[bar].tracking = true;
       w->bars[bar].trackPos = w->bars[bar].pos;
     } else {
+      g_press.code = code;
+      g_press.timer = ::SetTimer(0, 0, kRepeatDelay, CALLBACK_Repeat);
       SendScroll(target, bar, code, 0);
     }
     return true;
@@ -173,6 +216,12 @@ RECT CaptionRect(const Window& w) {
   if (!HasCaption(w)) return RECT{};
   const int fx = GetSystemMetrics(SM_CXDLGFRAME), fy = GetSystemMetrics(SM_CYDLGFRAME);
   return RECT{fx, fy, w.rect.right - w.rect.left - fx, fy + GetSystemMetrics(SM_CYCAPTION)};
+}
+
+RECT CloseBoxRect(const Window& w) {
+  RECT cap = CaptionRect(w);
+  if (IsRectEmpty(&cap) || !(w.style & WS_SYSMENU)) return RECT{};
+  return RECT{cap.right - 18, cap.top + 2, cap.right - 2, cap.top + 16};
 }
 
 namespace {
@@ -253,20 +302,24 @@ void DrawDialogFrame(cairo_t* cr, const Window& w) {
     DeleteObject(bmp);
     DeleteDC(mem);
   }
-  if (w.style & WS_SYSMENU) {
-    // The close box.
-    const double bx = cap.right - 18, by = cap.top + 2, bs = 14;
-    FillBox(cr, bx, by, bs + 2, bs, face);
-    FillBox(cr, bx, by, bs + 2, 1, GetSysColor(COLOR_BTNHIGHLIGHT));
-    FillBox(cr, bx, by, 1, bs, GetSysColor(COLOR_BTNHIGHLIGHT));
-    FillBox(cr, bx, by + bs - 1, bs + 2, 1, GetSysColor(COLOR_3DDKSHADOW));
-    FillBox(cr, bx + bs + 1, by, 1, bs, GetSysColor(COLOR_3DDKSHADOW));
+  RECT box = CloseBoxRect(w);
+  if (!IsRectEmpty(&box)) {
+    // The close box: raised, or sunk while a press on it is held over it.
+    const bool pressed = CloseBoxPressed(w.hwnd);
+    const double bx = box.left, by = box.top, bw = box.right - box.left, bh = box.bottom - box.top;
+    const COLORREF lit = GetSysColor(COLOR_BTNHIGHLIGHT), dark = GetSysColor(COLOR_3DDKSHADOW);
+    FillBox(cr, bx, by, bw, bh, face);
+    FillBox(cr, bx, by, bw, 1, pressed ? dark : lit);
+    FillBox(cr, bx, by, 1, bh, pressed ? dark : lit);
+    FillBox(cr, bx, by + bh - 1, bw, 1, pressed ? lit : dark);
+    FillBox(cr, bx + bw - 1, by, 1, bh, pressed ? lit : dark);
+    const double off = pressed ? 1 : 0;
     Rgb(cr, GetSysColor(COLOR_BTNTEXT));
     cairo_set_line_width(cr, 1.5);
-    cairo_move_to(cr, bx + 4.5, by + 3.5);
-    cairo_line_to(cr, bx + bs - 2.5, by + bs - 4.5);
-    cairo_move_to(cr, bx + bs - 2.5, by + 3.5);
-    cairo_line_to(cr, bx + 4.5, by + bs - 4.5);
+    cairo_move_to(cr, bx + 4.5 + off, by + 3.5 + off);
+    cairo_line_to(cr, bx + bw - 4.5 + off, by + bh - 4.5 + off);
+    cairo_move_to(cr, bx + bw - 4.5 + off, by + 3.5 + off);
+    cairo_line_to(cr, bx + 4.5 + off, by + bh - 4.5 + off);
     cairo_stroke(cr);
   }
 }
@@ -291,17 +344,53 @@ void DrawNonClient(cairo_t* cr, const Window& w) {
     cairo_rectangle(cr, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top);
     cairo_fill(cr);
     Track t = Geometry(w, bar);
+    if (w.bars[bar].tracking && t.thumbLen) {
+      // A dragged thumb is drawn where the pointer has it.
+      ScrollBar b = w.bars[bar];
+      b.pos = Clamp(b, b.trackPos);
+      t = Geometry(w, bar, b);
+    }
+    // The part held down shows sunk while the pointer is on it.
+    const bool held = g_press.hwnd == w.hwnd && g_press.bar == bar;
+    const int under = held ? PartAt(w, bar, g_press.last) : -1;
+    auto sunk = [&](int code) { return held && (g_press.thumb ? code == SB_THUMBTRACK : g_press.code == code && under == code); };
     auto box = [&](int from, int len, double shade) {
       cairo_set_source_rgb(cr, shade, shade, shade);
       if (vert) cairo_rectangle(cr, rc.left + 1, rc.top + from + 1, rc.right - rc.left - 2, len - 2);
       else cairo_rectangle(cr, rc.left + from + 1, rc.top + 1, len - 2, rc.bottom - rc.top - 2);
       cairo_fill(cr);
     };
-    if (t.arrow > 2) {
-      box(0, t.arrow, 0.80);
-      box(t.length - t.arrow, t.arrow, 0.80);
+    // An arrow: its box, and a triangle pointing along the bar.
+    auto arrow = [&](int from, bool back) {
+      const bool down = sunk(back ? SB_LINEUP : SB_LINEDOWN);
+      box(from, t.arrow, down ? 0.55 : 0.80);
+      const double across = vert ? (rc.left + rc.right) / 2.0 : (rc.top + rc.bottom) / 2.0;
+      const double mid = (vert ? rc.top : rc.left) + from + t.arrow / 2.0 + (down ? 1 : 0);
+      const double half = std::max(1.0, std::min(t.arrow, vert ? static_cast<int>(rc.right - rc.left) : static_cast<int>(rc.bottom - rc.top)) / 5.0);
+      const double tip = back ? -half : half, off = down ? 1 : 0;
+      cairo_set_source_rgb(cr, IsWindowEnabled(w.hwnd) ? 0.0 : 0.5, IsWindowEnabled(w.hwnd) ? 0.0 : 0.5,
+                           IsWindowEnabled(w.hwnd) ? 0.0 : 0.5);
+      if (vert) {
+        cairo_move_to(cr, across - 2 * half + off, mid - tip / 2);
+        cairo_line_to(cr, across + 2 * half + off, mid - tip / 2);
+        cairo_line_to(cr, across + off, mid + tip);
+      } else {
+        cairo_move_to(cr, mid - tip / 2, across - 2 * half + off);
+        cairo_line_to(cr, mid - tip / 2, across + 2 * half + off);
+        cairo_line_to(cr, mid + tip, across + off);
+      }
+      cairo_close_path(cr);
+      cairo_fill(cr);
+    };
+    if (t.thumbLen) {
+      if (sunk(SB_PAGEUP)) box(t.arrow - 1, t.thumbPos - t.arrow + 2, 0.45);
+      if (sunk(SB_PAGEDOWN)) box(t.thumbPos + t.thumbLen - 1, t.length - t.arrow - t.thumbPos - t.thumbLen + 2, 0.45);
     }
-    if (t.thumbLen > 2) box(t.thumbPos, t.thumbLen, 0.65);
+    if (t.arrow > 2) {
+      arrow(0, true);
+      arrow(t.length - t.arrow, false);
+    }
+    if (t.thumbLen > 2) box(t.thumbPos, t.thumbLen, sunk(SB_THUMBTRACK) ? 0.50 : 0.65);
   }
   // The corner between two bars.
   RECT v = ScrollBarRect(w, SB_VERT), h = ScrollBarRect(w, SB_HORZ);

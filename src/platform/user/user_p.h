@@ -178,6 +178,7 @@ inline LONG AddSat(LONG a, LONG b) {
 bool HasDialogFrame(const Window& w);
 bool HasCaption(const Window& w);
 RECT CaptionRect(const Window& w);  // in window coordinates; empty without a caption
+RECT CloseBoxRect(const Window& w);  // in window coordinates; empty without a close box
 RECT ClientRectInWindow(const Window& w);  // client area in window coordinates
 RECT ScrollBarRect(const Window& w, int bar);  // in window coordinates; empty when hidden
 bool BarVisible(const Window& w, int bar);
@@ -207,13 +208,16 @@ void ActivateWindow(HWND h);  // makes the window's top-level window the active 
 void ForgetWindowInput(HWND h);  // focus, capture, active on destruction
 void MenuWindowDestroyed(HWND h);
 
-// Moving a window by its caption: started by a left press there, driven by the mouse
-// until the button goes up. CaptionMoveMouse answers true for the mouse input it took.
-void StartCaptionMove(HWND top, POINT screen);
-bool CaptionMoveMouse(UINT msg, POINT screen);
+// A left press on a top-level window's own frame, driven by the mouse until the button goes
+// up: the caption moves the window, a sizing border resizes it, the close box closes it when
+// released over it. FrameTrackMouse answers true for the mouse input it took.
+void StartFrameTrack(HWND top, WPARAM hit, POINT screen);
+bool FrameTrackMouse(UINT msg, POINT screen);
+bool CloseBoxPressed(HWND top);  // drawn pressed: the press is on it and the pointer too
 // The pointer grab a display holds: the open popup menu's window, else the capture's.
 void UpdateGrab();
 HWND OpenMenuWindow();  // the open popup menu's window, 0 when none is open
+bool IsMenuWindow(HWND h);  // a window of the open popup menu or of one of its open submenus
 // Tells the display the cursor to show (the current one, or none while hidden).
 void ShowCursorShape();
 
