@@ -76,11 +76,15 @@ bool WriteText(const std::string& path, const std::string& text) {
   return static_cast<bool>(out);
 }
 
+// The lines of a rectangle list; a static without an id counts as -1 whether its window
+// says -1 (made in code) or 0xFFFF (made from a template).
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);
-  for (std::string l; std::getline(in, l);)
+  for (std::string l; std::getline(in, l);) {
+    if (l.rfind("65535 ", 0) == 0) l = "-1" + l.substr(5);
     if (!l.empty()) lines.push_back(l);
+  }
   return lines;
 }
 
