@@ -261,6 +261,39 @@ TEST_F(SheetTest, ASwatchClickedGivesTheCheckedAttributeItsColourAndArrowsOnlyMo
   EXPECT_EQ(ZUnget(h, ZUP_nUSECUSTOMSETTINGS), 1);
 }
 
+TEST_F(SheetTest, TheFontPageSelectsInstalledFacesAndTheirMetricTwinsButNoMissingFace) {
+  struct Case {
+    const char* face;      // the chart's main title face
+    const char* selected;  // what the main title list shows ("" for no selection)
+  };
+  const Case cases[] = {
+      {"Arial", "Arial"},
+      {"Times New Roman", "Times New Roman"},
+      {"Courier New", "Courier New"},
+      {"Liberation Serif", "Liberation Serif"},
+      {"No Such Face", ""},
+  };
+  for (const Case& c : cases) {
+    HWND w = MakeChart(ZUOT_GRAPH);
+    ASSERT_NE(w, 0u);
+    const int32_t h = static_cast<int32_t>(w);
+    ZUszset(h, ZUP_szMAINTITLEFONT, c.face);
+    ZUreinitializecustoms(h);
+    std::string shown = "(not opened)";
+    onModal = [&](HWND sheet, UINT) {
+      ClickTab(sheet, 141);
+      HWND list = GetDlgItem(Page(sheet), 1009);
+      const LRESULT sel = SendMessage(list, 0x0147 /* CB_GETCURSEL */, 0, 0);
+      char face[64] = {};
+      if (sel >= 0) SendMessage(list, 0x0148 /* CB_GETLBTEXT */, static_cast<WPARAM>(sel), reinterpret_cast<LPARAM>(face));
+      shown = face;
+      ClickItem(sheet, IDCANCEL);
+    };
+    EXPECT_EQ(ZUlaunchcustomize(h), IDCANCEL) << c.face;
+    EXPECT_EQ(shown, c.selected) << c.face;
+  }
+}
+
 TEST_F(SheetTest, AFontChosenByArrowsInTheMainTitleListIsStoredWithItsStyles) {
   HWND w = MakeChart(ZUOT_GRAPH);
   ASSERT_NE(w, 0u);
