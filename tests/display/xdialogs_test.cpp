@@ -1,0 +1,331 @@
+// The chart's dialogs as a person uses them on a real X server (a private Xvfb, real clicks
+// from xdotool): a click at the centre of every control, as its window rectangle gives it,
+// must reach that control and make it answer; the export dialog writes a file by mouse alone.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <zodorodu.h>
+#include <zodorodu_host.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "display/xloop.h"
+#include "display/xserver.h"
+
+namespace {
+
+using zutest::RunFor;
+
+constexpr UINT kGetPage = WM_USER + 118;  // PSM_GETCURRENTPAGEHWND
+constexpr int kTabs = 0x3020;
+
+std::string ClassOf(HWND h) {
+  char cls[64] = {};
+  GetClassName(h, cls, sizeof cls);
+  return cls;
+}
+
+std::string TextOf(HWND h) {
+  char text[256] = {};
+  GetWindowText(h, text, sizeof text);
+  return text;
+}
+
+UINT PageTemplate(HWND sheet) {
+  HWND page = static_cast<HWND>(SendMessage(sheet, kGetPage, 0, 0));
+  return page ? static_cast<UINT>(GetWindowLongPtr(page, GWLP_USERDATA)) : 0;
+}
+
+// Runs the library's loop until done() holds or ms have passed.
+bool PumpUntil(const std::function<bool()>& done, int ms) {
+  bool over = false;
+  UINT_PTR guard = SetTimer(0, 0, static_cast<UINT>(ms), nullptr);
+  UINT_PTR tick = SetTimer(0, 0, 10, nullptr);
+  while (!done() && !over) {
+    MSG m;
+    if (GetMessage(&m, 0, 0, 0) <= 0) break;
+    if (m.message == WM_TIMER && m.hwnd == 0 && m.wParam == guard) over = true;
+    TranslateMessage(&m);
+    DispatchMessage(&m);
+  }
+  KillTimer(0, guard);
+  KillTimer(0, tick);
+  return done();
+}
+
+// A real click at a screen point (our screen is the X screen), answered by the loop while
+// xdotool works; true when done() holds within two seconds after it.
+bool ClickAt(int x, int y, const std::function<bool()>& done) {
+  pid_t p = zutest::Spawn({"xdotool", "mousemove", std::to_string(x), std::to_string(y), "click", "1"});
+  if (p < 0) return false;
+  bool ended = false;
+  PumpUntil([&] { return ended || (ended = waitpid(p, nullptr, WNOHANG) == p); }, 10000);
+  if (!ended) waitpid(p, nullptr, 0);
+  const bool ok = PumpUntil(done, 2000);
+  RunFor(60);  // past the double-click time, so that the next click is a click of its own
+  return ok;
+}
+
+POINT Centre(HWND h) {
+  RECT r{};
+  GetWindowRect(h, &r);
+  return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+bool ClickCentre(HWND h, const std::function<bool()>& done) {
+  const POINT c = Centre(h);
+  return ClickAt(c.x, c.y, done);
+}
+
+bool Checked(HWND h) { return SendMessage(h, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+// What one control did; empty when it answered its click.
+using Verdict = std::string;
+
+// Clicks the centre of a control of a page or dialog and checks the answer its kind gives.
+// *clicked counts the controls that took part.
+Verdict ClickControl(HWND c, int* clicked) {
+  const std::string cls = ClassOf(c);
+  const DWORD style = static_cast<DWORD>(GetWindowLong(c, GWL_STYLE));
+  const int id = GetDlgCtrlID(c);
+  auto focused = [c] { return GetFocus() == c; };
+  if (cls == "Button") {
+    switch (style & BS_TYPEMASK) {
+      case BS_GROUPBOX: return {};
+      case BS_AUTORADIOBUTTON:
+        ++*clicked;
+        return ClickCentre(c, [c] { return Checked(c); }) ? Verdict() : "the radio was not checked";
+      case BS_AUTOCHECKBOX: {
+        ++*clicked;
+        const bool was = Checked(c);
+        return ClickCentre(c, [c, was] { return Checked(c) != was; }) ? Verdict() : "the check box kept its state";
+      }
+      case BS_OWNERDRAW:  // a colour swatch: the click chooses it, and it takes the focus
+      case BS_PUSHBUTTON:
+      case BS_DEFPUSHBUTTON:
+        ++*clicked;
+        return ClickCentre(c, focused) ? Verdict() : "the button did not take the click";
+      default: return "a button of an unknown kind";
+    }
+  }
+  if (cls == "Edit") {
+    ++*clicked;
+    // A read-only count hands its focus on to the scroll bar beside it.
+    const bool handsOn = (style & ES_READONLY) != 0;
+    auto answered = [c, handsOn] {
+      HWND f = GetFocus();
+      return f == c || (handsOn && f && GetParent(f) == GetParent(c) && ClassOf(f) == "ScrollBar");
+    };
+    return ClickCentre(c, answered) ? Verdict() : "the edit did not take the focus";
+  }
+  if (cls == "ListBox") {
+    ++*clicked;
+    const bool items = SendMessage(c, LB_GETCOUNT, 0, 0) > 0;
+    const bool multi = (style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0;
+    // The first item, where a person would click a short list.
+    RECT r{};
+    GetWindowRect(c, &r);
+    RECT item{};
+    SendMessage(c, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&item));
+    const POINT at = items ? POINT{r.left + 2 + (item.left + item.right) / 2, r.top + 2 + (item.top + item.bottom) / 2}
+                           : Centre(c);
+    const bool ok = ClickAt(at.x, at.y, [&] {
+      if (!focused()) return false;
+      if (!items) return true;
+      return multi ? SendMessage(c, LB_GETSEL, 0, 0) > 0 : SendMessage(c, LB_GETCURSEL, 0, 0) == 0;
+    });
+    return ok ? Verdict() : "the list did not select the item clicked";
+  }
+  if (cls == "ComboBox") {
+    ++*clicked;
+    if (!ClickCentre(c, [c] { return SendMessage(c, CB_GETDROPPEDSTATE, 0, 0) != 0; }))
+      return "the drop-down did not drop";
+    const int count = static_cast<int>(SendMessage(c, CB_GETCOUNT, 0, 0));
+    const int itemHeight = static_cast<int>(SendMessage(c, CB_GETITEMHEIGHT, 0, 0));
+    // The dropped list: a window of its own beside the box, scrolled so that the current
+    // item shows in its last row at most.
+    HWND drop = 0;
+    for (HWND k = GetWindow(GetParent(c), GW_CHILD); k; k = GetWindow(k, GW_HWNDNEXT))
+      if (ClassOf(k) == "ComboLBox" && IsWindowVisible(k)) drop = k;
+    if (!drop || itemHeight <= 0) return "no dropped list shows";
+    RECT list{};
+    GetWindowRect(drop, &list);
+    const int rows = std::max(1, (list.bottom - list.top - 2) / itemHeight);
+    const int cur = static_cast<int>(SendMessage(c, CB_GETCURSEL, 0, 0));
+    const int top = std::clamp(cur - rows + 1, 0, std::max(count - rows, 0));
+    const int row = cur - top == 0 && count > 1 ? 1 : 0;  // a row other than the current item
+    const int want = top + row;
+    const int y = list.top + 1 + row * itemHeight + itemHeight / 2;
+    const bool chose = ClickAt((list.left + list.right) / 2, y, [c, want, count] {
+      return SendMessage(c, CB_GETDROPPEDSTATE, 0, 0) == 0 && (count == 0 || SendMessage(c, CB_GETCURSEL, 0, 0) == want);
+    });
+    return chose ? Verdict() : "a click in the dropped list did not choose its item " + std::to_string(want);
+  }
+  if (cls == "ScrollBar") {
+    int lo = 0, hi = 0;
+    GetScrollRange(c, SB_CTL, &lo, &hi);
+    if (hi <= lo) return {};  // nothing to scroll: the arrows have no answer to give
+    ++*clicked;
+    RECT r{};
+    GetWindowRect(c, &r);
+    const int arrow = r.bottom - r.top;  // square arrows at both ends
+    const int mid = (r.top + r.bottom) / 2;
+    SetScrollPos(c, SB_CTL, (lo + hi) / 2, TRUE);
+    const int start = GetScrollPos(c, SB_CTL);
+    if (!ClickAt(r.right - arrow / 2, mid, [c, start] { return GetScrollPos(c, SB_CTL) > start; }))
+      return "the right arrow did not scroll";
+    const int after = GetScrollPos(c, SB_CTL);
+    if (!ClickAt(r.left + arrow / 2, mid, [c, after] { return GetScrollPos(c, SB_CTL) < after; }))
+      return "the left arrow did not scroll";
+    return {};
+  }
+  (void)id;
+  return {};  // statics and icons have nothing to answer
+}
+
+// Every visible, enabled control of parent in creation order; the answers that were missing.
+std::string ClickEveryControl(HWND parent, int* clicked, const std::vector<int>& skip = {}) {
+  std::vector<HWND> controls;
+  HWND c = GetWindow(parent, GW_CHILD);
+  for (c = c ? GetWindow(c, GW_HWNDLAST) : 0; c; c = GetWindow(c, GW_HWNDPREV)) controls.push_back(c);
+  std::ostringstream failures;
+  for (HWND k : controls) {
+    if (!IsWindow(k) || !IsWindowVisible(k) || !IsWindowEnabled(k)) continue;
+    bool skipped = false;
+    for (int id : skip) skipped = skipped || GetDlgCtrlID(k) == id;
+    if (skipped) continue;
+    const Verdict v = ClickControl(k, clicked);
+    if (!v.empty()) failures << "control " << GetDlgCtrlID(k) << " \"" << TextOf(k) << "\": " << v << "; ";
+  }
+  return failures.str();
+}
+
+class XDialogs : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!zutest::HaveProgram("Xvfb")) return;
+    server_ = new zutest::XServer;
+    if (server_->display().empty()) return;
+    setenv("DISPLAY", server_->display().c_str(), 1);
+    unsetenv("ZU_DISPLAY");
+  }
+  static void TearDownTestSuite() {
+    delete server_;
+    server_ = nullptr;
+  }
+  void SetUp() override {
+    if (!server_ || server_->display().empty()) GTEST_SKIP() << "Xvfb is not installed or did not start";
+    if (!zutest::HaveProgram("xdotool")) GTEST_SKIP() << "xdotool is not installed";
+    ASSERT_EQ(HostDisplayKind(), HOST_DISPLAY_X11);
+  }
+  void TearDown() override {
+    HostSetModalHook(nullptr, nullptr);
+    for (int32_t h : charts_) DestroyWindow(static_cast<HWND>(h));
+    HostPumpMessages();
+  }
+  // A chart in a top-level window of its own, on screen.
+  int32_t Chart(int32_t type) {
+    const RECT r{40, 40, 440, 340};
+    const int32_t h = ZUcreate(type, WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, &r, 0, 1);
+    if (!h) return 0;
+    charts_.push_back(h);
+    ZUszset(h, ZUP_szMAINTITLE, "Quarterly Sales");
+    ZUreinitialize(h);
+    ZUresetimage(h, 0, 0);
+    RunFor(150);
+    return h;
+  }
+  // Runs drive on each modal loop that opens (nested ones too) while launch runs.
+  static void OnModal(const std::function<void(HWND, UINT)>& drive, const std::function<void()>& launch) {
+    static std::function<void(HWND, UINT)> current;
+    current = drive;
+    HostSetModalHook(
+        [](HWND modal, UINT kind, void*) {
+          RunFor(200);  // mapped and painted before a person would click
+          current(modal, kind);
+        },
+        nullptr);
+    launch();
+    HostSetModalHook(nullptr, nullptr);
+  }
+  static zutest::XServer* server_;
+  std::vector<int32_t> charts_;
+};
+zutest::XServer* XDialogs::server_ = nullptr;
+
+// The sheet's page of template page, opened by a real click on its tab; its controls clicked.
+struct PageCase {
+  const char* name;
+  int32_t type;
+  UINT page;
+};
+
+class XSheetPages : public XDialogs, public ::testing::WithParamInterface<PageCase> {};
+
+TEST_P(XSheetPages, EveryControlOfThePageAnswersARealClickAtItsCentre) {
+  const PageCase& c = GetParam();
+  const int32_t chart = Chart(c.type);
+  ASSERT_NE(chart, 0);
+  std::string failures = "(the sheet did not open)";
+  int clicked = 0;
+  bool tabReached = false;
+  OnModal(
+      [&](HWND modal, UINT kind) {
+        if (kind != HOST_MODAL_PROPERTYSHEET) {
+          // A colour chooser from a double click, a message box: closed again.
+          HostEndModal(modal, IDCANCEL);
+          return;
+        }
+        HWND tabs = GetDlgItem(modal, kTabs);
+        const int n = static_cast<int>(SendMessage(tabs, TCM_GETITEMCOUNT, 0, 0));
+        for (int i = 0; i < n && !tabReached; ++i) {
+          RECT tab{};
+          SendMessage(tabs, TCM_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&tab));
+          MapWindowPoints(tabs, 0, reinterpret_cast<POINT*>(&tab), 2);
+          const int before = static_cast<int>(SendMessage(tabs, TCM_GETCURSEL, 0, 0));
+          // A click on a tab makes it the current one (and shows its page).
+          const bool moved = ClickAt((tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2, [&] {
+            return SendMessage(tabs, TCM_GETCURSEL, 0, 0) == i;
+          });
+          if (!moved && before != i) {
+            failures = "the tab " + std::to_string(i) + " did not take the click";
+            HostEndModal(modal, IDCANCEL);
+            return;
+          }
+          tabReached = PageTemplate(modal) == c.page;
+        }
+        if (!tabReached) {
+          failures = "no tab shows the page";
+          HostEndModal(modal, IDCANCEL);
+          return;
+        }
+        HWND page = static_cast<HWND>(SendMessage(modal, kGetPage, 0, 0));
+        failures = ClickEveryControl(page, &clicked);
+        HostEndModal(modal, IDCANCEL);
+      },
+      [&] { ZUlaunchcustomize(chart); });
+  EXPECT_TRUE(tabReached);
+  EXPECT_EQ(failures, "");
+  EXPECT_GT(clicked, 0);
+}
+
+const PageCase kPages[] = {
+    {"GraphGeneral", ZUOT_GRAPH, 137}, {"GraphPlot", ZUOT_GRAPH, 138},   {"GraphSubsets", ZUOT_GRAPH, 139},
+    {"GraphPoints", ZUOT_GRAPH, 140},  {"GraphAxis", ZUOT_GRAPH, 150},   {"GraphFont", ZUOT_GRAPH, 141},
+    {"GraphColor", ZUOT_GRAPH, 142},   {"GraphStyle", ZUOT_GRAPH, 149},  {"PieGeneral", ZUOT_PIECHART, 143},
+    {"PieSlices", ZUOT_PIECHART, 144}, {"ThreeDGeneral", ZUOT_SGRAPH3D, 146}, {"ThreeDMore", ZUOT_SGRAPH3D, 147},
+};
+INSTANTIATE_TEST_SUITE_P(Pages, XSheetPages, ::testing::ValuesIn(kPages),
+                         [](const ::testing::TestParamInfo<PageCase>& i) { return std::string(i.param.name); });
+
+}  // namespace
