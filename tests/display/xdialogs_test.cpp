@@ -92,6 +92,10 @@ bool Checked(HWND h) { return SendMessage(h, BM_GETCHECK, 0, 0) == BST_CHECKED; 
 // What one control did; empty when it answered its click.
 using Verdict = std::string;
 
+// Modal loops opened by a click (a file dialog from Browse, the printer's setup), which the
+// tests' hook closes again at once.
+int g_opened = 0;
+
 // Clicks the centre of a control of a page or dialog and checks the answer its kind gives.
 // *clicked counts the controls that took part.
 Verdict ClickControl(HWND c, int* clicked) {
@@ -112,19 +116,26 @@ Verdict ClickControl(HWND c, int* clicked) {
       }
       case BS_OWNERDRAW:  // a colour swatch: the click chooses it, and it takes the focus
       case BS_PUSHBUTTON:
-      case BS_DEFPUSHBUTTON:
+      case BS_DEFPUSHBUTTON: {
         ++*clicked;
-        return ClickCentre(c, focused) ? Verdict() : "the button did not take the click";
+        // A push button takes the focus, or opens the dialog it stands for.
+        const int opened = g_opened;
+        return ClickCentre(c, [&] { return focused() || g_opened > opened; }) ? Verdict()
+                                                                              : "the button did not take the click";
+      }
       default: return "a button of an unknown kind";
     }
   }
   if (cls == "Edit") {
     ++*clicked;
     // A read-only count hands its focus on to the scroll bar beside it.
+    // The export dialog's file name opens the file dialog instead.
     const bool handsOn = (style & ES_READONLY) != 0;
-    auto answered = [c, handsOn] {
+    const int opened = g_opened;
+    auto answered = [c, handsOn, opened] {
       HWND f = GetFocus();
-      return f == c || (handsOn && f && GetParent(f) == GetParent(c) && ClassOf(f) == "ScrollBar");
+      return f == c || (handsOn && f && GetParent(f) == GetParent(c) && ClassOf(f) == "ScrollBar") ||
+             (handsOn && g_opened > opened);
     };
     return ClickCentre(c, answered) ? Verdict() : "the edit did not take the focus";
   }
@@ -245,6 +256,8 @@ class XDialogs : public ::testing::Test {
     RunFor(150);
     return h;
   }
+
+ public:
   // Runs drive on each modal loop that opens (nested ones too) while launch runs.
   static void OnModal(const std::function<void(HWND, UINT)>& drive, const std::function<void()>& launch) {
     static std::function<void(HWND, UINT)> current;
@@ -258,6 +271,8 @@ class XDialogs : public ::testing::Test {
     launch();
     HostSetModalHook(nullptr, nullptr);
   }
+
+ protected:
   static zutest::XServer* server_;
   std::vector<int32_t> charts_;
 };
@@ -283,6 +298,7 @@ TEST_P(XSheetPages, EveryControlOfThePageAnswersARealClickAtItsCentre) {
       [&](HWND modal, UINT kind) {
         if (kind != HOST_MODAL_PROPERTYSHEET) {
           // A colour chooser from a double click, a message box: closed again.
+          ++g_opened;
           HostEndModal(modal, IDCANCEL);
           return;
         }
@@ -327,5 +343,159 @@ const PageCase kPages[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Pages, XSheetPages, ::testing::ValuesIn(kPages),
                          [](const ::testing::TestParamInfo<PageCase>& i) { return std::string(i.param.name); });
+
+// A dialog of the chart opened by launch; every control clicked except those of skip, then
+// those of last. Modal loops that a click opens are closed again.
+std::string ClickDialog(UINT kind, const std::function<void()>& launch, const std::vector<int>& skip,
+                        const std::vector<int>& last, int* clicked) {
+  std::string failures = "(the dialog did not open)";
+  int depth = 0;
+  g_opened = 0;
+  XDialogs::OnModal(
+      [&](HWND modal, UINT k) {
+        if (depth > 0 || k != kind) {
+          ++g_opened;
+          HostEndModal(modal, IDCANCEL);
+          return;
+        }
+        ++depth;
+        failures = ClickEveryControl(modal, clicked, skip);
+        for (int id : last)
+          if (HWND h = GetDlgItem(modal, id); h && IsWindowVisible(h) && IsWindowEnabled(h)) {
+            const Verdict v = ClickControl(h, clicked);
+            if (!v.empty()) failures += "control " + std::to_string(id) + ": " + v + "; ";
+          }
+        HostEndModal(modal, IDCANCEL);
+        --depth;
+      },
+      launch);
+  return failures;
+}
+
+TEST_F(XDialogs, EveryControlOfTheExportDialogAnswersARealClick) {
+  const int32_t chart = Chart(ZUOT_GRAPH);
+  ASSERT_NE(chart, 0);
+  int clicked = 0;
+  // Export and Cancel end it. The printer hides the size and the bitmap formats take the
+  // units away: they come last, "Text / Data Only", which hides the size, at the very end.
+  EXPECT_EQ(ClickDialog(HOST_MODAL_DIALOG, [&] { ZUlaunchexport(chart); }, {IDOK, IDCANCEL, 1026, 1501, 1504},
+                        {1026, 1501, 1504}, &clicked),
+            "");
+  EXPECT_GE(clicked, 15);
+  EXPECT_GT(g_opened, 0);  // Browse opened the file dialog
+}
+
+TEST_F(XDialogs, EveryControlOfThePrintDialogAnswersARealClick) {
+  const int32_t chart = Chart(ZUOT_GRAPH);
+  ASSERT_NE(chart, 0);
+  const HOSTPRINTER printer{"Office Printer", 2100, 2970, 300, 300, 2, DMORIENT_PORTRAIT};
+  HostDefinePrinter(&printer);
+  int clicked = 0;
+  const SIZE size{10160, 7620};
+  EXPECT_EQ(ClickDialog(HOST_MODAL_DIALOG, [&] { ZUlaunchprintdialog(chart, FALSE, &size); }, {IDOK, IDCANCEL}, {},
+                        &clicked),
+            "");
+  HostRemovePrinter(printer.name);
+  // The printer list, Setup and Help; the revolve choices wait, disabled, for scrolling subsets.
+  EXPECT_GE(clicked, 3);
+}
+
+TEST_F(XDialogs, EveryControlOfTheTextExportDialogAnswersARealClick) {
+  const int32_t chart = Chart(ZUOT_GRAPH);
+  ASSERT_NE(chart, 0);
+  int clicked = 0;
+  // "Selected Data" enables the two lists: it comes first, "All Data" after them.
+  EXPECT_EQ(ClickDialog(HOST_MODAL_DIALOG, [&] { ZUlaunchtextexport(chart, FALSE, nullptr); }, {IDOK, IDCANCEL, 1507},
+                        {1507}, &clicked),
+            "");
+  EXPECT_GE(clicked, 12);
+}
+
+// A click that ends the modal loop it lands in: xdotool works while the hook has returned
+// and the loop runs; a guard ends the loop with 0 should the click be lost.
+std::vector<pid_t> g_ending;
+std::vector<UINT_PTR> g_guards;
+void ClickToEnd(HWND h) {
+  const POINT c = Centre(h);
+  g_ending.push_back(zutest::Spawn({"xdotool", "mousemove", std::to_string(c.x), std::to_string(c.y), "click", "1"}));
+  g_guards.push_back(SetTimer(0, 0, 20000, [](HWND, UINT, UINT_PTR id, DWORD) {
+    KillTimer(0, id);
+    HostEndModal(HostGetModalWindow(), 0);
+  }));
+}
+void AwaitEnding() {
+  for (pid_t p : g_ending)
+    if (p > 0) waitpid(p, nullptr, 0);
+  for (UINT_PTR t : g_guards) KillTimer(0, t);
+  g_ending.clear();
+  g_guards.clear();
+}
+
+TEST_F(XDialogs, ARealClickOnMonochromeChecksItAndOkEndsTheSheetWithOne) {
+  const int32_t chart = Chart(ZUOT_GRAPH);
+  ASSERT_NE(chart, 0);
+  bool checked = false;
+  INT_PTR result = -1;
+  OnModal(
+      [&](HWND sheet, UINT kind) {
+        if (kind != HOST_MODAL_PROPERTYSHEET) return;
+        HWND page = static_cast<HWND>(SendMessage(sheet, kGetPage, 0, 0));
+        HWND mono = GetDlgItem(page, 1102);
+        checked = ClickCentre(mono, [mono] { return Checked(mono); });
+        ClickToEnd(GetDlgItem(sheet, IDOK));
+      },
+      [&] { result = ZUlaunchcustomize(chart); });
+  AwaitEnding();
+  EXPECT_TRUE(checked);
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(ZUnget(chart, ZUP_nCUSTOMVIEWINGSTYLE), 1);  // the end user's choice
+}
+
+TEST_F(XDialogs, TheExportDialogDrivenByTheMouseAloneWritesABitmapFile) {
+  const int32_t chart = Chart(ZUOT_GRAPH);
+  ASSERT_NE(chart, 0);
+  // The save-file dialog lists the working folder: one of our own, holding a bitmap to replace.
+  char before[PATH_MAX] = {};
+  ASSERT_NE(getcwd(before, sizeof before), nullptr);
+  const std::string dir = zutest::Tmp("export");
+  mkdir(dir.c_str(), 0755);
+  ASSERT_EQ(chdir(dir.c_str()), 0);
+  std::ofstream(dir + "/chart.bmp") << "old";
+  bool fileChosen = false;
+  std::string steps;
+  OnModal(
+      [&](HWND modal, UINT kind) {
+        if (kind == HOST_MODAL_COMMONDIALOG) {
+          // The file list shows chart.bmp: a click on it names it, Save takes it.
+          HWND files = GetDlgItem(modal, 1120);
+          RECT r{}, item{};
+          GetWindowRect(files, &r);
+          SendMessage(files, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&item));
+          HWND name = GetDlgItem(modal, 1152);
+          fileChosen = ClickAt(r.left + 2 + (item.left + item.right) / 2, r.top + 2 + (item.top + item.bottom) / 2,
+                               [name] { return TextOf(name) == "chart.bmp"; });
+          ClickToEnd(GetDlgItem(modal, IDOK));  // Save
+          return;
+        }
+        if (kind != HOST_MODAL_DIALOG) return;
+        for (int id : {1501, 1025, 1030}) {  // BMP, File, Browse
+          HWND h = GetDlgItem(modal, id);
+          const bool ok = ClickCentre(h, [h, id] { return id == 1030 || Checked(h); });
+          steps += std::to_string(id) + (ok ? " ok; " : " missed; ");
+        }
+        const std::string shown = TextOf(GetDlgItem(modal, 1027));
+        steps += "file " + shown + "; ";
+        ClickToEnd(GetDlgItem(modal, IDOK));  // Export
+      },
+      [&] { EXPECT_EQ(ZUlaunchexport(chart), 1); });
+  AwaitEnding();
+  EXPECT_EQ(chdir(before), 0);
+  EXPECT_TRUE(fileChosen);
+  EXPECT_EQ(steps, "1501 ok; 1025 ok; 1030 ok; file " + dir + "/chart.bmp; ");
+  std::ifstream in(dir + "/chart.bmp", std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_GT(bytes.size(), 1000u);
+  EXPECT_EQ(bytes.substr(0, 2), "BM");
+}
 
 }  // namespace
