@@ -224,11 +224,7 @@ std::string ClickEveryControl(HWND parent, int* clicked, const std::vector<int>&
 class XDialogs : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!zutest::HaveProgram("Xvfb")) return;
-    server_ = new zutest::XServer;
-    if (server_->display().empty()) return;
-    setenv("DISPLAY", server_->display().c_str(), 1);
-    unsetenv("ZU_DISPLAY");
+    server_ = zutest::StartSuiteDisplay();
   }
   static void TearDownTestSuite() {
     delete server_;

@@ -72,11 +72,8 @@ LRESULT PersonProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
 class XPerson : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!zutest::HaveProgram("Xvfb")) return;
-    server_ = new zutest::XServer;
-    if (server_->display().empty()) return;
-    setenv("DISPLAY", server_->display().c_str(), 1);
-    unsetenv("ZU_DISPLAY");
+    server_ = zutest::StartSuiteDisplay();
+    if (!server_ || server_->display().empty()) return;
     WNDCLASS wc{};
     wc.lpfnWndProc = PersonProc;
     wc.lpszClassName = "ZuPersonTest";

@@ -87,4 +87,15 @@ class XServer {
   std::string display_;
 };
 
+// Starts a private Xvfb for a suite and makes it the display the library opens: the server
+// (its display() empty when it did not start), or null without Xvfb.
+inline XServer* StartSuiteDisplay() {
+  if (!HaveProgram("Xvfb")) return nullptr;
+  auto* server = new XServer;
+  if (server->display().empty()) return server;
+  setenv("DISPLAY", server->display().c_str(), 1);
+  unsetenv("ZU_DISPLAY");
+  return server;
+}
+
 }  // namespace zutest
