@@ -46,32 +46,15 @@ UINT PageTemplate(HWND sheet) {
   return page ? static_cast<UINT>(GetWindowLongPtr(page, GWLP_USERDATA)) : 0;
 }
 
-// Runs the library's loop until done() holds or ms have passed.
-bool PumpUntil(const std::function<bool()>& done, int ms) {
-  bool over = false;
-  UINT_PTR guard = SetTimer(0, 0, static_cast<UINT>(ms), nullptr);
-  UINT_PTR tick = SetTimer(0, 0, 10, nullptr);
-  while (!done() && !over) {
-    MSG m;
-    if (GetMessage(&m, 0, 0, 0) <= 0) break;
-    if (m.message == WM_TIMER && m.hwnd == 0 && m.wParam == guard) over = true;
-    TranslateMessage(&m);
-    DispatchMessage(&m);
-  }
-  KillTimer(0, guard);
-  KillTimer(0, tick);
-  return done();
-}
-
 // A real click at a screen point (our screen is the X screen), answered by the loop while
 // xdotool works; true when done() holds within two seconds after it.
 bool ClickAt(int x, int y, const std::function<bool()>& done) {
   pid_t p = zutest::Spawn({"xdotool", "mousemove", std::to_string(x), std::to_string(y), "click", "1"});
   if (p < 0) return false;
   bool ended = false;
-  PumpUntil([&] { return ended || (ended = waitpid(p, nullptr, WNOHANG) == p); }, 10000);
+  zutest::RunUntil([&] { return ended || (ended = waitpid(p, nullptr, WNOHANG) == p); }, 10000);
   if (!ended) waitpid(p, nullptr, 0);
-  const bool ok = PumpUntil(done, 2000);
+  const bool ok = zutest::RunUntil(done, 2000);
   RunFor(60);  // past the double-click time, so that the next click is a click of its own
   return ok;
 }
