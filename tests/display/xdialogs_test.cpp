@@ -367,6 +367,13 @@ TEST_F(XDialogs, EveryControlOfTheExportDialogAnswersARealClick) {
 TEST_F(XDialogs, EveryControlOfThePrintDialogAnswersARealClick) {
   const int32_t chart = Chart(ZUOT_GRAPH);
   ASSERT_NE(chart, 0);
+  // Subsets that scroll one at a time: the dialog offers to print them in turn.
+  ZUnset(chart, ZUP_nSUBSETS, 4);
+  ZUnset(chart, ZUP_nPOINTS, 6);
+  ZUnset(chart, ZUP_nSCROLLINGSUBSETS, 1);
+  ZUnset(chart, ZUP_nCUSTOMSCROLLINGSUBSETS, 1);
+  ZUreinitialize(chart);
+  ZUresetimage(chart, 0, 0);
   const HOSTPRINTER printer{"Office Printer", 2100, 2970, 300, 300, 2, DMORIENT_PORTRAIT};
   HostDefinePrinter(&printer);
   int clicked = 0;
@@ -375,8 +382,8 @@ TEST_F(XDialogs, EveryControlOfThePrintDialogAnswersARealClick) {
                         &clicked),
             "");
   HostRemovePrinter(printer.name);
-  // The printer list, Setup and Help; the revolve choices wait, disabled, for scrolling subsets.
-  EXPECT_GE(clicked, 3);
+  // The printer list, both revolve choices, the count beside them and its bar, Setup, Help.
+  EXPECT_GE(clicked, 6);
 }
 
 TEST_F(XDialogs, EveryControlOfTheTextExportDialogAnswersARealClick) {
