@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -206,12 +207,11 @@ std::string ClickEveryControl(HWND parent, int* clicked, const std::vector<int>&
 
 class XDialogs : public ::testing::Test {
  protected:
+  // One server for the process: the library keeps its connection to the first display it
+  // opens, so the page cases and the dialog cases share it; it ends with the process.
   static void SetUpTestSuite() {
-    server_ = zutest::StartSuiteDisplay();
-  }
-  static void TearDownTestSuite() {
-    delete server_;
-    server_ = nullptr;
+    static std::unique_ptr<zutest::XServer> server(zutest::StartSuiteDisplay());
+    server_ = server.get();
   }
   void SetUp() override {
     if (!server_ || server_->display().empty()) GTEST_SKIP() << "Xvfb is not installed or did not start";
