@@ -18,6 +18,7 @@
 #include <cstring>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 int WriteChartGallery(const char* dir, HWND parent);
@@ -786,12 +787,33 @@ struct GalleryTableRow {
   const char* notBuilt;
   int32_t (*dialog)(int32_t chart) = nullptr;
   const char* opens = nullptr;
+  // A person's click in the dialog before its picture; a dialog the click opens is pictured
+  // in its place.
+  void (*click)(HWND dialog) = nullptr;
   // A picture of a step a person takes on the chart, in place of the chart alone.
   bool (*picture)(int32_t chart, const std::string& png) = nullptr;
 };
 
 bool PopupPicture(int32_t chart, const std::string& png);
 bool ScrolledPicture(int32_t chart, const std::string& png);
+
+// The tab of the sheet with that title, clicked.
+void ClickTab(HWND sheet, const char* title) {
+  HWND tabs = GetDlgItem(sheet, 0x3020);
+  const int n = static_cast<int>(SendMessage(tabs, TCM_GETITEMCOUNT, 0, 0));
+  for (int i = 0; i < n; ++i) {
+    char text[64] = {};
+    TCITEMA item{};
+    item.mask = TCIF_TEXT;
+    item.pszText = text;
+    item.cchTextMax = sizeof text;
+    SendMessage(tabs, TCM_GETITEMA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+    if (std::string(text) != title) continue;
+    RECT r{};
+    SendMessage(tabs, TCM_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&r));
+    HostClick(tabs, 0, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  }
+}
 const GalleryTableRow kGalleryTable[] = {
     {"graph-line", ZUOT_GRAPH, "Graph: lines", [](int32_t c) { GraphMethod(c, ZUGPM_LINE); }, nullptr},
     {"graph-bar", ZUOT_GRAPH, "Graph: bars", [](int32_t c) { GraphMethod(c, ZUGPM_BAR); }, nullptr},
@@ -936,19 +958,44 @@ const GalleryTableRow kGalleryTable[] = {
        GraphMethod(c, ZUGPM_BAR);
      },
      nullptr, ZUlaunchexport, "choose Export from the right button's menu"},
+    {"dialog-customization-font-tab", ZUOT_GRAPH, "The customization sheet after a click on its Font tab",
+     [](int32_t c) {
+       ZUszset(c, ZUP_szMAINTITLE, "Monthly sales");
+       GraphMethod(c, ZUGPM_LINE);
+     },
+     nullptr, ZUlaunchcustomize, "double-click the chart, then click the Font tab",
+     [](HWND sheet) { ClickTab(sheet, "Font"); }},
+    {"dialog-export-browse", ZUOT_GRAPH, "The export dialog's Browse: where the file goes",
+     [](int32_t c) {
+       ZUszset(c, ZUP_szMAINTITLE, "Monthly sales");
+       GraphMethod(c, ZUGPM_BAR);
+     },
+     nullptr, ZUlaunchexport, "in the export dialog, click File, then Browse",
+     [](HWND dialog) {
+       // The save-file dialog lists the working folder: an empty one of a fixed name, so that
+       // the picture is the same everywhere.
+       char before[4096] = {};
+       const bool moved = getcwd(before, sizeof before) &&
+                          (::mkdir("/tmp/zodorodu-dialog-scene", 0755) == 0 || errno == EEXIST) &&
+                          chdir("/tmp/zodorodu-dialog-scene") == 0;
+       HostClick(GetDlgItem(dialog, 1025), 0, 4, 4);  // File
+       HostClick(GetDlgItem(dialog, 1030), 0, 4, 4);  // Browse
+       if (moved && chdir(before) != 0) Report(false, "gallery", "cannot go back to the working folder");
+     }},
     {"popup-viewing-style", ZUOT_GRAPH, "The popup menu with its Viewing Style submenu open",
      [](int32_t c) {
        ZUszset(c, ZUP_szMAINTITLE, "Monthly sales");
        GraphMethod(c, ZUGPM_BAR);
      },
-     nullptr, nullptr, "click it with the right button and rest the pointer on Viewing Style", PopupPicture},
+     nullptr, nullptr, "click it with the right button and rest the pointer on Viewing Style", nullptr,
+     PopupPicture},
     {"sgraph3d-scrolled", ZUOT_SGRAPH3D, "SGraph3D after its scroll bars turned and tilted it",
      [](int32_t c) {
        Surface3D(c, 1, ZU3DPM_SURFACESHADING);
        ZUnset(c, ZUP_nROTATIONSCROLLBAR, 1);
        ZUnset(c, ZUP_nELEVATIONSCROLLBAR, 1);
      },
-     nullptr, nullptr, "press the arrows of its scroll bars", ScrolledPicture},
+     nullptr, nullptr, "press the arrows of its scroll bars", nullptr, ScrolledPicture},
 };
 
 // Pieces of windows put together as they lie on the screen, in a window of their own that
@@ -1073,13 +1120,20 @@ bool ScrolledPicture(int32_t chart, const std::string& png) {
 bool DialogPicture(const GalleryTableRow& row, int32_t chart, const std::string& png) {
   struct Shot {
     const std::string* png;
+    void (*click)(HWND);
     bool taken;
     bool ok;
-  } shot{&png, false, false};
+  } shot{&png, row.click, false, false};
   HostSetModalHook(
       [](HWND modal, UINT kind, void* user) {
         auto* s = static_cast<Shot*>(user);
-        if (!s->taken && (kind == HOST_MODAL_PROPERTYSHEET || kind == HOST_MODAL_DIALOG)) {
+        if (!s->taken && s->click) {
+          void (*click)(HWND) = s->click;
+          s->click = nullptr;
+          click(modal);  // a dialog it opens runs this hook in turn, and is pictured there
+        }
+        if (!s->taken && (kind == HOST_MODAL_PROPERTYSHEET || kind == HOST_MODAL_DIALOG ||
+                          kind == HOST_MODAL_COMMONDIALOG)) {
           s->taken = true;
           HostPumpMessages();  // its first painting
           s->ok = HostCaptureWindowPNG(modal, s->png->c_str()) != FALSE;

@@ -83,6 +83,8 @@ class CPrintDlg : public CDialog {
   CPrintDlg(const char* title, int revolveAllowed, int revolveMaximum, int orientation, int noHelp,
             const char* helpFile, CWnd* parent, bool standIn);
   void OnOK() override;
+  // The stand-in keeps its choice in items of its own: a frame without the template's controls.
+  bool BuildTemplate(zu::kernel::DialogTemplate* out) override;
   bool m_bStandIn = true;
 
  private:

@@ -158,6 +158,12 @@ CPrintDlg::CPrintDlg(const char* title, int revolveAllowed, int revolveMaximum, 
   ShowChoice();
 }
 
+bool CPrintDlg::BuildTemplate(zu::kernel::DialogTemplate* out) {
+  if (!m_bStandIn) return CDialog::BuildTemplate(out);
+  EmptyFrame(kTemplate, out);
+  return true;
+}
+
 void CPrintDlg::ShowChoice() {
   if (!m_bStandIn) return;
   SetItemText(1067, m_strPrinterName.c_str());

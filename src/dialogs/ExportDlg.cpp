@@ -91,14 +91,10 @@ class CExportDlg : public CExportChoice {
   BOOL OnInitDialog() override {
     RBaseEnt& c = *m_pChart;
     const HWND self = m_hWnd;
-    const int w = 420, h = 300;
-    const int x = (::GetSystemMetrics(SM_CXSCREEN) - w) / 2, y = (::GetSystemMetrics(SM_CYSCREEN) - h) / 3;
-    ::SetWindowPos(self, 0, x, y, w, h, SWP_NOZORDER);
     std::string title = static_cast<const char*>(c.m_szMainTitle);
     if (title.empty()) title = static_cast<const char*>(c.m_szSubTitle);
     if (title.size() > 48) title.resize(48);
     ::SetWindowText(self, (ResourceText(62108, "Exporting ") + title).c_str());
-    Build();
 
     CheckRadioRange(self, ZUIDC_FMTMETAFILE, ZUIDC_FMTTEXT, ZUIDC_FMTMETAFILE);
     CheckRadioRange(self, ZUIDC_DESTCLIPBOARD, ZUIDC_DESTPRINTER, ZUIDC_DESTCLIPBOARD);
@@ -239,32 +235,6 @@ class CExportDlg : public CExportChoice {
   }
 
  private:
-  void Build() {
-    const HWND s = m_hWnd;
-    CreateControl(s, Ctl::Group, -1, "Export", 8, 6, 190, 110);
-    const char* formats[5] = {"&MetaFile", "&BMP", "&JPG", "&Embedded Object", "&Text / Data Only"};
-    for (int i = 0; i < 5; ++i)
-      CreateControl(s, Ctl::Radio, ZUIDC_FMTMETAFILE + i, formats[i], 16, 22 + 18 * i, 170, 16, i == 0 ? WS_GROUP : 0);
-    CreateControl(s, Ctl::Group, -1, "Export Destination", 206, 6, 200, 110);
-    const char* dests[3] = {"&ClipBoard", "&File", "&Printer"};
-    for (int i = 0; i < 3; ++i)
-      CreateControl(s, Ctl::Radio, ZUIDC_DESTCLIPBOARD + i, dests[i], 214, 22 + 18 * i, 100, 16, i == 0 ? WS_GROUP : 0);
-    CreateControl(s, Ctl::Push, kBrowse, "B&rowse", 320, 40, 76, 22, WS_GROUP);
-    CreateControl(s, Ctl::ReadOnly, ZUIDC_FILENAME, "", 214, 82, 184, 20, WS_GROUP);
-    CreateControl(s, Ctl::Group, kSizeGroup, "Object Size", 8, 122, 398, 100);
-    const char* sizes[4] = {"No Specific Size", "Millimeters", "Inches", "Points"};
-    for (int i = 0; i < 4; ++i)
-      CreateControl(s, Ctl::Radio, ZUIDC_NOSPECIFICSIZE + i, sizes[i], 16 + 96 * i, 140, 94, 16, i == 0 ? WS_GROUP : 0);
-    CreateControl(s, Ctl::Label, 1041, "Width:", 16, 172, 44, 16);
-    CreateControl(s, Ctl::Edit, ZUIDC_WIDTH, "", 62, 168, 90, 20, WS_GROUP);
-    CreateControl(s, Ctl::Label, 1042, "/ Height:", 160, 172, 56, 16);
-    CreateControl(s, Ctl::Edit, ZUIDC_HEIGHT, "", 218, 168, 90, 20, WS_GROUP);
-    CreateControl(s, Ctl::Label, kUnitLabel, "Units", 316, 172, 86, 16);
-    CreateControl(s, Ctl::DefPush, IDOK, "Export", 8, 236, 90, 24, WS_GROUP);
-    CreateControl(s, Ctl::Push, IDCANCEL, "Cancel", 106, 236, 90, 24);
-    CreateControl(s, Ctl::Push, 3, "&Help", 204, 236, 90, 24);
-  }
-
   HWND Item(int id) const { return ::GetDlgItem(m_hWnd, id); }
   bool IsOn(int id) const { return ::SendMessage(Item(id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
   int Checked(int first, int last) const {

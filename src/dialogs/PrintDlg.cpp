@@ -82,31 +82,6 @@ class CPrintDialog : public CPrintDlg {
  protected:
   BOOL OnInitDialog() override {
     const HWND s = m_hWnd;
-    const int w = 400, h = 290;
-    ::SetWindowPos(s, 0, (::GetSystemMetrics(SM_CXSCREEN) - w) / 2, (::GetSystemMetrics(SM_CYSCREEN) - h) / 3, w, h,
-                   SWP_NOZORDER);
-    CreateControl(s, Ctl::Label, -1, "&Printer:", 8, 10, 60, 16);
-    CreateControl(s, Ctl::Combo, kPrinterList, "", 70, 8, 230, 20, WS_GROUP);
-    CreateControl(s, Ctl::Group, 1076, "Orientation:", 8, 36, 140, 60);
-    CreateControl(s, Ctl::Icon, 1068, "", 16, 54, 32, 32);
-    CreateControl(s, Ctl::Label, kOrientation, "", 56, 62, 86, 16);
-    CreateControl(s, Ctl::Group, 1573, "Paper:", 156, 36, 230, 60);
-    CreateControl(s, Ctl::Label, 1571, "Size:", 164, 54, 50, 16);
-    CreateControl(s, Ctl::Label, kPaperSize, "", 216, 54, 164, 16);
-    CreateControl(s, Ctl::Label, 1572, "Source:", 164, 72, 50, 16);
-    CreateControl(s, Ctl::Label, kPaperSource, "", 216, 72, 164, 16);
-    CreateControl(s, Ctl::Group, 1530, "Scrolling Subsets Print Options", 8, 104, 378, 80);
-    CreateControl(s, Ctl::Radio, kCurrent, "Print current graph.", 16, 122, 300, 16, WS_GROUP);
-    CreateControl(s, Ctl::Radio, kRevolve, "Print from current graph and revolve ", 16, 142, 220, 16);
-    CreateControl(s, Ctl::ReadOnly, kRevolveCount, "", 240, 140, 40, 20, WS_GROUP);
-    ::CreateWindowEx(0, "ScrollBar", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | SBS_HORZ, 284, 141, 56, 18, s,
-                     static_cast<HMENU>(static_cast<UINT>(kRevolveBar)), 0, nullptr);
-    CreateControl(s, Ctl::Label, 1536, "graphs.", 346, 142, 38, 16);
-    CreateControl(s, Ctl::DefPush, IDOK, "OK", 308, 8, 80, 24, WS_GROUP);
-    CreateControl(s, Ctl::Push, IDCANCEL, "Cancel", 8, 200, 80, 24);
-    CreateControl(s, Ctl::Push, kSetup, "&Setup", 96, 200, 80, 24);
-    CreateControl(s, Ctl::Push, 3, "&Help", 184, 200, 80, 24);
-
     HWND list = ::GetDlgItem(s, kPrinterList);
     for (const std::string& name : PrinterNames())
       ::SendMessage(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));

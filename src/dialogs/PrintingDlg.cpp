@@ -29,17 +29,10 @@ class CPrintingDlg : public CDialog {
   BOOL OnInitDialog() override {
     CDialog::OnInitDialog();
     const HWND s = m_hWnd;
-    const int w = 300, h = 130;
-    ::SetWindowPos(s, 0, (::GetSystemMetrics(SM_CXSCREEN) - w) / 2, (::GetSystemMetrics(SM_CYSCREEN) - h) / 3, w, h,
-                   SWP_NOZORDER);
     ::ShowWindow(s, SW_HIDE);
     g_bPrintCancelled = 0;
     m_strTitle = m_pTitle ? m_pTitle : "";
-    CreateControl(s, Ctl::Label, -1, "Currently Printing:", 12, 12, 110, 16);
-    CreateControl(s, Ctl::Label, kTitle, m_strTitle.c_str(), 124, 12, 160, 16);
-    CreateControl(s, Ctl::Label, -1, "Page:", 12, 34, 110, 16);
-    CreateControl(s, Ctl::Label, kPage, "1", 124, 34, 60, 16);
-    CreateControl(s, Ctl::DefPush, IDCANCEL, "Cancel Printing", 88, 62, 116, 24, WS_GROUP);
+    ::SetDlgItemText(s, kTitle, m_strTitle.c_str());
     return TRUE;
   }
 

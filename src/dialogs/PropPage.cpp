@@ -63,9 +63,6 @@ BOOL CPropPage::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 LRESULT CPropPage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_INITDIALOG:
-      BuildControls();  // before OnInitDialog, as a template's controls would be
-      break;
     case WM_COMMAND: break;
     default: {
       bool handled = false;

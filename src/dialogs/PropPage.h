@@ -1,6 +1,5 @@
 // A page of the customization sheet: a property page of the framework (a child dialog of the
-// sheet, made on its first activation) whose controls BuildControls makes before
-// OnInitDialog runs. The sheet runs OnSetActive each time the page becomes the active tab
+// sheet, made on its first activation from its template, which gives its controls). The sheet runs OnSetActive each time the page becomes the active tab
 // and OnKillActive when it stops being active and on OK, Apply Now, Export and Maximize.
 // GWLP_USERDATA of the page window holds the template id.
 #pragma once
@@ -46,17 +45,12 @@ class CPropPage : public CPropertyPage {
   RBaseEnt* m_pChart = nullptr;
 
  protected:
-  // The template: the page's controls.
-  virtual void BuildControls() = 0;
   BOOL OnInitDialog() override { return TRUE; }
   virtual void OnCommand(int id, int code, HWND control) {}
   // Other messages of the page window; *handled set when answered.
   virtual LRESULT OnMessage(UINT msg, WPARAM wp, LPARAM lp, bool* handled) { return 0; }
 
   HWND Item(int id) const { return ::GetDlgItem(m_hWnd, id); }
-  HWND Add(Ctl kind, int id, const char* text, int x, int y, int cx, int cy, DWORD style = 0) {
-    return CreateControl(m_hWnd, kind, id, text, x, y, cx, cy, style);
-  }
   void Show(int id, bool show);
   void Enable(int id, bool enable);
   void SetText(int id, const char* text);

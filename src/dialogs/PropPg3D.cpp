@@ -45,38 +45,6 @@ class CPropPg3DGeneral : public CPropPage {
   CPropPg3DGeneral() : CPropPage(146, "General") {}
 
  protected:
-  void BuildControls() override {
-    Add(Ctl::Label, -1, "&Main Title:", 8, 10, 70, 16);
-    Add(Ctl::Edit, 1600, "", 80, 8, 340, 20, WS_GROUP);
-    Add(Ctl::Label, -1, "&Sub Title:", 8, 34, 70, 16);
-    Add(Ctl::Edit, 1601, "", 80, 32, 340, 20, WS_GROUP);
-
-    Add(Ctl::Group, -1, "Viewing Style", 8, 60, 156, 72);
-    const char* styles[3] = {"Color", "Monochrome", "Monochrome + Symbols"};
-    for (int i = 0; i < 3; ++i) Add(Ctl::Radio, 1101 + i, styles[i], 16, 76 + 18 * i, 144, 16, i == 0 ? WS_GROUP : 0);
-
-    Add(Ctl::Group, -1, "Font Size", 172, 60, 80, 72);
-    const char* sizes[3] = {"Large", "Med", "Small"};
-    for (int i = 0; i < 3; ++i) Add(Ctl::Radio, 1086 + i, sizes[i], 180, 76 + 18 * i, 66, 16, i == 0 ? WS_GROUP : 0);
-
-    Add(Ctl::Group, -1, "Grid Lines", 260, 60, 80, 90);
-    const char* grids[4] = {"Both", "Y", "X", "None"};
-    for (int i = 0; i < 4; ++i) Add(Ctl::Radio, 1540 + i, grids[i], 268, 76 + 18 * i, 66, 16, i == 0 ? WS_GROUP : 0);
-
-    Add(Ctl::Group, -1, "Numeric Precision", 8, 138, 244, 40);
-    for (int i = 0; i < 8; ++i) {
-      const char text[2] = {static_cast<char>('0' + i), '\0'};
-      Add(Ctl::Radio, 1560 + i, text, 16 + 28 * i, 156, 26, 16, i == 0 ? WS_GROUP : 0);
-    }
-
-    Add(Ctl::Group, -1, "Show Bounding Box", 260, 156, 160, 72);
-    const char* boxes[3] = {"While Rotating", "Always", "Never"};
-    for (int i = 0; i < 3; ++i) Add(Ctl::Radio, 1614 + i, boxes[i], 268, 172 + 18 * i, 146, 16, i == 0 ? WS_GROUP : 0);
-
-    Add(Ctl::Check, 1609, "Show &Annotations", 16, 188, 160, 16, WS_GROUP);
-    Add(Ctl::Check, 1621, "Rotation Animation", 16, 208, 160, 16, WS_GROUP);
-  }
-
   BOOL OnInitDialog() override {
     const auto& s = static_cast<SGraph3D&>(*m_pChart);
     // Both still show their setting.
@@ -157,31 +125,6 @@ class Proppg10 : public CPropPage {
   Proppg10() : CPropPage(147, "More") {}
 
  protected:
-  void BuildControls() override {
-    Add(Ctl::Group, -1, "Rotation Detail", 8, 8, 140, 72);
-    Add(Ctl::Radio, 1618, "Wireframe", 16, 24, 126, 16, WS_GROUP);
-    Add(Ctl::Radio, 1619, "Plotting Method", 16, 42, 126, 16);
-    Add(Ctl::Radio, 1620, "Full", 16, 60, 126, 16);
-
-    Add(Ctl::Label, -1, "Rotation Increment", 156, 12, 120, 16);
-    Add(Ctl::Combo, kIncrement, "", 156, 30, 70, 22, WS_GROUP);
-    Add(Ctl::Label, -1, "degrees", 232, 33, 60, 16);
-
-    Add(Ctl::Group, 1634, "Shading Style", 300, 8, 120, 54);
-    Add(Ctl::Radio, 1622, "White", 308, 24, 106, 16, WS_GROUP);
-    Add(Ctl::Radio, 1623, "Color", 308, 42, 106, 16);
-
-    Add(Ctl::Group, 1632, "2D Contour", 8, 86, 140, 108);
-    const char* contours[5] = {"OFF", "Lines on top", "Lines on bottom", "Colors on top", "Colors on bottom"};
-    for (int i = 0; i < 5; ++i)
-      Add(Ctl::Radio, 1624 + i, contours[i], 16, 102 + 18 * i, 126, 16, i == 0 ? WS_GROUP : 0);
-
-    Add(Ctl::Label, 1633, "Plotting Method", 156, 86, 130, 16);
-    MakeList(kMethods, 156, 104);
-    Add(Ctl::Label, 1631, "Comparison Plotting Method", 292, 86, 140, 16);
-    MakeList(kComparisonMethods, 292, 104);
-  }
-
   BOOL OnInitDialog() override {
     auto& s = static_cast<SGraph3D&>(*m_pChart);
     HWND increment = Item(kIncrement);
@@ -258,12 +201,6 @@ class Proppg10 : public CPropPage {
   }
 
  private:
-  // An unsorted single-selection list, narrow enough to hide the codes at the end of the texts.
-  void MakeList(int id, int x, int y) {
-    ::CreateWindowEx(0, "ListBox", "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP | WS_GROUP, x, y,
-                     128, 90, Window(), static_cast<HMENU>(static_cast<UINT>(id)), 0, nullptr);
-  }
-
   // The item keeps its code as its data: the text is only shown.
   void AddMethod(int id, const Method& method) {
     HWND list = Item(id);

@@ -21,17 +21,16 @@ constexpr int kValueMax = 23;
 // One group of the page: its controls and the chart fields it edits.
 struct AxisIds {
   int group;  // -1: the group box has no id of its own
-  const char* caption;
   int linear, log, autoRange, min, max, minMax;
   int minEdit, maxEdit;
   int minLabel, maxLabel;  // -1 for the left Y axis' labels
 };
 
 constexpr AxisIds kAxes[4] = {
-    {-1, "Y Axis", 1646, 1645, 1643, 1652, 1653, 1654, 1641, 1642, -1, -1},
-    {1675, "Right Y Axis", 1658, 1651, 1659, 1660, 1661, 1664, 1662, 1663, 1678, 1679},
-    {1673, "X Axis", 1648, 1647, 1644, 1655, 1656, 1657, 1649, 1650, 1676, 1677},
-    {1674, "Top X  Axis", 1666, 1665, 1667, 1668, 1669, 1672, 1670, 1671, 1680, 1681},
+    {-1, 1646, 1645, 1643, 1652, 1653, 1654, 1641, 1642, -1, -1},
+    {1675, 1658, 1651, 1659, 1660, 1661, 1664, 1662, 1663, 1678, 1679},
+    {1673, 1648, 1647, 1644, 1655, 1656, 1657, 1649, 1650, 1676, 1677},
+    {1674, 1666, 1665, 1667, 1668, 1669, 1672, 1670, 1671, 1680, 1681},
 };
 enum { kY, kRY, kX, kTX };
 
@@ -51,25 +50,6 @@ class CPropPgAxis : public CPropPage {
   bool TakesPartInSwitch() const override { return false; }
 
  protected:
-  void BuildControls() override {
-    // Two rows of two groups: left and right Y above, bottom and top X below.
-    for (int a = 0; a < 4; ++a) {
-      const AxisIds& ids = kAxes[a];
-      const int gx = 8 + (a % 2) * 218, gy = 6 + (a / 2) * 112;
-      Add(Ctl::Group, ids.group, ids.caption, gx, gy, 210, 104);
-      Add(Ctl::Radio, ids.linear, "Linear", gx + 10, gy + 18, 80, 16, WS_GROUP);
-      Add(Ctl::Radio, ids.log, "Log", gx + 96, gy + 18, 80, 16);
-      Add(Ctl::Radio, ids.autoRange, "Auto ", gx + 10, gy + 42, 46, 16, WS_GROUP);
-      Add(Ctl::Radio, ids.min, "Min", gx + 58, gy + 42, 42, 16);
-      Add(Ctl::Radio, ids.max, "Max", gx + 102, gy + 42, 44, 16);
-      Add(Ctl::Radio, ids.minMax, "Min/Max", gx + 146, gy + 42, 60, 16);
-      Add(Ctl::Label, ids.minLabel, "Min", gx + 10, gy + 72, 26, 16);
-      Add(Ctl::Edit, ids.minEdit, "", gx + 36, gy + 70, 64, 20, WS_GROUP);
-      Add(Ctl::Label, ids.maxLabel, "Max", gx + 108, gy + 72, 28, 16);
-      Add(Ctl::Edit, ids.maxEdit, "", gx + 136, gy + 70, 66, 20, WS_GROUP);
-    }
-  }
-
   BOOL OnInitDialog() override {
     auto& g = static_cast<BaseGrph&>(*m_pChart);
     for (int a = 0; a < 4; ++a) {

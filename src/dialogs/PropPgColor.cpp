@@ -23,18 +23,11 @@ class CPropPgColor : public CPropPage {
   CPropPgColor() : CPropPage(142, "Color") {}
 
  protected:
-  void BuildControls() override {
-    Add(Ctl::Group, -1, "Graph Attributes", 8, 8, 180, 150);
-    const char* names[7] = {"Desk Foreground",  "Desk Background",  "Shadow Color",    "Graph Foreground",
-                            "Graph Background", "Table Foreground", "Table Background"};
-    for (int i = 0; i < 7; ++i)
-      Add(Ctl::Radio, kFirstAttribute + i, names[i], 16, 26 + 18 * i, 166, 16, i == 0 ? WS_GROUP : 0);
-    for (int i = 0; i < 16; ++i)
-      Add(Ctl::Swatch, kFirstSwatch + i, "", 200 + 26 * (i % 8), 30 + 30 * (i / 8), 22, 24, i == 0 ? WS_GROUP : 0);
-  }
-
   BOOL OnInitDialog() override {
-    for (int i = 0; i < 16; ++i) SetSwatchColor(Item(kFirstSwatch + i), m_pChart->m_crColorPagePalette[i]);
+    for (int i = 0; i < 16; ++i) {
+      AttachSwatch(Item(kFirstSwatch + i));
+      SetSwatchColor(Item(kFirstSwatch + i), m_pChart->m_crColorPagePalette[i]);
+    }
     CheckRadio(kFirstAttribute, kLastAttribute, 0);
     if (m_pChart->m_nObjectType != ZUOT_GRAPH) {
       Enable(206, false);

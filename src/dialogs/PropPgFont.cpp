@@ -76,21 +76,6 @@ class CPropPgFont : public CPropPage {
   }
 
  protected:
-  void BuildControls() override {
-    const char* labels[4] = {"&Main Title:", "&Sub-Title:", "Subset / Point / Axis &Labels:", "&Table Data:"};
-    for (int i = 0; i < 4; ++i) {
-      const int y = 8 + 46 * i;
-      Add(Ctl::Label, i == 3 ? 1022 : -1, labels[i], 8, y, 200, 16);
-      Add(Ctl::Combo, kLines[i].list, "", 8, y + 18, 200, 20, WS_GROUP | 0x0100);
-      if (i < 3) {
-        const char* styles[3] = {"bold", "italic", "underline"};
-        for (int k = 0; k < 3; ++k) Add(Ctl::Check, kLines[i].bold + k, styles[k], 220 + 66 * k, y + 20, 64, 16, WS_GROUP);
-      }
-    }
-    Add(Ctl::Label, -1, "sample:", 8, 196, 60, 16);
-    Add(Ctl::Label, kSample, "", 8, 214, 400, 44);
-  }
-
   BOOL OnInitDialog() override {
     const int type = m_pChart->m_nObjectType;
     if (type != ZUOT_GRAPH) {

@@ -26,40 +26,6 @@ class CPropPgGeneral : public CPropPage {
   CPropPgGeneral() : CPropPage(137, "General") {}
 
  protected:
-  void BuildControls() override {
-    Add(Ctl::Label, -1, "&Main Title:", 8, 10, 70, 16);
-    Add(Ctl::Edit, 1600, "", 80, 8, 330, 20, WS_GROUP);
-    Add(Ctl::Label, -1, "&Sub Title:", 8, 34, 70, 16);
-    Add(Ctl::Edit, 1601, "", 80, 32, 330, 20, WS_GROUP);
-
-    Add(Ctl::Group, -1, "Viewing Style", 8, 60, 150, 72);
-    const char* styles[3] = {"Color", "Monochrome", "Monochrome + Symbols"};
-    for (int i = 0; i < 3; ++i) Add(Ctl::Radio, 1101 + i, styles[i], 16, 76 + 18 * i, 138, 16, i == 0 ? WS_GROUP : 0);
-
-    Add(Ctl::Group, -1, "Font Size", 166, 60, 80, 72);
-    const char* sizes[3] = {"Large", "Med", "Small"};
-    for (int i = 0; i < 3; ++i) Add(Ctl::Radio, 1086 + i, sizes[i], 174, 76 + 18 * i, 68, 16, i == 0 ? WS_GROUP : 0);
-
-    Add(Ctl::Group, -1, "Grid Lines", 254, 60, 80, 90);
-    const char* grids[4] = {"Both", "Y", "X", "None"};
-    for (int i = 0; i < 4; ++i) Add(Ctl::Radio, 1540 + i, grids[i], 262, 76 + 18 * i, 68, 16, i == 0 ? WS_GROUP : 0);
-
-    Add(Ctl::Group, -1, "Numeric Precision", 8, 138, 238, 56);
-    for (int i = 0; i < 8; ++i) {
-      const char text[2] = {static_cast<char>('0' + i), '\0'};
-      Add(Ctl::Radio, 1560 + i, text, 16 + 28 * (i % 8), 156, 26, 16, i == 0 ? WS_GROUP : 0);
-    }
-    Add(Ctl::Check, 1557, "Grid In front of data", 254, 156, 160, 16, WS_GROUP);
-    Add(Ctl::Check, 1609, "Show &Annotations", 254, 176, 160, 16, WS_GROUP);
-
-    Add(Ctl::Group, 1607, "&Display ", 8, 200, 200, 56);
-    const char* displays[3] = {"Graph", "Table", "Both"};
-    for (int i = 0; i < 3; ++i) Add(Ctl::Radio, 1106 + i, displays[i], 16 + 62 * i, 220, 60, 16, i == 0 ? WS_GROUP : 0);
-    Add(Ctl::Group, 1608, "Subsets to &Table", 216, 200, 200, 56);
-    Add(Ctl::Radio, 1111, "Graphed", 224, 220, 80, 16, WS_GROUP);
-    Add(Ctl::Radio, 1112, "All Subsets", 308, 220, 100, 16);
-  }
-
   BOOL OnInitDialog() override {
     RBaseEnt& c = *m_pChart;
     const int type = c.m_nObjectType;

@@ -33,39 +33,6 @@ class CPropPgPieGeneral : public CPropPage {
   CPropPgPieGeneral() : CPropPage(143, "General") {}
 
  protected:
-  void BuildControls() override {
-    Add(Ctl::Label, -1, "&Main Title:", 8, 10, 70, 16);
-    Add(Ctl::Edit, 1600, "", 80, 8, 340, 20, WS_GROUP);
-    Add(Ctl::Label, -1, "&Sub Title:", 8, 34, 70, 16);
-    Add(Ctl::Edit, 1601, "", 80, 32, 340, 20, WS_GROUP);
-
-    Add(Ctl::Group, -1, "Viewing Style", 8, 60, 130, 54);
-    Add(Ctl::Radio, 1101, "Color", 16, 76, 110, 16, WS_GROUP);
-    Add(Ctl::Radio, 1102, "Monochrome", 16, 94, 110, 16);
-
-    Add(Ctl::Group, -1, "Font Size", 146, 60, 90, 72);
-    const char* sizes[3] = {"Large", "Med", "Small"};
-    for (int i = 0; i < 3; ++i) Add(Ctl::Radio, 1086 + i, sizes[i], 154, 76 + 18 * i, 76, 16, i == 0 ? WS_GROUP : 0);
-
-    Add(Ctl::Group, -1, "Data Labels", 8, 118, 130, 54);
-    Add(Ctl::Radio, 1090, "Percentage", 16, 134, 110, 16, WS_GROUP);
-    Add(Ctl::Radio, 1091, "Value", 16, 152, 110, 16);
-
-    Add(Ctl::Group, -1, "Numeric Precision", 8, 178, 236, 40);
-    for (int i = 0; i < 8; ++i) {
-      const char text[2] = {static_cast<char>('0' + i), '\0'};
-      Add(Ctl::Radio, 1560 + i, text, 16 + 28 * i, 196, 26, 16, i == 0 ? WS_GROUP : 0);
-    }
-
-    Add(Ctl::Group, -1, "Group Slices", 252, 60, 168, 130);
-    const char* groups[6] = {"No Grouping",  "1% and Under", "2% and Under",
-                             "3% and Under", "4% and Under", "5% and Under"};
-    for (int i = 0; i < 6; ++i)
-      Add(Ctl::Radio, 1574 + i, groups[i], 260, 76 + 18 * i, 150, 16, i == 0 ? WS_GROUP : 0);
-
-    Add(Ctl::Check, 1570, "3D Shadow Effect", 252, 200, 168, 16, WS_GROUP);
-  }
-
   BOOL OnInitDialog() override {
     for (int decimals = 4; decimals <= 7; ++decimals)
       if (m_pChart->m_nMaxPrecision < decimals) Show(1560 + decimals, false);
@@ -130,19 +97,6 @@ class CPropPgSlices : public CPropPage {
   CPropPgSlices() : CPropPage(144, "Slices") {}
 
  protected:
-  void BuildControls() override {
-    Add(Ctl::Group, -1, "Slices", 8, 8, 196, 80);
-    Add(Ctl::Radio, kDefault, "Default Behavior", 16, 26, 180, 16, WS_GROUP);
-    Add(Ctl::Radio, kExplode, "Custom Slices to Explode", 16, 44, 180, 16);
-    Add(Ctl::Radio, kChartOnly, "Custom Slices to Chart", 16, 62, 180, 16);
-    // The slices, one per point label; disabled until a custom mode is chosen.
-    ::CreateWindowEx(0, "ListBox", "",
-                     WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP | WS_GROUP | WS_DISABLED |
-                         LBS_EXTENDEDSEL | LBS_NOTIFY,
-                     214, 8, 206, 220, Window(), static_cast<HMENU>(static_cast<UINT>(kList)), 0,
-                     nullptr);
-  }
-
   BOOL OnInitDialog() override {
     HWND list = Item(kList);
     const int points = std::max(m_pChart->m_nPoints, 0);

@@ -115,22 +115,6 @@ class CPropPgPlot : public CPropPage {
   CPropPgPlot() : CPropPage(138, "Plot") {}
 
  protected:
-  void BuildControls() override {
-    for (int i = 0; i < 6; ++i) {
-      const std::string text = "Axis " + std::to_string(i + 1);
-      HWND radio = Add(Ctl::Radio, kFirstAxis + i, text.c_str(), 10, 12 + 22 * i, 104, 18, i == 0 ? WS_GROUP : 0);
-      if (i) NoTabStop(radio);
-    }
-    // The lists are narrow enough that the codes at the end of the item texts stay hidden.
-    Add(Ctl::Label, -1, "&Plot Style", 122, 8, 150, 16, WS_GROUP);
-    CreateListBox(Window(), kPlotList, 122, 26, 150, 156, LBS_SORT | LBS_NOTIFY);
-    Add(Ctl::Label, -1, "&Comparison Plot Style", 280, 8, 150, 16, WS_GROUP);
-    CreateListBox(Window(), kComparisonList, 280, 26, 150, 156, LBS_SORT | LBS_NOTIFY);
-    Add(Ctl::Check, kShadows, "&3D Shadow Effect", 122, 192, 200, 18, WS_GROUP);
-    Add(Ctl::Check, kMarkPoints, "&Mark Data Points", 122, 214, 200, 18, WS_GROUP);
-    Add(Ctl::Check, kComparisonsAsNormal, "Comparisons as &Normal", 122, 236, 200, 18, WS_GROUP);
-  }
-
   BOOL OnInitDialog() override {
     auto& g = static_cast<BaseGrph&>(*m_pChart);
     // With one axis the radios have nothing to choose between.

@@ -39,25 +39,16 @@ class CPropPgStyle : public CPropPage {
   bool TakesPartInSwitch() const override { return false; }
 
  protected:
-  void BuildControls() override {
-    // The lists drop down over the swatches, with room for all their entries.
-    ::CreateWindowEx(0, "ListBox", "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP | WS_GROUP | LBS_NOTIFY,
-                     8, 10, 150, 250, Window(), static_cast<HMENU>(static_cast<UINT>(kSubsetList)), 0, nullptr);
-    Add(Ctl::Label, kPointLabel, "Point Type:", 172, 8, 120, 16);
-    MakeList(kPointList, 172, 26, 230);
-    Add(Ctl::Label, kLineLabel, "Line Type:", 172, 60, 120, 16);
-    MakeList(kLineList, 172, 78, 190);
-    for (int i = 0; i < 16; ++i)
-      Add(Ctl::Swatch, kFirstSwatch + i, "", 172 + 28 * (i % 8), 124 + 30 * (i / 8), 24, 26, i == 0 ? WS_GROUP : 0);
-  }
-
   BOOL OnInitDialog() override {
     m_point.SubclassWindow(Item(kPointList));
     m_line.SubclassWindow(Item(kLineList));
     // The font sizes the closed boxes from the measured item height.
     for (int id : {kPointList, kLineList})
       ::SendMessage(Item(id), WM_SETFONT, static_cast<WPARAM>(::GetStockObject(DEFAULT_GUI_FONT)), TRUE);
-    for (int i = 0; i < 16; ++i) SetSwatchColor(Item(kFirstSwatch + i), m_pChart->m_crStylePagePalette[i]);
+    for (int i = 0; i < 16; ++i) {
+      AttachSwatch(Item(kFirstSwatch + i));
+      SetSwatchColor(Item(kFirstSwatch + i), m_pChart->m_crStylePagePalette[i]);
+    }
     return TRUE;
   }
 
@@ -186,14 +177,6 @@ class CPropPgStyle : public CPropPage {
   }
 
  private:
-  // dropped: the height of the box with its list open.
-  void MakeList(int id, int x, int y, int dropped) {
-    ::CreateWindowEx(0, "ComboBox", "",
-                     WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED |
-                         CBS_HASSTRINGS,
-                     x, y, 224, dropped, Window(), static_cast<HMENU>(static_cast<UINT>(id)), 0, nullptr);
-  }
-
   void AddEntry(const char* text) {
     ::SendMessage(Item(kSubsetList), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text ? text : ""));
   }

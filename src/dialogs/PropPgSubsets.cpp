@@ -73,15 +73,6 @@ class CPropPgSubsets : public CPropPage {
   static constexpr int kEdit = 1113;
   static constexpr int kBar = 1120;
 
-  void BuildControls() override {
-    Add(Ctl::Group, 1083, "Subsets to &Graph", 8, 6, 240, 250);
-    CreateListBox(Window(), kList, 18, 26, 220, 222, LBS_EXTENDEDSEL | WS_GROUP);
-    // The count edit hands its focus to the bar, so Tab passes it by: Shift+Tab from the bar
-    // would land there and come straight back.
-    NoTabStop(Add(Ctl::ReadOnly, kEdit, "", 262, 26, 60, 20, WS_GROUP));
-    CreateHScrollBar(Window(), kBar, 262, 54, 160, 17, WS_GROUP);
-  }
-
   BOOL OnInitDialog() override {
     RBaseEnt& c = *m_pChart;
     for (int s = 0; s < c.m_nSubsets; ++s)
@@ -151,20 +142,6 @@ class CPropPgPoints : public CPropPage {
   static constexpr int kList = 1554;
   static constexpr int kFirstOrientation = 1610;
   static constexpr int kLastOrientation = 1612;
-
-  void BuildControls() override {
-    Add(Ctl::Radio, kSequential, "Sequential", 10, 10, 100, 18, WS_GROUP);
-    NoTabStop(Add(Ctl::Radio, kSelected, "Selected", 10, 32, 100, 18));
-    NoTabStop(Add(Ctl::ReadOnly, kEdit, "", 118, 10, 60, 20, WS_GROUP));
-    CreateHScrollBar(Window(), kBar, 118, 38, 160, 17, WS_GROUP);
-    CreateListBox(Window(), kList, 10, 64, 268, 190, LBS_EXTENDEDSEL | WS_GROUP);
-    const char* orientations[3] = {"Auto", "Vertical", "Horizontal"};
-    for (int i = 0; i < 3; ++i)
-    {
-      HWND radio = Add(Ctl::Radio, kFirstOrientation + i, orientations[i], 296, 64 + 22 * i, 120, 18, i == 0 ? WS_GROUP : 0);
-      if (i) NoTabStop(radio);
-    }
-  }
 
   BOOL OnInitDialog() override {
     auto& g = static_cast<BaseGrph&>(*m_pChart);

@@ -94,7 +94,6 @@ class CTextExportDlg : public CDialog {
     }
     if (title.size() > 48) title.resize(48);
     ::SetWindowText(s, (ResourceText(62133, "Export ") + title).c_str());
-    Build();
     for (int i = 0; i < 3; ++i) {
       HWND radio = Item(kType1 + i);
       const char* label = m_pOptions ? m_pOptions->pszTypeLabels[i] : nullptr;
@@ -106,9 +105,6 @@ class CTextExportDlg : public CDialog {
     ::SendMessage(Item(kSubsetsAsRows), BM_SETCHECK, BST_CHECKED, 0);
     ::SendMessage(Item(kTab), BM_SETCHECK, BST_CHECKED, 0);
 
-    const int w = 468, h = 360;
-    ::SetWindowPos(s, 0, (::GetSystemMetrics(SM_CXSCREEN) - w) / 2, (::GetSystemMetrics(SM_CYSCREEN) - h) / 3, w, h,
-                   SWP_NOZORDER);
     FillLists();
 
     try {
@@ -191,57 +187,6 @@ class CTextExportDlg : public CDialog {
   }
 
  private:
-  void Build() {
-    const HWND s = m_hWnd;
-    CreateControl(s, Ctl::Group, -1, "&Select Subsets and Points", 8, 6, 212, 234, WS_GROUP);
-    CreateControl(s, Ctl::Radio, kAllData, "All Data", 16, 24, 90, 16, WS_GROUP);
-    CreateControl(s, Ctl::Radio, kSelectedData, "Selected Data", 106, 24, 108, 16);
-    CreateControl(s, Ctl::Label, -1, "Subsets to Export:", 16, 46, 196, 16);
-    MakeList(kSubsetList, 16, 62, 196, 72);
-    CreateControl(s, Ctl::Label, -1, "Points to Export:", 16, 140, 196, 16);
-    MakeList(kPointList, 16, 156, 196, 76);
-
-    CreateControl(s, Ctl::Group, -1, "Export &What", 228, 6, 224, 44, WS_GROUP);
-    CreateControl(s, Ctl::Radio, kData, "Data", 236, 24, 70, 16, WS_GROUP);
-    CreateControl(s, Ctl::Radio, kDataAndLabels, "Data and Labels", 316, 24, 130, 16);
-    CreateControl(s, Ctl::Group, -1, "Data to Export", 228, 54, 224, 70, WS_GROUP);
-    CreateControl(s, Ctl::Radio, kType1, "Type 1", 236, 70, 210, 16, WS_GROUP | WS_DISABLED);
-    CreateControl(s, Ctl::Radio, kType2, "Type 2", 236, 86, 210, 16, WS_DISABLED);
-    CreateControl(s, Ctl::Radio, kType3, "Type 3", 236, 102, 210, 16, WS_DISABLED);
-    CreateControl(s, Ctl::Group, -1, "Export &Style", 228, 128, 224, 44, WS_GROUP);
-    CreateControl(s, Ctl::Radio, kList, "List", 236, 146, 70, 16, WS_GROUP);
-    CreateControl(s, Ctl::Radio, kTable, "Table", 316, 146, 70, 16);
-    CreateControl(s, Ctl::Group, -1, "Delimited", 228, 176, 100, 64, WS_GROUP);
-    CreateControl(s, Ctl::Radio, kTab, "Tab", 236, 194, 84, 16, WS_GROUP);
-    CreateControl(s, Ctl::Radio, kComma, "Comma", 236, 214, 84, 16);
-    CreateControl(s, Ctl::Group, kRowGroup, "Row vs Column", 334, 176, 118, 64, WS_GROUP);
-    CreateControl(s, Ctl::Radio, kSubsetsAsRows, "Subsets/Points", 342, 194, 106, 16, WS_GROUP | WS_DISABLED);
-    CreateControl(s, Ctl::Radio, kPointsAsRows, "Points/Subsets", 342, 214, 106, 16, WS_DISABLED);
-
-    CreateControl(s, Ctl::Group, -1, "&Numeric Precision", 8, 246, 444, 42, WS_GROUP);
-    CreateControl(s, Ctl::Radio, kCurrentPrecision, "Current Precision", 16, 264, 160, 16, WS_GROUP);
-    CreateControl(s, Ctl::Radio, kMaximumPrecision, "Maximum Precision", 200, 264, 160, 16);
-
-    CreateControl(s, Ctl::DefPush, IDOK, "Export", 8, 298, 90, 24, WS_GROUP);
-    CreateControl(s, Ctl::Push, IDCANCEL, "Cancel", 106, 298, 90, 24);
-    CreateControl(s, Ctl::Push, kHelp, "Help", 204, 298, 90, 24);
-    // A radio group is one Tab stop, its first button's: the dialog keyboard moves on to the
-    // checked one.
-    for (int id : {kSelectedData, kDataAndLabels, kType2, kType3, kTable, kComma, kPointsAsRows, kMaximumPrecision}) {
-      HWND radio = Item(id);
-      ::SetWindowLong(radio, GWL_STYLE, ::GetWindowLong(radio, GWL_STYLE) & ~WS_TABSTOP);
-    }
-  }
-
-  // A multiple-selection list, disabled until "Selected Data" is chosen.
-  void MakeList(int id, int x, int y, int cx, int cy) {
-    HWND h = ::CreateWindowEx(0, "ListBox", "",
-                              WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP | WS_GROUP | WS_DISABLED |
-                                  LBS_MULTIPLESEL | LBS_NOTIFY,
-                              x, y, cx, cy, m_hWnd, static_cast<HMENU>(static_cast<UINT>(id)), 0, nullptr);
-    if (h) ::SendMessage(h, WM_SETFONT, ::SendMessage(m_hWnd, WM_GETFONT, 0, 0), FALSE);
-  }
-
   // A list box holds 32,767 entries: the entries past them are not offered for selection,
   // and the debug output says so.
   static int Listed(int count, const char* what) {

@@ -139,16 +139,20 @@ HWND CreateControl(HWND parent, Ctl kind, int id, const char* text, int x, int y
                             parent, static_cast<HMENU>(static_cast<UINT>(id)), 0, nullptr);
   if (!h) return 0;
   ::SendMessage(h, WM_SETFONT, static_cast<WPARAM>(::GetStockObject(DEFAULT_GUI_FONT)), FALSE);
-  if (kind == Ctl::Swatch) {
-    auto* swatch = new CSwatch;
-    if (!swatch->SubclassWindow(h)) {
-      delete swatch;
-      ::DestroyWindow(h);
-      return 0;
-    }
+  if (kind == Ctl::Swatch && !AttachSwatch(h)) {
+    ::DestroyWindow(h);
+    return 0;
   }
   if (kind == Ctl::DefPush && id != IDOK) ::SendMessage(parent, DM_SETDEFID, static_cast<WPARAM>(id), 0);
   return h;
+}
+
+bool AttachSwatch(HWND button) {
+  if (!button || SwatchOf(button)) return button != 0;
+  auto* swatch = new CSwatch;
+  if (swatch->SubclassWindow(button)) return true;
+  delete swatch;
+  return false;
 }
 
 void SetSwatchColor(HWND swatch, COLORREF color) {
@@ -224,3 +228,4 @@ int CheckedOffset(HWND parent, int first, int last) {
 }
 
 }  // namespace zu::dialogs
+

@@ -34,6 +34,9 @@ enum class Ctl {
 HWND CreateControl(HWND parent, Ctl kind, int id, const char* text, int x, int y, int cx, int cy,
                    DWORD style = 0);
 
+// Makes an owner-drawn button of a template the colour swatch; false when it cannot.
+bool AttachSwatch(HWND button);
+
 // The swatch's colour (drawn as its face).
 void SetSwatchColor(HWND swatch, COLORREF color);
 COLORREF GetSwatchColor(HWND swatch);

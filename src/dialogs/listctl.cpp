@@ -4,22 +4,6 @@
 
 namespace zu::dialogs {
 
-HWND CreateListBox(HWND parent, int id, int x, int y, int cx, int cy, DWORD style) {
-  return ::CreateWindowEx(0, "ListBox", "",
-                          WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOINTEGRALHEIGHT | style,
-                          x, y, cx, cy, parent, static_cast<HMENU>(static_cast<UINT>(id)), 0, nullptr);
-}
-
-HWND CreateHScrollBar(HWND parent, int id, int x, int y, int cx, int cy, DWORD style) {
-  return ::CreateWindowEx(0, "ScrollBar", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | SBS_HORZ | style, x, y, cx, cy,
-                          parent, static_cast<HMENU>(static_cast<UINT>(id)), 0, nullptr);
-}
-
-void NoTabStop(HWND control) {
-  if (control)
-    ::SetWindowLong(control, GWL_STYLE, ::GetWindowLong(control, GWL_STYLE) & ~static_cast<LONG>(WS_TABSTOP));
-}
-
 int ListAdd(HWND list, const std::string& text, LPARAM data) {
   const LRESULT at = ::SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
   if (at < 0) return LB_ERR;

@@ -14,6 +14,7 @@ namespace {
 const char kBuiltin[] =
 #include "resources/strings.rc"
 #include "resources/cursors.rc"
+#include "resources/dialogs.rc"
     ;
 
 }  // namespace

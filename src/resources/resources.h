@@ -1,5 +1,6 @@
-// The library's resources: the built-in set compiled from strings.rc and cursors.rc (a
-// cursor is found with zu::kernel::ModuleResources(module)->cursors), and the resource
+// The library's resources: the built-in set compiled from strings.rc, cursors.rc and
+// dialogs.rc (a cursor or dialog template is found with zu::kernel::ModuleResources(module)),
+// and the resource
 // module in effect, which is either the library itself or a loaded resource bundle that
 // replaces the built-in resources whole (a text missing from the bundle is missing).
 #pragma once

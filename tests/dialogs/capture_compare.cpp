@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/kernel/resfile.h"
+
 namespace zu::test {
 
 namespace {
@@ -76,11 +78,15 @@ bool WriteText(const std::string& path, const std::string& text) {
   return static_cast<bool>(out);
 }
 
+// The lines of a rectangle list; a static without an id counts as -1 whether its window
+// says -1 (made in code) or 0xFFFF (made from a template).
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);
-  for (std::string l; std::getline(in, l);)
+  for (std::string l; std::getline(in, l);) {
+    if (l.rfind("65535 ", 0) == 0) l = "-1" + l.substr(5);
     if (!l.empty()) lines.push_back(l);
+  }
   return lines;
 }
 
@@ -92,7 +98,65 @@ bool Differs(DWORD a, DWORD b) {
   return false;
 }
 
+// Where the template of a window's dialog puts the control, in the dialog's client pixels;
+// false when the control's dialog has no template in the resources or the template no such
+// control. Statics without an id are told apart by their place in the template's order
+// among the id-less ones.
+bool TemplateRect(HWND control, RECT* out) {
+  HWND parent = GetParent(control);
+  const UINT id = parent ? HostGetDialogTemplate(parent) : 0;
+  auto set = zu::kernel::ModuleResources(zu::kernel::ResourceModule());
+  if (!id || !set) return false;
+  auto found = set->dialogs.find(id);
+  if (found == set->dialogs.end()) return false;
+  const int ctlId = GetDlgCtrlID(control);
+  int nth = 0;  // the control's place among its parent's children of the same id
+  for (HWND c = GetWindow(control, GW_HWNDNEXT); c; c = GetWindow(c, GW_HWNDNEXT))
+    if (GetDlgCtrlID(c) == ctlId) ++nth;
+  for (const zu::kernel::DialogItemTemplate& item : found->second.items) {
+    if ((item.id == -1 ? 0xFFFF : item.id) != ctlId || nth-- > 0) continue;
+    RECT r{item.x, item.y, item.x + item.cx, item.y + item.cy};
+    if (!found->second.pixels) MapDialogRect(parent, &r);
+    *out = r;
+    return true;
+  }
+  return false;
+}
+
+// Every visible control whose window stands elsewhere than its template says, one line each.
+void TemplateMismatches(HWND parent, std::ostringstream& out, int depth) {
+  if (depth > 8) return;
+  for (HWND c = GetWindow(parent, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+    if (!IsWindowVisible(c)) continue;
+    RECT want{};
+    if (TemplateRect(c, &want)) {
+      RECT r{};
+      GetWindowRect(c, &r);
+      POINT tl{r.left, r.top};
+      ScreenToClient(GetParent(c), &tl);
+      const int w = r.right - r.left, h = r.bottom - r.top;
+      char cls[32] = {};
+      GetClassName(c, cls, sizeof cls);
+      // A drop-down list's template height is its dropped height; closed it is shorter.
+      const bool combo = std::string(cls) == "ComboBox";
+      const bool same = tl.x == want.left && tl.y == want.top && w == want.right - want.left &&
+                        (combo ? h <= want.bottom - want.top : h == want.bottom - want.top);
+      if (!same)
+        out << "control " << GetDlgCtrlID(c) << " at " << tl.x << ',' << tl.y << ' ' << w << 'x' << h
+            << ", its template says " << want.left << ',' << want.top << ' ' << want.right - want.left << 'x'
+            << want.bottom - want.top << "; ";
+    }
+    TemplateMismatches(c, out, depth + 1);
+  }
+}
+
 }  // namespace
+
+std::string DifferencesFromTemplates(HWND dialog) {
+  std::ostringstream out;
+  TemplateMismatches(dialog, out, 0);
+  return out.str();
+}
 
 Capture CaptureDialog(HWND dialog) {
   Capture c;
@@ -171,6 +235,9 @@ bool SameCapture(const Capture& want, const Capture& got, std::string* report, C
 ::testing::AssertionResult MatchesReference(HWND dialog, const std::string& name) {
   const Capture got = CaptureDialog(dialog);
   if (got.pixels.empty()) return ::testing::AssertionFailure() << name << ": the dialog could not be captured";
+  // The templates give where the controls stand, whatever a reference recorded.
+  if (const std::string moved = DifferencesFromTemplates(dialog); !moved.empty())
+    return ::testing::AssertionFailure() << name << ": " << moved;
   const std::string png = ReferenceDir() + "/" + name + ".png", rects = ReferenceDir() + "/" + name + ".rects";
   if (Updating()) {
     mkdir(ReferenceDir().c_str(), 0755);

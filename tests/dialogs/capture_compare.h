@@ -3,7 +3,9 @@
 // control, in the dialog's client coordinates). A pixel differs when one of its channels
 // differs by more than 16; the capture matches when at most 0.5% of its pixels differ and
 // every rectangle is the recorded one (in any order). A mismatch writes NAME.diff.png into the build tree.
-// With ZU_UPDATE_REFERENCES=1 the references are written instead.
+// Before either, every visible control of a dialog made from a template of the resources
+// must stand where its template puts it. With ZU_UPDATE_REFERENCES=1 the references are
+// written instead (the template check still holds).
 #pragma once
 
 #include <zodorodu_host.h>
@@ -24,6 +26,10 @@ struct Capture {
 // The dialog's picture and the rectangles of its visible controls (nested ones too, such as
 // a sheet's page and its controls, and a dropped list).
 Capture CaptureDialog(HWND dialog);
+
+// The controls of dialog (and of its pages) that stand elsewhere than their templates say,
+// described; empty when all stand where they should.
+std::string DifferencesFromTemplates(HWND dialog);
 
 // Writes a capture as PNG; false when it cannot.
 bool WriteCapturePng(const std::string& path, const Capture& c);

@@ -47,6 +47,48 @@ TEST_F(DialogCaptureTest, EveryDialogShowsAsItsReference) {
   }
 }
 
+INT_PTR QuietProc(HWND, UINT, WPARAM, LPARAM) { return 0; }
+
+TEST_F(DialogCaptureTest, AControlMovedFromWhereItsTemplatePutsItIsReported) {
+  // The export dialog's template, made as it is: every control in place.
+  HWND dialog = CreateDialogParam(0, MAKEINTRESOURCE(127), parent_, &QuietProc, 0);
+  ASSERT_NE(dialog, 0u);
+  ShowWindow(dialog, SW_SHOW);  // only what shows is compared
+  EXPECT_EQ(DifferencesFromTemplates(dialog), "");
+  struct Case {
+    const char* name;
+    int id;            // the control moved (0xFFFF: the id-less group box "Export Destination")
+    int dx, dy, dw;    // by this much
+  };
+  const Case cases[] = {
+      {"a radio one pixel right", 1056, 1, 0, 0},
+      {"an edit one pixel lower", 1037, 0, 1, 0},
+      {"a button one pixel narrower", 2, 0, 0, -1},
+      {"a static without an id", 0xFFFF, 0, 2, 0},
+  };
+  for (const Case& c : cases) {
+    HWND control = GetDlgItem(dialog, c.id);
+    for (HWND k = GetWindow(dialog, GW_CHILD); c.id == 0xFFFF && k; k = GetWindow(k, GW_HWNDNEXT)) {
+      char text[32] = {};
+      GetWindowText(k, text, sizeof text);
+      if (std::string(text) == "Export Destination") control = k;
+    }
+    ASSERT_NE(control, 0u) << c.name;
+    RECT r{};
+    GetWindowRect(control, &r);
+    POINT tl{r.left, r.top};
+    ScreenToClient(dialog, &tl);
+    const int w = r.right - r.left, h = r.bottom - r.top;
+    MoveWindow(control, tl.x + c.dx, tl.y + c.dy, w + c.dw, h, FALSE);
+    const std::string report = DifferencesFromTemplates(dialog);
+    EXPECT_NE(report.find("control " + std::to_string(c.id) + " at"), std::string::npos)
+        << c.name << ": " << report;
+    MoveWindow(control, tl.x, tl.y, w, h, FALSE);
+    EXPECT_EQ(DifferencesFromTemplates(dialog), "") << c.name;
+  }
+  DestroyWindow(dialog);
+}
+
 TEST(CaptureCompareTest, PixelsCountAsDifferentBeyondSixteenAndPassUpToHalfAPercent) {
   struct Case {
     const char* name;

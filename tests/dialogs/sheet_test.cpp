@@ -3,11 +3,14 @@
 // through the properties, the launcher's result and the host's notifications.
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/BaseGrph.h"
 #include "interface/chartwindow_fixture.h"
+#include "platform/kernel/kernel.h"
+#include "resources/resources.h"
 
 namespace zu::test {
 
@@ -259,6 +262,93 @@ TEST_F(SheetTest, ASwatchClickedGivesTheCheckedAttributeItsColourAndArrowsOnlyMo
   EXPECT_EQ(o->m_crCustomDeskForeColor, o->m_crColorPagePalette[0]);
   EXPECT_NE(deskFore, 0xFFFFFFFFu);
   EXPECT_EQ(ZUnget(h, ZUP_nUSECUSTOMSETTINGS), 1);
+}
+
+TEST_F(SheetTest, AnOverrideResourceFileWithAChangedGeneralTemplateChangesThatPage) {
+  // The built-in resources with the General page's main title row changed: the label
+  // renamed, the edit moved down and made narrower.
+  std::string text = zu::resources::BuiltinText();
+  const std::string label = "control text -1 \"&Main Title:\" 8 10 70 16\n";
+  const std::string edit = "control edit 1600 \"\" 80 8 330 20 WS_GROUP\n";
+  const size_t general = text.find("[dialog 137 ");
+  ASSERT_NE(general, std::string::npos);
+  const size_t at = text.find(label, general), editAt = text.find(edit, general);
+  ASSERT_NE(at, std::string::npos);
+  ASSERT_NE(editAt, std::string::npos);
+  text.replace(editAt, edit.size(), "control edit 1600 \"\" 120 12 200 24 WS_GROUP\n");
+  text.replace(at, label.size(), "control text -1 \"&Haupttitel:\" 8 14 110 16\n");
+  const char* dir = std::getenv("ZU_TEST_TMP");
+  const std::string path = std::string(dir ? dir : ".") + "/override_general.rc";
+  std::ofstream(path) << text;
+
+  struct Seen {
+    RECT edit{};
+    std::string label;
+  };
+  auto look = [&](Seen* seen) {
+    HWND w = MakeChart(ZUOT_GRAPH);
+    ASSERT_NE(w, 0u);
+    onModal = [&](HWND sheet, UINT) {
+      HWND page = Page(sheet);
+      ASSERT_EQ(PageTemplate(sheet), 137u);
+      HWND e = GetDlgItem(page, 1600);
+      GetWindowRect(e, &seen->edit);
+      MapWindowPoints(0, page, reinterpret_cast<POINT*>(&seen->edit), 2);
+      seen->label = TextOf(GetWindow(e, GW_HWNDNEXT));  // the label made just before it
+      ClickItem(sheet, IDCANCEL);
+    };
+    EXPECT_EQ(ZUlaunchcustomize(static_cast<int32_t>(w)), IDCANCEL);
+  };
+  Seen builtin, overridden;
+  look(&builtin);
+  HMODULE bundle = LoadLibrary(path.c_str());
+  ASSERT_NE(bundle, 0u);
+  zu::resources::SetResourceModule(bundle);
+  look(&overridden);
+  zu::resources::SetResourceModule(0);
+  FreeLibrary(bundle);
+
+  EXPECT_EQ(builtin.label, "&Main Title:");
+  EXPECT_EQ(builtin.edit.left, 80);
+  EXPECT_EQ(builtin.edit.right - builtin.edit.left, 330);
+  EXPECT_EQ(overridden.label, "&Haupttitel:");
+  EXPECT_EQ(overridden.edit.left, 120);
+  EXPECT_EQ(overridden.edit.top, 12);
+  EXPECT_EQ(overridden.edit.right - overridden.edit.left, 200);
+  EXPECT_EQ(overridden.edit.bottom - overridden.edit.top, 24);
+}
+
+TEST_F(SheetTest, TheFontPageSelectsInstalledFacesAndTheirMetricTwinsButNoMissingFace) {
+  struct Case {
+    const char* face;      // the chart's main title face
+    const char* selected;  // what the main title list shows ("" for no selection)
+  };
+  const Case cases[] = {
+      {"Arial", "Arial"},
+      {"Times New Roman", "Times New Roman"},
+      {"Courier New", "Courier New"},
+      {"Liberation Serif", "Liberation Serif"},
+      {"No Such Face", ""},
+  };
+  for (const Case& c : cases) {
+    HWND w = MakeChart(ZUOT_GRAPH);
+    ASSERT_NE(w, 0u);
+    const int32_t h = static_cast<int32_t>(w);
+    ZUszset(h, ZUP_szMAINTITLEFONT, c.face);
+    ZUreinitializecustoms(h);
+    std::string shown = "(not opened)";
+    onModal = [&](HWND sheet, UINT) {
+      ClickTab(sheet, 141);
+      HWND list = GetDlgItem(Page(sheet), 1009);
+      const LRESULT sel = SendMessage(list, 0x0147 /* CB_GETCURSEL */, 0, 0);
+      char face[64] = {};
+      if (sel >= 0) SendMessage(list, 0x0148 /* CB_GETLBTEXT */, static_cast<WPARAM>(sel), reinterpret_cast<LPARAM>(face));
+      shown = face;
+      ClickItem(sheet, IDCANCEL);
+    };
+    EXPECT_EQ(ZUlaunchcustomize(h), IDCANCEL) << c.face;
+    EXPECT_EQ(shown, c.selected) << c.face;
+  }
 }
 
 TEST_F(SheetTest, AFontChosenByArrowsInTheMainTitleListIsStoredWithItsStyles) {

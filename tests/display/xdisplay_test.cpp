@@ -82,11 +82,8 @@ LRESULT TestProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
 class XDisplayTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!zutest::HaveProgram("Xvfb")) return;
-    server_ = new zutest::XServer;
-    if (server_->display().empty()) return;
-    setenv("DISPLAY", server_->display().c_str(), 1);
-    unsetenv("ZU_DISPLAY");
+    server_ = zutest::StartSuiteServer();
+    if (!server_ || server_->display().empty()) return;
     WNDCLASS wc{};
     wc.lpfnWndProc = TestProc;
     wc.lpszClassName = "ZuDisplayTest";

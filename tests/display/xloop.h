@@ -24,9 +24,10 @@ inline std::string Tmp(const std::string& name) {
   return std::string(d ? d : "/tmp") + "/display-" + std::to_string(getpid()) + "-" + name;
 }
 
-// Runs the library's loop until done() holds; false when a 20 s guard timer ended it first.
-inline bool RunUntil(const std::function<bool()>& done) {
-  UINT_PTR guard = SetTimer(0, 0, 20000, nullptr);
+// Runs the library's loop until done() holds; false when a guard timer (20 s unless told)
+// ended it first.
+inline bool RunUntil(const std::function<bool()>& done, int ms = 20000) {
+  UINT_PTR guard = SetTimer(0, 0, static_cast<UINT>(ms), nullptr);
   UINT_PTR tick = SetTimer(0, 0, 25, nullptr);  // wakes the loop to look at done()
   bool timedOut = false;
   while (!done()) {

@@ -325,6 +325,29 @@ int StopAtFirst(const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM p) {
   return 0;
 }
 
+int CollectFaces(const LOGFONTA* lf, const TEXTMETRICA*, DWORD type, LPARAM p) {
+  if (type & TRUETYPE_FONTTYPE) reinterpret_cast<std::set<std::string>*>(p)->insert(lf->lfFaceName);
+  return 1;
+}
+
+TEST(Enumeration, TheWindowsDefaultFacesAreListedWhereTheirMetricTwinsAreInstalled) {
+  HDC dc = CreateCompatibleDC(0);
+  std::set<std::string> faces;
+  EXPECT_EQ(EnumFontFamilies(dc, nullptr, CollectFaces, reinterpret_cast<LPARAM>(&faces)), 1);
+  for (const char* face : {"Arial", "Times New Roman", "Courier New", "Liberation Sans"})
+    EXPECT_TRUE(faces.count(face)) << face;
+  EXPECT_FALSE(faces.count("No Such Face"));
+  // Asked for by name, the listed face gives the character sets of the face that draws it.
+  LOGFONTA lf{};
+  lf.lfCharSet = DEFAULT_CHARSET;
+  std::strcpy(lf.lfFaceName, "Times New Roman");
+  std::set<int> sets;
+  EXPECT_EQ(EnumFontFamiliesEx(dc, &lf, CollectCharsets, reinterpret_cast<LPARAM>(&sets), 0), 1);
+  EXPECT_TRUE(sets.count(ANSI_CHARSET));
+  EXPECT_TRUE(sets.count(GREEK_CHARSET));
+  DeleteDC(dc);
+}
+
 TEST(Enumeration, FacesReportWindowsCharsetNumbers) {
   HDC dc = CreateCompatibleDC(0);
   LOGFONTA lf{};
@@ -465,19 +488,36 @@ TEST(TextOut, RecordingDCsMoveTheCurrentPositionAsTheScreenDoes) {
 namespace {
 
 TEST(TextOut, CharactersTheFaceLacksComeFromAFaceThatHasThem) {
-  // Arabic letters are not in Liberation Sans; DejaVu Sans, which the setup installs, has them.
-  const std::string arabic = "\xD8\xB3\xD9\x84\xD8\xA7\xD9\x85";  // UTF-8
-  PixelCanvas cv(120, 40);
-  Selected s(cv.dc, Font(24));
-  SIZE sz = Extent(cv.dc, arabic);
-  EXPECT_GT(sz.cx, 0);
-  SetBkMode(cv.dc, TRANSPARENT);
-  ASSERT_TRUE(TextOut(cv.dc, 5, 5, arabic.data(), static_cast<int>(arabic.size())));
-  RECT ink = cv.InkBox();
-  EXPECT_GT(ink.right - ink.left, 5);
-  // Not the face's empty boxes: each letter differs from the missing glyph's width.
-  SIZE box = Extent(cv.dc, "\xEE\x80\x80");  // a private-use character no face has
-  EXPECT_NE(sz.cx, box.cx * 4);
+  // Liberation Sans has neither script: Arabic comes from DejaVu Sans, the CJK ideographs from
+  // the CJK face the setup installs (WenQuanYi Micro Hei).
+  struct Case {
+    const char* script;
+    std::string first, second;  // UTF-8, two letters of the script
+  };
+  const Case cases[] = {
+      {"Arabic", "\xD8\xB3\xD9\x84", "\xD8\xA7\xD9\x85"},
+      {"CJK", "\xE4\xB8\xAD", "\xE6\x96\x87"},  // U+4E2D, U+6587
+  };
+  for (const Case& c : cases) {
+    auto draw = [](const std::string& text, std::vector<COLORREF>* pixels) {
+      PixelCanvas cv(120, 40);
+      Selected s(cv.dc, Font(24, 0, 0, "Arial"));
+      SetBkMode(cv.dc, TRANSPARENT);
+      EXPECT_TRUE(TextOut(cv.dc, 5, 5, text.data(), static_cast<int>(text.size())));
+      *pixels = cv.Pixels();
+      RECT ink = cv.InkBox();
+      return std::make_pair(Extent(cv.dc, text), ink);
+    };
+    std::vector<COLORREF> a, b, box;
+    const auto [sizeA, inkA] = draw(c.first, &a);
+    draw(c.second, &b);
+    const auto [sizeBox, inkBox] = draw("\xEE\x80\x80", &box);  // a private-use character no face has
+    EXPECT_GT(inkA.right - inkA.left, 5) << c.script;
+    // Glyphs, not the face's empty boxes: two letters draw differently, and neither is the box.
+    EXPECT_NE(a, b) << c.script;
+    EXPECT_NE(a, box) << c.script;
+    EXPECT_NE(sizeA.cx, sizeBox.cx * static_cast<int>(c.first.size() / 2)) << c.script;
+  }
 }
 
 }  // namespace

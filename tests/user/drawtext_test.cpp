@@ -107,3 +107,43 @@ TEST_F(DrawTextTest, AlignmentAndClipping) {
 }
 
 }  // namespace
+
+namespace {
+
+// The pixels of a static label of text, in a window of its own.
+class LabelTest : public UserTest {
+ protected:
+  std::vector<DWORD> Label(const std::string& text) {
+    HWND top = Top(200, 60);
+    HWND label = CreateWindowEx(0, "Static", text.c_str(), WS_CHILD | WS_VISIBLE, 10, 10, 160, 30, top, 0, 0, nullptr);
+    HFONT font = CreateFont(-20, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "Arial");
+    SendMessage(label, WM_SETFONT, static_cast<WPARAM>(font), TRUE);
+    HostPumpMessages();
+    int w = 0, h = 0;
+    const int n = HostCaptureWindow(label, nullptr, 0, &w, &h);
+    std::vector<DWORD> px(static_cast<size_t>(n > 0 ? n : 0));
+    if (n > 0) HostCaptureWindow(label, px.data(), n, &w, &h);
+    DestroyWindow(top);
+    DeleteObject(font);
+    return px;
+  }
+  static size_t Inked(const std::vector<DWORD>& px) {
+    size_t n = 0;
+    for (DWORD p : px) n += (p & 0xFF) < 0x80 ? 1 : 0;  // dark on the light face colour
+    return n;
+  }
+};
+
+TEST_F(LabelTest, ALabelOfCjkTextShowsItsGlyphsFromAFaceThatHasThem) {
+  // Arial (Liberation Sans) has no ideographs: the label shows those of an installed CJK face.
+  const std::vector<DWORD> zhongwen = Label("\xE4\xB8\xAD\xE6\x96\x87");  // U+4E2D U+6587
+  const std::vector<DWORD> wenzhong = Label("\xE6\x96\x87\xE4\xB8\xAD");  // the same two, swapped
+  const std::vector<DWORD> boxes = Label("\xEE\x80\x80\xEE\x80\x81");      // private use: no face has them
+  ASSERT_FALSE(zhongwen.empty());
+  EXPECT_GT(Inked(zhongwen), 40u);
+  // Glyphs of their own, not two empty boxes: the order shows, and the boxes look otherwise.
+  EXPECT_NE(zhongwen, wenzhong);
+  EXPECT_NE(zhongwen, boxes);
+}
+
+}  // namespace

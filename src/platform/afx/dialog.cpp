@@ -120,13 +120,16 @@ bool CDialog::BuildTemplate(zu::kernel::DialogTemplate* out) {
     *out = *found;
     return true;
   }
-  // No template: an empty frame of the manager's.
+  EmptyFrame(m_nIDTemplate, out);
+  return true;
+}
+
+void CDialog::EmptyFrame(UINT id, zu::kernel::DialogTemplate* out) {
   *out = zu::kernel::DialogTemplate{};
-  out->id = m_nIDTemplate;
+  out->id = id;
   out->cx = 200;
   out->cy = 120;
   out->style = WS_POPUP | WS_CAPTION | DS_MODALFRAME | WS_SYSMENU;
-  return true;
 }
 
 BOOL CDialog::PreTranslateDialog(MSG* pMsg) { return ::IsDialogMessage(m_hWnd, pMsg); }

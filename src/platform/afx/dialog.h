@@ -71,6 +71,8 @@ class CDialog : public CWnd {
 
   // The template the window is made from: the resource module's by default.
   virtual bool BuildTemplate(zu::kernel::DialogTemplate* out);
+  // What a dialog without a template is made from: an empty frame of the manager's.
+  static void EmptyFrame(UINT id, zu::kernel::DialogTemplate* out);
   // The modal loop's pre-translation: the dialog keyboard by default.
   virtual BOOL PreTranslateDialog(MSG* pMsg);
 

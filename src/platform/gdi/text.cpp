@@ -479,25 +479,36 @@ std::shared_ptr<FontFace> FallbackFor(char32_t cp, const LOGFONTA& lf) {
   if (auto it = cache.find(key); it != cache.end()) return it->second;
   if (cache.size() > 4096) cache.clear();
   std::shared_ptr<FontFace> out;
+  // fontconfig's sort puts the faces in the order of how well they fit; the first that holds
+  // the character serves.
   FcPattern* p = FcPatternCreate();
   FcCharSet* cs = FcCharSetCreate();
   FcCharSetAddChar(cs, cp);
   FcPatternAddCharSet(p, FC_CHARSET, cs);
   FcCharSetDestroy(cs);
-  FcPattern* m = MatchStyled(p, weight, lf.lfItalic != 0);
-  if (m) {
+  FcPatternAddInteger(p, FC_WEIGHT, FcWeightFromOpenType(weight));
+  FcPatternAddInteger(p, FC_SLANT, lf.lfItalic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+  FcPatternAddBool(p, FC_SCALABLE, FcTrue);
+  FcConfigSubstitute(Config(), p, FcMatchPattern);
+  FcDefaultSubstitute(p);
+  FcResult res;
+  FcFontSet* sorted = FcFontSort(Config(), p, FcFalse, nullptr, &res);
+  FcPatternDestroy(p);
+  for (int i = 0; sorted && i < sorted->nfont && !out; ++i) {
+    FcPattern* m = sorted->fonts[i];
+    FcCharSet* has = nullptr;
+    if (FcPatternGetCharSet(m, FC_CHARSET, 0, &has) != FcResultMatch || !has || !FcCharSetHasChar(has, cp)) continue;
     FcChar8* file = nullptr;
     FcChar8* fam = nullptr;
     int index = 0;
     FcPatternGetString(m, FC_FILE, 0, &file);
     FcPatternGetString(m, FC_FAMILY, 0, &fam);
     FcPatternGetInteger(m, FC_INDEX, 0, &index);
-    if (file) {
-      auto f = LoadFace(reinterpret_cast<const char*>(file), index, fam ? reinterpret_cast<const char*>(fam) : "");
-      if (f && FT_Get_Char_Index(f->ft, cp) != 0) out = f;
-    }
-    FcPatternDestroy(m);
+    if (!file) continue;
+    auto f = LoadFace(reinterpret_cast<const char*>(file), index, fam ? reinterpret_cast<const char*>(fam) : "");
+    if (f && FT_Get_Char_Index(f->ft, cp) != 0) out = f;
   }
+  if (sorted) FcFontSetDestroy(sorted);
   cache.emplace(key, out);
   return out;
 }
@@ -988,6 +999,12 @@ std::map<std::string, FamilyInfo> ListFamilies() {
   if (fs) FcFontSetDestroy(fs);
   FcObjectSetDestroy(os);
   FcPatternDestroy(p);
+  // The Windows TrueType faces a chart names by default are installed where the face that
+  // stands in for them with the same metrics is: a chart's "Arial" is then found by name.
+  for (const char* win : {"Arial", "Times New Roman", "Courier New"}) {
+    auto stand = out.find(MetricAlias(win));
+    if (stand != out.end() && !out.count(win)) out[win] = stand->second;
+  }
   return out;
 }
 

@@ -296,7 +296,14 @@ bool ParseResources(std::string_view text, ResourceSet* out, std::string* error)
         dialog->face = face;
         continue;
       }
-      if (word != "control") return fail("caption, style, font or control is expected");
+      if (word == "units") {
+        std::string unit;
+        if (!NextToken(&rest, &unit, &quoted, &why) || quoted || unit != "pixels" || !TrimView(rest).empty())
+          return fail("units takes the one word pixels");
+        dialog->pixels = true;
+        continue;
+      }
+      if (word != "control") return fail("caption, style, font, units or control is expected");
       std::string kindName, idText, text;
       if (!NextToken(&rest, &kindName, &quoted, &why) || quoted) return fail("a control kind is expected");
       const Kind* kind = nullptr;

@@ -19,7 +19,11 @@
 //   caption "Export Control"
 //   style WS_POPUP WS_CAPTION DS_MODALFRAME
 //   font 8 "MS Sans Serif"
+//   units pixels
 //   control KIND ID "TEXT" X Y CX CY [STYLE ...] [data "a" "b" ...]
+//
+// "units pixels" makes the rectangles of the dialog and of its controls pixels instead of
+// dialog units: a layout drawn for its font at one size, which the font does not scale.
 //
 // KIND is one of push, defpush, check, radio, group, ownerdraw, edit, text, icon, listbox,
 // combo, hscroll, tabs; each gives the control's class and base style (visible, child,
@@ -66,6 +70,7 @@ struct DialogTemplate {
   int pointSize = 8;
   std::string face = "MS Sans Serif";
   int x = 0, y = 0, cx = 0, cy = 0;
+  bool pixels = false;  // rectangles in pixels rather than dialog units
   std::vector<DialogItemTemplate> items;
 };
 

@@ -277,8 +277,10 @@ HWND CreateDialogFrom(const kernel::DialogTemplate& t, HWND owner, DLGPROC proc,
   }
   ::ReleaseDC(0, screen);
 
-  const int w = DluX(base, t.cx), h = DluY(base, t.cy);
-  int x = DluX(base, t.x), y = DluY(base, t.y);
+  // A layout in pixels keeps its numbers; dialog units scale with the font.
+  const SIZE scale = t.pixels ? SIZE{4, 8} : base;
+  const int w = DluX(scale, t.cx), h = DluY(scale, t.cy);
+  int x = DluX(scale, t.x), y = DluY(scale, t.y);
   RECT frame{0, 0, w, h};
   DWORD style = t.style & ~WS_VISIBLE;
   if (!child) {
@@ -321,8 +323,8 @@ HWND CreateDialogFrom(const kernel::DialogTemplate& t, HWND owner, DLGPROC proc,
   }
   for (const auto& item : t.items) {
     const int id = item.id == -1 ? 0xFFFF : item.id;
-    HWND c = ::CreateWindowEx(0, item.className.c_str(), item.text.c_str(), item.style, DluX(base, item.x),
-                              DluY(base, item.y), DluX(base, item.cx), DluY(base, item.cy), dlg,
+    HWND c = ::CreateWindowEx(0, item.className.c_str(), item.text.c_str(), item.style, DluX(scale, item.x),
+                              DluY(scale, item.y), DluX(scale, item.cx), DluY(scale, item.cy), dlg,
                               static_cast<HMENU>(static_cast<UINT>(id)), 0, nullptr);
     if (!c) {
       ::DestroyWindow(dlg);
