@@ -38,15 +38,22 @@ ZU_API int32_t ZUreset(int32_t hObject);
  * docs/properties.md (its calls, the chart types that accept it, its default, its values); the
  * notes here are copied there. */
 
+/* The object's type code (ZUOT_*): 300 Graph, 302 PieChart, 304 SGraph, 308 PGraph, 312 SGraph3D. */
 #define ZUP_nOBJECTTYPE                          2100
+/* The main title at the top of the chart (font ZUP_szMAINTITLEFONT). */
 #define ZUP_szMAINTITLE                          2105
+/* The subtitle under the main title; more lines go in ZUP_szaMULTISUBTITLES. */
 #define ZUP_szSUBTITLE                           2110
 /* The number of subsets (lines, bar series, pies); below 1 it is 1. Setting it sizes the data
  * lists to subsets x points. */
 #define ZUP_nSUBSETS                             2115
 /* The number of points of each subset; below 1 it is 1. Setting it sizes the data lists too. */
 #define ZUP_nPOINTS                              2120
+/* The subset labels (the legend's entries), one per subset: tab-separated as a text, or a label
+ * list through the vector calls. */
 #define ZUP_szSUBSETLABELS                       2125
+/* The point labels, one per point: tab-separated as a text, or a label list through the vector
+ * calls. */
 #define ZUP_szPOINTLABELS                        2130
 /* One X value per data cell; a pie's slice values; a Graph's serial dates with
  * ZUP_nDATETIMEMODE. */
@@ -167,7 +174,9 @@ ZU_API int32_t ZUreset(int32_t hObject);
 /* Debug output of the whole library, whichever object sets it: 0 off, 1 on (ZU_DEBUG_STDERR=1
  * switches it on from start-up). */
 #define ZUP_nDEBUGOUTPUT                         2629
+/* Up to 10 further title lines under the subtitle. */
 #define ZUP_szaMULTISUBTITLES                    2630
+/* Up to 10 title lines at the bottom of the chart. */
 #define ZUP_szaMULTIBOTTOMTITLES                 2631
 #define ZUP_nFOCUSRECT                           2632
 #define ZUP_fFONTSIZEFACTOR                      2634
@@ -177,6 +186,8 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_nDATAORDER                           2636
 #define ZUP_ptLASTMOUSEMOVE                      2637
 #define ZUP_nRESERVED2638                        2638
+/* Z values: an SGraph's contour values, the 3D graph's depth data; a PGraph keeps its ring values
+ * here. Setting a cell beyond the end grows the list. */
 #define ZUP_faZDATA                              2900
 #define ZUP_nIMAGECHANGED                        2905
 #define ZUP_nCLEARKEYTOPARENT                    2910
@@ -202,46 +213,74 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_nSHOWCOLORPAGE                       2935
 #define ZUP_nSHOWSTYLEPAGE                       2936
 #define ZUP_nSHOWAXISPAGE                        2937
+/* The X-axis title (the 3D graph's X-axis title on an SGraph3D). */
 #define ZUP_szXAXISLABEL                         3000
+/* Several Y axes: the number of consecutive subsets on each axis, up to 6 entries; used only when
+ * they add up to ZUP_nSUBSETS. */
 #define ZUP_naMULTIAXESSUBSETS                   3001
 #define ZUP_naGRAPHANNOTATIONAXIS                3002
 #define ZUP_naYAXISANNOTATIONAXIS                3003
 #define ZUP_naHORZLINEANNOTATIONAXIS             3004
+/* The Y-axis title of the current axis (ZUP_nCURRENTAXIS); the 3D graph's Y-axis title on an
+ * SGraph3D. */
 #define ZUP_szYAXISLABEL                         3005
+/* The Y axis (0 to 5) that the per-axis properties read and write. */
 #define ZUP_nCURRENTAXIS                         3006
+/* Share of the plot height for each Y axis (up to 6); used only when each lies in 0.05 to 0.95 and
+ * they add up to about 1, else the axes share equally. */
 #define ZUP_faMULTIAXESPROPORTIONS               3007
 #define ZUP_naLEGENDANNOTATIONAXIS               3008
+/* 1: logarithmic axes label their decades as powers of ten ("10" with a raised exponent). */
 #define ZUP_nXTICKEVERYPOINT                     3009
 #define ZUP_nLIMITBANDS                          3010
 #define ZUP_nCOMPARISONPLOTTINGMETHOD            3011
 #define ZUP_nCUSTOMCOMPARISONPLOTTINGMETHOD      3012
+/* X values in double precision, one per data cell; read instead of ZUP_faXDATA when
+ * ZUP_nDOUBLEXDATA is 1. */
 #define ZUP_daXDATA                              3013
+/* Y values in double precision, one per data cell; read instead of ZUP_faYDATA when
+ * ZUP_nDOUBLEYDATA is 1. */
 #define ZUP_daYDATA                              3014
 #define ZUP_dUPPERLIMIT                          3015
 /* 1: the X values come from the double list ZUP_daXDATA instead of the float one. */
 #define ZUP_nDOUBLEXDATA                         3016
+/* 1: the Y values come from the double list ZUP_daYDATA instead of the float one. */
 #define ZUP_nDOUBLEYDATA                         3017
-/* Graph: the X data are serial dates of the points (ZUP_faXDATA): 0 no, 1 or 2 the serial-date
- * format (ZUSD_FROM1899, ZUSD_FROMYEAR1). */
+/* The X values are serial dates and the X axis shows dates and times: 0 no, 1 or 2 the
+ * serial-date format (ZUSD_FROM1899, ZUSD_FROMYEAR1). */
 #define ZUP_nDATETIMEMODE                        3018
 #define ZUP_dBARWIDTH                            3019
 #define ZUP_dLOWERLIMIT                          3020
 #define ZUP_nHIGHLOWSTYLE                        3021
 #define ZUP_nALLOWBAR                            3022
 #define ZUP_structGRAPHLOCATION                  3023
+/* Appends new points to the double Y data, as ZUP_faAPPENDYDATA does. */
 #define ZUP_daAPPENDYDATA                        3024
 #define ZUP_szUPPERLIMITLABEL                    3025
+/* 1: in vertical orientation the left and right Y sides exchange their room and labels. */
 #define ZUP_nAXISLABELOPTION                     3026
+/* What the current Y axis shows: 0 labels and title, 1 title only, 2 labels only, 3 neither, 4
+ * title only. */
 #define ZUP_nYAXISTICKLABELS                     3027
+/* What the current right Y axis shows: 0 labels and title, 1 title only, 2 labels only, 3 neither,
+ * 4 title only. */
 #define ZUP_nRYAXISTICKLABELS                    3028
+/* What the X axis shows: 0 labels and title, 1 title only, 2 labels only, 3 neither, 4 title only
+ * (and no date axis). */
 #define ZUP_nXAXISTICKLABELS                     3029
 #define ZUP_szLOWERLIMITLABEL                    3030
 #define ZUP_nGRIDSTYLE                           3032
+/* 1: the current axis's Y values are shown negated, the axis running the other way. */
 #define ZUP_nYAXISINVERT                         3033
+/* 1: the current axis's right Y values are shown negated. */
 #define ZUP_nRYAXISINVERT                        3034
+/* When not 0, automatic scaling of the current axis's Y values starts from this power of ten. */
 #define ZUP_nYAXISPRESETPOWER                    3035
+/* Colour (COLORREF) of the current Y axis's labels; 1 the desk foreground colour. */
 #define ZUP_nYAXISCOLOR                          3036
+/* Colour of the current right Y axis's labels; 1 the desk foreground colour. */
 #define ZUP_nRYAXISCOLOR                         3037
+/* Colour of the X axis's labels; 1 the desk foreground colour. */
 #define ZUP_nXAXISCOLOR                          3038
 /* The scale powers record the power of ten the data has been divided by. Reinitialization
  * adds to them whenever the data span calls for it, so a host that sends its data again in
@@ -273,7 +312,9 @@ ZU_API int32_t ZUreset(int32_t hObject);
  * title shows. */
 #define ZUP_nAUTOSCALEDATA                       3057
 #define ZUP_daBESTFITCOEFFS                      3058
+/* The number of consecutive axes drawn over one another in each band (up to 6 entries). */
 #define ZUP_naOVERLAPMULTIAXES                   3059
+/* The Y maximum of the current axis, used with ZUP_nYAXISRANGECONTROL 2 or 3. */
 #define ZUP_dYAXISMANUALMAX                      3060
 #define ZUP_nAREAPLOTOPTION                      3061
 #define ZUP_nHIGHLOWCOLORS                       3062
@@ -285,9 +326,13 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_naBESTFITDEGREE                      3068
 #define ZUP_nSCROLLOPTION                        3069
 #define ZUP_nSCROLLINGSUBSETS                    3070
+/* Text put before or after the Y-axis values of the current axis (a prefix and a suffix). */
 #define ZUP_szYAXISPREFIXSUFFIX                  3071
+/* Text put before or after the right Y-axis values of the current axis. */
 #define ZUP_szRYAXISPREFIXSUFFIX                 3072
+/* The zoomed right Y minimum of the current axis. */
 #define ZUP_dRYAXISZOOMMIN                       3073
+/* The zoomed right Y maximum of the current axis. */
 #define ZUP_dRYAXISZOOMMAX                       3074
 #define ZUP_nCUSTOMSCROLLINGSUBSETS              3075
 #define ZUP_nXAXISGRID                           3078
@@ -300,21 +345,34 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_nFITPOINTLABELS                      3083
 #define ZUP_nAXISHOTSPOTS                        3084
 #define ZUP_naCUSTOMRANDOMSUBSETSTOGRAPH         3085
+/* Graph, 1: appending data does not rebuild the image at once. */
 #define ZUP_nAPPENDNOREFRESH                     3086
 #define ZUP_nPOINTPLOTOPTION                     3087
 #define ZUP_nRESERVED3088                        3088
 #define ZUP_naGRAPHANNOTATIONHOTSPOT             3089
 #define ZUP_nPLOTTINGMETHOD                      3090
 #define ZUP_nALLOWRIBBON                         3091
+/* 1: the ticks of every linear axis start at the shown minimum, and the legend's contour bands at
+ * the lowest Z value. */
 #define ZUP_nXAXISWHOLENUMBERS                   3092
+/* 1: the current Y axis steps in binary fractions and labels its values as halves to sixty-
+ * fourths. */
 #define ZUP_nYAXISWHOLENUMBERS                   3093
+/* 1: the current right Y axis steps in binary fractions, labelled as halves to sixty-fourths. */
 #define ZUP_nRYAXISWHOLENUMBERS                  3094
 #define ZUP_nCUSTOMPLOTTINGMETHOD                3095
+/* Graph date axis: the step between points: above 0 minutes, -1 a day, -2 a week, -3 a month. */
 #define ZUP_nPOINTDATEINTERVAL                   3096
+/* Graph date axis with steps in minutes: the number of points in one day. */
 #define ZUP_nDATEOPTION                          3097
+/* Date axis: the time of day (a fraction of a day) at which each day's points begin; with
+ * ZUP_nDATETIMEXAXIS, values before this time of day are left out. */
 #define ZUP_dDAYSTARTTIME                        3098
+/* With ZUP_nDATETIMEXAXIS: values after this time of day (a day fraction) are left out. */
 #define ZUP_dDAYENDTIME                          3099
 #define ZUP_nGRIDLINES                           3100
+/* A logarithmic axis spanning fewer decades than this shows its intermediate ticks; 0 or less is
+ * taken as 7. */
 #define ZUP_nMINTICKSPACING                      3101
 #define ZUP_nBESTFITDISPLAY                      3102
 #define ZUP_nCUSTOMGRIDLINES                     3105
@@ -345,46 +403,69 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_dwaXAXISANNOTATIONCOLOR              3222
 #define ZUP_nSHOWGRAPHANNOTATIONS                3223
 #define ZUP_nSHOWVERTLINEANNOTATIONS             3224
+/* The number of the current axis's last subsets that are plotted against the right Y axis. */
 #define ZUP_nRYAXISCOMPARISONSUBSETS             3225
 #define ZUP_nSHOWHORZLINEANNOTATIONS             3226
 #define ZUP_nSHOWYAXISANNOTATIONS                3227
 #define ZUP_nSHOWXAXISANNOTATIONS                3228
 #define ZUP_nGRAPHANNOTATIONHOTSPOTS             3229
+/* The right Y scale of the current axis: 0 automatic (logarithmic when the data span more than
+ * three decades), 1 linear, 2 logarithmic. */
 #define ZUP_nRYAXISSCALETYPE                     3230
 #define ZUP_nVERTLINEANNOTATIONHOTSPOTS          3231
 #define ZUP_nHORZLINEANNOTATIONHOTSPOTS          3232
 #define ZUP_nYAXISANNOTATIONHOTSPOTS             3233
 #define ZUP_nXAXISANNOTATIONHOTSPOTS             3234
+/* When not 0, automatic scaling of the current axis's right Y values starts from this power of
+ * ten. */
 #define ZUP_nRYAXISPRESETPOWER                   3235
 #define ZUP_dwaGRAPHANNOTATIONCOLOR              3236
 #define ZUP_dwaVERTLINEANNOTATIONCOLOR           3237
 #define ZUP_dwaHORZLINEANNOTATIONCOLOR           3238
+/* The right Y range of the current axis: 0 automatic, 1 minimum given, 2 maximum given, 3 both
+ * given (ZUP_dRYAXISMANUALMIN, ZUP_dRYAXISMANUALMAX). */
 #define ZUP_nRYAXISRANGECONTROL                  3240
 #define ZUP_nGRAPHANNOTATIONTEXTSIZE             3242
 #define ZUP_nLINEANNOTATIONTEXTSIZE              3243
 #define ZUP_nAXISANNOTATIONTEXTSIZE              3244
+/* The right Y minimum of the current axis, used with ZUP_nRYAXISRANGECONTROL 1 or 3. */
 #define ZUP_dRYAXISMANUALMIN                     3245
 #define ZUP_naGRAPHANNOTATIONTYPE                3246
 #define ZUP_nZOOMSTYLE                           3247
+/* The zoomed X minimum. */
 #define ZUP_dXAXISZOOMMIN                        3248
+/* The zoomed X maximum. */
 #define ZUP_dXAXISZOOMMAX                        3249
+/* The right Y maximum of the current axis, used with ZUP_nRYAXISRANGECONTROL 2 or 3. */
 #define ZUP_dRYAXISMANUALMAX                     3250
 #define ZUP_nDATAHOTSPOTLIMIT                    3251
 #define ZUP_nCURSORDATALIMIT                     3252
 #define ZUP_nPOINTSCROLLPOS                      3253
 #define ZUP_nALLOWAREA                           3254
+/* The right Y-axis title of the current axis. */
 #define ZUP_szRYAXISLABEL                        3255
+/* The power of ten the current axis's right Y values are shown divided by, worked out by the
+ * scaling. */
 #define ZUP_nRYAXISSCALEPOWER                    3256
 #define ZUP_nXLABELSVERTICAL                     3257
+/* A colour per data cell that replaces the subset colour for that value. */
 #define ZUP_dwaPOINTCOLORS                       3258
 #define ZUP_nALLOWPLOTCUSTOMIZATION              3260
 #define ZUP_nPLOTFROMZERO                        3261
+/* 1: the current Y axis uses the tick spacings ZUP_dYAXISMINORTICK and ZUP_dYAXISMAJORTICK. */
 #define ZUP_nYAXISMANUALTICKS                    3262
+/* Minor tick spacing of the current Y axis, in axis units, with ZUP_nYAXISMANUALTICKS. */
 #define ZUP_dYAXISMINORTICK                      3263
+/* Major tick spacing (labels and grid lines) of the current Y axis, in axis units, with
+ * ZUP_nYAXISMANUALTICKS. */
 #define ZUP_dYAXISMAJORTICK                      3264
+/* 1: the current right Y axis uses ZUP_dRYAXISMINORTICK and ZUP_dRYAXISMAJORTICK. */
 #define ZUP_nRYAXISMANUALTICKS                   3265
+/* Minor tick spacing of the current right Y axis, with ZUP_nRYAXISMANUALTICKS. */
 #define ZUP_dRYAXISMINORTICK                     3266
+/* Major tick spacing of the current right Y axis, with ZUP_nRYAXISMANUALTICKS. */
 #define ZUP_dRYAXISMAJORTICK                     3267
+/* The Y value that marks a missing value: such cells are not plotted. */
 #define ZUP_dNULLDATAVALUE                       3268
 #define ZUP_nDATAPOINTSIZE                       3269
 #define ZUP_naSUBSETPOINTTYPES                   3270
@@ -393,15 +474,21 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_nBESTFITOPTION                       3273
 #define ZUP_nALLOWSPLINE                         3274
 #define ZUP_nSPLINEOPTION                        3275
+/* Appends nItems new points: subsets x nItems values in the data order; the points already there
+ * shift to make room (ZUP_nAPPENDTOEND says at which end). */
 #define ZUP_faAPPENDYDATA                        3276
+/* Appends point labels, shifted with the data like the appended values. */
 #define ZUP_szaAPPENDPOINTLABELS                 3277
 #define ZUP_nALLOWLINE                           3279
 #define ZUP_nALLOWPOINT                          3280
 #define ZUP_nALLOWBESTFITLINE                    3281
 #define ZUP_nZOOMMODE                            3282
 #define ZUP_nZOOMED                              3283
+/* The zoomed Y minimum of the current axis, written by mouse zooming and scrolling. */
 #define ZUP_dYAXISZOOMMIN                        3284
+/* The zoomed Y maximum of the current axis. */
 #define ZUP_dYAXISZOOMMAX                        3285
+/* 1: the right Y axis of the current axis is drawn even without subsets on it. */
 #define ZUP_nSHOWRYAXIS                          3286
 #define ZUP_nALLOWPOINTSPLUSLINE                 3287
 #define ZUP_nALLOWPOINTSPLUSSPLINE               3288
@@ -443,6 +530,7 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_szTABLEWIDTHVALUE                    3410
 #define ZUP_nALLOWBESTFITLINEII                  3413
 #define ZUP_nALLOWBESTFITCURVEII                 3414
+/* Where appended points go: 1 at the end (older values move toward the start), 0 at the start. */
 #define ZUP_nAPPENDTOEND                         3415
 #define ZUP_nALLOWHORZBAR                        3416
 #define ZUP_nPOINTLABELOFFSET                    3417
@@ -451,60 +539,103 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_nSUBSETLISTOPTION                    3420
 #define ZUP_nTABLEAXISCOLORS                     3421
 #define ZUP_nALLOWTABLE                          3422
+/* Graph, 1: daily dates skip Saturdays and Sundays. */
 #define ZUP_nSKIPWEEKENDS                        3423
+/* When not 0, automatic scaling of the X values starts from this power of ten. */
 #define ZUP_nXAXISPRESETPOWER                    3600
+/* The power of ten the X values are shown divided by, worked out by the scaling. */
 #define ZUP_nXAXISSCALEPOWER                     3605
 /* The X scale: 0 automatic (logarithmic when the data span more than three decades), 1 linear,
  * 2 logarithmic. */
 #define ZUP_nXAXISSCALETYPE                      3610
+/* The X range: 0 automatic, 1 minimum given, 2 maximum given, 3 both given (ZUP_dXAXISMANUALMIN,
+ * ZUP_dXAXISMANUALMAX). */
 #define ZUP_nXAXISRANGECONTROL                   3615
+/* The X minimum, used with ZUP_nXAXISRANGECONTROL 1 or 3. */
 #define ZUP_dXAXISMANUALMIN                      3620
+/* The X maximum, used with ZUP_nXAXISRANGECONTROL 2 or 3. */
 #define ZUP_dXAXISMANUALMAX                      3625
 #define ZUP_nINCLUDEDATALABELS                   3630
 #define ZUP_nCUSTOMINCLUDEDATALABELS             3635
 #define ZUP_nALLOWBUBBLE                         3640
 #define ZUP_nBUBBLESIZE                          3641
 #define ZUP_nALLOWDATALABELS                     3642
+/* A label per data cell, shown beside single values (see ZUP_nINCLUDEDATALABELS). */
 #define ZUP_szDATAPOINTLABELS                    3643
+/* 1: the X axis uses the tick spacings ZUP_dXAXISMINORTICK and ZUP_dXAXISMAJORTICK. */
 #define ZUP_nXAXISMANUALTICKS                    3644
+/* Minor tick spacing of the X axis, with ZUP_nXAXISMANUALTICKS. */
 #define ZUP_dXAXISMINORTICK                      3645
+/* Major tick spacing of the X axis, with ZUP_nXAXISMANUALTICKS. */
 #define ZUP_dXAXISMAJORTICK                      3646
 #define ZUP_nALLOWSTICK                          3648
 #define ZUP_nSCROLLZOOMEDX                       3652
 #define ZUP_nSGNOPOINTSELECTION                  3653
 #define ZUP_nSGPOINTLABELORIENTATION             3654
 #define ZUP_nXAXISTICKOPTION                     3655
+/* The X value that marks a missing value. */
 #define ZUP_dNULLDATAVALUEX                      3656
 #define ZUP_nPARTIALDRAW                         3657
+/* Appends new points to the X data, as ZUP_faAPPENDYDATA does for Y. */
 #define ZUP_faAPPENDXDATA                        3658
+/* Appends new points to the double X data. */
 #define ZUP_daAPPENDXDATA                        3659
+/* The number of the last subsets that are plotted against the top X axis. */
 #define ZUP_nTXAXISCOMPARISONSUBSETS             3661
+/* The top X scale: 0 automatic (logarithmic when the data span more than three decades), 1 linear,
+ * 2 logarithmic. */
 #define ZUP_nTXAXISSCALETYPE                     3662
+/* When not 0, automatic scaling of the top X values starts from this power of ten. */
 #define ZUP_nTXAXISPRESETPOWER                   3663
+/* The top X range: 0 automatic, 1 minimum given, 2 maximum given, 3 both given
+ * (ZUP_dTXAXISMANUALMIN, ZUP_dTXAXISMANUALMAX). */
 #define ZUP_nTXAXISRANGECONTROL                  3664
+/* The top X minimum, used with ZUP_nTXAXISRANGECONTROL 1 or 3. */
 #define ZUP_dTXAXISMANUALMIN                     3665
+/* The top X maximum, used with ZUP_nTXAXISRANGECONTROL 2 or 3. */
 #define ZUP_dTXAXISMANUALMAX                     3666
+/* The top X-axis title. */
 #define ZUP_szTXAXISLABEL                        3667
+/* The power of ten the top X values are shown divided by, worked out by the scaling. */
 #define ZUP_nTXAXISSCALEPOWER                    3668
+/* 1: the top X axis uses ZUP_dTXAXISMINORTICK and ZUP_dTXAXISMAJORTICK. */
 #define ZUP_nTXAXISMANUALTICKS                   3669
+/* Minor tick spacing of the top X axis, with ZUP_nTXAXISMANUALTICKS. */
 #define ZUP_dTXAXISMINORTICK                     3670
+/* Major tick spacing of the top X axis, with ZUP_nTXAXISMANUALTICKS. */
 #define ZUP_dTXAXISMAJORTICK                     3671
+/* 1: the top X axis is scaled and drawn even when no subset is plotted against it. */
 #define ZUP_nSHOWTXAXIS                          3672
+/* 1: the bottom and top X axes change sides. */
 #define ZUP_nTXAXISLAYOUT                        3673
+/* 1: the X values are shown negated, the axis running the other way. */
 #define ZUP_nXAXISINVERT                         3674
+/* 1: the top X values are shown negated. */
 #define ZUP_nTXAXISINVERT                        3675
+/* What the top X axis shows: 0 labels and title, 1 title only, 2 labels only, 3 neither, 4 title
+ * only. */
 #define ZUP_nTXAXISTICKLABELS                    3676
+/* Colour of the top X axis's labels; 1 the desk foreground colour. */
 #define ZUP_nTXAXISCOLOR                         3677
+/* Text put before or after the X-axis values. */
 #define ZUP_szXAXISPREFIXSUFFIX                  3678
+/* Text put before or after the top X-axis values. */
 #define ZUP_szTXAXISPREFIXSUFFIX                 3679
 #define ZUP_nALLOWCONTOURLINES                   3680
 #define ZUP_nALLOWCONTOURCOLORS                  3681
+/* The Z minimum, used with ZUP_nZAXISRANGECONTROL 1 or 3 (an SGraph's contour range, the 3D
+ * graph's Z axis). */
 #define ZUP_dZAXISMANUALMIN                      3682
+/* The Z maximum, used with ZUP_nZAXISRANGECONTROL 2 or 3. */
 #define ZUP_dZAXISMANUALMAX                      3683
+/* The Z range (an SGraph's contour values, the 3D graph's Z axis): 0 automatic, 1 minimum given, 2
+ * maximum given, 3 both given (ZUP_dZAXISMANUALMIN, ZUP_dZAXISMANUALMAX). */
 #define ZUP_nZAXISRANGECONTROL                   3684
+/* SGraph: the interval of the contour bands (0 automatic); SGraph3D: the major Z tick spacing. */
 #define ZUP_dZAXISMAJORTICK                      3685
 #define ZUP_nTXAXISWHOLENUMBERS                  3686
-/* SGraph: the X axis shows its values as dates and times: 0 no, 1 yes. */
+/* SGraph, 1: the date X axis keeps only each day's window from ZUP_dDAYSTARTTIME to
+ * ZUP_dDAYENDTIME and leaves weekends out, closing up the positions. */
 #define ZUP_nDATETIMEXAXIS                       3687
 #define ZUP_nPGRAPHMODE                          3800
 #define ZUP_nSMITHRINGLABELS                     3801
@@ -515,6 +646,7 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_nDATALABELTYPE                       3910
 #define ZUP_nCUSTOMDATALABELTYPE                 3915
 #define ZUP_nSLICEHOTSPOTS                       3920
+/* SGraph3D: the Z-axis title. */
 #define ZUP_szZAXISLABEL                         4000
 #define ZUP_nROTATIONANGLE                       4001
 #define ZUP_nALLOWANIMATION                      4002
@@ -535,6 +667,7 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_nZAXISCOLOR                          4017
 #define ZUP_nZAXISTICKLABELS                     4018
 #define ZUP_nZAXISMANUALTICKS                    4019
+/* SGraph3D: the minor Z tick spacing. */
 #define ZUP_dZAXISMINORTICK                      4020
 #define ZUP_nZAXISGRID                           4021
 #define ZUP_fVIEWINGDISTANCE                     4022
@@ -560,12 +693,17 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_nALLOWSURFACESHADING                 4044
 #define ZUP_nALLOWSURFACECONTOUR                 4045
 #define ZUP_nALLOWPIXELS                         4046
+/* SGraph3D, 1: the Z values come from the double list ZUP_daZDATA. */
 #define ZUP_nDOUBLEZDATA                         4047
+/* SGraph3D: Z values in double precision, one per data cell; read when ZUP_nDOUBLEZDATA is 1. */
 #define ZUP_daZDATA                              4048
+/* SGraph3D: appends new points to the Z data. */
 #define ZUP_faAPPENDZDATA                        4049
+/* SGraph3D: the Z value that marks a missing value. */
 #define ZUP_dNULLDATAVALUEZ                      4050
 #define ZUP_nZAXISPRESETPOWER                    4051
 #define ZUP_nZAXISSCALEPOWER                     4052
+/* SGraph3D: appends new points to the double Z data. */
 #define ZUP_daAPPENDZDATA                        4053
 #define ZUP_nSHOWROTATIONVALUES                  4054
 
