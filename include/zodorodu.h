@@ -38,7 +38,8 @@ ZU_API int32_t ZUreset(int32_t hObject);
  * docs/properties.md (its calls, the chart types that accept it, its default, its values); the
  * notes here are copied there. */
 
-/* The object's type code (ZUOT_*): 300 Graph, 302 PieChart, 304 SGraph, 308 PGraph, 312 SGraph3D. */
+/* The object's type code (ZUOT_*): 300 Graph, 302 PieChart, 304 SGraph, 308 PGraph,
+ * 312 SGraph3D. */
 #define ZUP_nOBJECTTYPE                          2100
 /* The main title at the top of the chart (font ZUP_szMAINTITLEFONT). */
 #define ZUP_szMAINTITLE                          2105
@@ -60,6 +61,7 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_faXDATA                              2135
 /* One Y value per data cell; the 3D graph's heights; for a pie, 0 or 1 per slice: exploded. */
 #define ZUP_faYDATA                              2140
+/* The monochrome style the viewing-style key cycles to: 1 with symbols, 0 plain. */
 #define ZUP_nMONOWITHSYMBOLS                     2145
 #define ZUP_nPRINTORIENTATION                    2150
 /* 1: the window paints through an off-screen bitmap stretched onto it. */
@@ -71,18 +73,24 @@ ZU_API int32_t ZUreset(int32_t hObject);
 /* 1: the popup menu opens on the right mouse button and from the keyboard. */
 #define ZUP_nALLOWPOPUPMENU                      2180
 #define ZUP_nUSERINTERACTION                     2185
+/* The colours (COLORREF) cycled over the subsets in the colour viewing style. */
 #define ZUP_dwaSUBSETCOLORS                      2190
+/* The grey shades cycled over the subsets in the monochrome viewing styles. */
 #define ZUP_dwaSUBSETSHADES                      2195
 #define ZUP_nPAGEWIDTH                           2200
 #define ZUP_nPAGEHEIGHT                          2205
 #define ZUP_rectPAGELOCATION                     2210
 #define ZUP_nCUSTOMIZED                          2215
 #define ZUP_nDIALOGACTIVE                        2220
+/* Which settings are in effect: 0 the host's, 1 the end user's copies (the CUSTOM ids). */
 #define ZUP_nUSECUSTOMSETTINGS                   2225
 /* 0 colour, 1 monochrome, 2 monochrome with symbols. */
 #define ZUP_nVIEWINGSTYLE                        2230
+/* The end user's copy of ZUP_nVIEWINGSTYLE. */
 #define ZUP_nCUSTOMVIEWINGSTYLE                  2235
+/* Data shadows: 0 none, 1 shadow, 2 three-dimensional. */
 #define ZUP_nDATASHADOWS                         2240
+/* The end user's copy of ZUP_nDATASHADOWS. */
 #define ZUP_nCUSTOMDATASHADOWS                   2245
 #define ZUP_nMONODESKBACKCOLOR                   2250
 #define ZUP_nMONODESKFORECOLOR                   2255
@@ -119,36 +127,68 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_nGRAPHBACKCOLORINUSE                 2410
 #define ZUP_nTABLEFORECOLORINUSE                 2415
 #define ZUP_nTABLEBACKCOLORINUSE                 2420
+/* Decimals of the numbers shown, at most ZUP_nMAXPRECISION. */
 #define ZUP_nPRECISION                           2425
+/* The end user's copy of ZUP_nPRECISION, at most ZUP_nMAXPRECISION. */
 #define ZUP_nCUSTOMPRECISION                     2430
+/* The most decimals offered (the popup menu leaves out the others) and the cap of the two
+ * precisions. */
 #define ZUP_nMAXPRECISION                        2431
+/* Text size: 0 large, 1 medium, 2 small. */
 #define ZUP_nFONTSIZE                            2435
+/* The end user's copy of ZUP_nFONTSIZE. */
 #define ZUP_nCUSTOMFONTSIZE                      2440
+/* The font face of the main title. */
 #define ZUP_szMAINTITLEFONT                      2445
+/* 1: the main title is bold. */
 #define ZUP_nMAINTITLEBOLD                       2450
+/* 1: the main title is italic. */
 #define ZUP_nMAINTITLEITALIC                     2455
+/* 1: the main title is underlined. */
 #define ZUP_nMAINTITLEUNDERLINE                  2460
+/* The end user's copy of ZUP_szMAINTITLEFONT. */
 #define ZUP_szCUSTOMMAINTITLEFONT                2465
+/* The end user's copy of ZUP_nMAINTITLEBOLD. */
 #define ZUP_nCUSTOMMAINTITLEBOLD                 2470
+/* The end user's copy of ZUP_nMAINTITLEITALIC. */
 #define ZUP_nCUSTOMMAINTITLEITALIC               2475
+/* The end user's copy of ZUP_nMAINTITLEUNDERLINE. */
 #define ZUP_nCUSTOMMAINTITLEUNDERLINE            2480
+/* The font face of the subtitle. */
 #define ZUP_szSUBTITLEFONT                       2485
+/* 1: the subtitle is bold. */
 #define ZUP_nSUBTITLEBOLD                        2490
+/* 1: the subtitle is italic. */
 #define ZUP_nSUBTITLEITALIC                      2495
+/* 1: the subtitle is underlined. */
 #define ZUP_nSUBTITLEUNDERLINE                   2500
+/* The end user's copy of ZUP_szSUBTITLEFONT. */
 #define ZUP_szCUSTOMSUBTITLEFONT                 2505
+/* The end user's copy of ZUP_nSUBTITLEBOLD. */
 #define ZUP_nCUSTOMSUBTITLEBOLD                  2510
+/* The end user's copy of ZUP_nSUBTITLEITALIC. */
 #define ZUP_nCUSTOMSUBTITLEITALIC                2515
+/* The end user's copy of ZUP_nSUBTITLEUNDERLINE. */
 #define ZUP_nCUSTOMSUBTITLEUNDERLINE             2520
+/* The font face of the labels. */
 #define ZUP_szLABELFONT                          2525
+/* 1: the labels are bold. */
 #define ZUP_nLABELBOLD                           2530
+/* 1: the labels are italic. */
 #define ZUP_nLABELITALIC                         2535
+/* 1: the labels are underlined. */
 #define ZUP_nLABELUNDERLINE                      2540
+/* The end user's copy of ZUP_szLABELFONT. */
 #define ZUP_szCUSTOMLABELFONT                    2545
+/* The end user's copy of ZUP_nLABELBOLD. */
 #define ZUP_nCUSTOMLABELBOLD                     2550
+/* The end user's copy of ZUP_nLABELITALIC. */
 #define ZUP_nCUSTOMLABELITALIC                   2555
+/* The end user's copy of ZUP_nLABELUNDERLINE. */
 #define ZUP_nCUSTOMLABELUNDERLINE                2560
+/* The font face of the data table. */
 #define ZUP_szTABLEFONT                          2565
+/* The end user's copy of ZUP_szTABLEFONT. */
 #define ZUP_szCUSTOMTABLEFONT                    2570
 #define ZUP_nKEEPMEMORYBITMAP                    2574
 #define ZUP_nMEMORYBITMAPHANDLE                  2575
@@ -166,9 +206,13 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_nCURSORPROMPTTRACKING                2621
 #define ZUP_nMOUSECURSORCONTROL                  2622
 #define ZUP_nALLOWANNOTATIONCONTROL              2623
+/* When not empty, only these subsets get a legend entry. */
 #define ZUP_naSUBSETSTOLEGEND                    2624
+/* Extra legend entries: the symbol code of each; the list's length is their number. */
 #define ZUP_naLEGENDANNOTATIONTYPE               2625
+/* The text of each extra legend entry. */
 #define ZUP_szaLEGENDANNOTATIONTEXT              2626
+/* The colour of each extra legend entry. */
 #define ZUP_dwaLEGENDANNOTATIONCOLOR             2627
 #define ZUP_nSUBSETSCROLLPOS                     2628
 /* Debug output of the whole library, whichever object sets it: 0 off, 1 on (ZU_DEBUG_STDERR=1
@@ -179,7 +223,9 @@ ZU_API int32_t ZUreset(int32_t hObject);
 /* Up to 10 title lines at the bottom of the chart. */
 #define ZUP_szaMULTIBOTTOMTITLES                 2631
 #define ZUP_nFOCUSRECT                           2632
+/* Factor on the computed text font size. */
 #define ZUP_fFONTSIZEFACTOR                      2634
+/* Factor on the main title's and subtitle's font sizes. */
 #define ZUP_fTITLEFONTSIZEFACTOR                 2635
 /* How a cell number is made: 1 subset by subset (subset x points + point), 0 point by point
  * (point x subsets + subset). */
@@ -203,6 +249,7 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_nMAINTITLEHOTSPOT                    2924
 #define ZUP_nSUBTITLEHOTSPOT                     2925
 #define ZUP_nRESERVED2926                        2926
+/* The character set of every font the object makes. */
 #define ZUP_nCHARSET                             2927
 #define ZUP_nALLOWJPEGEXPORT                     2928
 #define ZUP_nSHOWGENERALPAGE                     2930
@@ -229,11 +276,16 @@ ZU_API int32_t ZUreset(int32_t hObject);
 /* Share of the plot height for each Y axis (up to 6); used only when each lies in 0.05 to 0.95 and
  * they add up to about 1, else the axes share equally. */
 #define ZUP_faMULTIAXESPROPORTIONS               3007
+/* The axis whose legend shows each extra legend entry. */
 #define ZUP_naLEGENDANNOTATIONAXIS               3008
 /* 1: logarithmic axes label their decades as powers of ten ("10" with a raised exponent). */
 #define ZUP_nXTICKEVERYPOINT                     3009
+/* Hatched limit bands: 0 none, 1 above ZUP_dUPPERLIMIT, 2 below ZUP_dLOWERLIMIT, 3 both. */
 #define ZUP_nLIMITBANDS                          3010
+/* The plotting method (ZUGPM_*) of the current axis's comparison subsets
+ * (ZUP_nCOMPARISONSUBSETS). */
 #define ZUP_nCOMPARISONPLOTTINGMETHOD            3011
+/* The end user's copy of ZUP_nCOMPARISONPLOTTINGMETHOD. */
 #define ZUP_nCUSTOMCOMPARISONPLOTTINGMETHOD      3012
 /* X values in double precision, one per data cell; read instead of ZUP_faXDATA when
  * ZUP_nDOUBLEXDATA is 1. */
@@ -241,6 +293,8 @@ ZU_API int32_t ZUreset(int32_t hObject);
 /* Y values in double precision, one per data cell; read instead of ZUP_faYDATA when
  * ZUP_nDOUBLEYDATA is 1. */
 #define ZUP_daYDATA                              3014
+/* The upper limit: with ZUP_nLIMITBANDS 1 or 3 the band above it is hatched and labelled
+ * (ZUP_szUPPERLIMITLABEL). */
 #define ZUP_dUPPERLIMIT                          3015
 /* 1: the X values come from the double list ZUP_daXDATA instead of the float one. */
 #define ZUP_nDOUBLEXDATA                         3016
@@ -249,13 +303,21 @@ ZU_API int32_t ZUreset(int32_t hObject);
 /* The X values are serial dates and the X axis shows dates and times: 0 no, 1 or 2 the
  * serial-date format (ZUSD_FROM1899, ZUSD_FROMYEAR1). */
 #define ZUP_nDATETIMEMODE                        3018
+/* Bar width: on a Graph a fraction of the point spacing (0.25 to 1.0 when used); on an SGraph
+ * or PGraph a width in X units, 0 automatic. */
 #define ZUP_dBARWIDTH                            3019
+/* The lower limit: with ZUP_nLIMITBANDS 2 or 3 the band below it is hatched and labelled
+ * (ZUP_szLOWERLIMITLABEL). */
 #define ZUP_dLOWERLIMIT                          3020
+/* The high/low method of the current axis: 1 and 2 high/low, 3 high/low/close, 4
+ * open/high/low/close, 5 candle stick; 0 no high/low entry in the menu. */
 #define ZUP_nHIGHLOWSTYLE                        3021
+/* 1: Bar is offered in the plotting-method menu and on the Plot page. */
 #define ZUP_nALLOWBAR                            3022
 #define ZUP_structGRAPHLOCATION                  3023
 /* Appends new points to the double Y data, as ZUP_faAPPENDYDATA does. */
 #define ZUP_daAPPENDYDATA                        3024
+/* The label of the upper limit band. */
 #define ZUP_szUPPERLIMITLABEL                    3025
 /* 1: in vertical orientation the left and right Y sides exchange their room and labels. */
 #define ZUP_nAXISLABELOPTION                     3026
@@ -268,7 +330,9 @@ ZU_API int32_t ZUreset(int32_t hObject);
 /* What the X axis shows: 0 labels and title, 1 title only, 2 labels only, 3 neither, 4 title only
  * (and no date axis). */
 #define ZUP_nXAXISTICKLABELS                     3029
+/* The label of the lower limit band. */
 #define ZUP_szLOWERLIMITLABEL                    3030
+/* The grid pen: 1 solid and heavier, 2 dotted, 3 dashed, any other value thin solid. */
 #define ZUP_nGRIDSTYLE                           3032
 /* 1: the current axis's Y values are shown negated, the axis running the other way. */
 #define ZUP_nYAXISINVERT                         3033
@@ -287,12 +351,17 @@ ZU_API int32_t ZUreset(int32_t hObject);
  * original units resets the powers (or sets the preset powers) first. */
 #define ZUP_nYAXISSCALEPOWER                     3040
 #define ZUP_fRESERVEDFACTOR                      3041
+/* Factor on the legend's font size. */
 #define ZUP_fLEGENDFONTSIZEFACTOR                3042
+/* 1: grid lines also at the minor ticks of the current Y axis, as far as ZUP_nGRIDLINES allows. */
 #define ZUP_nYAXISGRID                           3043
+/* 1: grid lines also at the minor ticks of the current right Y axis. */
 #define ZUP_nRYAXISGRID                          3044
 /* The Y scale of the current axis: 0 automatic (logarithmic when the data span more than three
  * decades), 1 linear, 2 logarithmic. */
 #define ZUP_nYAXISSCALETYPE                      3045
+/* The line between the bands of stacked axes: 0 none, 1 thin, 2 medium, 3 thick, 4 thick with
+ * an X axis along it; on a PGraph the offset of the polar angle in degrees. */
 #define ZUP_nDATAMARKERSTYLE                     3046
 #define ZUP_nZOOMFIRSTPOINT                      3047
 #define ZUP_nZOOMLASTPOINT                       3048
@@ -311,18 +380,26 @@ ZU_API int32_t ZUreset(int32_t hObject);
 /* 1: values beyond 99000 or below 0.01 are shown divided by a power of ten, which the axis
  * title shows. */
 #define ZUP_nAUTOSCALEDATA                       3057
+/* The best-fit coefficients the best-fit plotting worked out, read by cell only: cell = subset
+ * x 10 + coefficient, for the first 14 subsets. */
 #define ZUP_daBESTFITCOEFFS                      3058
 /* The number of consecutive axes drawn over one another in each band (up to 6 entries). */
 #define ZUP_naOVERLAPMULTIAXES                   3059
 /* The Y maximum of the current axis, used with ZUP_nYAXISRANGECONTROL 2 or 3. */
 #define ZUP_dYAXISMANUALMAX                      3060
+/* An option read by the area plotter. */
 #define ZUP_nAREAPLOTOPTION                      3061
+/* 1: high/low bars take the subset colours (not in monochrome). */
 #define ZUP_nHIGHLOWCOLORS                       3062
 #define ZUP_nAUTOSCALEPADDING                    3063
 #define ZUP_nCLAMPMARGIN                         3064
 #define ZUP_nNOSCROLLINGSUBSETS                  3065
+/* An option read by the line and point plotters. */
 #define ZUP_nPOINTLINEOPTION                     3066
+/* 1: Step is offered in the plotting-method menu and on the Plot page. */
 #define ZUP_nALLOWSTEP                           3067
+/* The polynomial degree of the best-fit line or curve of each subset; 0 follows
+ * ZUP_nBESTFITOPTION. */
 #define ZUP_naBESTFITDEGREE                      3068
 #define ZUP_nSCROLLOPTION                        3069
 #define ZUP_nSCROLLINGSUBSETS                    3070
@@ -335,9 +412,13 @@ ZU_API int32_t ZUreset(int32_t hObject);
 /* The zoomed right Y maximum of the current axis. */
 #define ZUP_dRYAXISZOOMMAX                       3074
 #define ZUP_nCUSTOMSCROLLINGSUBSETS              3075
+/* 1: grid lines also at the minor ticks of the X axis. */
 #define ZUP_nXAXISGRID                           3078
+/* 1: grid lines also at the minor ticks of the top X axis. */
 #define ZUP_nTXAXISGRID                          3079
 #define ZUP_naRANDOMSUBSETSTOGRAPH               3080
+/* Point marker size: 0 small, 1 medium, 2 large (other values are stored back clamped when
+ * markers are sized). */
 #define ZUP_nPOINTSIZE                           3081
 /* Where the legend goes: 0 rows above the plot, 1 rows below it, 2 columns at the left, 3
  * columns at the right. */
@@ -347,10 +428,14 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_naCUSTOMRANDOMSUBSETSTOGRAPH         3085
 /* Graph, 1: appending data does not rebuild the image at once. */
 #define ZUP_nAPPENDNOREFRESH                     3086
+/* An option read by the point plotter. */
 #define ZUP_nPOINTPLOTOPTION                     3087
 #define ZUP_nRESERVED3088                        3088
 #define ZUP_naGRAPHANNOTATIONHOTSPOT             3089
+/* How the current axis's subsets are drawn: a ZUGPM_* code (line, bar, point, area, ...); on an
+ * SGraph3D a ZU3DPM_* code. */
 #define ZUP_nPLOTTINGMETHOD                      3090
+/* 1: Ribbon is offered in the plotting-method menu and on the Plot page. */
 #define ZUP_nALLOWRIBBON                         3091
 /* 1: the ticks of every linear axis start at the shown minimum, and the legend's contour bands at
  * the lowest Z value. */
@@ -360,6 +445,7 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_nYAXISWHOLENUMBERS                   3093
 /* 1: the current right Y axis steps in binary fractions, labelled as halves to sixty-fourths. */
 #define ZUP_nRYAXISWHOLENUMBERS                  3094
+/* The end user's copy of ZUP_nPLOTTINGMETHOD (in effect with ZUP_nUSECUSTOMSETTINGS 1). */
 #define ZUP_nCUSTOMPLOTTINGMETHOD                3095
 /* Graph date axis: the step between points: above 0 minutes, -1 a day, -2 a week, -3 a month. */
 #define ZUP_nPOINTDATEINTERVAL                   3096
@@ -370,16 +456,25 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_dDAYSTARTTIME                        3098
 /* With ZUP_nDATETIMEXAXIS: values after this time of day (a day fraction) are left out. */
 #define ZUP_dDAYENDTIME                          3099
+/* Grid lines: 0 both axes, 1 Y only, 2 X only, 3 none. */
 #define ZUP_nGRIDLINES                           3100
 /* A logarithmic axis spanning fewer decades than this shows its intermediate ticks; 0 or less is
  * taken as 7. */
 #define ZUP_nMINTICKSPACING                      3101
+/* How the best-fit result is shown after the points, 0 to 3. */
 #define ZUP_nBESTFITDISPLAY                      3102
+/* The end user's copy of ZUP_nGRIDLINES. */
 #define ZUP_nCUSTOMGRIDLINES                     3105
+/* 1: the grid is drawn in front of the data. */
 #define ZUP_nGRIDINFRONT                         3110
+/* The end user's copy of ZUP_nGRIDINFRONT. */
 #define ZUP_nCUSTOMGRIDINFRONT                   3115
+/* 1: comparison subsets are drawn like the others. */
 #define ZUP_nCOMPARISONSASNORMAL                 3120
+/* The end user's copy of ZUP_nCOMPARISONSASNORMAL. */
 #define ZUP_nCUSTOMCOMPARISONSASNORMAL           3125
+/* The number of the current axis's subsets, just before its right-axis ones, drawn as
+ * comparison subsets. */
 #define ZUP_nCOMPARISONSUBSETS                   3130
 #define ZUP_nPOINTINFOONDBLCLK                   3200
 #define ZUP_szaHORZLINEANNOTATIONTEXT            3201
@@ -390,14 +485,17 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_nANNOTATIONSINFRONT                  3208
 #define ZUP_nDATAHOTSPOTS                        3210
 #define ZUP_nCURSORPAGESTEP                      3211
+/* Lines do not join consecutive points further apart in X than this. */
 #define ZUP_dLINEGAPTHRESHOLD                    3212
 #define ZUP_daYAXISANNOTATION                    3213
 #define ZUP_szaYAXISANNOTATIONTEXT               3214
+/* 1: the data points are marked. */
 #define ZUP_nMARKDATAPOINTS                      3215
 #define ZUP_naYAXISANNOTATIONTYPE                3216
 #define ZUP_dwaYAXISANNOTATIONCOLOR              3217
 #define ZUP_daXAXISANNOTATION                    3218
 #define ZUP_szaXAXISANNOTATIONTEXT               3219
+/* The end user's copy of ZUP_nMARKDATAPOINTS. */
 #define ZUP_nCUSTOMMARKDATAPOINTS                3220
 #define ZUP_naXAXISANNOTATIONTYPE                3221
 #define ZUP_dwaXAXISANNOTATIONCOLOR              3222
@@ -441,6 +539,7 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_nDATAHOTSPOTLIMIT                    3251
 #define ZUP_nCURSORDATALIMIT                     3252
 #define ZUP_nPOINTSCROLLPOS                      3253
+/* 1: Area is offered in the plotting-method menu and on the Plot page. */
 #define ZUP_nALLOWAREA                           3254
 /* The right Y-axis title of the current axis. */
 #define ZUP_szRYAXISLABEL                        3255
@@ -450,7 +549,9 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_nXLABELSVERTICAL                     3257
 /* A colour per data cell that replaces the subset colour for that value. */
 #define ZUP_dwaPOINTCOLORS                       3258
+/* 1: the end user may change the plotting method (Plot page and menu). */
 #define ZUP_nALLOWPLOTCUSTOMIZATION              3260
+/* 1: bars and areas of the current axis start at zero instead of the axis bottom. */
 #define ZUP_nPLOTFROMZERO                        3261
 /* 1: the current Y axis uses the tick spacings ZUP_dYAXISMINORTICK and ZUP_dYAXISMAJORTICK. */
 #define ZUP_nYAXISMANUALTICKS                    3262
@@ -467,20 +568,35 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_dRYAXISMAJORTICK                     3267
 /* The Y value that marks a missing value: such cells are not plotted. */
 #define ZUP_dNULLDATAVALUE                       3268
+/* Data marker size: 0 small, 1 and 2 larger, 3 micro. */
 #define ZUP_nDATAPOINTSIZE                       3269
+/* The point marker of each subset: 0 plus, 1 cross, 2 circle, 3 solid circle, 4 square, 5 solid
+ * square, 6 diamond, 7 solid diamond, 8 up triangle, 9 solid up triangle, 10 down triangle, 11
+ * solid down triangle. */
 #define ZUP_naSUBSETPOINTTYPES                   3270
+/* The line of each subset: 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot, 5 thick, 6
+ * thicker, 7 and 8 the grid pen, 9 to 11 solid of 0.6, 1.2 and 3 grid widths; other codes draw
+ * nothing. */
 #define ZUP_naSUBSETLINETYPES                    3271
+/* 1: Points + Best Fit Curve is offered in the plotting-method menu and on the Plot page. */
 #define ZUP_nALLOWBESTFITCURVE                   3272
+/* Best-fit curves of subsets whose ZUP_naBESTFITDEGREE entry is 0 have degree this value + 2
+ * (kept within 1 to 9); best-fit lines have degree 1. */
 #define ZUP_nBESTFITOPTION                       3273
+/* 1: Spline is offered in the plotting-method menu and on the Plot page. */
 #define ZUP_nALLOWSPLINE                         3274
+/* Steps computed along a fitted curve: 0 gives 200, 2 gives 800, any other value 400. */
 #define ZUP_nSPLINEOPTION                        3275
 /* Appends nItems new points: subsets x nItems values in the data order; the points already there
  * shift to make room (ZUP_nAPPENDTOEND says at which end). */
 #define ZUP_faAPPENDYDATA                        3276
 /* Appends point labels, shifted with the data like the appended values. */
 #define ZUP_szaAPPENDPOINTLABELS                 3277
+/* 1: Line is offered in the plotting-method menu and on the Plot page. */
 #define ZUP_nALLOWLINE                           3279
+/* 1: Point is offered in the plotting-method menu and on the Plot page. */
 #define ZUP_nALLOWPOINT                          3280
+/* 1: Points + Best Fit Line is offered in the plotting-method menu and on the Plot page. */
 #define ZUP_nALLOWBESTFITLINE                    3281
 #define ZUP_nZOOMMODE                            3282
 #define ZUP_nZOOMED                              3283
@@ -490,8 +606,11 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_dYAXISZOOMMAX                        3285
 /* 1: the right Y axis of the current axis is drawn even without subsets on it. */
 #define ZUP_nSHOWRYAXIS                          3286
+/* 1: Points + Line is offered in the plotting-method menu and on the Plot page. */
 #define ZUP_nALLOWPOINTSPLUSLINE                 3287
+/* 1: Points + Spline is offered in the plotting-method menu and on the Plot page. */
 #define ZUP_nALLOWPOINTSPLUSSPLINE               3288
+/* An index 0 to 9 read by the line and area plotters. */
 #define ZUP_nPLOTLINEOPTION                      3289
 #define ZUP_nSHOWANNOTATIONS                     3290
 #define ZUP_daGRAPHANNOTATIONX                   3291
@@ -504,6 +623,7 @@ ZU_API int32_t ZUreset(int32_t hObject);
 /* Statistics codes, computed and consumed at reinitialization. Codes 90/91 sort every subset;
  * the point labels move with each subset's sort and so end in the last subset's order. */
 #define ZUP_naAUTOSTATSUBSETS                    3300
+/* Graph, 1: the stacked methods are not offered and are drawn as lines. */
 #define ZUP_nNOSTACKEDDATA                       3305
 #define ZUP_nPOINTSCROLLATEND                    3310
 #define ZUP_nUSERANDOMPOINTSTOGRAPH              3315
@@ -519,6 +639,7 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_nSUBSETSTOTABLE                      3365
 #define ZUP_nCUSTOMSUBSETSTOTABLE                3370
 #define ZUP_nTABLEHOTSPOTS                       3400
+/* Graph, 1: Histogram is offered (cleared with more than one axis). */
 #define ZUP_nALLOWHISTOGRAM                      3401
 #define ZUP_naPOINTLABELINTERVALS                3403
 #define ZUP_nPOINTLABELTARGET                    3404
@@ -528,13 +649,17 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_nNOPOINTSELECTION                    3408
 #define ZUP_szTABLEWIDTHTEXT                     3409
 #define ZUP_szTABLEWIDTHVALUE                    3410
+/* Graph, 1: Points + Best Fit Line II is offered. */
 #define ZUP_nALLOWBESTFITLINEII                  3413
+/* Graph, 1: Points + Best Fit Curve II is offered. */
 #define ZUP_nALLOWBESTFITCURVEII                 3414
 /* Where appended points go: 1 at the end (older values move toward the start), 0 at the start. */
 #define ZUP_nAPPENDTOEND                         3415
+/* Graph, 1: Horizontal Bar is offered. */
 #define ZUP_nALLOWHORZBAR                        3416
 #define ZUP_nPOINTLABELOFFSET                    3417
 #define ZUP_dYAXISSTACKEDMIN                     3418
+/* Graph, 1: Horizontal Bar Stacked and its percent form are offered. */
 #define ZUP_nALLOWHORZBARSTACKED                 3419
 #define ZUP_nSUBSETLISTOPTION                    3420
 #define ZUP_nTABLEAXISCOLORS                     3421
@@ -555,10 +680,15 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_dXAXISMANUALMIN                      3620
 /* The X maximum, used with ZUP_nXAXISRANGECONTROL 2 or 3. */
 #define ZUP_dXAXISMANUALMAX                      3625
+/* 1: data labels are drawn with the data (the menu's Include Data Labels). */
 #define ZUP_nINCLUDEDATALABELS                   3630
+/* The end user's copy of ZUP_nINCLUDEDATALABELS. */
 #define ZUP_nCUSTOMINCLUDEDATALABELS             3635
+/* SGraph and PGraph, 1: Bubble is offered (cleared with more than one axis). */
 #define ZUP_nALLOWBUBBLE                         3640
+/* Bubble size: 0 small, 1 medium, 2 large; other values draw as 1. */
 #define ZUP_nBUBBLESIZE                          3641
+/* 1: the Include Data Labels menu entry is offered. */
 #define ZUP_nALLOWDATALABELS                     3642
 /* A label per data cell, shown beside single values (see ZUP_nINCLUDEDATALABELS). */
 #define ZUP_szDATAPOINTLABELS                    3643
@@ -568,6 +698,7 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_dXAXISMINORTICK                      3645
 /* Major tick spacing of the X axis, with ZUP_nXAXISMANUALTICKS. */
 #define ZUP_dXAXISMAJORTICK                      3646
+/* SGraph and PGraph, 1: Stick is offered. */
 #define ZUP_nALLOWSTICK                          3648
 #define ZUP_nSCROLLZOOMEDX                       3652
 #define ZUP_nSGNOPOINTSELECTION                  3653
@@ -575,6 +706,8 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_nXAXISTICKOPTION                     3655
 /* The X value that marks a missing value. */
 #define ZUP_dNULLDATAVALUEX                      3656
+/* The library's comparison-pass flag while plotting: 1 draws only the comparison and right-axis
+ * subsets, 0 only the others. Hosts leave it alone. */
 #define ZUP_nPARTIALDRAW                         3657
 /* Appends new points to the X data, as ZUP_faAPPENDYDATA does for Y. */
 #define ZUP_faAPPENDXDATA                        3658
@@ -621,7 +754,9 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_szXAXISPREFIXSUFFIX                  3678
 /* Text put before or after the top X-axis values. */
 #define ZUP_szTXAXISPREFIXSUFFIX                 3679
+/* SGraph and PGraph, 1: Contour Lines is offered. */
 #define ZUP_nALLOWCONTOURLINES                   3680
+/* SGraph and PGraph, 1: Contour Colors is offered. */
 #define ZUP_nALLOWCONTOURCOLORS                  3681
 /* The Z minimum, used with ZUP_nZAXISRANGECONTROL 1 or 3 (an SGraph's contour range, the 3D
  * graph's Z axis). */
@@ -640,6 +775,7 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_nPGRAPHMODE                          3800
 #define ZUP_nSMITHRINGLABELS                     3801
 #define ZUP_nPOLARAXISLINES                      3802
+/* SGraph and PGraph: the setting of ZUP_nDATAMARKERSTYLE under another number. */
 #define ZUP_nSGDATAMARKERSTYLE                   3803
 #define ZUP_nGROUPPERCENT                        3900
 #define ZUP_nCUSTOMGROUPPERCENT                  3905
@@ -716,7 +852,8 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_nSMITHRINGTRIM               ZUP_nSMITHRINGLABELS
 #define ZUP_nUNUSED4009                  ZUP_nRESERVED4009
 
-/* Plotting methods (ZUP_nPLOTTINGMETHOD). */
+/* Plotting methods of the graph types (ZUP_nPLOTTINGMETHOD, ZUP_nCUSTOMPLOTTINGMETHOD,
+ * ZUP_nCOMPARISONPLOTTINGMETHOD, ZUP_nCUSTOMCOMPARISONPLOTTINGMETHOD). */
 #define ZUGPM_LINE                       0
 #define ZUGPM_BAR                        1
 #define ZUGPM_POINT                      2
@@ -743,8 +880,9 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUGPM_CONTOURLINES               23
 #define ZUGPM_CONTOURCOLORS              24
 
-/* Plotting methods of the three-dimensional graph: surfaces, bars and host polygons, and
-   scatter mode (ZUP_nPOLYGONMODE 4). */
+/* Plotting methods of the three-dimensional graph, the values its ZUP_nPLOTTINGMETHOD takes:
+   the first five for surfaces, bars and host polygons, the last three in scatter mode
+   (polygon mode 4). */
 #define ZU3DPM_WIREFRAME                 0
 #define ZU3DPM_SURFACE                   1
 #define ZU3DPM_SURFACESHADING            2
