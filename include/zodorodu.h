@@ -63,24 +63,39 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_faYDATA                              2140
 /* The monochrome style the viewing-style key cycles to: 1 with symbols, 0 plain. */
 #define ZUP_nMONOWITHSYMBOLS                     2145
+/* Paper orientation when printing: 0 the printer's own, 2 portrait, any other value landscape. */
 #define ZUP_nPRINTORIENTATION                    2150
 /* 1: the window paints through an off-screen bitmap stretched onto it. */
 #define ZUP_nMEMORYBITMAP                        2155
+/* A value handed to the print and text-export dialogs when they open. */
 #define ZUP_nDIALOGFLAG                          2160
+/* 1: the customization dialog is offered (menu entry, double click, keys). */
 #define ZUP_nALLOWCUSTOMIZATION                  2165
+/* 1: export is offered (the Export menu entry and buttons, the text-export and print keys). */
 #define ZUP_nALLOWEXPORT                         2170
+/* 1: the maximized view is offered (menu entry, key, sheet button). */
 #define ZUP_nALLOWMAXIMIZE                       2175
 /* 1: the popup menu opens on the right mouse button and from the keyboard. */
 #define ZUP_nALLOWPOPUPMENU                      2180
+/* Mouse and keyboard handling: 0 none, 1 both, 2 mouse only, 3 keyboard only; other values
+ * become 1 at reinitialization. */
 #define ZUP_nUSERINTERACTION                     2185
 /* The colours (COLORREF) cycled over the subsets in the colour viewing style. */
 #define ZUP_dwaSUBSETCOLORS                      2190
 /* The grey shades cycled over the subsets in the monochrome viewing styles. */
 #define ZUP_dwaSUBSETSHADES                      2195
+/* The logical page width by which the window rectangle is scaled when the chart fits itself to
+ * its parent (ZUWM_FITTOPARENT); 0 sends debug message 50003. */
 #define ZUP_nPAGEWIDTH                           2200
+/* The logical page height, as ZUP_nPAGEWIDTH; 0 sends debug message 50004. */
 #define ZUP_nPAGEHEIGHT                          2205
+/* The window's rectangle in page units (ZUP_nPAGEWIDTH x ZUP_nPAGEHEIGHT), used when the chart
+ * fits itself to its parent. */
 #define ZUP_rectPAGELOCATION                     2210
+/* Set to 1 when the end user applied a change through the customization dialog or the popup
+ * menu; the host reads and clears it. */
 #define ZUP_nCUSTOMIZED                          2215
+/* 1 while a modal dialog of the object is open. */
 #define ZUP_nDIALOGACTIVE                        2220
 /* Which settings are in effect: 0 the host's, 1 the end user's copies (the CUSTOM ids). */
 #define ZUP_nUSECUSTOMSETTINGS                   2225
@@ -92,40 +107,82 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_nDATASHADOWS                         2240
 /* The end user's copy of ZUP_nDATASHADOWS. */
 #define ZUP_nCUSTOMDATASHADOWS                   2245
+/* The desk background colour (COLORREF) of the monochrome viewing styles. */
 #define ZUP_nMONODESKBACKCOLOR                   2250
+/* The desk foreground colour (COLORREF) of the monochrome viewing styles. */
 #define ZUP_nMONODESKFORECOLOR                   2255
+/* The shadow colour (COLORREF) of the monochrome viewing styles. */
 #define ZUP_nMONOSHADOWCOLOR                     2260
+/* The graph foreground colour (COLORREF) of the monochrome viewing styles. */
 #define ZUP_nMONOGRAPHFORECOLOR                  2265
+/* The graph background colour (COLORREF) of the monochrome viewing styles. */
 #define ZUP_nMONOGRAPHBACKCOLOR                  2270
+/* The table foreground colour (COLORREF) of the monochrome viewing styles. */
 #define ZUP_nMONOTABLEFORECOLOR                  2275
+/* The table background colour (COLORREF) of the monochrome viewing styles. */
 #define ZUP_nMONOTABLEBACKCOLOR                  2280
+/* The end user's copy of ZUP_nMONODESKBACKCOLOR. */
 #define ZUP_nCUSTOMMONODESKBACKCOLOR             2285
+/* The end user's copy of ZUP_nMONODESKFORECOLOR. */
 #define ZUP_nCUSTOMMONODESKFORECOLOR             2290
+/* The end user's copy of ZUP_nMONOSHADOWCOLOR. */
 #define ZUP_nCUSTOMMONOSHADOWCOLOR               2295
+/* The end user's copy of ZUP_nMONOGRAPHFORECOLOR. */
 #define ZUP_nCUSTOMMONOGRAPHFORECOLOR            2300
+/* The end user's copy of ZUP_nMONOGRAPHBACKCOLOR. */
 #define ZUP_nCUSTOMMONOGRAPHBACKCOLOR            2305
+/* The end user's copy of ZUP_nMONOTABLEFORECOLOR. */
 #define ZUP_nCUSTOMMONOTABLEFORECOLOR            2310
+/* The end user's copy of ZUP_nMONOTABLEBACKCOLOR. */
 #define ZUP_nCUSTOMMONOTABLEBACKCOLOR            2315
+/* The desk background colour (COLORREF) of the colour viewing style. */
 #define ZUP_nDESKBACKCOLOR                       2320
+/* The desk foreground colour (COLORREF) of the colour viewing style. */
 #define ZUP_nDESKFORECOLOR                       2325
+/* The shadow colour (COLORREF) of the colour viewing style. */
 #define ZUP_nSHADOWCOLOR                         2330
+/* The graph foreground colour (COLORREF) of the colour viewing style. */
 #define ZUP_nGRAPHFORECOLOR                      2335
+/* The graph background colour (COLORREF) of the colour viewing style. */
 #define ZUP_nGRAPHBACKCOLOR                      2340
+/* The table foreground colour (COLORREF) of the colour viewing style. */
 #define ZUP_nTABLEFORECOLOR                      2345
+/* The table background colour (COLORREF) of the colour viewing style. */
 #define ZUP_nTABLEBACKCOLOR                      2350
+/* The end user's copy of ZUP_nDESKBACKCOLOR. */
 #define ZUP_nCUSTOMDESKBACKCOLOR                 2355
+/* The end user's copy of ZUP_nDESKFORECOLOR. */
 #define ZUP_nCUSTOMDESKFORECOLOR                 2360
+/* The end user's copy of ZUP_nSHADOWCOLOR. */
 #define ZUP_nCUSTOMSHADOWCOLOR                   2365
+/* The end user's copy of ZUP_nGRAPHFORECOLOR. */
 #define ZUP_nCUSTOMGRAPHFORECOLOR                2370
+/* The end user's copy of ZUP_nGRAPHBACKCOLOR. */
 #define ZUP_nCUSTOMGRAPHBACKCOLOR                2375
+/* The end user's copy of ZUP_nTABLEFORECOLOR. */
 #define ZUP_nCUSTOMTABLEFORECOLOR                2380
+/* The end user's copy of ZUP_nTABLEBACKCOLOR. */
 #define ZUP_nCUSTOMTABLEBACKCOLOR                2385
+/* The desk background colour in effect, worked out at reinitialization from the viewing style
+ * and the settings in use. */
 #define ZUP_nDESKBACKCOLORINUSE                  2390
+/* The desk foreground colour in effect, worked out at reinitialization from the viewing style
+ * and the settings in use. */
 #define ZUP_nDESKFORECOLORINUSE                  2395
+/* The shadow colour in effect, worked out at reinitialization from the viewing style and the
+ * settings in use. */
 #define ZUP_nSHADOWCOLORINUSE                    2400
+/* The graph foreground colour in effect, worked out at reinitialization from the viewing style
+ * and the settings in use. */
 #define ZUP_nGRAPHFORECOLORINUSE                 2405
+/* The graph background colour in effect, worked out at reinitialization from the viewing style
+ * and the settings in use. */
 #define ZUP_nGRAPHBACKCOLORINUSE                 2410
+/* The table foreground colour in effect, worked out at reinitialization from the viewing style
+ * and the settings in use. */
 #define ZUP_nTABLEFORECOLORINUSE                 2415
+/* The table background colour in effect, worked out at reinitialization from the viewing style
+ * and the settings in use. */
 #define ZUP_nTABLEBACKCOLORINUSE                 2420
 /* Decimals of the numbers shown, at most ZUP_nMAXPRECISION. */
 #define ZUP_nPRECISION                           2425
@@ -190,21 +247,41 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_szTABLEFONT                          2565
 /* The end user's copy of ZUP_szTABLEFONT. */
 #define ZUP_szCUSTOMTABLEFONT                    2570
+/* With ZUP_nMEMORYBITMAP, 1: the memory DC and bitmap made by ZUallocateindmemory are kept
+ * between paints instead of being made for each paint. */
 #define ZUP_nKEEPMEMORYBITMAP                    2574
+/* The handle of the off-screen bitmap. */
 #define ZUP_nMEMORYBITMAPHANDLE                  2575
+/* The handle of the off-screen memory DC. */
 #define ZUP_nMEMORYDCHANDLE                      2580
+/* 1: hot spots are recorded over the subset labels (the legend's entries). */
 #define ZUP_nSUBSETHOTSPOTS                      2600
+/* 1: hot spots are recorded over the point labels. */
 #define ZUP_nPOINTHOTSPOTS                       2605
+/* The hot spot found by the last hit test (ZUgethotspot); its kind is a ZUHS_* code. */
 #define ZUP_structHOTSPOTDATA                    2610
+/* The last key-down message the chart received. */
 #define ZUP_structKEYDATA                        2612
+/* 1: when the object changed or its image is stale, painting and ZUgetmeta first reinitialize
+ * it and rebuild the image. */
 #define ZUP_nAUTOREFRESH                         2615
 #define ZUP_nRESERVED2616                        2616
+/* The data cursor: 0 none, 1 a vertical line at the cursor point, 2 a cross through the value,
+ * 3 a small box around it, 4 the vertical line and a horizontal line at the mouse's height, 5 a
+ * cross at the mouse position. */
 #define ZUP_nCURSORMODE                          2617
+/* The subset of the data cursor. */
 #define ZUP_nCURSORSUBSET                        2618
+/* The point of the data cursor; setting it moves and redraws the cursor and is refused on a
+ * missing value. */
 #define ZUP_nCURSORPOINT                         2619
+/* The text shown with the data cursor: 0 none, 1 the X value, 2 the Y value, 3 both. */
 #define ZUP_nCURSORPROMPTSTYLE                   2620
+/* 1: the value text follows the mouse while it moves over data. */
 #define ZUP_nCURSORPROMPTTRACKING                2621
+/* 1: in cursor modes 4 and 5 a mouse click moves the data cursor. */
 #define ZUP_nMOUSECURSORCONTROL                  2622
+/* 1: the Show Annotations check box and menu entry are offered. */
 #define ZUP_nALLOWANNOTATIONCONTROL              2623
 /* When not empty, only these subsets get a legend entry. */
 #define ZUP_naSUBSETSTOLEGEND                    2624
@@ -214,6 +291,8 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_szaLEGENDANNOTATIONTEXT              2626
 /* The colour of each extra legend entry. */
 #define ZUP_dwaLEGENDANNOTATIONCOLOR             2627
+/* The subset scroll bar's position, from 1: the first subset shown; on a PieChart the pie
+ * shown. */
 #define ZUP_nSUBSETSCROLLPOS                     2628
 /* Debug output of the whole library, whichever object sets it: 0 off, 1 on (ZU_DEBUG_STDERR=1
  * switches it on from start-up). */
@@ -222,6 +301,7 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_szaMULTISUBTITLES                    2630
 /* Up to 10 title lines at the bottom of the chart. */
 #define ZUP_szaMULTIBOTTOMTITLES                 2631
+/* 1: an inverted rectangle is drawn around the client area while the chart has the focus. */
 #define ZUP_nFOCUSRECT                           2632
 /* Factor on the computed text font size. */
 #define ZUP_fFONTSIZEFACTOR                      2634
@@ -230,43 +310,76 @@ ZU_API int32_t ZUreset(int32_t hObject);
 /* How a cell number is made: 1 subset by subset (subset x points + point), 0 point by point
  * (point x subsets + subset). */
 #define ZUP_nDATAORDER                           2636
+/* The last mouse position in client pixels. */
 #define ZUP_ptLASTMOUSEMOVE                      2637
 #define ZUP_nRESERVED2638                        2638
 /* Z values: an SGraph's contour values, the 3D graph's depth data; a PGraph keeps its ring values
  * here. Setting a cell beyond the end grows the list. */
 #define ZUP_faZDATA                              2900
+/* Set by the library when the image is rebuilt; the next paint then redraws the kept memory
+ * bitmap. */
 #define ZUP_nIMAGECHANGED                        2905
+/* 1: the U key sends WM_CLEAR to the parent window. */
 #define ZUP_nCLEARKEYTOPARENT                    2910
+/* A host window that the chart repaints (or sends ZUWM_INVALIDATE) instead of its own; see
+ * ZUWM_INVALIDATE. */
 #define ZUP_nNOTIFYWINDOW                        2915
+/* 1 while the object is painting. */
 #define ZUP_nPAINTING                            2916
+/* The mouse cursor over the chart: a ZUCS_* code or a cursor handle; 0 becomes 1 at
+ * reinitialization. */
 #define ZUP_nCURSOR                              2917
+/* The mouse cursor while a zoom box is large enough (a cursor handle; 0 the library's own). */
 #define ZUP_nZOOMCURSOR                          2918
+/* The mouse cursor over a hot spot (a cursor handle; 0 the library's hand). */
 #define ZUP_nHOTSPOTCURSOR                       2919
+/* The mouse cursor while a zoom box is below the minimum size (a cursor handle; 0 the library's
+ * own). */
 #define ZUP_nNOZOOMCURSOR                        2920
+/* 1: the customization dialog and the menus change the host's settings themselves (no end-user
+ * copies; the sheet's "Original" button is hidden). */
 #define ZUP_nCUSTOMIZEHOSTVALUES                 2921
+/* 1: the Help button and the Help menu entry are hidden. */
 #define ZUP_nNOHELP                              2922
+/* The help file the Help buttons and menu entry name. */
 #define ZUP_szHELPFILE                           2923
+/* 1: a hot spot (ZUHS_MAINTITLE) is recorded over the main title. */
 #define ZUP_nMAINTITLEHOTSPOT                    2924
+/* 1: a hot spot (ZUHS_SUBTITLE) is recorded over the subtitle. */
 #define ZUP_nSUBTITLEHOTSPOT                     2925
 #define ZUP_nRESERVED2926                        2926
 /* The character set of every font the object makes. */
 #define ZUP_nCHARSET                             2927
+/* 1: the Export dialog offers JPEG; 0 hides it. */
 #define ZUP_nALLOWJPEGEXPORT                     2928
+/* 1: the customization sheet shows its first page (General; on an SGraph3D and a PieChart their
+ * own first page). */
 #define ZUP_nSHOWGENERALPAGE                     2930
+/* 1: the sheet shows its second page (Plot of the graph types, Slices of a PieChart, More of an
+ * SGraph3D). */
 #define ZUP_nSHOWPLOTPAGE                        2931
+/* 1: the sheet shows the Subsets page (graph types only). */
 #define ZUP_nSHOWSUBSETSPAGE                     2932
+/* 1: the sheet shows the Points page (Graph only). */
 #define ZUP_nSHOWPOINTSPAGE                      2933
+/* 1: the sheet shows the Font page. */
 #define ZUP_nSHOWFONTPAGE                        2934
+/* 1: the sheet shows the Color page. */
 #define ZUP_nSHOWCOLORPAGE                       2935
+/* 1: the sheet shows the Style page. */
 #define ZUP_nSHOWSTYLEPAGE                       2936
+/* 1: the sheet shows the Axis page. */
 #define ZUP_nSHOWAXISPAGE                        2937
 /* The X-axis title (the 3D graph's X-axis title on an SGraph3D). */
 #define ZUP_szXAXISLABEL                         3000
 /* Several Y axes: the number of consecutive subsets on each axis, up to 6 entries; used only when
  * they add up to ZUP_nSUBSETS. */
 #define ZUP_naMULTIAXESSUBSETS                   3001
+/* Graph annotations: the axis (0 to 5) each belongs to. */
 #define ZUP_naGRAPHANNOTATIONAXIS                3002
+/* Y-axis annotations: the axis each belongs to. */
 #define ZUP_naYAXISANNOTATIONAXIS                3003
+/* An axis per horizontal line annotation, stored and saved; the drawing does not read it. */
 #define ZUP_naHORZLINEANNOTATIONAXIS             3004
 /* The Y-axis title of the current axis (ZUP_nCURRENTAXIS); the 3D graph's Y-axis title on an
  * SGraph3D. */
@@ -314,6 +427,7 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_nHIGHLOWSTYLE                        3021
 /* 1: Bar is offered in the plotting-method menu and on the Plot page. */
 #define ZUP_nALLOWBAR                            3022
+/* The axis and the X and Y values of the point last given to the hot-spot test. */
 #define ZUP_structGRAPHLOCATION                  3023
 /* Appends new points to the double Y data, as ZUP_faAPPENDYDATA does. */
 #define ZUP_daAPPENDYDATA                        3024
@@ -363,19 +477,28 @@ ZU_API int32_t ZUreset(int32_t hObject);
 /* The line between the bands of stacked axes: 0 none, 1 thin, 2 medium, 3 thick, 4 thick with
  * an X axis along it; on a PGraph the offset of the polar angle in degrees. */
 #define ZUP_nDATAMARKERSTYLE                     3046
+/* The axis under the lower edge of the last zoom box, recorded by mouse zooming. */
 #define ZUP_nZOOMFIRSTPOINT                      3047
+/* The axis under the upper edge of the last zoom box, recorded by mouse zooming. */
 #define ZUP_nZOOMLASTPOINT                       3048
+/* The plot area in client pixels (also on a PieChart). */
 #define ZUP_rectGRAPHAREA                        3049
 /* The Y range of the current axis: 0 automatic, 1 minimum given, 2 maximum given, 3 both given
  * (ZUP_dYAXISMANUALMIN, ZUP_dYAXISMANUALMAX). The other scales have their own. */
 #define ZUP_nYAXISRANGECONTROL                   3050
+/* The area of the current Y axis in client pixels; on a PGraph the box of the polar or Smith
+ * circle. */
 #define ZUP_rectAXISAREA                         3051
+/* The title of the Y-axis annotations. */
 #define ZUP_szYAXISANNOTATIONTITLE               3052
+/* The title of the X-axis annotations. */
 #define ZUP_szXAXISANNOTATIONTITLE               3053
+/* The title of the right Y-axis annotations. */
 #define ZUP_szRYAXISANNOTATIONTITLE              3054
 /* With an automatic range (range control 0) reinitialization writes the range it chose back
  * into the manual pair; on a logarithmic scale those values are base-10 exponents. */
 #define ZUP_dYAXISMANUALMIN                      3055
+/* The title of the top X-axis annotations. */
 #define ZUP_szTXAXISANNOTATIONTITLE              3056
 /* 1: values beyond 99000 or below 0.01 are shown divided by a power of ten, which the axis
  * title shows. */
@@ -393,6 +516,7 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_nHIGHLOWCOLORS                       3062
 #define ZUP_nAUTOSCALEPADDING                    3063
 #define ZUP_nCLAMPMARGIN                         3064
+/* 1: the scrolling-subsets controls are disabled; set with more than one axis. */
 #define ZUP_nNOSCROLLINGSUBSETS                  3065
 /* An option read by the line and point plotters. */
 #define ZUP_nPOINTLINEOPTION                     3066
@@ -401,7 +525,11 @@ ZU_API int32_t ZUreset(int32_t hObject);
 /* The polynomial degree of the best-fit line or curve of each subset; 0 follows
  * ZUP_nBESTFITOPTION. */
 #define ZUP_naBESTFITDEGREE                      3068
+/* 1: with ZUP_nZOOMSTYLE 0 and no subset scrolling, the vertical scroll bar scrolls the zoomed
+ * Y range; cleared with more than one axis. */
 #define ZUP_nSCROLLOPTION                        3069
+/* Subsets shown at once with a subset scroll bar; 0 no scrolling; forced to 0 with more than
+ * one axis. */
 #define ZUP_nSCROLLINGSUBSETS                    3070
 /* Text put before or after the Y-axis values of the current axis (a prefix and a suffix). */
 #define ZUP_szYAXISPREFIXSUFFIX                  3071
@@ -411,11 +539,13 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_dRYAXISZOOMMIN                       3073
 /* The zoomed right Y maximum of the current axis. */
 #define ZUP_dRYAXISZOOMMAX                       3074
+/* The end user's copy of ZUP_nSCROLLINGSUBSETS. */
 #define ZUP_nCUSTOMSCROLLINGSUBSETS              3075
 /* 1: grid lines also at the minor ticks of the X axis. */
 #define ZUP_nXAXISGRID                           3078
 /* 1: grid lines also at the minor ticks of the top X axis. */
 #define ZUP_nTXAXISGRID                          3079
+/* The subsets to plot, by number; invalid entries are removed with debug message 50028. */
 #define ZUP_naRANDOMSUBSETSTOGRAPH               3080
 /* Point marker size: 0 small, 1 medium, 2 large (other values are stored back clamped when
  * markers are sized). */
@@ -423,14 +553,19 @@ ZU_API int32_t ZUreset(int32_t hObject);
 /* Where the legend goes: 0 rows above the plot, 1 rows below it, 2 columns at the left, 3
  * columns at the right. */
 #define ZUP_nLEGENDSTYLE                         3082
+/* 1: the point-label font shrinks in steps of 0.9 until the labels fit. */
 #define ZUP_nFITPOINTLABELS                      3083
+/* 1: hot spots are recorded over the axes. */
 #define ZUP_nAXISHOTSPOTS                        3084
+/* The end user's copy of ZUP_naRANDOMSUBSETSTOGRAPH. */
 #define ZUP_naCUSTOMRANDOMSUBSETSTOGRAPH         3085
 /* Graph, 1: appending data does not rebuild the image at once. */
 #define ZUP_nAPPENDNOREFRESH                     3086
 /* An option read by the point plotter. */
 #define ZUP_nPOINTPLOTOPTION                     3087
 #define ZUP_nRESERVED3088                        3088
+/* Graph annotations: nonzero records a hot spot for that one; an empty list records one for
+ * every annotation. */
 #define ZUP_naGRAPHANNOTATIONHOTSPOT             3089
 /* How the current axis's subsets are drawn: a ZUGPM_* code (line, bar, point, area, ...); on an
  * SGraph3D a ZU3DPM_* code. */
@@ -476,59 +611,96 @@ ZU_API int32_t ZUreset(int32_t hObject);
 /* The number of the current axis's subsets, just before its right-axis ones, drawn as
  * comparison subsets. */
 #define ZUP_nCOMPARISONSUBSETS                   3130
+/* 1: a double click on data shows a popup with that point's values. */
 #define ZUP_nPOINTINFOONDBLCLK                   3200
+/* Horizontal line annotations: the text of each */
 #define ZUP_szaHORZLINEANNOTATIONTEXT            3201
+/* The end user's copy of ZUP_nSHOWANNOTATIONS. */
 #define ZUP_nCUSTOMSHOWANNOTATIONS               3202
 #define ZUP_nRESERVEDSETTING                     3203
 #define ZUP_nCUSTOMRESERVEDSETTING               3204
+/* 1: a hot spot is recorded over the plot area. */
 #define ZUP_nGRAPHHOTSPOT                        3205
+/* 1: annotations are drawn after the data, 0 before it. */
 #define ZUP_nANNOTATIONSINFRONT                  3208
+/* 1: hot spots are recorded over the data points. */
 #define ZUP_nDATAHOTSPOTS                        3210
+/* The points the data cursor moves on Page Up and Page Down. */
 #define ZUP_nCURSORPAGESTEP                      3211
 /* Lines do not join consecutive points further apart in X than this. */
 #define ZUP_dLINEGAPTHRESHOLD                    3212
+/* Y-axis annotations: the position of each on the Y axis; the list's length is their number. */
 #define ZUP_daYAXISANNOTATION                    3213
+/* Y-axis annotations: the text of each. */
 #define ZUP_szaYAXISANNOTATIONTEXT               3214
 /* 1: the data points are marked. */
 #define ZUP_nMARKDATAPOINTS                      3215
+/* Y-axis annotations: the type of each. */
 #define ZUP_naYAXISANNOTATIONTYPE                3216
+/* Y-axis annotations: the colour of each. */
 #define ZUP_dwaYAXISANNOTATIONCOLOR              3217
+/* X-axis annotations: the position of each on the X axis; the list's length is their number. */
 #define ZUP_daXAXISANNOTATION                    3218
+/* X-axis annotations: the text of each. */
 #define ZUP_szaXAXISANNOTATIONTEXT               3219
 /* The end user's copy of ZUP_nMARKDATAPOINTS. */
 #define ZUP_nCUSTOMMARKDATAPOINTS                3220
+/* X-axis annotations: the type of each. */
 #define ZUP_naXAXISANNOTATIONTYPE                3221
+/* X-axis annotations: the colour of each. */
 #define ZUP_dwaXAXISANNOTATIONCOLOR              3222
+/* 1: graph annotations are drawn even when annotations are switched off. */
 #define ZUP_nSHOWGRAPHANNOTATIONS                3223
+/* 1: vertical line annotations are drawn even when annotations are switched off. */
 #define ZUP_nSHOWVERTLINEANNOTATIONS             3224
 /* The number of the current axis's last subsets that are plotted against the right Y axis. */
 #define ZUP_nRYAXISCOMPARISONSUBSETS             3225
+/* 1: horizontal line annotations are drawn even when annotations are switched off. */
 #define ZUP_nSHOWHORZLINEANNOTATIONS             3226
+/* 1: Y-axis annotations are drawn even when annotations are switched off. */
 #define ZUP_nSHOWYAXISANNOTATIONS                3227
+/* 1: X-axis annotations are drawn even when annotations are switched off. */
 #define ZUP_nSHOWXAXISANNOTATIONS                3228
+/* 1: hot spots are recorded over the graph annotations (see ZUP_naGRAPHANNOTATIONHOTSPOT). */
 #define ZUP_nGRAPHANNOTATIONHOTSPOTS             3229
 /* The right Y scale of the current axis: 0 automatic (logarithmic when the data span more than
  * three decades), 1 linear, 2 logarithmic. */
 #define ZUP_nRYAXISSCALETYPE                     3230
+/* 1: hot spots are recorded over the vertical line annotations. */
 #define ZUP_nVERTLINEANNOTATIONHOTSPOTS          3231
+/* 1: hot spots are recorded over the horizontal line annotations. */
 #define ZUP_nHORZLINEANNOTATIONHOTSPOTS          3232
+/* 1: hot spots are recorded over the Y-axis annotations. */
 #define ZUP_nYAXISANNOTATIONHOTSPOTS             3233
+/* 1: hot spots are recorded over the X-axis annotations. */
 #define ZUP_nXAXISANNOTATIONHOTSPOTS             3234
 /* When not 0, automatic scaling of the current axis's right Y values starts from this power of
  * ten. */
 #define ZUP_nRYAXISPRESETPOWER                   3235
+/* Graph annotations: the colour of each; an empty list gives all the graph foreground colour. */
 #define ZUP_dwaGRAPHANNOTATIONCOLOR              3236
+/* Vertical line annotations: the colour of each. */
 #define ZUP_dwaVERTLINEANNOTATIONCOLOR           3237
+/* Horizontal line annotations: the colour of each. */
 #define ZUP_dwaHORZLINEANNOTATIONCOLOR           3238
 /* The right Y range of the current axis: 0 automatic, 1 minimum given, 2 maximum given, 3 both
  * given (ZUP_dRYAXISMANUALMIN, ZUP_dRYAXISMANUALMAX). */
 #define ZUP_nRYAXISRANGECONTROL                  3240
+/* Text size of graph annotations in percent of the base font (kept within 20 to 100 at
+ * reinitialization). */
 #define ZUP_nGRAPHANNOTATIONTEXTSIZE             3242
+/* Text size of line annotations in percent of the base font (kept within 20 to 100 at
+ * reinitialization). */
 #define ZUP_nLINEANNOTATIONTEXTSIZE              3243
+/* Text size of axis annotations in percent (kept within 20 to 100 at reinitialization). */
 #define ZUP_nAXISANNOTATIONTEXTSIZE              3244
 /* The right Y minimum of the current axis, used with ZUP_nRYAXISRANGECONTROL 1 or 3. */
 #define ZUP_dRYAXISMANUALMIN                     3245
+/* Graph annotations: the type of each; below 1000 on the left Y scale, 1000 and up on the right
+ * one (1000 taken off), 30000 and up not drawn. */
 #define ZUP_naGRAPHANNOTATIONTYPE                3246
+/* 0 the chart zooms itself; 1 a box is dragged and the ranges are only recorded and reported to
+ * the host; 2 and up a line is dragged and the values at its ends reported. */
 #define ZUP_nZOOMSTYLE                           3247
 /* The zoomed X minimum. */
 #define ZUP_dXAXISZOOMMIN                        3248
@@ -536,8 +708,13 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_dXAXISZOOMMAX                        3249
 /* The right Y maximum of the current axis, used with ZUP_nRYAXISRANGECONTROL 2 or 3. */
 #define ZUP_dRYAXISMANUALMAX                     3250
+/* Data hot spots are recorded only while graphed subsets x points is at most this;
+ * reinitialization sets it back to 900000. */
 #define ZUP_nDATAHOTSPOTLIMIT                    3251
+/* After an image build the data cursor is drawn only while graphed subsets x points exceeds
+ * this value. */
 #define ZUP_nCURSORDATALIMIT                     3252
+/* The point scroll bar's page, from 1: the first point shown. */
 #define ZUP_nPOINTSCROLLPOS                      3253
 /* 1: Area is offered in the plotting-method menu and on the Plot page. */
 #define ZUP_nALLOWAREA                           3254
@@ -546,6 +723,7 @@ ZU_API int32_t ZUreset(int32_t hObject);
 /* The power of ten the current axis's right Y values are shown divided by, worked out by the
  * scaling. */
 #define ZUP_nRYAXISSCALEPOWER                    3256
+/* Vertical X labels read from bottom to top when 1, from top to bottom when 0. */
 #define ZUP_nXLABELSVERTICAL                     3257
 /* A colour per data cell that replaces the subset colour for that value. */
 #define ZUP_dwaPOINTCOLORS                       3258
@@ -598,7 +776,10 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_nALLOWPOINT                          3280
 /* 1: Points + Best Fit Line is offered in the plotting-method menu and on the Plot page. */
 #define ZUP_nALLOWBESTFITLINE                    3281
+/* Mouse zooming: 0 off, 1 a band of full height zooms X only, 2 a band of full width zooms Y
+ * only, 3 a free box zooms both. */
 #define ZUP_nZOOMMODE                            3282
+/* 1: the graph is zoomed (Undo Zoom is enabled). */
 #define ZUP_nZOOMED                              3283
 /* The zoomed Y minimum of the current axis, written by mouse zooming and scrolling. */
 #define ZUP_dYAXISZOOMMIN                        3284
@@ -612,42 +793,78 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_nALLOWPOINTSPLUSSPLINE               3288
 /* An index 0 to 9 read by the line and area plotters. */
 #define ZUP_nPLOTLINEOPTION                      3289
+/* 1: annotations are shown. */
 #define ZUP_nSHOWANNOTATIONS                     3290
+/* Graph annotations: the X of each (on a PGraph the angle in degrees); the list's length is the
+ * number of annotations. */
 #define ZUP_daGRAPHANNOTATIONX                   3291
+/* Graph annotations: the Y of each (on a PGraph the radius). */
 #define ZUP_daGRAPHANNOTATIONY                   3292
+/* Graph annotations: the text of each (cut to 127 characters when drawn). */
 #define ZUP_szaGRAPHANNOTATIONTEXT               3293
+/* At most this many neighbouring line annotations are placed together; stored back within 5 to
+ * 200 when drawn. */
 #define ZUP_nLINEANNOTATIONSTACKLIMIT            3296
+/* Vertical line annotations: the X of each line; with annotations on they are drawn when they
+ * have texts too. */
 #define ZUP_daVERTLINEANNOTATION                 3297
+/* Vertical line annotations: the text of each, drawn turned by 90 degrees */
 #define ZUP_szaVERTLINEANNOTATIONTEXT            3298
+/* Horizontal line annotations: the Y of each line; with annotations on they are drawn when they
+ * have texts too. */
 #define ZUP_daHORZLINEANNOTATION                 3299
 /* Statistics codes, computed and consumed at reinitialization. Codes 90/91 sort every subset;
  * the point labels move with each subset's sort and so end in the last subset's order. */
 #define ZUP_naAUTOSTATSUBSETS                    3300
 /* Graph, 1: the stacked methods are not offered and are drawn as lines. */
 #define ZUP_nNOSTACKEDDATA                       3305
+/* 1: with a point scroll bar the view starts at the last points, 0 at the first. */
 #define ZUP_nPOINTSCROLLATEND                    3310
+/* The points shown: 0 a count (ZUP_nPOINTSTOGRAPH), 1 the list ZUP_naRANDOMPOINTSTOGRAPH. */
 #define ZUP_nUSERANDOMPOINTSTOGRAPH              3315
+/* The end user's copy of ZUP_nUSERANDOMPOINTSTOGRAPH. */
 #define ZUP_nCUSTOMUSERANDOMPOINTSTOGRAPH        3320
+/* Points shown at once with a point scroll bar; below 2 all. */
 #define ZUP_nPOINTSTOGRAPH                       3325
+/* The end user's copy of ZUP_nPOINTSTOGRAPH. */
 #define ZUP_nCUSTOMPOINTSTOGRAPH                 3330
+/* The points to plot, by number; invalid entries are removed with debug message 50029. */
 #define ZUP_naRANDOMPOINTSTOGRAPH                3335
+/* The end user's copy of ZUP_naRANDOMPOINTSTOGRAPH. */
 #define ZUP_naCUSTOMRANDOMPOINTSTOGRAPH          3340
+/* Point label direction: 0 automatic, 1 vertical, 2 horizontal, 3 slanted. */
 #define ZUP_nPOINTLABELORIENTATION               3345
+/* The end user's copy of ZUP_nPOINTLABELORIENTATION. */
 #define ZUP_nCUSTOMPOINTLABELORIENTATION         3350
+/* What a Graph shows: 0 the graph, 1 the table, 2 graph and table; other types are held at 0. */
 #define ZUP_nGRAPHANDTABLE                       3355
+/* The end user's copy of ZUP_nGRAPHANDTABLE. */
 #define ZUP_nCUSTOMGRAPHANDTABLE                 3360
+/* Subsets in the table: 0 the graphed ones, 1 all. */
 #define ZUP_nSUBSETSTOTABLE                      3365
+/* The end user's copy of ZUP_nSUBSETSTOTABLE. */
 #define ZUP_nCUSTOMSUBSETSTOTABLE                3370
+/* 1: hot spots are recorded over the data table. */
 #define ZUP_nTABLEHOTSPOTS                       3400
 /* Graph, 1: Histogram is offered (cleared with more than one axis). */
 #define ZUP_nALLOWHISTOGRAM                      3401
+/* Graph: candidate intervals between labelled points; the one giving the label count nearest
+ * ZUP_nPOINTLABELTARGET is used. */
 #define ZUP_naPOINTLABELINTERVALS                3403
+/* Graph: with many points the label interval is chosen so that about this many labels show. */
 #define ZUP_nPOINTLABELTARGET                    3404
+/* Graph: below this many graphed points every point is labelled. */
 #define ZUP_nPOINTLABELTHRESHOLD                 3405
 #define ZUP_dYAXISSTACKEDMAX                     3406
+/* The upper end of the point count on the Points page (the smaller of this and ZUP_nPOINTS). */
 #define ZUP_nMAXPOINTSTOGRAPH                    3407
+/* 1: no point selection: the Points page lists at most 15 points with its selection controls
+ * disabled, and text export keeps its point list disabled. */
 #define ZUP_nNOPOINTSELECTION                    3408
+/* When not empty, this text stands for the widest point label when the data table is sized. */
 #define ZUP_szTABLEWIDTHTEXT                     3409
+/* When not empty, the number in this text stands for the widest data value when the table is
+ * sized; a PGraph in mode 2 writes it at the centre. */
 #define ZUP_szTABLEWIDTHVALUE                    3410
 /* Graph, 1: Points + Best Fit Line II is offered. */
 #define ZUP_nALLOWBESTFITLINEII                  3413
@@ -657,12 +874,19 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_nAPPENDTOEND                         3415
 /* Graph, 1: Horizontal Bar is offered. */
 #define ZUP_nALLOWHORZBAR                        3416
+/* Graph: the offset of the first labelled point when labels are thinned. */
 #define ZUP_nPOINTLABELOFFSET                    3417
 #define ZUP_dYAXISSTACKEDMIN                     3418
 /* Graph, 1: Horizontal Bar Stacked and its percent form are offered. */
 #define ZUP_nALLOWHORZBARSTACKED                 3419
+/* Graph: 0 lists at reinitialization the subsets whose values are all equal or missing, which
+ * the histogram leaves out; 1 keeps that list empty. */
 #define ZUP_nSUBSETLISTOPTION                    3420
+/* 1: each table value is written with the prefix and suffix of its subset's axis
+ * (ZUP_szYAXISPREFIXSUFFIX, ZUP_szRYAXISPREFIXSUFFIX). */
 #define ZUP_nTABLEAXISCOLORS                     3421
+/* Graph, 1: the table choices (graph, table or both; subsets to table) are offered in the
+ * dialog and the menu. */
 #define ZUP_nALLOWTABLE                          3422
 /* Graph, 1: daily dates skip Saturdays and Sundays. */
 #define ZUP_nSKIPWEEKENDS                        3423
@@ -700,9 +924,14 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_dXAXISMAJORTICK                      3646
 /* SGraph and PGraph, 1: Stick is offered. */
 #define ZUP_nALLOWSTICK                          3648
+/* SGraph, 1: a horizontal scroll bar moves over the zoomed X range. */
 #define ZUP_nSCROLLZOOMEDX                       3652
+/* SGraph and PGraph: the setting of ZUP_nNOPOINTSELECTION under another number. */
 #define ZUP_nSGNOPOINTSELECTION                  3653
+/* SGraph and PGraph: the setting of ZUP_nPOINTLABELORIENTATION under another number. */
 #define ZUP_nSGPOINTLABELORIENTATION             3654
+/* SGraph numeric X labels are zero-padded to three characters (and marked with "+" when the
+ * labels are vertical). */
 #define ZUP_nXAXISTICKOPTION                     3655
 /* The X value that marks a missing value. */
 #define ZUP_dNULLDATAVALUEX                      3656
@@ -822,6 +1051,7 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_szaZAXISANNOTATIONTEXT               4037
 #define ZUP_naZAXISANNOTATIONTYPE                4038
 #define ZUP_dwaZAXISANNOTATIONCOLOR              4039
+/* SGraph3D graph annotations: the Z of each. */
 #define ZUP_daGRAPHANNOTATIONZ                   4040
 #define ZUP_nGRAPHANNOTATIONS3D                  4041
 #define ZUP_nALLOWWIREFRAME                      4042
