@@ -265,6 +265,7 @@ ZU_API int32_t ZUreset(int32_t hObject);
 /* 1: when the object changed or its image is stale, painting and ZUgetmeta first reinitialize
  * it and rebuild the image. */
 #define ZUP_nAUTOREFRESH                         2615
+/* Stored and returned; nothing else reads it. */
 #define ZUP_nRESERVED2616                        2616
 /* The data cursor: 0 none, 1 a vertical line at the cursor point, 2 a cross through the value,
  * 3 a small box around it, 4 the vertical line and a horizontal line at the mouse's height, 5 a
@@ -312,6 +313,7 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_nDATAORDER                           2636
 /* The last mouse position in client pixels. */
 #define ZUP_ptLASTMOUSEMOVE                      2637
+/* Stored and returned; nothing else reads it. */
 #define ZUP_nRESERVED2638                        2638
 /* Z values: an SGraph's contour values, the 3D graph's depth data; a PGraph keeps its ring values
  * here. Setting a cell beyond the end grows the list. */
@@ -347,6 +349,7 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_nMAINTITLEHOTSPOT                    2924
 /* 1: a hot spot (ZUHS_SUBTITLE) is recorded over the subtitle. */
 #define ZUP_nSUBTITLEHOTSPOT                     2925
+/* Stored and returned; nothing else reads it. */
 #define ZUP_nRESERVED2926                        2926
 /* The character set of every font the object makes. */
 #define ZUP_nCHARSET                             2927
@@ -464,6 +467,7 @@ ZU_API int32_t ZUreset(int32_t hObject);
  * adds to them whenever the data span calls for it, so a host that sends its data again in
  * original units resets the powers (or sets the preset powers) first. */
 #define ZUP_nYAXISSCALEPOWER                     3040
+/* Stored and saved; nothing else reads it. */
 #define ZUP_fRESERVEDFACTOR                      3041
 /* Factor on the legend's font size. */
 #define ZUP_fLEGENDFONTSIZEFACTOR                3042
@@ -495,8 +499,9 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_szXAXISANNOTATIONTITLE               3053
 /* The title of the right Y-axis annotations. */
 #define ZUP_szRYAXISANNOTATIONTITLE              3054
-/* With an automatic range (range control 0) reinitialization writes the range it chose back
- * into the manual pair; on a logarithmic scale those values are base-10 exponents. */
+/* The Y minimum of the current axis, used with ZUP_nYAXISRANGECONTROL 1 or 3. With an automatic
+ * range (range control 0) reinitialization writes the range it chose back into the manual pair;
+ * on a logarithmic scale those values are base-10 exponents. */
 #define ZUP_dYAXISMANUALMIN                      3055
 /* The title of the top X-axis annotations. */
 #define ZUP_szTXAXISANNOTATIONTITLE              3056
@@ -514,7 +519,11 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_nAREAPLOTOPTION                      3061
 /* 1: high/low bars take the subset colours (not in monochrome). */
 #define ZUP_nHIGHLOWCOLORS                       3062
+/* Percent of the data range added at both ends of an automatic axis; on a PGraph the radius
+ * margin. */
 #define ZUP_nAUTOSCALEPADDING                    3063
+/* Logical units by which plotted coordinates may leave the 0 to 5000 plot space before they are
+ * clamped. */
 #define ZUP_nCLAMPMARGIN                         3064
 /* 1: the scrolling-subsets controls are disabled; set with more than one axis. */
 #define ZUP_nNOSCROLLINGSUBSETS                  3065
@@ -563,6 +572,7 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_nAPPENDNOREFRESH                     3086
 /* An option read by the point plotter. */
 #define ZUP_nPOINTPLOTOPTION                     3087
+/* Stored and returned; nothing else reads it. */
 #define ZUP_nRESERVED3088                        3088
 /* Graph annotations: nonzero records a hot spot for that one; an empty list records one for
  * every annotation. */
@@ -575,8 +585,8 @@ ZU_API int32_t ZUreset(int32_t hObject);
 /* 1: the ticks of every linear axis start at the shown minimum, and the legend's contour bands at
  * the lowest Z value. */
 #define ZUP_nXAXISWHOLENUMBERS                   3092
-/* 1: the current Y axis steps in binary fractions and labels its values as halves to sixty-
- * fourths. */
+/* 1: the current Y axis steps in binary fractions and labels its values as halves to
+ * sixty-fourths. */
 #define ZUP_nYAXISWHOLENUMBERS                   3093
 /* 1: the current right Y axis steps in binary fractions, labelled as halves to sixty-fourths. */
 #define ZUP_nRYAXISWHOLENUMBERS                  3094
@@ -596,7 +606,8 @@ ZU_API int32_t ZUreset(int32_t hObject);
 /* A logarithmic axis spanning fewer decades than this shows its intermediate ticks; 0 or less is
  * taken as 7. */
 #define ZUP_nMINTICKSPACING                      3101
-/* How the best-fit result is shown after the points, 0 to 3. */
+/* On a window, a smallest size of the point plotter's markers: 0 none, 1 to 3 raise small
+ * markers to 1, 3 or 5 pixels. */
 #define ZUP_nBESTFITDISPLAY                      3102
 /* The end user's copy of ZUP_nGRIDLINES. */
 #define ZUP_nCUSTOMGRIDLINES                     3105
@@ -611,13 +622,15 @@ ZU_API int32_t ZUreset(int32_t hObject);
 /* The number of the current axis's subsets, just before its right-axis ones, drawn as
  * comparison subsets. */
 #define ZUP_nCOMPARISONSUBSETS                   3130
-/* 1: a double click on data shows a popup with that point's values. */
+/* 1: a double click on data shows a popup with the text for that point. */
 #define ZUP_nPOINTINFOONDBLCLK                   3200
-/* Horizontal line annotations: the text of each */
+/* Horizontal line annotations: the text of each. */
 #define ZUP_szaHORZLINEANNOTATIONTEXT            3201
 /* The end user's copy of ZUP_nSHOWANNOTATIONS. */
 #define ZUP_nCUSTOMSHOWANNOTATIONS               3202
+/* A setting with an end user's copy whose value in effect nothing reads. */
 #define ZUP_nRESERVEDSETTING                     3203
+/* The end user's copy of ZUP_nRESERVEDSETTING. */
 #define ZUP_nCUSTOMRESERVEDSETTING               3204
 /* 1: a hot spot is recorded over the plot area. */
 #define ZUP_nGRAPHHOTSPOT                        3205
@@ -808,7 +821,7 @@ ZU_API int32_t ZUreset(int32_t hObject);
 /* Vertical line annotations: the X of each line; with annotations on they are drawn when they
  * have texts too. */
 #define ZUP_daVERTLINEANNOTATION                 3297
-/* Vertical line annotations: the text of each, drawn turned by 90 degrees */
+/* Vertical line annotations: the text of each, drawn turned by 90 degrees. */
 #define ZUP_szaVERTLINEANNOTATIONTEXT            3298
 /* Horizontal line annotations: the Y of each line; with annotations on they are drawn when they
  * have texts too. */
@@ -855,6 +868,8 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_nPOINTLABELTARGET                    3404
 /* Graph: below this many graphed points every point is labelled. */
 #define ZUP_nPOINTLABELTHRESHOLD                 3405
+/* Graph, stacked methods: the upper Y bound used with a given maximum (ZUP_nYAXISRANGECONTROL 2
+ * or 3) when not 0, and when there is no data range. */
 #define ZUP_dYAXISSTACKEDMAX                     3406
 /* The upper end of the point count on the Points page (the smaller of this and ZUP_nPOINTS). */
 #define ZUP_nMAXPOINTSTOGRAPH                    3407
@@ -876,6 +891,8 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_nALLOWHORZBAR                        3416
 /* Graph: the offset of the first labelled point when labels are thinned. */
 #define ZUP_nPOINTLABELOFFSET                    3417
+/* Graph, stacked methods: the lower Y bound used with a given minimum (ZUP_nYAXISRANGECONTROL 1
+ * or 3) when not 0, and when there is no data range; one value for all axes. */
 #define ZUP_dYAXISSTACKEDMIN                     3418
 /* Graph, 1: Horizontal Bar Stacked and its percent form are offered. */
 #define ZUP_nALLOWHORZBARSTACKED                 3419
@@ -904,7 +921,8 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_dXAXISMANUALMIN                      3620
 /* The X maximum, used with ZUP_nXAXISRANGECONTROL 2 or 3. */
 #define ZUP_dXAXISMANUALMAX                      3625
-/* 1: data labels are drawn with the data (the menu's Include Data Labels). */
+/* 1: data labels of the kind ZUP_nALLOWDATALABELS names are drawn beside the values (the menu's
+ * Include Data Labels). */
 #define ZUP_nINCLUDEDATALABELS                   3630
 /* The end user's copy of ZUP_nINCLUDEDATALABELS. */
 #define ZUP_nCUSTOMINCLUDEDATALABELS             3635
@@ -912,9 +930,11 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_nALLOWBUBBLE                         3640
 /* Bubble size: 0 small, 1 medium, 2 large; other values draw as 1. */
 #define ZUP_nBUBBLESIZE                          3641
-/* 1: the Include Data Labels menu entry is offered. */
+/* The kind of data label: 0 none (and no Include Data Labels menu entry), 1 the X and Y values,
+ * 2 the point label, 3 the value's own label (ZUP_szDATAPOINTLABELS). */
 #define ZUP_nALLOWDATALABELS                     3642
-/* A label per data cell, shown beside single values (see ZUP_nINCLUDEDATALABELS). */
+/* A label per data cell, drawn beside its value with ZUP_nALLOWDATALABELS 3 and
+ * ZUP_nINCLUDEDATALABELS 1. */
 #define ZUP_szDATAPOINTLABELS                    3643
 /* 1: the X axis uses the tick spacings ZUP_dXAXISMINORTICK and ZUP_dXAXISMAJORTICK. */
 #define ZUP_nXAXISMANUALTICKS                    3644
@@ -997,67 +1017,129 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_nZAXISRANGECONTROL                   3684
 /* SGraph: the interval of the contour bands (0 automatic); SGraph3D: the major Z tick spacing. */
 #define ZUP_dZAXISMAJORTICK                      3685
+/* SGraph: spacing of the values written along contour lines when data labels are included, 0
+ * densest to 9 sparsest. */
 #define ZUP_nTXAXISWHOLENUMBERS                  3686
 /* SGraph, 1: the date X axis keeps only each day's window from ZUP_dDAYSTARTTIME to
  * ZUP_dDAYENDTIME and leaves weekends out, closing up the positions. */
 #define ZUP_nDATETIMEXAXIS                       3687
+/* PGraph: 0 polar, 1 Smith chart, 2 radius scaled to the largest sum per point. */
 #define ZUP_nPGRAPHMODE                          3800
+/* PGraph, 1: the rings of the Smith chart are labelled. */
 #define ZUP_nSMITHRINGLABELS                     3801
+/* PGraph: axis lines through the centre with the grid: 0 none, 1 horizontal, 2 horizontal and
+ * vertical. */
 #define ZUP_nPOLARAXISLINES                      3802
 /* SGraph and PGraph: the setting of ZUP_nDATAMARKERSTYLE under another number. */
 #define ZUP_nSGDATAMARKERSTYLE                   3803
+/* PieChart: 0 no grouping; 1 to 5 slices of at most that percent are merged into one slice
+ * labelled "* Other". */
 #define ZUP_nGROUPPERCENT                        3900
+/* The end user's copy of ZUP_nGROUPPERCENT. */
 #define ZUP_nCUSTOMGROUPPERCENT                  3905
+/* PieChart slice labels: 0 the percentage, 1 the value. */
 #define ZUP_nDATALABELTYPE                       3910
+/* The end user's copy of ZUP_nDATALABELTYPE. */
 #define ZUP_nCUSTOMDATALABELTYPE                 3915
+/* PieChart, 1: hot spots are recorded over the slices (point hot spots come on with them). */
 #define ZUP_nSLICEHOTSPOTS                       3920
 /* SGraph3D: the Z-axis title. */
 #define ZUP_szZAXISLABEL                         4000
+/* SGraph3D: the rotation of the view in degrees, 0 to 359 on the scroll bar (other values are
+ * stored as given). */
 #define ZUP_nROTATIONANGLE                       4001
+/* SGraph3D, 1: the rotation-animation menu entries are offered and a double click starts or
+ * stops the animation. */
 #define ZUP_nALLOWANIMATION                      4002
+/* SGraph3D, 1: the rotation animation runs. */
 #define ZUP_nANIMATION                           4003
+/* SGraph3D: the rotation step, an index 0 to 9 into 15, 10, 5, 2, 1, -1, -2, -5, -10, -15
+ * degrees; other values take index 2. */
 #define ZUP_nROTATIONINCREMENT                   4004
+/* SGraph3D, detail while rotating: 0 wire frame, 1 the plotting style, 2 full detail. */
 #define ZUP_nROTATIONDETAIL                      4005
+/* SGraph3D, 1: the rotation scroll bar (0 to 359) is shown. */
 #define ZUP_nROTATIONSCROLLBAR                   4006
+/* SGraph3D, 1: the elevation scroll bar (-50 to 50) is shown. */
 #define ZUP_nELEVATIONSCROLLBAR                  4007
+/* SGraph3D: the elevation of the view, -50 to 50. */
 #define ZUP_nELEVATION                           4008
+/* SGraph3D: stored and returned; nothing else reads it. */
 #define ZUP_nRESERVED4009                        4009
+/* SGraph3D, the bounding box: 0 while rotating, 1 always, 2 never. */
 #define ZUP_nSHOWBOUNDINGBOX                     4010
+/* SGraph3D: the interval of the rotation animation in milliseconds. */
 #define ZUP_nANIMATIONINTERVAL                   4011
+/* SGraph3D, 1: the surface mesh gets skirt faces down to the floor. */
 #define ZUP_nSKIRTS                              4012
+/* SGraph3D, the kind of polygon data: 0 none yet, 1 surface mesh, 2 three-dimensional bars, 3
+ * the host's polygons (ZUP_structaPOLYGONDATA), 4 scatter. */
 #define ZUP_nPOLYGONMODE                         4013
+/* SGraph3D: the host's polygons for polygon mode 3, records of 64 bytes (4 vertices of x, y, z
+ * floats, vertex count 3 or 4, fill colour, shade, depth). */
 #define ZUP_structaPOLYGONDATA                   4014
+/* SGraph3D: the colour of the wall drawn with the X axis; 1 hollow; white in monochrome. */
 #define ZUP_nXWALLCOLOR                          4015
+/* SGraph3D: the colour of the wall drawn with the Y axis; 1 hollow; white in monochrome. */
 #define ZUP_nYWALLCOLOR                          4016
+/* SGraph3D: the colour of the Z axis. */
 #define ZUP_nZAXISCOLOR                          4017
+/* SGraph3D, what the Z axis shows, coded as ZUP_nYAXISTICKLABELS. */
 #define ZUP_nZAXISTICKLABELS                     4018
+/* SGraph3D, 1: the Z axis uses the tick spacings ZUP_dZAXISMINORTICK and ZUP_dZAXISMAJORTICK. */
 #define ZUP_nZAXISMANUALTICKS                    4019
 /* SGraph3D: the minor Z tick spacing. */
 #define ZUP_dZAXISMINORTICK                      4020
+/* SGraph3D, 1: grid lines of the Z axis. */
 #define ZUP_nZAXISGRID                           4021
+/* SGraph3D: the perspective distance of the projection. */
 #define ZUP_fVIEWINGDISTANCE                     4022
+/* SGraph3D, 1: the Z values are shown negated. */
 #define ZUP_nZAXISINVERT                         4023
+/* SGraph3D, two-dimensional contour: 0 off, 1 lines on top, 2 lines on the bottom, 3 colours on
+ * top, 4 colours on the bottom. */
 #define ZUP_nSHOW2DCONTOUR                       4024
+/* SGraph3D, 1: the 2D-contour menu is offered. */
 #define ZUP_nALLOW2DCONTOUR                      4025
+/* SGraph3D, 1: the contour-colour legend is shown with colour contours. */
 #define ZUP_nSHOWCONTOURLEGEND                   4026
+/* SGraph3D: the interval between contour levels, 0 automatic. */
 #define ZUP_dCONTOURINTERVAL                     4027
+/* SGraph3D: the first contour level, used with ZUP_nCONTOURFACTOR 1 or 3. */
 #define ZUP_dCONTOURMANUALMIN                    4028
+/* SGraph3D: the last contour level, used with ZUP_nCONTOURFACTOR 2 or 3. */
 #define ZUP_dCONTOURMANUALMAX                    4029
+/* SGraph3D, the contour range: 0 automatic, 1 first level given, 2 last level given, 3 both
+ * (ZUP_dCONTOURMANUALMIN, ZUP_dCONTOURMANUALMAX). */
 #define ZUP_nCONTOURFACTOR                       4030
+/* SGraph3D shading: 0 white, 1 colour. */
 #define ZUP_nSHADINGSTYLE                        4031
+/* SGraph3D, 1: every image build first applies the end-user settings again. */
 #define ZUP_nREBUILDEACHIMAGE                    4032
+/* SGraph3D, 1: Z-axis annotations are drawn even when annotations are switched off. */
 #define ZUP_nSHOWZAXISANNOTATIONS                4035
+/* SGraph3D Z-axis annotations: the position of each; the list's length is their number. */
 #define ZUP_daZAXISANNOTATION                    4036
+/* SGraph3D Z-axis annotations: the text of each. */
 #define ZUP_szaZAXISANNOTATIONTEXT               4037
+/* SGraph3D Z-axis annotations: the type of each. */
 #define ZUP_naZAXISANNOTATIONTYPE                4038
+/* SGraph3D Z-axis annotations: the colour of each. */
 #define ZUP_dwaZAXISANNOTATIONCOLOR              4039
 /* SGraph3D graph annotations: the Z of each. */
 #define ZUP_daGRAPHANNOTATIONZ                   4040
+/* SGraph3D, 1: graph annotations are drawn over solid surfaces and bars too (without it only
+ * with the wire frame, in scatter mode or while rotating in wire frame). */
 #define ZUP_nGRAPHANNOTATIONS3D                  4041
+/* SGraph3D, 1: Wire Frame is offered in the plotting-method menu. */
 #define ZUP_nALLOWWIREFRAME                      4042
+/* SGraph3D, 1: Solid is offered in the plotting-method menu. */
 #define ZUP_nALLOWSOLIDSURFACE                   4043
+/* SGraph3D, 1: Solid with Shading is offered in the plotting-method menu. */
 #define ZUP_nALLOWSURFACESHADING                 4044
+/* SGraph3D, 1: Solid with Contour is offered (not with host polygons). */
 #define ZUP_nALLOWSURFACECONTOUR                 4045
+/* SGraph3D, 1: Pixel is offered in the plotting-method menu. */
 #define ZUP_nALLOWPIXELS                         4046
 /* SGraph3D, 1: the Z values come from the double list ZUP_daZDATA. */
 #define ZUP_nDOUBLEZDATA                         4047
@@ -1067,19 +1149,33 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_faAPPENDZDATA                        4049
 /* SGraph3D: the Z value that marks a missing value. */
 #define ZUP_dNULLDATAVALUEZ                      4050
+/* SGraph3D: when not 0, automatic scaling of the Z values starts from this power of ten. */
 #define ZUP_nZAXISPRESETPOWER                    4051
+/* SGraph3D: the power of ten the Z values are shown divided by. */
 #define ZUP_nZAXISSCALEPOWER                     4052
 /* SGraph3D: appends new points to the double Z data. */
 #define ZUP_daAPPENDZDATA                        4053
+/* SGraph3D, 1: rotation and elevation are shown in degrees. */
 #define ZUP_nSHOWROTATIONVALUES                  4054
 
 /* Other names of the same ids. */
+
+/* Stored and returned; nothing else reads it. */
 #define ZUP_nUNUSED2926                  ZUP_nRESERVED2926
+/* The setting of ZUP_nFITPOINTLABELS: 1 shrinks the point-label font until the labels fit. */
 #define ZUP_nAXISLABELHOTSPOTS           ZUP_nFITPOINTLABELS
+/* The setting of ZUP_nXTICKEVERYPOINT: 1 labels the decades of logarithmic axes as powers of
+ * ten. */
 #define ZUP_nLOGEXPONENTLABELS           ZUP_nXTICKEVERYPOINT
+/* The setting of ZUP_nTABLEAXISCOLORS: 1 writes each table value with its axis's prefix and
+ * suffix. */
 #define ZUP_nTABLEAXISFORMAT             ZUP_nTABLEAXISCOLORS
+/* The setting of ZUP_nTXAXISWHOLENUMBERS: an SGraph's spacing of contour-line values, 0 densest
+ * to 9 sparsest. */
 #define ZUP_nCONTOURLABELSPACING         ZUP_nTXAXISWHOLENUMBERS
+/* The setting of ZUP_nSMITHRINGLABELS: 1 labels the rings of the Smith chart. */
 #define ZUP_nSMITHRINGTRIM               ZUP_nSMITHRINGLABELS
+/* SGraph3D: stored and returned; nothing else reads it. */
 #define ZUP_nUNUSED4009                  ZUP_nRESERVED4009
 
 /* Plotting methods of the graph types (ZUP_nPLOTTINGMETHOD, ZUP_nCUSTOMPLOTTINGMETHOD,
