@@ -562,7 +562,8 @@ ZU_API int32_t ZUreset(int32_t hObject);
 /* Where the legend goes: 0 rows above the plot, 1 rows below it, 2 columns at the left, 3
  * columns at the right. */
 #define ZUP_nLEGENDSTYLE                         3082
-/* 1: the point-label font shrinks in steps of 0.9 until the labels fit. */
+/* 1: hot spots are recorded over the axis titles (ZUHS_YAXISLABEL, ZUHS_XAXISLABEL); its
+ * other name is ZUP_nAXISLABELHOTSPOTS. */
 #define ZUP_nFITPOINTLABELS                      3083
 /* 1: hot spots are recorded over the axes. */
 #define ZUP_nAXISHOTSPOTS                        3084
@@ -899,8 +900,8 @@ ZU_API int32_t ZUreset(int32_t hObject);
 /* Graph: 0 lists at reinitialization the subsets whose values are all equal or missing, which
  * the histogram leaves out; 1 keeps that list empty. */
 #define ZUP_nSUBSETLISTOPTION                    3420
-/* 1: each table value is written with the prefix and suffix of its subset's axis
- * (ZUP_szYAXISPREFIXSUFFIX, ZUP_szRYAXISPREFIXSUFFIX). */
+/* 1, with more than one axis: each table value is written with the prefix and suffix of its
+ * subset's axis (ZUP_szYAXISPREFIXSUFFIX, ZUP_szRYAXISPREFIXSUFFIX). */
 #define ZUP_nTABLEAXISCOLORS                     3421
 /* Graph, 1: the table choices (graph, table or both; subsets to table) are offered in the
  * dialog and the menu. */
@@ -1025,7 +1026,8 @@ ZU_API int32_t ZUreset(int32_t hObject);
 #define ZUP_nDATETIMEXAXIS                       3687
 /* PGraph: 0 polar, 1 Smith chart, 2 radius scaled to the largest sum per point. */
 #define ZUP_nPGRAPHMODE                          3800
-/* PGraph, 1: the rings of the Smith chart are labelled. */
+/* PGraph Smith chart, 1: the grid's rings are trimmed, each stopping at a reactance circle of
+ * 3, 5 or 10 (its other name is ZUP_nSMITHRINGTRIM); 0 draws them whole. */
 #define ZUP_nSMITHRINGLABELS                     3801
 /* PGraph: axis lines through the centre with the grid: 0 none, 1 horizontal, 2 horizontal and
  * vertical. */
@@ -1162,7 +1164,7 @@ ZU_API int32_t ZUreset(int32_t hObject);
 
 /* Stored and returned; nothing else reads it. */
 #define ZUP_nUNUSED2926                  ZUP_nRESERVED2926
-/* The setting of ZUP_nFITPOINTLABELS: 1 shrinks the point-label font until the labels fit. */
+/* The setting of ZUP_nFITPOINTLABELS: 1 records hot spots over the axis titles. */
 #define ZUP_nAXISLABELHOTSPOTS           ZUP_nFITPOINTLABELS
 /* The setting of ZUP_nXTICKEVERYPOINT: 1 labels the decades of logarithmic axes as powers of
  * ten. */
@@ -1173,7 +1175,7 @@ ZU_API int32_t ZUreset(int32_t hObject);
 /* The setting of ZUP_nTXAXISWHOLENUMBERS: an SGraph's spacing of contour-line values, 0 densest
  * to 9 sparsest. */
 #define ZUP_nCONTOURLABELSPACING         ZUP_nTXAXISWHOLENUMBERS
-/* The setting of ZUP_nSMITHRINGLABELS: 1 labels the rings of the Smith chart. */
+/* The setting of ZUP_nSMITHRINGLABELS: 1 trims the rings of the Smith chart's grid. */
 #define ZUP_nSMITHRINGTRIM               ZUP_nSMITHRINGLABELS
 /* SGraph3D: stored and returned; nothing else reads it. */
 #define ZUP_nUNUSED4009                  ZUP_nRESERVED4009
