@@ -6,6 +6,8 @@
 #include <zodorodu.h>
 #include <zodorodu_host.h>
 
+#include "../hostbench.h"
+
 #include <sys/resource.h>
 
 #include <chrono>
@@ -14,27 +16,8 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-double Now() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-double RunPeer(const std::string& cmd) {
-  FILE* p = popen((cmd + " 2>/dev/null").c_str(), "r");
-  if (!p) return -1;
-  char buf[256] = {};
-  double secs = -1;
-  while (std::fgets(buf, sizeof buf, p)) {
-    char name[64], kind[64];
-    long n;
-    double s;
-    if (std::sscanf(buf, "%63s %63s %ld %lf", name, kind, &n, &s) == 4) secs = s;
-  }
-  return pclose(p) == 0 ? secs : -1;
-}
-
-}  // namespace
+using zu::bench::Now;
+using zu::bench::RunPeer;
 
 int main(int argc, char** argv) {
   const std::string out = argc > 1 ? argv[1] : ".";
