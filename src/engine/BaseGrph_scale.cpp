@@ -7,103 +7,12 @@
 #include <vector>
 
 #include "engine/BaseGrph.h"
+#include "engine/datarange.h"
 #include "engine/enginedate.h"
 
+using zu::engine::Extent;
+
 namespace {
-
-constexpr double kNoMin = 1e38;
-constexpr double kNoMax = -1e38;
-
-bool NoData(double min, double max) { return min >= 1e37 || max <= -1e37; }
-
-// Manual range values from outside: non-finite ones fall back to the defaults.
-void RepairManual(double& min, double& max) {
-  if (!std::isfinite(min)) min = 0.0;
-  if (!std::isfinite(max)) max = 100.0;
-  if (!(max > min)) {
-    double d = min - max;
-    if (d == 0.0) d = 1.0;
-    min -= d * 0.1;
-    max += d * 0.1;
-  }
-}
-
-void Order(double& min, double& max) {
-  if (max < min) std::swap(min, max);
-}
-
-void WidenZero(double& min, double& max) {
-  if (max == min) {
-    double pad = max * 0.1;
-    if (pad == 0.0) pad = 1.0;
-    pad = std::fabs(pad);
-    min -= pad;
-    max += pad;
-  }
-}
-
-bool ChooseLog(int scaleType, double min, double max) {
-  if (!(min > 0.0 && max > 0.0)) return false;
-  if (scaleType == 2) return true;
-  if (scaleType == 0) return std::ceil(std::log10(max)) - std::floor(std::log10(min)) > 3.0;
-  return false;
-}
-
-// Padding of a linear scale by its control. zeroKept: a minimum of exactly 0 is not padded.
-void Pad(double& min, double& max, int control, int padding, bool zeroKept) {
-  if (control == 3) return;
-  const int percent = padding < 0 ? 0 : padding;
-  double p = percent / 100.0 * (max - min);
-  if (p == 0.0 && percent != 0) p = 1.0;
-  if (!std::isfinite(p)) return;
-  if (control != 2) {
-    if (max >= 0.0 || max + p <= 0.0)
-      max += p;
-    else
-      max = 0.0;
-  }
-  if (control != 1) {
-    if (min == 0.0 && zeroKept) {
-    } else if (min <= 0.0 || min - p >= 0.0) {
-      min -= p;
-    } else {
-      min = 0.0;
-    }
-  }
-}
-
-// Power of ten for a span: e > 0 divides by 10^e (large spans), e < 0 multiplies (small ones).
-int PowerForSpan(double span, bool smallAllowed) {
-  const double a = std::fabs(span);
-  if (!std::isfinite(a) || a == 0.0) return 0;
-  if (a > 99000.0) return static_cast<int>(std::floor(std::log10(a)));
-  // log10(0.1 / a) without the quotient, which overflows for the smallest doubles; the
-  // factor 10^-e must stay a finite double.
-  if (smallAllowed && a < 0.01) return -std::min(307, static_cast<int>(std::ceil(-1.0 - std::log10(a))));
-  return 0;
-}
-
-// A power of ten added to an axis's accumulated power; a stored or preset power can be any
-// int, and no sum may overflow.
-void AddPower(int& power, int e) {
-  constexpr long long kLimit = 1000000;
-  power = static_cast<int>(std::clamp(static_cast<long long>(power) + e, -kLimit, kLimit));
-}
-
-// Extremes of a run of Y cells, skipping null and non-finite values.
-template <class T>
-void ScanRun(const T* y, long long from, long long to, double nullValue, double& lo, double& hi) {
-  double l = lo, h = hi;
-  // Branch-free, so that the loop runs at memory speed.
-  for (long long c = from; c < to; ++c) {
-    const double v = static_cast<double>(y[c]);
-    const bool use = v != nullValue && v - v == 0.0;
-    l = use && v < l ? v : l;
-    h = use && v > h ? v : h;
-  }
-  lo = l;
-  hi = h;
-}
 
 // A fingerprint of the data arrays, eight bytes at a time.
 unsigned long long Fnv(const void* data, size_t bytes, unsigned long long h) {
@@ -126,6 +35,444 @@ unsigned long long DataStamp(const BaseGrph& g) {
   h = Fnv(g.m_daXData.GetData(), sizeof(double) * static_cast<size_t>(g.m_daXData.GetSize()), h);
   h = Fnv(g.m_daYData.GetData(), sizeof(double) * static_cast<size_t>(g.m_daYData.GetSize()), h);
   return h;
+}
+
+void RepairManual(double& min, double& max) {
+  const Extent e = zu::engine::RepairManual({min, max});
+  min = e.min;
+  max = e.max;
+}
+
+// What the pass reads of the object once, before the first axis.
+struct PassSetup {
+  int axes = 1;
+  int last = 0;
+  bool pointX = false;
+  bool txUsed = false;
+  bool readZ = false;
+  bool stacking = false;
+  bool autoPowers = false;
+};
+
+// The X-direction extremes, gathered while the Y axes are scanned.
+struct XExtents {
+  Extent x, tx;
+  float zMin = 1e38f, zMax = -1e38f;
+};
+
+// The ranges of one Y axis as the steps hand them on.
+struct AxisRanges {
+  Extent y, ry, stacked;
+  bool ryUsed = false;
+  bool stackThis = false;
+};
+
+// Stored or preset powers come in as any int and are brought into range; a preset applies
+// when the host set one or replaced the data since the last pass (data this pass divided
+// already keeps its accumulated power). Answers whether any preset is set.
+bool ApplyPresetPowers(BaseGrph& g, int axes) {
+  bool anyPreset = g.m_nXAxisPresetPower != 0 || g.m_nTXAxisPresetPower != 0;
+  for (int a = 0; a < axes; ++a) anyPreset = anyPreset || g.m_nYAxisPresetPower[a] != 0 || g.m_nRYAxisPresetPower[a] != 0;
+  // The fingerprint costs a pass over the data; only presets need it.
+  const bool dataReplaced = anyPreset && DataStamp(g) != g.m_nScaledDataStamp;
+  auto applyPreset = [&](int slot, int preset, int& power) {
+    if (preset != 0 && (dataReplaced || preset != g.m_nPresetSeen[slot])) power = zu::engine::AddPower(0, preset);
+    g.m_nPresetSeen[slot] = preset;
+  };
+  g.m_nXAxisScalePower = zu::engine::AddPower(g.m_nXAxisScalePower, 0);
+  g.m_nTXAxisScalePower = zu::engine::AddPower(g.m_nTXAxisScalePower, 0);
+  for (int a = 0; a < kMaxAxes; ++a) {
+    g.m_nYAxisScalePower[a] = zu::engine::AddPower(g.m_nYAxisScalePower[a], 0);
+    g.m_nRYAxisScalePower[a] = zu::engine::AddPower(g.m_nRYAxisScalePower[a], 0);
+  }
+  applyPreset(0, g.m_nXAxisPresetPower, g.m_nXAxisScalePower);
+  applyPreset(1, g.m_nTXAxisPresetPower, g.m_nTXAxisScalePower);
+  for (int a = 0; a < axes; ++a) {
+    applyPreset(2 + a, g.m_nYAxisPresetPower[a], g.m_nYAxisScalePower[a]);
+    applyPreset(2 + kMaxAxes + a, g.m_nRYAxisPresetPower[a], g.m_nRYAxisScalePower[a]);
+  }
+  return anyPreset;
+}
+
+// Limit values are converted from the host's copy, never from an earlier conversion.
+void KeepLimitSources(BaseGrph& g) {
+  if (!g.m_bLimitSourceKept || g.m_dUpperLimit != g.m_dUpperLimitConverted) g.m_dUpperLimitSource = g.m_dUpperLimit;
+  if (!g.m_bLimitSourceKept || g.m_dLowerLimit != g.m_dLowerLimitConverted) g.m_dLowerLimitSource = g.m_dLowerLimit;
+  g.m_bLimitSourceKept = 1;
+}
+
+// The stacked axis and its subsets, chosen from the plotting methods of the set in effect;
+// the sums buffer is made afresh.
+zu::engine::StackedSubsets PrepareStacking(BaseGrph& g, const PassSetup& s) {
+  g.m_nStackedAxis = 0;
+  g.m_bStackedNegative = 0;
+  delete[] g.m_pStackedSums;
+  g.m_pStackedSums = nullptr;
+  zu::engine::StackedSubsets out;
+  out.member.assign(static_cast<size_t>(std::max(0, g.m_nSubsets)), 0);
+  if (!s.stacking) return out;
+  g.m_pStackedSums = new double[static_cast<size_t>(g.m_nPoints)]();
+  const int* methods = g.m_nUseCustomSettings ? g.m_nCustomPlottingMethod : g.m_nPlottingMethod;
+  zu::engine::AxisCounts counts;
+  std::vector<std::vector<unsigned>> unstacked(static_cast<size_t>(s.axes));
+  for (int a = 0; a < s.axes; ++a) {
+    counts.subsets.push_back(static_cast<int>(g.m_naMultiAxesSubsets.GetAt(a)));
+    counts.methods.push_back(methods[a]);
+    counts.comparison.push_back(g.m_nComparisonSubsets[a]);
+    counts.ryComparison.push_back(g.m_nRYAxisComparisonSubsets[a]);
+    for (int i = 0; i < g.m_naAxisUnstackedSubsets[a].GetSize(); ++i)
+      unstacked[static_cast<size_t>(a)].push_back(g.m_naAxisUnstackedSubsets[a].GetAt(i));
+  }
+  out = zu::engine::ChooseStackedSubsets(counts, g.m_nSubsets, unstacked);
+  g.m_nStackedAxis = out.axis;
+  return out;
+}
+
+// The Y extremes of one subset laid out as one run of cells, read straight from the array;
+// cells beyond the array read as 0.
+Extent ScanSubsetRun(const BaseGrph& g, int s) {
+  const long long base = static_cast<long long>(s) * g.m_nPoints;
+  const long long size = g.m_nDoubleYData ? g.m_daYData.GetSize() : g.m_faYData.GetSize();
+  const long long n = std::min(base + g.m_nPoints, size) - base;
+  Extent e;
+  if (n > 0)
+    e = g.m_nDoubleYData ? zu::engine::ScanExtent(g.m_daYData.GetData() + base, n, g.m_dNullDataValue)
+                         : zu::engine::ScanExtent(g.m_faYData.GetData() + base, n, g.m_dNullDataValue);
+  if (base + g.m_nPoints > size && g.m_dNullDataValue != 0.0) e.Add(0.0);
+  return e;
+}
+
+// The Y extremes of one subset cell by cell; with X data also the X (or top X) extremes of
+// the cells whose Y counts, and on axis 0 the contour Z extremes.
+Extent ScanSubsetCells(const BaseGrph& g, const PassSetup& setup, int a, int s, XExtents& xs) {
+  const double nullY = g.m_dNullDataValue;
+  const double nullX = g.m_dNullDataValueX;
+  const bool top = !setup.pointX && g.m_naTXAxisSubsets.Contains(static_cast<UINT>(s));
+  Extent e;
+  for (int p = 0; p < g.m_nPoints; ++p) {
+    const long long c = g.CellIndex(s, p);
+    const double y = g.YValueAt(c);
+    if (y == nullY || !std::isfinite(y)) continue;
+    e.Add(y);
+    if (setup.pointX) continue;
+    const double x = g.XValueAt(c);
+    if (x == nullX || !std::isfinite(x)) continue;
+    (top ? xs.tx : xs.x).Add(x);
+    if (setup.readZ && a == 0 && c >= 0 && c <= INT32_MAX) {
+      const float z = g.m_faZData.GetAt(static_cast<int>(c));
+      if (static_cast<double>(z) == nullY || !std::isfinite(z)) continue;
+      xs.zMin = std::min(xs.zMin, z);
+      xs.zMax = std::max(xs.zMax, z);
+    }
+  }
+  return e;
+}
+
+// The scanned Y extremes of axis a, left and right scale apart.
+void ScanAxis(const BaseGrph& g, const PassSetup& setup, int a, AxisRanges& r, XExtents& xs) {
+  const NCUIntArray& work = g.m_naAxisSubsetsWork[a];
+  for (int i = 0; i < work.GetSize(); ++i) {
+    const int s = static_cast<int>(work.GetAt(i));
+    const Extent e = setup.pointX && g.m_nDataOrder == 1 ? ScanSubsetRun(g, s) : ScanSubsetCells(g, setup, a, s, xs);
+    (g.m_naRYAxisSubsets[a].Contains(static_cast<UINT>(s)) ? r.ry : r.y).Add(e);
+  }
+}
+
+// Half the X step of the first subset's first two points (1 when not positive).
+void SetXHalfStep(BaseGrph& g) {
+  const double x0 = g.XValueAt(0);
+  const double x1 = g.XValueAt(g.m_nDataOrder ? 1 : g.m_nSubsets);
+  g.m_dXHalfStep = (x1 - x0) / 2.0;
+  if (!(g.m_dXHalfStep > 0.0) || !std::isfinite(g.m_dXHalfStep)) g.m_dXHalfStep = 1.0;
+}
+
+Extent SumStackedSubsets(BaseGrph& g, const std::vector<char>& member) {
+  bool negative = false;
+  const Extent e = zu::engine::SumStacked(
+      member, g.m_nPoints, g.m_dNullDataValue, [&g](int s, int p) { return g.YValueAt(g.CellIndex(s, p)); },
+      g.m_pStackedSums, &negative);
+  if (negative) g.m_bStackedNegative = 1;
+  return e;
+}
+
+// Given ends replace scanned ones; the stacked ends follow the Y control when the stacked
+// settings are non-zero.
+void ApplyGivenYRanges(const BaseGrph& g, int a, AxisRanges& r) {
+  const int yc = g.m_nYAxisRangeControl[a];
+  r.y = zu::engine::ApplyRangeControl(r.y, yc, {g.m_dYAxisManualMin[a], g.m_dYAxisManualMax[a]});
+  if (r.stackThis) {
+    const double stMin = g.m_dYAxisStackedMin, stMax = g.m_dYAxisStackedMax;
+    if ((yc == 1 || yc == 3) && stMin != 0.0 && std::isfinite(stMin)) r.stacked.min = stMin;
+    if ((yc == 2 || yc == 3) && stMax != 0.0 && std::isfinite(stMax)) r.stacked.max = stMax;
+  }
+  if (r.ryUsed)
+    r.ry = zu::engine::ApplyRangeControl(r.ry, g.m_nRYAxisRangeControl[a], {g.m_dRYAxisManualMin[a], g.m_dRYAxisManualMax[a]});
+}
+
+// No-data fallbacks, order and zero width.
+void SettleYRanges(const BaseGrph& g, int a, AxisRanges& r) {
+  using namespace zu::engine;
+  r.y = OrWhenEmpty(r.y, {g.m_dYAxisManualMin[a], g.m_dYAxisManualMax[a]});
+  if (r.stackThis && (r.stacked.Empty() || r.stacked.max == r.stacked.min)) {
+    const double stMin = g.m_dYAxisStackedMin, stMax = g.m_dYAxisStackedMax;
+    r.stacked = {std::isfinite(stMin) ? stMin : 0.0, stMax > 0.0 && std::isfinite(stMax) ? stMax : 100.0};
+  }
+  if (r.ryUsed) r.ry = Ordered(OrWhenEmpty(r.ry, {g.m_dRYAxisManualMin[a], g.m_dRYAxisManualMax[a]}));
+  r.y = WidenedZero(Ordered(r.y));
+  if (r.ryUsed) r.ry = WidenedZero(r.ry);
+}
+
+// FALSE for a zero span (quietly) or one that is not finite (with the invalid-data message).
+BOOL CheckYSpans(const AxisRanges& r) {
+  const double ySpan = r.y.max - r.y.min;
+  const double rySpan = r.ryUsed ? r.ry.max - r.ry.min : 1.0;
+  const double stSpan = r.stackThis ? r.stacked.max - r.stacked.min : 1.0;
+  if (ySpan == 0.0 || rySpan == 0.0 || stSpan == 0.0) return FALSE;
+  if (!std::isfinite(ySpan) || !std::isfinite(rySpan) || !std::isfinite(stSpan)) {
+    BaseGrph::EngineDebug(ZUDBG_INVALIDDATA);
+    return FALSE;
+  }
+  return TRUE;
+}
+
+// Divides the data of one scale by 10^e for its span, when its span calls for it; answers
+// the factor applied (1 when none).
+double ScaleByPower(BaseGrph& g, int axis, int which, Extent& e, bool smallAllowed, int& power) {
+  const int p = zu::engine::PowerForSpan(e.max - e.min, smallAllowed);
+  if (p == 0) return 1.0;
+  const double f = std::pow(10.0, -p);
+  g.ScaleData(axis, which, f);
+  e.min *= f;
+  e.max *= f;
+  power = zu::engine::AddPower(power, p);
+  return f;
+}
+
+void ScaleYAxisByPowers(BaseGrph& g, int a, AxisRanges& r) {
+  const double f = ScaleByPower(g, a, 1, r.y, true, g.m_nYAxisScalePower[a]);
+  if (f != 1.0 && r.stackThis) {
+    r.stacked.min *= f;
+    r.stacked.max *= f;
+    g.ScaleData(a, 2, f);
+  }
+  if (g.m_naRYAxisSubsets[a].GetSize() > 0) ScaleByPower(g, a, 3, r.ry, true, g.m_nRYAxisScalePower[a]);
+}
+
+Extent Log10(Extent e) { return {std::log10(e.min), std::log10(e.max)}; }
+
+// The logarithmic choice of both scales; with limit bands on the last axis both limits
+// must be positive for a logarithmic Y. Answers whether Y is logarithmic.
+bool ChooseYAxisLogs(BaseGrph& g, int a, bool lastAxis, AxisRanges& r, bool& ryLog) {
+  bool yLog = zu::engine::ChooseLog(g.m_nYAxisScaleType[a], r.y.min, r.y.max);
+  if (yLog && lastAxis && g.m_nLimitBands >= 1 && (!(g.m_dUpperLimitSource > 0.0) || !(g.m_dLowerLimitSource > 0.0)))
+    yLog = false;
+  ryLog = r.ryUsed && zu::engine::ChooseLog(g.m_nRYAxisScaleType[a], r.ry.min, r.ry.max);
+  g.m_bYAxisLog[a] = yLog ? 1 : 0;
+  g.m_bRYAxisLog[a] = ryLog ? 1 : 0;
+  if (yLog) r.y = Log10(r.y);
+  if (ryLog) r.ry = Log10(r.ry);
+  return yLog;
+}
+
+// Limit values in the units of the rescaled data.
+void ConvertLimits(BaseGrph& g, int a) {
+  const int power = g.m_nYAxisScalePower[a];
+  const double f = power != 0 ? std::pow(10.0, static_cast<double>(g.m_nYAxisPresetPower[a]) - power) : 1.0;
+  g.m_dUpperLimit = g.m_dUpperLimitSource * f;
+  g.m_dLowerLimit = g.m_dLowerLimitSource * f;
+  g.m_dUpperLimitConverted = g.m_dUpperLimit;
+  g.m_dLowerLimitConverted = g.m_dLowerLimit;
+}
+
+// Ranges, spans and the write-back of automatic ranges into the manual pairs; a right scale
+// with no subsets of its own takes the left one.
+void StoreYRanges(BaseGrph& g, int a, const AxisRanges& r) {
+  g.m_dYAxisRangeMin[a] = r.y.min;
+  g.m_dYAxisRangeMax[a] = r.y.max;
+  if (r.ryUsed) {
+    g.m_dRYAxisRangeMin[a] = r.ry.min;
+    g.m_dRYAxisRangeMax[a] = r.ry.max;
+  }
+  if (r.stackThis) {
+    g.m_dStackedMin = r.stacked.min;
+    g.m_dStackedMax = r.stacked.max;
+  }
+  if (g.m_nObjectType == kObjectGraph && a == 0) g.FindLongestValueText();
+  g.m_dYAxisSpan[a] = r.y.max - r.y.min;
+  if (r.ryUsed) g.m_dRYAxisSpan[a] = r.ry.max - r.ry.min;
+  if (g.m_nYAxisRangeControl[a] == 0) {
+    g.m_dYAxisManualMin[a] = r.y.min;
+    g.m_dYAxisManualMax[a] = r.y.max;
+  }
+  if (g.m_nRYAxisRangeControl[a] != 0) return;
+  if (g.m_naRYAxisSubsets[a].GetSize() == 0) {
+    g.m_dRYAxisManualMin[a] = g.m_dRYAxisRangeMin[a] = r.y.min;
+    g.m_dRYAxisManualMax[a] = g.m_dRYAxisRangeMax[a] = r.y.max;
+    g.m_bRYAxisLog[a] = g.m_bYAxisLog[a];
+    if (r.ryUsed) g.m_dRYAxisSpan[a] = r.y.max - r.y.min;
+  } else {
+    g.m_dRYAxisManualMin[a] = r.ry.min;
+    g.m_dRYAxisManualMax[a] = r.ry.max;
+  }
+}
+
+bool SpanValid(double span) { return span > 0.0 && std::isfinite(span); }
+
+// The ranges of Y axis a, from the scan to the write-back; X-direction extremes are gathered
+// on the way.
+BOOL RangeYAxis(BaseGrph& g, const PassSetup& setup, const zu::engine::StackedSubsets& stacked, int a, XExtents& xs) {
+  AxisRanges r;
+  r.ryUsed = g.m_naRYAxisSubsets[a].GetSize() > 0 || g.m_nShowRYAxis[a] != 0;
+  r.stackThis = setup.stacking && a == g.m_nStackedAxis;
+  RepairManual(g.m_dYAxisManualMin[a], g.m_dYAxisManualMax[a]);
+  RepairManual(g.m_dRYAxisManualMin[a], g.m_dRYAxisManualMax[a]);
+
+  ScanAxis(g, setup, a, r, xs);
+  if (g.m_nObjectType == kObjectSGraph && a == 0) SetXHalfStep(g);
+  if (r.stackThis) r.stacked = SumStackedSubsets(g, stacked.member);
+  ApplyGivenYRanges(g, a, r);
+  SettleYRanges(g, a, r);
+  if (!CheckYSpans(r)) return FALSE;
+  if (setup.autoPowers) ScaleYAxisByPowers(g, a, r);
+  const bool lastAxis = a == setup.last;
+  bool ryLog = false;
+  const bool yLog = ChooseYAxisLogs(g, a, lastAxis, r, ryLog);
+  if (lastAxis) ConvertLimits(g, a);
+  g.m_dYAxisDataMin[a] = r.y.min;
+  g.m_dYAxisDataMax[a] = r.y.max;
+
+  if (lastAxis) {
+    const zu::engine::LimitBandRange bands =
+        zu::engine::ApplyLimitBands(r.y, yLog, g.m_nLimitBands, g.m_dLowerLimit, g.m_dUpperLimit);
+    r.y = bands.y;
+    g.m_bLowerBandShown = bands.lowerShown ? 1 : 0;
+    g.m_bUpperBandShown = bands.upperShown ? 1 : 0;
+  }
+  // Padding, from the span as it stands now.
+  const int padding = g.m_nAutoScalePadding;
+  if (!yLog) r.y = zu::engine::Padded(r.y, g.m_nYAxisRangeControl[a], padding, true);
+  if (r.ryUsed && !ryLog) r.ry = zu::engine::Padded(r.ry, g.m_nRYAxisRangeControl[a], padding, true);
+  if (r.stackThis) r.stacked = zu::engine::Padded(r.stacked, g.m_nYAxisRangeControl[a], padding, true);
+
+  StoreYRanges(g, a, r);
+  if (!SpanValid(g.m_dYAxisSpan[a]) || (r.ryUsed && !SpanValid(g.m_dRYAxisSpan[a]))) {
+    BaseGrph::EngineDebug(ZUDBG_INVALIDDATA);
+    return FALSE;
+  }
+  return TRUE;
+}
+
+// The date values of a date X axis: the first Sunday, the skipped part of each day, the day
+// start and end times and the end of the axis without them.
+void SetDateAxisValues(BaseGrph& g, double xMin, double xMax) {
+  const int mode = g.m_nDateTimeMode == 2 ? 2 : 1;
+  auto bounded = [](double v) -> int64_t {
+    if (!std::isfinite(v)) return 0;
+    return static_cast<int64_t>(std::clamp(std::floor(v), -1e9, 1e9));
+  };
+  const int64_t first = bounded(xMin), lastDay = bounded(xMax);
+  g.m_nDateXAxisFirstSunday = 0;
+  // A Sunday, if there is one, lies within the first seven days.
+  for (int64_t d = first; d <= lastDay && d < first + 7; ++d) {
+    if (zu::engine::WeekDay(d, mode) == 0) {
+      g.m_nDateXAxisFirstSunday = static_cast<int>(d);
+      break;
+    }
+  }
+  g.m_dDayFractionSkipped = 1.0 - (g.m_dDayEndTime - g.m_dDayStartTime);
+  if (!std::isfinite(g.m_dDayFractionSkipped)) g.m_dDayFractionSkipped = 0.0;
+  const zu::engine::DayTime start = zu::engine::DayTimeOf(g.m_dDayStartTime);
+  const zu::engine::DayTime end = zu::engine::DayTimeOf(g.m_dDayEndTime);
+  g.m_nDayStartHour = start.hour;
+  g.m_nDayStartMinute = start.minute;
+  g.m_nDayEndHour = end.hour;
+  g.m_nDayEndMinute = end.minute;
+  g.m_dDateXAxisEnd = zu::engine::DateAxisEnd(xMax, static_cast<double>(lastDay - first), g.m_dDayFractionSkipped,
+                                              g.m_nDateXAxisFirstSunday != 0);
+}
+
+// Given ranges, fallbacks, order and zero width of X, top X and contour Z; FALSE (quietly)
+// for a zero X or top-X span.
+BOOL SettleXRanges(BaseGrph& g, const PassSetup& setup, XExtents& xs, Extent& z) {
+  using namespace zu::engine;
+  if (setup.readZ && setup.axes == 1) {
+    const int zc = g.m_nZAxisRangeControl;
+    if (zc == 1 || zc == 3) xs.zMin = static_cast<float>(g.m_dZAxisManualMin);
+    if (zc == 2 || zc == 3) xs.zMax = static_cast<float>(g.m_dZAxisManualMax);
+  }
+  const Extent xManual{g.m_dXAxisManualMin, g.m_dXAxisManualMax};
+  const Extent txManual{g.m_dTXAxisManualMin, g.m_dTXAxisManualMax};
+  xs.x = ApplyRangeControl(xs.x, g.m_nXAxisRangeControl, xManual);
+  if (setup.txUsed) xs.tx = ApplyRangeControl(xs.tx, g.m_nTXAxisRangeControl, txManual);
+  xs.x = WidenedZero(Ordered(OrWhenEmpty(xs.x, xManual)));
+  xs.tx = WidenedZero(Ordered(OrWhenEmpty(xs.tx, txManual)));
+  z = WidenedZero(OrWhenEmpty({xs.zMin, xs.zMax}, {0.0, 100.0}));
+  return xs.x.max - xs.x.min == 0.0 || (setup.txUsed && xs.tx.max - xs.tx.min == 0.0) ? FALSE : TRUE;
+}
+
+// Point numbers are not data: a point axis of 100,000 points is not rescaled (its extremes
+// are counted afresh each pass, so the power would grow at every pass).
+void ScaleXAxesByPowers(BaseGrph& g, const PassSetup& setup, XExtents& xs) {
+  if (!g.m_nDateTimeMode && !setup.pointX) ScaleByPower(g, 0, 0, xs.x, true, g.m_nXAxisScalePower);
+  if (g.m_naTXAxisSubsets.GetSize() > 0) ScaleByPower(g, 0, 4, xs.tx, !setup.pointX, g.m_nTXAxisScalePower);
+}
+
+// Padding of the bottom X axis: a point axis grows by one point at each end; a date axis pads
+// by the span without the skipped parts of the days; a minimum of 0 is padded below zero.
+Extent PadXAxis(const BaseGrph& g, const PassSetup& setup, Extent x) {
+  const int xc = g.m_nXAxisRangeControl;
+  if (setup.pointX) {
+    if (xc != 3) x = {x.min - 1.0, x.max + 1.0};
+    return x;
+  }
+  if (g.m_bXAxisLog) return x;
+  const double span = g.m_nDateTimeXAxis ? g.m_dDateXAxisEnd - x.min : x.max - x.min;
+  return zu::engine::Padded(x, xc, g.m_nAutoScalePadding, span, false);
+}
+
+// X and top X ranges, spans and the write-back of automatic ones; a top X axis with no
+// subsets of its own takes the bottom one.
+void StoreXRanges(BaseGrph& g, const XExtents& xs) {
+  g.m_dXAxisRangeMin = xs.x.min;
+  g.m_dXAxisRangeMax = xs.x.max;
+  g.m_dTXAxisRangeMin = xs.tx.min;
+  g.m_dTXAxisRangeMax = xs.tx.max;
+  g.m_dXAxisSpan = xs.x.max - xs.x.min;
+  g.m_dTXAxisSpan = xs.tx.max - xs.tx.min;
+  if (g.m_nXAxisRangeControl == 0) {
+    g.m_dXAxisManualMin = xs.x.min;
+    g.m_dXAxisManualMax = xs.x.max;
+  }
+  if (g.m_nTXAxisRangeControl != 0) return;
+  if (g.m_naTXAxisSubsets.GetSize() == 0) {
+    g.m_dTXAxisManualMin = g.m_dTXAxisRangeMin = xs.x.min;
+    g.m_dTXAxisManualMax = g.m_dTXAxisRangeMax = xs.x.max;
+    g.m_bTXAxisLog = g.m_bXAxisLog;
+    g.m_dTXAxisSpan = g.m_dXAxisSpan;
+  } else {
+    g.m_dTXAxisManualMin = xs.tx.min;
+    g.m_dTXAxisManualMax = xs.tx.max;
+  }
+}
+
+// X, top X and contour Z, finished after the last Y axis.
+BOOL RangeXAxes(BaseGrph& g, const PassSetup& setup, XExtents& xs) {
+  Extent z;
+  if (!SettleXRanges(g, setup, xs, z)) return FALSE;
+  if (setup.autoPowers) ScaleXAxesByPowers(g, setup, xs);
+  g.m_bXAxisLog = g.m_nObjectType == kObjectSGraph && zu::engine::ChooseLog(g.m_nXAxisScaleType, xs.x.min, xs.x.max) ? 1 : 0;
+  g.m_bTXAxisLog = setup.txUsed && zu::engine::ChooseLog(g.m_nTXAxisScaleType, xs.tx.min, xs.tx.max) ? 1 : 0;
+  if (g.m_bXAxisLog) xs.x = Log10(xs.x);
+  if (g.m_bTXAxisLog) xs.tx = Log10(xs.tx);
+  if (g.m_nDateTimeXAxis) SetDateAxisValues(g, xs.x.min, xs.x.max);
+  if (setup.readZ) {
+    g.m_dZDataMin = z.min;
+    g.m_dZDataMax = z.max;
+  }
+  xs.x = PadXAxis(g, setup, xs.x);
+  if (setup.txUsed && !g.m_bTXAxisLog) xs.tx = zu::engine::Padded(xs.tx, g.m_nTXAxisRangeControl, g.m_nAutoScalePadding, true);
+  StoreXRanges(g, xs);
+  return TRUE;
 }
 
 }  // namespace
@@ -180,535 +527,32 @@ void BaseGrph::ScaleData(int axis, int which, double factor) {
 }
 
 BOOL BaseGrph::ComputeDataRanges() {
-  const int axes = std::max(1, std::min(m_naMultiAxesSubsets.GetSize(), kMaxAxes));
-  const int last = axes - 1;
-  const bool pointX = m_bPointXAxis != 0;
-  const bool isPGraph = m_nObjectType == kObjectPGraph;
-  const bool isSGraph = m_nObjectType == kObjectSGraph;
-  const bool isGraph = m_nObjectType == kObjectGraph;
-  const bool txUsed = m_naTXAxisSubsets.GetSize() > 0 || m_nShowTXAxis != 0;
-  const bool contourOffered = m_nAllowBubble || m_nAllowContourLines || m_nAllowContourColors;
-  const bool readZ = !pointX && contourOffered;
-  const double nullY = m_dNullDataValue;
-  const double nullX = m_dNullDataValueX;
+  PassSetup setup;
+  setup.axes = std::max(1, std::min(m_naMultiAxesSubsets.GetSize(), kMaxAxes));
+  setup.last = setup.axes - 1;
+  setup.pointX = m_bPointXAxis != 0;
+  setup.txUsed = m_naTXAxisSubsets.GetSize() > 0 || m_nShowTXAxis != 0;
+  setup.readZ = !setup.pointX && (m_nAllowBubble || m_nAllowContourLines || m_nAllowContourColors);
+  setup.autoPowers = m_nAutoScaleData && m_nObjectType != kObjectPGraph;
 
-  // Presets apply when the host set one or replaced the data since the last pass; data that
-  // this pass divided already keeps its accumulated power.
-  bool anyPreset = m_nXAxisPresetPower != 0 || m_nTXAxisPresetPower != 0;
-  for (int a = 0; a < axes; ++a) anyPreset = anyPreset || m_nYAxisPresetPower[a] != 0 || m_nRYAxisPresetPower[a] != 0;
-  // The fingerprint costs a pass over the data; only presets need it.
-  const bool dataReplaced = anyPreset && DataStamp(*this) != m_nScaledDataStamp;
-    auto applyPreset = [&](int slot, int preset, int& power) {
-    if (preset != 0 && (dataReplaced || preset != m_nPresetSeen[slot])) {
-      power = 0;
-      AddPower(power, preset);
-    }
-    m_nPresetSeen[slot] = preset;
-  };
-  // Powers come back from stored files as any int: bring them into range before use.
-  AddPower(m_nXAxisScalePower, 0);
-  AddPower(m_nTXAxisScalePower, 0);
-  for (int a = 0; a < kMaxAxes; ++a) {
-    AddPower(m_nYAxisScalePower[a], 0);
-    AddPower(m_nRYAxisScalePower[a], 0);
-  }
-  applyPreset(0, m_nXAxisPresetPower, m_nXAxisScalePower);
-  applyPreset(1, m_nTXAxisPresetPower, m_nTXAxisScalePower);
-  for (int a = 0; a < axes; ++a) {
-    applyPreset(2 + a, m_nYAxisPresetPower[a], m_nYAxisScalePower[a]);
-    applyPreset(2 + kMaxAxes + a, m_nRYAxisPresetPower[a], m_nRYAxisScalePower[a]);
-  }
+  const bool anyPreset = ApplyPresetPowers(*this, setup.axes);
+  KeepLimitSources(*this);
+  if (!setup.pointX) m_nNoStackedData = 1;
+  setup.stacking = setup.pointX && m_nNoStackedData == 0;
 
-  // Limit values are converted from the host's copy, never from an earlier conversion.
-  if (!m_bLimitSourceKept || m_dUpperLimit != m_dUpperLimitConverted) m_dUpperLimitSource = m_dUpperLimit;
-  if (!m_bLimitSourceKept || m_dLowerLimit != m_dLowerLimitConverted) m_dLowerLimitSource = m_dLowerLimit;
-  m_bLimitSourceKept = 1;
-
-  if (!pointX) m_nNoStackedData = 1;
-  const bool stacking = pointX && m_nNoStackedData == 0;
-
-  double xMin = kNoMin, xMax = kNoMax, txMin = kNoMin, txMax = kNoMax;
-  float zMin = 1e38f, zMax = -1e38f;
-  if (pointX) {
-    xMin = 1.0;
-    xMax = static_cast<double>(m_nPoints);
-  }
+  XExtents xs;
+  if (setup.pointX) xs.x = {1.0, static_cast<double>(m_nPoints)};
   RepairManual(m_dXAxisManualMin, m_dXAxisManualMax);
   RepairManual(m_dTXAxisManualMin, m_dTXAxisManualMax);
   RepairManual(m_dZAxisManualMin, m_dZAxisManualMax);
+  const zu::engine::StackedSubsets stacked = PrepareStacking(*this, setup);
 
-  // The stacked axis, chosen from the plotting methods of the set in effect.
-  m_nStackedAxis = 0;
-  m_bStackedNegative = 0;
-  delete[] m_pStackedSums;
-  m_pStackedSums = nullptr;
-  const int* methods = m_nUseCustomSettings ? m_nCustomPlottingMethod : m_nPlottingMethod;
-  std::vector<char> stackedMember(static_cast<size_t>(m_nSubsets), 0);
-  if (stacking) {
-    m_pStackedSums = new double[static_cast<size_t>(m_nPoints)]();
-    if (axes >= 2) {
-      int t = 0;
-      int chosen = -1;
-      for (int a = 0; a < axes; ++a) {
-        if (methods[a] >= 4 && methods[a] <= 7) {
-          chosen = a;
-          break;
-        }
-        t += static_cast<int>(m_naMultiAxesSubsets.GetAt(a));
-      }
-      if (chosen >= 0) {
-        m_nStackedAxis = chosen;
-        const int n = static_cast<int>(m_naMultiAxesSubsets.GetAt(chosen));
-        int from = t, to = t + n - m_nComparisonSubsets[chosen] - m_nRYAxisComparisonSubsets[chosen] - 1;
-        if (from > m_nSubsets - 1) from = to = 0;
-        for (int s = std::max(0, from); s <= to && s < m_nSubsets; ++s) stackedMember[static_cast<size_t>(s)] = 1;
-      } else {
-        // No stacked method: the sums of the first axis's own subsets.
-        const int n = static_cast<int>(m_naMultiAxesSubsets.GetAt(0));
-        for (int s = 0; s < n - m_nComparisonSubsets[0] - m_nRYAxisComparisonSubsets[0] && s < m_nSubsets; ++s)
-          stackedMember[static_cast<size_t>(s)] = 1;
-      }
-    } else {
-      std::fill(stackedMember.begin(), stackedMember.end(), 1);
-    }
-    for (int i = 0; i < m_naAxisUnstackedSubsets[m_nStackedAxis].GetSize(); ++i) {
-      const UINT s = m_naAxisUnstackedSubsets[m_nStackedAxis].GetAt(i);
-      if (s < static_cast<UINT>(m_nSubsets)) stackedMember[s] = 0;
-    }
-  }
-
-  for (int a = 0; a < axes; ++a) {
-    double yMin = kNoMin, yMax = kNoMax, ryMin = kNoMin, ryMax = kNoMax;
-    double stMin = kNoMin, stMax = kNoMax;
-    const bool ryUsed = m_naRYAxisSubsets[a].GetSize() > 0 || m_nShowRYAxis[a] != 0;
-    const bool stackThis = stacking && a == m_nStackedAxis;
-    RepairManual(m_dYAxisManualMin[a], m_dYAxisManualMax[a]);
-    RepairManual(m_dRYAxisManualMin[a], m_dRYAxisManualMax[a]);
-
-    // Scan.
-    const NCUIntArray& work = m_naAxisSubsetsWork[a];
-    for (int i = 0; i < work.GetSize(); ++i) {
-      const int s = static_cast<int>(work.GetAt(i));
-      const bool right = m_naRYAxisSubsets[a].Contains(static_cast<UINT>(s));
-      const bool top = !pointX && m_naTXAxisSubsets.Contains(static_cast<UINT>(s));
-      double lo = kNoMin, hi = kNoMax;
-      if (pointX && m_nDataOrder == 1) {
-        // The common layout: one run of cells per subset, read straight from the array.
-        const long long base = static_cast<long long>(s) * m_nPoints;
-        const long long size = m_nDoubleYData ? m_daYData.GetSize() : m_faYData.GetSize();
-        const long long end = std::min(base + m_nPoints, size);
-        if (m_nDoubleYData)
-          ScanRun(m_daYData.GetData(), base, end, nullY, lo, hi);
-        else
-          ScanRun(m_faYData.GetData(), base, end, nullY, lo, hi);
-        if (base + m_nPoints > size && nullY != 0.0) {  // cells beyond the array read as 0
-          lo = std::min(lo, 0.0);
-          hi = std::max(hi, 0.0);
-        }
-      } else
-      for (int p = 0; p < m_nPoints; ++p) {
-        const long long c = CellIndex(s, p);
-        const double y = YValueAt(c);
-        if (y == nullY || !std::isfinite(y)) continue;
-        if (y < lo) lo = y;
-        if (y > hi) hi = y;
-        if (!pointX) {
-          const double x = XValueAt(c);
-          if (x == nullX || !std::isfinite(x)) continue;
-          if (top) {
-            txMin = std::min(txMin, x);
-            txMax = std::max(txMax, x);
-          } else {
-            xMin = std::min(xMin, x);
-            xMax = std::max(xMax, x);
-          }
-          if (readZ && a == 0 && c >= 0 && c <= INT32_MAX) {
-            const float z = m_faZData.GetAt(static_cast<int>(c));
-            if (static_cast<double>(z) == nullY || !std::isfinite(z)) continue;
-            zMin = std::min(zMin, z);
-            zMax = std::max(zMax, z);
-          }
-        }
-      }
-      if (right) {
-        ryMin = std::min(ryMin, lo);
-        ryMax = std::max(ryMax, hi);
-      } else {
-        yMin = std::min(yMin, lo);
-        yMax = std::max(yMax, hi);
-      }
-    }
-
-    if (isSGraph && a == 0) {
-      const double x0 = XValueAt(0);
-      const double x1 = XValueAt(m_nDataOrder ? 1 : m_nSubsets);
-      m_dXHalfStep = (x1 - x0) / 2.0;
-      if (!(m_dXHalfStep > 0.0) || !std::isfinite(m_dXHalfStep)) m_dXHalfStep = 1.0;
-    }
-
-    if (stackThis) {
-      // Sums per point, subset by subset in subset order, so the sums are the same bits
-      // whichever way the data is laid out.
-      std::vector<double> pos(static_cast<size_t>(m_nPoints), 0.0), neg(static_cast<size_t>(m_nPoints), 0.0);
-      for (int s = 0; s < m_nSubsets; ++s) {
-        if (!stackedMember[static_cast<size_t>(s)]) continue;
-        for (int p = 0; p < m_nPoints; ++p) {
-          const double v = YValueAt(CellIndex(s, p));
-          if (v == nullY || !std::isfinite(v)) continue;
-          if (v >= 0.0)
-            pos[static_cast<size_t>(p)] += v;
-          else
-            neg[static_cast<size_t>(p)] += v;
-        }
-      }
-      stMin = 0.0;
-      for (int p = 0; p < m_nPoints; ++p) {
-        m_pStackedSums[p] = pos[static_cast<size_t>(p)] - neg[static_cast<size_t>(p)];
-        if (pos[static_cast<size_t>(p)] > stMax) stMax = pos[static_cast<size_t>(p)];
-        if (neg[static_cast<size_t>(p)] < stMin) {
-          stMin = neg[static_cast<size_t>(p)];
-          m_bStackedNegative = 1;
-        }
-      }
-    }
-
-    // Given ranges.
-    const int yc = m_nYAxisRangeControl[a];
-    const int ryc = m_nRYAxisRangeControl[a];
-    if (yc == 1 || yc == 3) {
-      yMin = m_dYAxisManualMin[a];
-      if (stackThis && m_dYAxisStackedMin != 0.0 && std::isfinite(m_dYAxisStackedMin)) stMin = m_dYAxisStackedMin;
-    }
-    if (yc == 2 || yc == 3) {
-      yMax = m_dYAxisManualMax[a];
-      if (stackThis && m_dYAxisStackedMax != 0.0 && std::isfinite(m_dYAxisStackedMax)) stMax = m_dYAxisStackedMax;
-    }
-    if (ryUsed) {
-      if (ryc == 1 || ryc == 3) ryMin = m_dRYAxisManualMin[a];
-      if (ryc == 2 || ryc == 3) ryMax = m_dRYAxisManualMax[a];
-    }
-
-    // No-data fallbacks.
-    if (NoData(yMin, yMax)) {
-      yMin = m_dYAxisManualMin[a];
-      yMax = m_dYAxisManualMax[a];
-    }
-    if (stackThis && (NoData(stMin, stMax) || stMax == stMin)) {
-      stMin = std::isfinite(m_dYAxisStackedMin) ? m_dYAxisStackedMin : 0.0;
-      stMax = m_dYAxisStackedMax > 0.0 && std::isfinite(m_dYAxisStackedMax) ? m_dYAxisStackedMax : 100.0;
-    }
-    if (ryUsed && NoData(ryMin, ryMax)) {
-      ryMin = m_dRYAxisManualMin[a];
-      ryMax = m_dRYAxisManualMax[a];
-    }
-    Order(yMin, yMax);
-    if (ryUsed) Order(ryMin, ryMax);
-    WidenZero(yMin, yMax);
-    if (ryUsed) WidenZero(ryMin, ryMax);
-
-    double ySpan = yMax - yMin;
-    double rySpan = ryUsed ? ryMax - ryMin : 1.0;
-    double stSpan = stackThis ? stMax - stMin : 1.0;
-    if (ySpan == 0.0 || rySpan == 0.0 || stSpan == 0.0) return FALSE;
-    if (!std::isfinite(ySpan) || !std::isfinite(rySpan) || !std::isfinite(stSpan)) {
-      EngineDebug(ZUDBG_INVALIDDATA);
-      return FALSE;
-    }
-
-    // Powers of ten.
-    if (m_nAutoScaleData && !isPGraph) {
-      const int e = PowerForSpan(ySpan, true);
-      if (e != 0) {
-        const double f = std::pow(10.0, -e);
-        ScaleData(a, 1, f);
-        yMin *= f;
-        yMax *= f;
-        AddPower(m_nYAxisScalePower[a], e);
-        if (stackThis) {
-          stMin *= f;
-          stMax *= f;
-          ScaleData(a, 2, f);
-        }
-      }
-      if (m_naRYAxisSubsets[a].GetSize() > 0) {
-        const int er = PowerForSpan(rySpan, true);
-        if (er != 0) {
-          const double f = std::pow(10.0, -er);
-          ScaleData(a, 3, f);
-          ryMin *= f;
-          ryMax *= f;
-          AddPower(m_nRYAxisScalePower[a], er);
-        }
-      }
-    }
-
-    // Logarithmic choice.
-    bool yLog = ChooseLog(m_nYAxisScaleType[a], yMin, yMax);
-    if (yLog && a == last && m_nLimitBands >= 1 && (!(m_dUpperLimitSource > 0.0) || !(m_dLowerLimitSource > 0.0)))
-      yLog = false;
-    const bool ryLog = ryUsed && ChooseLog(m_nRYAxisScaleType[a], ryMin, ryMax);
-    m_bYAxisLog[a] = yLog ? 1 : 0;
-    m_bRYAxisLog[a] = ryLog ? 1 : 0;
-    if (yLog) {
-      yMin = std::log10(yMin);
-      yMax = std::log10(yMax);
-    }
-    if (ryLog) {
-      ryMin = std::log10(ryMin);
-      ryMax = std::log10(ryMax);
-    }
-
-    // Limit values in the units of the rescaled data.
-    if (a == last) {
-      const int power = m_nYAxisScalePower[a];
-      const double f = power != 0 ? std::pow(10.0, static_cast<double>(m_nYAxisPresetPower[a]) - power) : 1.0;
-      m_dUpperLimit = m_dUpperLimitSource * f;
-      m_dLowerLimit = m_dLowerLimitSource * f;
-      m_dUpperLimitConverted = m_dUpperLimit;
-      m_dLowerLimitConverted = m_dLowerLimit;
-    }
-
-    m_dYAxisRangeMin[a] = yMin;
-    m_dYAxisRangeMax[a] = yMax;
-    if (ryUsed) {
-      m_dRYAxisRangeMin[a] = ryMin;
-      m_dRYAxisRangeMax[a] = ryMax;
-    }
-    if (stackThis) {
-      m_dStackedMin = stMin;
-      m_dStackedMax = stMax;
-    }
-    m_dYAxisDataMin[a] = yMin;
-    m_dYAxisDataMax[a] = yMax;
-
-    // Limit bands.
-    if (a == last) {
-      m_bUpperBandShown = 1;
-      m_bLowerBandShown = 1;
-      if (m_nLimitBands >= 1) {
-        const double span = yMax - yMin;
-        if (yLog) {
-          const double L = static_cast<float>(std::log10(m_dLowerLimit));
-          const double U = static_cast<float>(std::log10(m_dUpperLimit));
-          if (yMin - 0.333 * span > L || yMin >= L) m_bLowerBandShown = 0;
-          if (yMax + 0.333 * span < U || yMax <= U) m_bUpperBandShown = 0;
-        } else {
-          if (yMin - 0.333 * span > m_dLowerLimit) m_bLowerBandShown = 0;
-          if (yMax + 0.333 * span < m_dUpperLimit) m_bUpperBandShown = 0;
-          if (m_bLowerBandShown && (m_nLimitBands == 2 || m_nLimitBands == 3))
-            yMin = std::min(yMin, m_dLowerLimit - 0.2 * span);
-          if (m_bUpperBandShown && (m_nLimitBands == 1 || m_nLimitBands == 3))
-            yMax = std::max(yMax, m_dUpperLimit + 0.2 * span);
-        }
-      }
-    }
-
-    // Padding, from the span as it stands now.
-    if (!yLog) Pad(yMin, yMax, yc, m_nAutoScalePadding, true);
-    if (ryUsed && !ryLog) Pad(ryMin, ryMax, ryc, m_nAutoScalePadding, true);
-    if (stackThis) Pad(stMin, stMax, yc, m_nAutoScalePadding, true);
-
-    m_dYAxisRangeMin[a] = yMin;
-    m_dYAxisRangeMax[a] = yMax;
-    if (ryUsed) {
-      m_dRYAxisRangeMin[a] = ryMin;
-      m_dRYAxisRangeMax[a] = ryMax;
-    }
-    if (stackThis) {
-      m_dStackedMin = stMin;
-      m_dStackedMax = stMax;
-    }
-
-    if (isGraph && a == 0) FindLongestValueText();
-
-    m_dYAxisSpan[a] = yMax - yMin;
-    if (ryUsed) m_dRYAxisSpan[a] = ryMax - ryMin;
-
-    if (yc == 0) {
-      m_dYAxisManualMin[a] = yMin;
-      m_dYAxisManualMax[a] = yMax;
-    }
-    if (ryc == 0) {
-      if (m_naRYAxisSubsets[a].GetSize() == 0) {
-        m_dRYAxisManualMin[a] = m_dRYAxisRangeMin[a] = yMin;
-        m_dRYAxisManualMax[a] = m_dRYAxisRangeMax[a] = yMax;
-        m_bRYAxisLog[a] = m_bYAxisLog[a];
-        if (ryUsed) m_dRYAxisSpan[a] = yMax - yMin;
-      } else {
-        m_dRYAxisManualMin[a] = ryMin;
-        m_dRYAxisManualMax[a] = ryMax;
-      }
-    }
-
-    if (!(m_dYAxisSpan[a] > 0.0) || !std::isfinite(m_dYAxisSpan[a]) ||
-        (ryUsed && (!(m_dRYAxisSpan[a] > 0.0) || !std::isfinite(m_dRYAxisSpan[a])))) {
-      EngineDebug(ZUDBG_INVALIDDATA);
-      return FALSE;
-    }
-  }
-
-  // X, top X and contour Z, finished after the last axis.
-  if (readZ && axes == 1) {
-    const int zc = m_nZAxisRangeControl;
-    if (zc == 1 || zc == 3) zMin = static_cast<float>(m_dZAxisManualMin);
-    if (zc == 2 || zc == 3) zMax = static_cast<float>(m_dZAxisManualMax);
-  }
-  const int xc = m_nXAxisRangeControl;
-  if (xc == 1 || xc == 3) xMin = m_dXAxisManualMin;
-  if (xc == 2 || xc == 3) xMax = m_dXAxisManualMax;
-  const int txc = m_nTXAxisRangeControl;
-  if (txUsed) {
-    if (txc == 1 || txc == 3) txMin = m_dTXAxisManualMin;
-    if (txc == 2 || txc == 3) txMax = m_dTXAxisManualMax;
-  }
-  if (NoData(xMin, xMax)) {
-    xMin = m_dXAxisManualMin;
-    xMax = m_dXAxisManualMax;
-  }
-  if (NoData(txMin, txMax)) {
-    txMin = m_dTXAxisManualMin;
-    txMax = m_dTXAxisManualMax;
-  }
-  double zLo = zMin, zHi = zMax;
-  if (NoData(zLo, zHi)) {
-    zLo = 0.0;
-    zHi = 100.0;
-  }
-  Order(xMin, xMax);
-  Order(txMin, txMax);
-  WidenZero(xMin, xMax);
-  WidenZero(txMin, txMax);
-  WidenZero(zLo, zHi);
-  if (xMax - xMin == 0.0 || (txUsed && txMax - txMin == 0.0)) return FALSE;
-
-  if (m_nAutoScaleData && !isPGraph) {
-    // Point numbers are not data: a point axis of 100,000 points is not rescaled (its
-    // extremes are counted afresh each pass, so the power would grow at every pass).
-    if (!m_nDateTimeMode && !pointX) {
-      const int e = PowerForSpan(xMax - xMin, true);
-      if (e != 0) {
-        const double f = std::pow(10.0, -e);
-        ScaleData(0, 0, f);
-        xMin *= f;
-        xMax *= f;
-        AddPower(m_nXAxisScalePower, e);
-      }
-    }
-    if (m_naTXAxisSubsets.GetSize() > 0) {
-      const int e = PowerForSpan(txMax - txMin, !pointX);
-      if (e != 0) {
-        const double f = std::pow(10.0, -e);
-        ScaleData(0, 4, f);
-        txMin *= f;
-        txMax *= f;
-        AddPower(m_nTXAxisScalePower, e);
-      }
-    }
-  }
-
-  m_bXAxisLog = isSGraph && ChooseLog(m_nXAxisScaleType, xMin, xMax) ? 1 : 0;
-  m_bTXAxisLog = txUsed && ChooseLog(m_nTXAxisScaleType, txMin, txMax) ? 1 : 0;
-  if (m_bXAxisLog) {
-    xMin = std::log10(xMin);
-    xMax = std::log10(xMax);
-  }
-  if (m_bTXAxisLog) {
-    txMin = std::log10(txMin);
-    txMax = std::log10(txMax);
-  }
-
-  m_dXAxisRangeMin = xMin;
-  m_dXAxisRangeMax = xMax;
-  m_dTXAxisRangeMin = txMin;
-  m_dTXAxisRangeMax = txMax;
-
-  if (m_nDateTimeXAxis) {
-    const int mode = m_nDateTimeMode == 2 ? 2 : 1;
-    auto bounded = [](double v) -> int64_t {
-      if (!std::isfinite(v)) return 0;
-      const double f = std::floor(v);
-      return static_cast<int64_t>(std::clamp(f, -1e9, 1e9));
-    };
-    const int64_t first = bounded(xMin), lastDay = bounded(xMax);
-    m_nDateXAxisFirstSunday = 0;
-    // A Sunday, if there is one, lies within the first seven days.
-    for (int64_t d = first; d <= lastDay && d < first + 7; ++d) {
-      if (zu::engine::WeekDay(d, mode) == 0) {
-        m_nDateXAxisFirstSunday = static_cast<int>(d);
-        break;
-      }
-    }
-    m_dDayFractionSkipped = 1.0 - (m_dDayEndTime - m_dDayStartTime);
-    if (!std::isfinite(m_dDayFractionSkipped)) m_dDayFractionSkipped = 0.0;
-    auto hm = [](double t, int* h, int* m) {
-      double f = std::isfinite(t) ? t - std::floor(t) : 0.0;
-      long long secs = static_cast<long long>(f * 86400.0 + 0.136);
-      if (secs >= 86400) secs = 86399;
-      *h = static_cast<int>(secs / 3600);
-      *m = static_cast<int>((secs % 3600) / 60);
-    };
-    hm(m_dDayStartTime, &m_nDayStartHour, &m_nDayStartMinute);
-    hm(m_dDayEndTime, &m_nDayEndHour, &m_nDayEndMinute);
-    const double days = static_cast<double>(lastDay - first);
-    m_dDateXAxisEnd = m_nDateXAxisFirstSunday ? xMax - (days - 2.0) * m_dDayFractionSkipped - 2.0
-                                              : xMax - days * m_dDayFractionSkipped;
-  }
-  if (readZ) {
-    m_dZDataMin = zLo;
-    m_dZDataMax = zHi;
-  }
-
-  if (pointX) {
-    if (xc != 3) {
-      xMin -= 1.0;
-      xMax += 1.0;
-    }
-  } else if (!m_bXAxisLog) {
-    if (m_nDateTimeXAxis && xc != 3) {
-      const int percent = m_nAutoScalePadding < 0 ? 0 : m_nAutoScalePadding;
-      double p = percent / 100.0 * (m_dDateXAxisEnd - xMin);
-      if (p == 0.0 && percent != 0) p = 1.0;
-      if (std::isfinite(p)) {
-        if (xc != 2) {
-          if (xMax >= 0.0 || xMax + p <= 0.0) xMax += p; else xMax = 0.0;
-        }
-        if (xc != 1) {
-          if (xMin <= 0.0 || xMin - p >= 0.0) xMin -= p; else xMin = 0.0;
-        }
-      }
-    } else {
-      Pad(xMin, xMax, xc, m_nAutoScalePadding, false);
-    }
-  }
-  if (txUsed && !m_bTXAxisLog) Pad(txMin, txMax, txc, m_nAutoScalePadding, true);
-
-  m_dXAxisRangeMin = xMin;
-  m_dXAxisRangeMax = xMax;
-  m_dTXAxisRangeMin = txMin;
-  m_dTXAxisRangeMax = txMax;
-  m_dXAxisSpan = xMax - xMin;
-  m_dTXAxisSpan = txMax - txMin;
-
-  if (xc == 0) {
-    m_dXAxisManualMin = xMin;
-    m_dXAxisManualMax = xMax;
-  }
-  if (txc == 0) {
-    if (m_naTXAxisSubsets.GetSize() == 0) {
-      m_dTXAxisManualMin = m_dTXAxisRangeMin = xMin;
-      m_dTXAxisManualMax = m_dTXAxisRangeMax = xMax;
-      m_bTXAxisLog = m_bXAxisLog;
-      m_dTXAxisSpan = m_dXAxisSpan;
-    } else {
-      m_dTXAxisManualMin = txMin;
-      m_dTXAxisManualMax = txMax;
-    }
-  }
+  for (int a = 0; a < setup.axes; ++a)
+    if (!RangeYAxis(*this, setup, stacked, a, xs)) return FALSE;
+  if (!RangeXAxes(*this, setup, xs)) return FALSE;
 
   if (anyPreset) m_nScaledDataStamp = DataStamp(*this);
-
-  if (!(m_dXAxisSpan > 0.0) || !std::isfinite(m_dXAxisSpan) ||
-      (txUsed && (!(m_dTXAxisSpan > 0.0) || !std::isfinite(m_dTXAxisSpan)))) {
+  if (!SpanValid(m_dXAxisSpan) || (setup.txUsed && !SpanValid(m_dTXAxisSpan))) {
     EngineDebug(ZUDBG_INVALIDDATA);
     return FALSE;
   }
@@ -792,8 +636,8 @@ BOOL BaseGrph::ResolveAxisRanges() {
         const double lo = std::isfinite(m_dXAxisViewMin) ? std::trunc(m_dXAxisViewMin) : 0.0;
         const double hi = std::isfinite(m_dXAxisViewMax) ? std::trunc(m_dXAxisViewMax) : 0.0;
         const double d = hi - lo;
-        m_dDateXAxisViewEnd = m_nDateXAxisFirstSunday ? m_dXAxisViewMax - (d - 2.0) * m_dDayFractionSkipped - 2.0
-                                                      : m_dXAxisViewMax - d * m_dDayFractionSkipped;
+        m_dDateXAxisViewEnd =
+            zu::engine::DateAxisEnd(m_dXAxisViewMax, d, m_dDayFractionSkipped, m_nDateXAxisFirstSunday != 0);
       }
       m_dXAxisSpan = m_dDateXAxisViewEnd - m_dDateXAxisViewMin;
     } else {
