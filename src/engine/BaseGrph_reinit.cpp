@@ -8,27 +8,15 @@
 #include <vector>
 
 #include "engine/BaseGrph.h"
+#include "engine/customs.h"
 #include "engine/enginedate.h"
 #include "chartbase/framelink.h"
 
 namespace {
 
-constexpr int kZoomBarRange = 30000;
 constexpr long long kMaxGraphCells = 1LL << 26;
 
 int ClampInt(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
-
-// A bar position from a fraction of the free range: 1 when the range is empty or the result
-// is not finite; always within 1..30000.
-int ZoomBarPosition(double offset, double range, bool fromTop) {
-  if (!(range > 0.0)) return 1;
-  double pos = offset / range * kZoomBarRange;
-  if (fromTop) pos = kZoomBarRange - pos;
-  if (!std::isfinite(pos)) return 1;
-  if (pos < 1.0) return 1;
-  if (pos > kZoomBarRange) return kZoomBarRange;
-  return static_cast<int>(pos);
-}
 
 // Whole days of a host serial as a bounded integer (non-finite gives 0).
 int64_t BoundedFloor(double v) {
@@ -280,44 +268,387 @@ static void BuildViewLists(BaseGrph& g, const NCUIntArray* candidates) {
   }
 }
 
+namespace {
+
+// Tick spacings that are not positive become 1.
+void DefaultTickSpacings(BaseGrph& g) {
+  auto positive = [](double& v) {
+    if (!(v > 0.0)) v = 1.0;
+  };
+  for (int a = 0; a < kMaxAxes; ++a) {
+    positive(g.m_dYAxisMinorTick[a]);
+    positive(g.m_dYAxisMajorTick[a]);
+    positive(g.m_dRYAxisMinorTick[a]);
+    positive(g.m_dRYAxisMajorTick[a]);
+  }
+  positive(g.m_dXAxisMinorTick);
+  positive(g.m_dXAxisMajorTick);
+  positive(g.m_dTXAxisMinorTick);
+  positive(g.m_dTXAxisMajorTick);
+}
+
+// What several axes cannot have; statistics need subset-major data.
+void ClearMultiAxisSettings(BaseGrph& g, int axes) {
+  if (axes > 1) {
+    g.m_nAllowHistogram = 0;
+    g.m_nAllowHorzBar = 0;
+    g.m_nAllowBubble = 0;
+    g.m_naAutoStatSubsets.RemoveAll();
+    g.m_nLimitBands = 0;
+    g.m_nScrollingSubsets = 0;
+    g.m_nCustomScrollingSubsets = 0;
+    g.m_nNoScrollingSubsets = 1;
+  }
+  if (g.m_nDataOrder == 0) g.m_naAutoStatSubsets.RemoveAll();
+}
+
+// Points to graph within the points (all of them with X data), 0 below two; no subset paging
+// on several axes or for a high/low chart; no stacked methods when stacking is off.
+void ClampPagingSettings(BaseGrph& g, int axes) {
+  if (!g.m_bPointXAxis) {
+    g.m_nPointsToGraph = g.m_nPoints;
+    g.m_nCustomPointsToGraph = g.m_nPoints;
+  }
+  for (int* v : {&g.m_nPointsToGraph, &g.m_nCustomPointsToGraph}) {
+    if (*v > g.m_nPoints) *v = g.m_nPoints;
+    if (*v < 2) *v = 0;
+  }
+  if (axes == 1) {
+    if (g.m_nHighLowStyle[0] != 0 && g.m_nCustomPlottingMethod[0] == 11) g.m_nCustomScrollingSubsets = 0;
+    if (g.m_nHighLowStyle[0] != 0 && g.m_nPlottingMethod[0] == 11) g.m_nScrollingSubsets = 0;
+  } else {
+    g.m_nCustomScrollingSubsets = 0;
+    g.m_nScrollingSubsets = 0;
+  }
+  if (g.m_bPointXAxis && g.m_nNoStackedData) {
+    for (int a = 0; a < kMaxAxes; ++a) {
+      if (g.m_nPlottingMethod[a] >= 4 && g.m_nPlottingMethod[a] <= 7) g.m_nPlottingMethod[a] = 0;
+      if (g.m_nCustomPlottingMethod[a] >= 4 && g.m_nCustomPlottingMethod[a] <= 7) g.m_nCustomPlottingMethod[a] = 0;
+    }
+  }
+}
+
+// The set of settings in effect: the end user's copies or the host's values.
+struct CustomsSet {
+  NCUIntArray& randomSubsets;
+  NCUIntArray& randomPoints;
+  int useRandomPoints;
+  int scrollingSubsets;
+  int subsetsToTable;
+  int pointsToGraph;
+  const int* methods;
+  const int* compMethods;
+};
+
+CustomsSet ChooseSet(BaseGrph& g) {
+  const bool custom = g.m_nUseCustomSettings != 0;
+  return {custom ? g.m_naCustomRandomSubsetsToGraph : g.m_naRandomSubsetsToGraph,
+          custom ? g.m_naCustomRandomPointsToGraph : g.m_naRandomPointsToGraph,
+          custom ? g.m_nCustomUseRandomPointsToGraph : g.m_nUseRandomPointsToGraph,
+          custom ? g.m_nCustomScrollingSubsets : g.m_nScrollingSubsets,
+          custom ? g.m_nCustomSubsetsToTable : g.m_nSubsetsToTable,
+          custom ? g.m_nCustomPointsToGraph : g.m_nPointsToGraph,
+          custom ? g.m_nCustomPlottingMethod : g.m_nPlottingMethod,
+          custom ? g.m_nCustomComparisonPlottingMethod : g.m_nComparisonPlottingMethod};
+}
+
+// Entries of the random lists beyond the data go, each with its message.
+void DropInvalidRandomEntries(const BaseGrph& g, const CustomsSet& set) {
+  for (int i = set.randomSubsets.GetSize() - 1; i >= 0; --i) {
+    if (set.randomSubsets.GetAt(i) >= static_cast<UINT>(g.m_nSubsets)) {
+      set.randomSubsets.RemoveAt(i);
+      BaseGrph::EngineDebug(ZUDBG_RANDOMSUBSETINDEX);
+    }
+  }
+  if (!set.useRandomPoints || set.randomPoints.GetSize() == 0) return;
+  for (int i = set.randomPoints.GetSize() - 1; i >= 0; --i) {
+    if (set.randomPoints.GetAt(i) >= static_cast<UINT>(g.m_nPoints)) {
+      set.randomPoints.RemoveAt(i);
+      BaseGrph::EngineDebug(ZUDBG_RANDOMPOINTINDEX);
+    }
+  }
+}
+
+NCUIntArray* ListedSubsets(BaseGrph& g, const CustomsSet& set) {
+  return set.randomSubsets.GetSize() == 0 ? &g.m_naSubsetIndex : &set.randomSubsets;
+}
+
+// The subset and point lists drawn and tabled.
+void PointTheLists(BaseGrph& g, const CustomsSet& set) {
+  using zu::engine::PointList;
+  using zu::engine::SubsetList;
+  zu::engine::ListSettings s;
+  s.scrollingSubsets = set.scrollingSubsets;
+  s.randomSubsetsEmpty = set.randomSubsets.GetSize() == 0;
+  s.subsetsToTable = set.subsetsToTable;
+  s.methodOfAxis0 = set.methods[0];
+  s.useRandomPoints = set.useRandomPoints != 0;
+  s.randomPointsEmpty = set.randomPoints.GetSize() == 0;
+  s.pointsToGraph = set.pointsToGraph;
+  s.points = g.m_nPoints;
+  const zu::engine::ListChoice c = zu::engine::ChooseLists(s);
+  g.m_pSubsetsToGraph = c.graphed == SubsetList::kPage ? &g.m_naPageSubsets : ListedSubsets(g, set);
+  g.m_pSubsetsToTable = c.tableAll ? &g.m_naSubsetIndex : g.m_pSubsetsToGraph;
+  g.m_pPointsToGraph = c.points == PointList::kRandom ? &set.randomPoints
+                       : c.points == PointList::kPage ? &g.m_naPagePoints
+                                                      : &g.m_naPointIndex;
+}
+
+// The set's values into the fields in use, and the paging flags that follow from them.
+void CopySetInUse(BaseGrph& g, const CustomsSet& set) {
+  const bool custom = g.m_nUseCustomSettings != 0;
+  g.m_nSubsetsToTableInUse = set.subsetsToTable;
+  g.m_nGraphAndTableInUse = custom ? g.m_nCustomGraphAndTable : g.m_nGraphAndTable;
+  g.m_nScrollingSubsetsInUse = set.scrollingSubsets;
+  g.m_nPointsToGraphInUse = set.pointsToGraph;
+  g.m_nPointLabelOrientationInUse = custom ? g.m_nCustomPointLabelOrientation : g.m_nPointLabelOrientation;
+  for (int a = 0; a < kMaxAxes; ++a) {
+    g.m_nPlottingMethodInUse[a] = set.methods[a];
+    g.m_nComparisonPlottingMethodInUse[a] = set.compMethods[a];
+  }
+  g.m_nGridLinesInUse = custom ? g.m_nCustomGridLines : g.m_nGridLines;
+  g.m_nComparisonsAsNormalInUse = custom ? g.m_nCustomComparisonsAsNormal : g.m_nComparisonsAsNormal;
+  g.m_nUseRandomPointsToGraphInUse = set.useRandomPoints;
+  g.m_nIncludeDataLabelsInUse = custom ? g.m_nCustomIncludeDataLabels : g.m_nIncludeDataLabels;
+  g.m_nGridInFrontInUse = custom ? g.m_nCustomGridInFront : g.m_nGridInFront;
+
+  // A graph with X data has no table.
+  if (!g.m_bPointXAxis) {
+    g.m_nGraphAndTable = 0;
+    g.m_nCustomGraphAndTable = 0;
+    g.m_nGraphAndTableInUse = 0;
+  }
+  g.m_bSubsetScrolling = g.m_nScrollingSubsetsInUse >= 1 ? 1 : 0;
+  g.m_bScrollRedraws = (g.m_nGraphAndTableInUse == 1 && g.m_nSubsetsToTableInUse == 1) ? 0 : 1;
+  if (g.m_nUseRandomPointsToGraphInUse != 1) {
+    if (g.m_nPointsToGraphInUse == 0) g.m_nPointsToGraphInUse = g.m_nPoints;
+    g.m_bPointScrolling = g.m_nPointsToGraphInUse != g.m_nPoints ? 1 : 0;
+  } else {
+    g.m_nPointsToGraphInUse = g.m_pPointsToGraph->GetSize();
+    g.m_bPointScrolling = 0;
+  }
+  g.m_nHorizontal = (g.m_nPlottingMethodInUse[0] >= 18 && g.m_nPlottingMethodInUse[0] <= 20) ? 1 : 0;
+}
+
+std::vector<unsigned> Entries(const NCUIntArray& a) {
+  std::vector<unsigned> v(static_cast<size_t>(a.GetSize()));
+  for (int i = 0; i < a.GetSize(); ++i) v[static_cast<size_t>(i)] = a.GetAt(i);
+  return v;
+}
+
+// Subset pages; with nothing left to page through, paging is off and the listed subsets are
+// drawn.
+void PageSubsets(BaseGrph& g, const CustomsSet& set) {
+  g.m_naSubsetPageStarts.RemoveAll();
+  if (!g.m_bSubsetScrolling) return;
+  g.m_nRandomSubsetCount = set.randomSubsets.GetSize();
+  const zu::engine::SubsetPages pages = zu::engine::BuildSubsetPages(
+      g.m_nSubsets, Entries(set.randomSubsets), Entries(g.m_naAxisUnstackedSubsets[0]), g.m_nScrollingSubsetsInUse);
+  if (!pages.paged) {
+    g.m_bSubsetScrolling = 0;
+    g.m_nScrollingSubsetsInUse = 0;
+    g.m_pSubsetsToGraph = ListedSubsets(g, set);
+    if (!(set.subsetsToTable != 0 && set.methods[0] != 10)) g.m_pSubsetsToTable = g.m_pSubsetsToGraph;
+    g.m_nSubsetScrollMax = 0;
+    return;
+  }
+  g.m_nScrollingSubsetsInUse = pages.pageSize;
+  g.m_nSubsetScrollMax = pages.scrollMax;
+  for (unsigned s : pages.starts) g.m_naSubsetPageStarts.Add(s);
+}
+
+// Scroll positions within their ranges, and the subset and point bars of a window (they
+// swap in horizontal orientation).
+void SetScrollBars(BaseGrph& g, HWND wnd) {
+  if (g.m_bSubsetScrolling) g.m_nSubsetScrollPos = ClampInt(g.m_nSubsetScrollPos, 1, std::max(1, g.m_nSubsetScrollMax));
+  if (g.m_bPointScrolling) {
+    const int maxPos = std::max(1, g.m_nPoints - g.m_nPointsToGraphInUse + 1);
+    int pos = g.m_nPointScrollPos;
+    if (pos == 1 && g.m_nPointScrollAtEnd == 1) pos = maxPos;
+    g.m_nPointScrollPos = ClampInt(pos, 1, maxPos);
+  }
+  if (!wnd) return;
+  const int subsetBarId = g.m_nHorizontal ? SB_HORZ : SB_VERT;
+  const int pointBarId = g.m_nHorizontal ? SB_VERT : SB_HORZ;
+  if (g.m_bSubsetScrolling) {
+    ::SetScrollRange(wnd, subsetBarId, 1, g.m_nSubsetScrollMax, FALSE);
+    ::SetScrollPos(wnd, subsetBarId, g.m_nSubsetScrollPos, TRUE);
+  } else {
+    ::SetScrollRange(wnd, subsetBarId, 0, 0, TRUE);
+  }
+  if (g.m_bPointScrolling) {
+    ::SetScrollRange(wnd, pointBarId, 1, std::max(1, g.m_nPoints - g.m_nPointsToGraphInUse + 1), FALSE);
+    ::SetScrollPos(wnd, pointBarId, g.m_nPointScrollPos, TRUE);
+  } else {
+    ::SetScrollRange(wnd, pointBarId, 0, 0, TRUE);
+  }
+}
+
+// A bar that scrolls a zoom: shown at the zoom's position when zoomed, hidden otherwise.
+// Answers whether it is shown.
+bool SetZoomBar(HWND wnd, int bar, bool zoomed, int position) {
+  if (wnd) {
+    if (zoomed) {
+      ::SetScrollRange(wnd, bar, 1, zu::engine::kZoomBarRange, FALSE);
+      ::SetScrollPos(wnd, bar, position, TRUE);
+    } else {
+      ::SetScrollRange(wnd, bar, 0, 0, TRUE);
+    }
+  }
+  return zoomed;
+}
+
+// An SGraph's zoom scrolled along X on the horizontal bar.
+void SetXZoomScrolling(BaseGrph& g, HWND wnd) {
+  if (!(g.m_nZoomStyle == 0 && g.m_nScrollZoomedX && g.m_nObjectType == kObjectSGraph)) return;
+  if (g.m_nZoomed) {
+    const double span = g.m_dXAxisZoomMax - g.m_dXAxisZoomMin;
+    const double end = g.m_nDateTimeXAxis ? g.m_dDateXAxisEnd : g.m_dXAxisRangeMax;
+    const double range = end - g.m_dXAxisRangeMin - span;
+    g.m_nPointScrollPos = zu::engine::ZoomBarPosition(g.m_dXAxisZoomMin - g.m_dXAxisRangeMin, range, false);
+  }
+  g.m_bPointScrolling = SetZoomBar(wnd, SB_HORZ, g.m_nZoomed != 0, g.m_nPointScrollPos) ? 1 : 0;
+}
+
+// The page's subsets when paging; else a zoom scrolled along Y on the subset bar.
+void SetPageOrYZoomScrolling(BaseGrph& g, HWND wnd) {
+  if (g.m_bSubsetScrolling) {
+    g.BuildPageSubsetList();
+    g.m_bZoomScrollY = 0;
+    return;
+  }
+  if (!(g.m_nZoomStyle == 0 && g.m_nScrollOption)) return;
+  if (g.m_nZoomed) {
+    const double span = g.m_dYAxisZoomMax[0] - g.m_dYAxisZoomMin[0];
+    const double range = g.m_dYAxisRangeMax[0] - g.m_dYAxisRangeMin[0] - span;
+    g.m_nYZoomScrollPos = zu::engine::ZoomBarPosition(g.m_dYAxisZoomMin[0] - g.m_dYAxisRangeMin[0], range, true);
+  }
+  g.m_bZoomScrollY = SetZoomBar(wnd, g.m_nHorizontal ? SB_HORZ : SB_VERT, g.m_nZoomed != 0, g.m_nYZoomScrollPos) ? 1 : 0;
+}
+
+void ClearViewLists(BaseGrph& g) {
+  for (int k = 0; k < kMaxAxes; ++k) {
+    g.m_naAxisGraphedSubsets[k].RemoveAll();
+    g.m_naViewBandAxes[k].RemoveAll();
+  }
+  g.m_naViewAxes.RemoveAll();
+  g.m_naViewBands.RemoveAll();
+}
+
+// The axes a zoom shows: in zoom mode 1 those holding a graphed subset, each with its ranges
+// and its share of the proportions; else, with one axis, axis 0.
+void ChooseZoomAxes(BaseGrph& g, int axes) {
+  if (!g.m_nZoomed) return;
+  if (g.m_nZoomMode != 1) {
+    if (axes == 1) {
+      g.m_naZoomAxes.RemoveAll();
+      g.m_naZoomAxes.Add(0);
+    }
+    return;
+  }
+  g.m_naZoomAxes.RemoveAll();
+  g.m_faZoomAxisShares.RemoveAll();
+  double sum = 0.0;
+  int k = 0;
+  for (int a = 0; a < axes && a < kMaxAxes; ++a) {
+    bool has = false;
+    for (int j = 0; j < g.m_pSubsetsToGraph->GetSize() && !has; ++j)
+      has = g.m_naAxisSubsetsWork[a].Contains(g.m_pSubsetsToGraph->GetAt(j));
+    if (!has) continue;
+    g.m_dYAxisZoomMin[k] = g.m_dYAxisRangeMin[a];
+    g.m_dYAxisZoomMax[k] = g.m_dYAxisRangeMax[a];
+    g.m_dRYAxisZoomMin[k] = g.m_dRYAxisRangeMin[a];
+    g.m_dRYAxisZoomMax[k] = g.m_dRYAxisRangeMax[a];
+    g.m_naZoomAxes.Add(static_cast<UINT>(a));
+    sum += g.m_faMultiAxesProportions.GetAt(a);
+    ++k;
+  }
+  if (sum > 0.0 && g.m_naOverlapMultiAxes.GetSize() == 0)
+    for (int i = 0; i < g.m_naZoomAxes.GetSize(); ++i)
+      g.m_faZoomAxisShares.Add(
+          static_cast<float>(g.m_faMultiAxesProportions.GetAt(static_cast<int>(g.m_naZoomAxes.GetAt(i))) / sum));
+}
+
+// The zoomed axes show nothing any more: the zoom is undone and the parent told.
+void UndoZoom(BaseGrph& g, HWND wnd) {
+  g.m_nZoomed = 0;
+  if (wnd) {
+    const HWND parent = ::GetParent(wnd);
+    if (parent)
+      ::SendMessage(parent, WM_COMMAND,
+                    static_cast<WPARAM>((static_cast<UINT>(ZUWN_UNDOZOOM) << 16) | (static_cast<UINT>(g.GetDlgCtrlID()) & 0xFFFF)),
+                    static_cast<LPARAM>(wnd));
+  }
+  if (g.m_nZoomMode == 1 || g.m_nZoomMode == 3) {
+    g.m_nPointScrollPos = g.m_nSavedPointScrollPos;
+    g.m_nPointsToGraph = g.m_nSavedPointsToGraph;
+    g.m_nCustomPointsToGraph = g.m_nSavedCustomPointsToGraph;
+  }
+}
+
+// Per band, the view axes (positions in the view list) whose axis lies in it. Answers the
+// number of bands.
+int BuildViewBands(BaseGrph& g) {
+  const int bands = std::min(g.m_naOverlapMultiAxes.GetSize(), kMaxAxes);
+  int k = 0;
+  for (int b = 0; b < bands; ++b) {
+    for (int v = 0; v < g.m_naViewAxes.GetSize(); ++v)
+      if (g.m_naAxisSubsets[b].Contains(g.m_naViewAxes.GetAt(v))) g.m_naViewBandAxes[k].Add(static_cast<UINT>(v));
+    if (g.m_naViewBandAxes[k].GetSize() > 0) {
+      g.m_naViewBands.Add(static_cast<UINT>(b));
+      ++k;
+    }
+  }
+  return bands;
+}
+
+std::vector<float> Entries(const NCFloatArray& a) {
+  std::vector<float> v(static_cast<size_t>(a.GetSize()));
+  for (int i = 0; i < a.GetSize(); ++i) v[static_cast<size_t>(i)] = a.GetAt(i);
+  return v;
+}
+
+void SetEntries(NCFloatArray& a, const std::vector<float>& v) {
+  a.RemoveAll();
+  for (float f : v) a.Add(f);
+}
+
+// The proportions made valid, and the share of the plot height of each shown part.
+void SetViewShares(BaseGrph& g, int bands, int axes) {
+  SetEntries(g.m_faMultiAxesProportions, zu::engine::ValidProportions(Entries(g.m_faMultiAxesProportions), bands > 0 ? bands : axes));
+  zu::engine::ShareInputs in;
+  in.proportions = Entries(g.m_faMultiAxesProportions);
+  in.axes = axes;
+  in.bands = bands;
+  in.viewAxes = Entries(g.m_naViewAxes);
+  in.viewBands = Entries(g.m_naViewBands);
+  if (g.m_nZoomed && g.m_nZoomStyle == 0) in.zoomShares = Entries(g.m_faZoomAxisShares);
+  SetEntries(g.m_faViewAxisShares, zu::engine::ViewShares(in));
+}
+
+void NotifyCustomsReinitialized(BaseGrph& g) {
+  const WPARAM wParam = static_cast<WPARAM>((static_cast<UINT>(ZUWN_CUSTOMSREINIT) << 16) |
+                                            (static_cast<UINT>(g.m_hWnd ? g.GetDlgCtrlID() : 0) & 0xFFFF));
+  HWND target = g.m_hNotifyWnd;
+  if (!target && g.m_hWnd) target = ::GetParent(g.m_hWnd);
+  if (target) ::SendMessage(target, WM_COMMAND, wParam, static_cast<LPARAM>(g.m_hWnd));
+}
+
+}  // namespace
+
 BOOL BaseGrph::ReinitializeCustoms() {
   m_nCurrentAxis = 0;
   m_nColorCycle = 0;
-  const bool isGraph = m_nObjectType == kObjectGraph;
-  const bool isSGraph = m_nObjectType == kObjectSGraph;
-
   try {
-    if (isGraph && m_nDateTimeMode != 0) GenerateDateXValues(*this);
+    if (m_nObjectType == kObjectGraph && m_nDateTimeMode != 0) GenerateDateXValues(*this);
   } catch (...) {
     m_bNeedLayout = 0;
     return FALSE;
   }
-
-  for (int a = 0; a < kMaxAxes; ++a) {
-    if (!(m_dYAxisMinorTick[a] > 0.0)) m_dYAxisMinorTick[a] = 1.0;
-    if (!(m_dYAxisMajorTick[a] > 0.0)) m_dYAxisMajorTick[a] = 1.0;
-    if (!(m_dRYAxisMinorTick[a] > 0.0)) m_dRYAxisMinorTick[a] = 1.0;
-    if (!(m_dRYAxisMajorTick[a] > 0.0)) m_dRYAxisMajorTick[a] = 1.0;
-  }
-  if (!(m_dXAxisMinorTick > 0.0)) m_dXAxisMinorTick = 1.0;
-  if (!(m_dXAxisMajorTick > 0.0)) m_dXAxisMajorTick = 1.0;
-  if (!(m_dTXAxisMinorTick > 0.0)) m_dTXAxisMinorTick = 1.0;
-  if (!(m_dTXAxisMajorTick > 0.0)) m_dTXAxisMajorTick = 1.0;
-
-  if (isSGraph && m_nDateTimeMode != 0 && m_dXAxisRangeMin < 1.0) m_nDateTimeMode = 0;
-
+  DefaultTickSpacings(*this);
+  if (m_nObjectType == kObjectSGraph && m_nDateTimeMode != 0 && m_dXAxisRangeMin < 1.0) m_nDateTimeMode = 0;
   const int axes = std::max(1, m_naMultiAxesSubsets.GetSize());
-  if (axes > 1) {
-    m_nAllowHistogram = 0;
-    m_nAllowHorzBar = 0;
-    m_nAllowBubble = 0;
-    m_naAutoStatSubsets.RemoveAll();
-    m_nLimitBands = 0;
-    m_nScrollingSubsets = 0;
-    m_nCustomScrollingSubsets = 0;
-    m_nNoScrollingSubsets = 1;
-  }
-  if (m_nDataOrder == 0) m_naAutoStatSubsets.RemoveAll();
+  ClearMultiAxisSettings(*this, axes);
 
   try {
     m_bReinitialized = 1;
@@ -326,314 +657,29 @@ BOOL BaseGrph::ReinitializeCustoms() {
       return FALSE;
     }
     const HWND wnd = m_hWnd;
-
+    // A zoom that shows no axis is undone and the lists are made again.
     for (int round = 0; round < 4; ++round) {
-      // Step 7 onwards; a zoom that shows no axis is undone and the loop runs once more.
-      if (!m_bPointXAxis) {
-        m_nPointsToGraph = m_nPoints;
-        m_nCustomPointsToGraph = m_nPoints;
-      }
-      for (int* v : {&m_nPointsToGraph, &m_nCustomPointsToGraph}) {
-        if (*v > m_nPoints) *v = m_nPoints;
-        if (*v < 2) *v = 0;
-      }
-      if (axes == 1) {
-        if (m_nHighLowStyle[0] != 0 && m_nCustomPlottingMethod[0] == 11) m_nCustomScrollingSubsets = 0;
-        if (m_nHighLowStyle[0] != 0 && m_nPlottingMethod[0] == 11) m_nScrollingSubsets = 0;
-      } else {
-        m_nCustomScrollingSubsets = 0;
-        m_nScrollingSubsets = 0;
-      }
-      if (m_bPointXAxis && m_nNoStackedData) {
-        for (int a = 0; a < kMaxAxes; ++a) {
-          if (m_nPlottingMethod[a] >= 4 && m_nPlottingMethod[a] <= 7) m_nPlottingMethod[a] = 0;
-          if (m_nCustomPlottingMethod[a] >= 4 && m_nCustomPlottingMethod[a] <= 7) m_nCustomPlottingMethod[a] = 0;
-        }
-      }
-
-      const bool custom = m_nUseCustomSettings != 0;
-      NCUIntArray& randomSubsets = custom ? m_naCustomRandomSubsetsToGraph : m_naRandomSubsetsToGraph;
-      NCUIntArray& randomPoints = custom ? m_naCustomRandomPointsToGraph : m_naRandomPointsToGraph;
-      const int useRandomPoints = custom ? m_nCustomUseRandomPointsToGraph : m_nUseRandomPointsToGraph;
-      const int scrollingSubsets = custom ? m_nCustomScrollingSubsets : m_nScrollingSubsets;
-      const int subsetsToTable = custom ? m_nCustomSubsetsToTable : m_nSubsetsToTable;
-      const int pointsToGraph = custom ? m_nCustomPointsToGraph : m_nPointsToGraph;
-      const int* methods = custom ? m_nCustomPlottingMethod : m_nPlottingMethod;
-      const int* compMethods = custom ? m_nCustomComparisonPlottingMethod : m_nComparisonPlottingMethod;
-
-      for (int i = randomSubsets.GetSize() - 1; i >= 0; --i) {
-        if (randomSubsets.GetAt(i) >= static_cast<UINT>(m_nSubsets)) {
-          randomSubsets.RemoveAt(i);
-          EngineDebug(ZUDBG_RANDOMSUBSETINDEX);
-        }
-      }
-      if (useRandomPoints && randomPoints.GetSize() > 0) {
-        for (int i = randomPoints.GetSize() - 1; i >= 0; --i) {
-          if (randomPoints.GetAt(i) >= static_cast<UINT>(m_nPoints)) {
-            randomPoints.RemoveAt(i);
-            EngineDebug(ZUDBG_RANDOMPOINTINDEX);
-          }
-        }
-      }
-      NCUIntArray* subsetsList = randomSubsets.GetSize() == 0 ? &m_naSubsetIndex : &randomSubsets;
-      m_pSubsetsToGraph = scrollingSubsets >= 1 ? &m_naPageSubsets : subsetsList;
-      m_pSubsetsToTable = subsetsToTable != 0 && methods[0] != 10 ? &m_naSubsetIndex : m_pSubsetsToGraph;
-      if (useRandomPoints)
-        m_pPointsToGraph = randomPoints.GetSize() == 0 ? &m_naPointIndex : &randomPoints;
-      else if (pointsToGraph != m_nPoints && pointsToGraph != 0)
-        m_pPointsToGraph = &m_naPagePoints;
-      else
-        m_pPointsToGraph = &m_naPointIndex;
-
-      m_nSubsetsToTableInUse = subsetsToTable;
-      m_nGraphAndTableInUse = custom ? m_nCustomGraphAndTable : m_nGraphAndTable;
-      m_nScrollingSubsetsInUse = scrollingSubsets;
-      m_nPointsToGraphInUse = pointsToGraph;
-      m_nPointLabelOrientationInUse = custom ? m_nCustomPointLabelOrientation : m_nPointLabelOrientation;
-      for (int a = 0; a < kMaxAxes; ++a) {
-        m_nPlottingMethodInUse[a] = methods[a];
-        m_nComparisonPlottingMethodInUse[a] = compMethods[a];
-      }
-      m_nGridLinesInUse = custom ? m_nCustomGridLines : m_nGridLines;
-      m_nComparisonsAsNormalInUse = custom ? m_nCustomComparisonsAsNormal : m_nComparisonsAsNormal;
-      m_nUseRandomPointsToGraphInUse = useRandomPoints;
-      m_nIncludeDataLabelsInUse = custom ? m_nCustomIncludeDataLabels : m_nIncludeDataLabels;
-      m_nGridInFrontInUse = custom ? m_nCustomGridInFront : m_nGridInFront;
-
-      if (!m_bPointXAxis) {
-        m_nGraphAndTable = 0;
-        m_nCustomGraphAndTable = 0;
-        m_nGraphAndTableInUse = 0;
-      }
-
-      m_bSubsetScrolling = m_nScrollingSubsetsInUse >= 1 ? 1 : 0;
-      m_bScrollRedraws = (m_nGraphAndTableInUse == 1 && m_nSubsetsToTableInUse == 1) ? 0 : 1;
-
-      if (m_nUseRandomPointsToGraphInUse != 1) {
-        if (m_nPointsToGraphInUse == 0) m_nPointsToGraphInUse = m_nPoints;
-        m_bPointScrolling = m_nPointsToGraphInUse != m_nPoints ? 1 : 0;
-      } else {
-        m_nPointsToGraphInUse = m_pPointsToGraph->GetSize();
-        m_bPointScrolling = 0;
-      }
-
-      m_nHorizontal = (m_nPlottingMethodInUse[0] >= 18 && m_nPlottingMethodInUse[0] <= 20) ? 1 : 0;
-
-      // Subset pages: the subsets outside the random list and axis 0's unstacked list.
-      m_naSubsetPageStarts.RemoveAll();
-      if (m_bSubsetScrolling) {
-        std::set<UINT> inList;
-        for (int i = 0; i < randomSubsets.GetSize(); ++i) inList.insert(randomSubsets.GetAt(i));
-        m_nRandomSubsetCount = randomSubsets.GetSize();
-        int x = 0;
-        for (int i = 0; i < m_naAxisUnstackedSubsets[0].GetSize(); ++i)
-          if (!inList.count(m_naAxisUnstackedSubsets[0].GetAt(i))) ++x;
-        const long long pages = static_cast<long long>(m_nSubsets) - static_cast<long long>(inList.size()) - x;
-        if (pages < 1) {
-          // Nothing is left to page through.
-          m_bSubsetScrolling = 0;
-          m_nScrollingSubsetsInUse = 0;
-          m_pSubsetsToGraph = subsetsList;
-          if (!(subsetsToTable != 0 && methods[0] != 10)) m_pSubsetsToTable = m_pSubsetsToGraph;
-          m_nSubsetScrollMax = 0;
-        } else {
-          const int p = static_cast<int>(pages);
-          if (p < m_nScrollingSubsetsInUse) m_nScrollingSubsetsInUse = p;
-          m_nSubsetScrollMax = p - m_nScrollingSubsetsInUse + 1;
-          UINT s = 0;
-          for (int pos = 1; pos <= m_nSubsetScrollMax; ++pos) {
-            if (!inList.empty())
-              while (inList.count(s)) ++s;
-            m_naSubsetPageStarts.Add(s);
-            ++s;
-          }
-        }
-      }
-
-      const int subsetBarId = m_nHorizontal ? SB_HORZ : SB_VERT;
-      const int pointBarId = m_nHorizontal ? SB_VERT : SB_HORZ;
-      if (m_bSubsetScrolling) m_nSubsetScrollPos = ClampInt(m_nSubsetScrollPos, 1, std::max(1, m_nSubsetScrollMax));
-      if (m_bPointScrolling) {
-        const int maxPos = std::max(1, m_nPoints - m_nPointsToGraphInUse + 1);
-        int pos = m_nPointScrollPos;
-        if (pos == 1 && m_nPointScrollAtEnd == 1) pos = maxPos;
-        m_nPointScrollPos = ClampInt(pos, 1, maxPos);
-      }
-      if (wnd) {
-        if (m_bSubsetScrolling) {
-          ::SetScrollRange(wnd, subsetBarId, 1, m_nSubsetScrollMax, FALSE);
-          ::SetScrollPos(wnd, subsetBarId, m_nSubsetScrollPos, TRUE);
-        } else {
-          ::SetScrollRange(wnd, subsetBarId, 0, 0, TRUE);
-        }
-        if (m_bPointScrolling) {
-          ::SetScrollRange(wnd, pointBarId, 1, std::max(1, m_nPoints - m_nPointsToGraphInUse + 1), FALSE);
-          ::SetScrollPos(wnd, pointBarId, m_nPointScrollPos, TRUE);
-        } else {
-          ::SetScrollRange(wnd, pointBarId, 0, 0, TRUE);
-        }
-      }
-
-      if (m_nZoomStyle == 0 && m_nScrollZoomedX && isSGraph) {
-        if (m_nZoomed) {
-          const double span = m_dXAxisZoomMax - m_dXAxisZoomMin;
-          const double end = m_nDateTimeXAxis ? m_dDateXAxisEnd : m_dXAxisRangeMax;
-          const double range = end - m_dXAxisRangeMin - span;
-          m_nPointScrollPos = ZoomBarPosition(m_dXAxisZoomMin - m_dXAxisRangeMin, range, false);
-          if (wnd) {
-            ::SetScrollRange(wnd, SB_HORZ, 1, kZoomBarRange, FALSE);
-            ::SetScrollPos(wnd, SB_HORZ, m_nPointScrollPos, TRUE);
-          }
-          m_bPointScrolling = 1;
-        } else {
-          if (wnd) ::SetScrollRange(wnd, SB_HORZ, 0, 0, TRUE);
-          m_bPointScrolling = 0;
-        }
-      }
-
-      if (m_bSubsetScrolling) {
-        BuildPageSubsetList();
-        m_bZoomScrollY = 0;
-      } else if (m_nZoomStyle == 0 && m_nScrollOption) {
-        const int bar = m_nHorizontal ? SB_HORZ : SB_VERT;
-        if (m_nZoomed) {
-          const double span = m_dYAxisZoomMax[0] - m_dYAxisZoomMin[0];
-          const double range = m_dYAxisRangeMax[0] - m_dYAxisRangeMin[0] - span;
-          m_nYZoomScrollPos = ZoomBarPosition(m_dYAxisZoomMin[0] - m_dYAxisRangeMin[0], range, true);
-          if (wnd) {
-            ::SetScrollRange(wnd, bar, 1, kZoomBarRange, FALSE);
-            ::SetScrollPos(wnd, bar, m_nYZoomScrollPos, TRUE);
-          }
-          m_bZoomScrollY = 1;
-        } else {
-          if (wnd) ::SetScrollRange(wnd, bar, 0, 0, TRUE);
-          m_bZoomScrollY = 0;
-        }
-      }
-
-      for (int k = 0; k < kMaxAxes; ++k) {
-        m_naAxisGraphedSubsets[k].RemoveAll();
-        m_naViewBandAxes[k].RemoveAll();
-      }
-      m_naViewAxes.RemoveAll();
-      m_naViewBands.RemoveAll();
-
-      if (m_nZoomed) {
-        if (m_nZoomMode == 1) {
-          m_naZoomAxes.RemoveAll();
-          m_faZoomAxisShares.RemoveAll();
-          double sum = 0.0;
-          int k = 0;
-          for (int a = 0; a < axes && a < kMaxAxes; ++a) {
-            bool has = false;
-            for (int j = 0; j < m_pSubsetsToGraph->GetSize() && !has; ++j)
-              has = m_naAxisSubsetsWork[a].Contains(m_pSubsetsToGraph->GetAt(j));
-            if (!has) continue;
-            m_dYAxisZoomMin[k] = m_dYAxisRangeMin[a];
-            m_dYAxisZoomMax[k] = m_dYAxisRangeMax[a];
-            m_dRYAxisZoomMin[k] = m_dRYAxisRangeMin[a];
-            m_dRYAxisZoomMax[k] = m_dRYAxisRangeMax[a];
-            m_naZoomAxes.Add(static_cast<UINT>(a));
-            sum += m_faMultiAxesProportions.GetAt(a);
-            ++k;
-          }
-          if (sum > 0.0 && m_naOverlapMultiAxes.GetSize() == 0)
-            for (int i = 0; i < m_naZoomAxes.GetSize(); ++i)
-              m_faZoomAxisShares.Add(static_cast<float>(m_faMultiAxesProportions.GetAt(static_cast<int>(m_naZoomAxes.GetAt(i))) / sum));
-        } else if (axes == 1) {
-          m_naZoomAxes.RemoveAll();
-          m_naZoomAxes.Add(0);
-        }
-      }
-
+      ClampPagingSettings(*this, axes);
+      const CustomsSet set = ChooseSet(*this);
+      DropInvalidRandomEntries(*this, set);
+      PointTheLists(*this, set);
+      CopySetInUse(*this, set);
+      PageSubsets(*this, set);
+      SetScrollBars(*this, wnd);
+      SetXZoomScrolling(*this, wnd);
+      SetPageOrYZoomScrolling(*this, wnd);
+      ClearViewLists(*this);
+      ChooseZoomAxes(*this, axes);
       if (m_nZoomed && m_nZoomStyle == 0 && m_naZoomAxes.GetSize() > 0) {
         BuildViewLists(*this, &m_naZoomAxes);
         if (m_naViewAxes.GetSize() > 0) break;
-        // The zoomed axes show nothing any more: undo the zoom.
-        m_nZoomed = 0;
-        if (wnd) {
-          const HWND parent = ::GetParent(wnd);
-          if (parent)
-            ::SendMessage(parent, WM_COMMAND,
-                          static_cast<WPARAM>((static_cast<UINT>(ZUWN_UNDOZOOM) << 16) | (static_cast<UINT>(GetDlgCtrlID()) & 0xFFFF)),
-                          static_cast<LPARAM>(wnd));
-        }
-        if (m_nZoomMode == 1 || m_nZoomMode == 3) {
-          m_nPointScrollPos = m_nSavedPointScrollPos;
-          m_nPointsToGraph = m_nSavedPointsToGraph;
-          m_nCustomPointsToGraph = m_nSavedCustomPointsToGraph;
-        }
+        UndoZoom(*this, wnd);
         continue;
       }
       BuildViewLists(*this, nullptr);
       break;
     }
-
-    // Bands: per band, the view axes (positions in m_naViewAxes) whose axis lies in it.
-    const int bands = std::min(m_naOverlapMultiAxes.GetSize(), kMaxAxes);
-    if (bands > 0) {
-      int k = 0;
-      for (int b = 0; b < bands; ++b) {
-        for (int v = 0; v < m_naViewAxes.GetSize(); ++v)
-          if (m_naAxisSubsets[b].Contains(m_naViewAxes.GetAt(v))) m_naViewBandAxes[k].Add(static_cast<UINT>(v));
-        if (m_naViewBandAxes[k].GetSize() > 0) {
-          m_naViewBands.Add(static_cast<UINT>(b));
-          ++k;
-        }
-      }
-    }
-
-    m_faViewAxisShares.RemoveAll();
-    if (m_faMultiAxesProportions.GetSize() > 0) {
-      bool valid = true;
-      float sum = 0.0f;
-      for (int i = 0; i < m_faMultiAxesProportions.GetSize(); ++i) {
-        const float f = m_faMultiAxesProportions.GetAt(i);
-        if (!(f >= 0.05f && f <= 0.95f)) valid = false;
-        sum += f;
-      }
-      if (!valid || !(sum >= 0.99f && sum <= 1.01f)) m_faMultiAxesProportions.RemoveAll();
-    }
-    if (m_faMultiAxesProportions.GetSize() == 0) {
-      const int n = bands > 0 ? bands : axes;
-      for (int i = 0; i < n; ++i) m_faMultiAxesProportions.Add(1.0f / static_cast<float>(n));
-    }
-
-    const int viewAxes = m_naViewAxes.GetSize();
-    const int shownBands = m_naViewBands.GetSize();
-    auto proportion = [this](int i) { return static_cast<double>(m_faMultiAxesProportions.GetAt(i)); };
-    if (!m_nZoomed || m_nZoomStyle != 0 || m_faZoomAxisShares.GetSize() == 0) {
-      if (bands == 0) {
-        if (viewAxes != axes) {
-          double sum = 0.0;
-          for (int k = 0; k < viewAxes; ++k) sum += proportion(static_cast<int>(m_naViewAxes.GetAt(k)));
-          for (int k = 0; k < viewAxes; ++k)
-            m_faViewAxisShares.Add(sum > 0.0 ? static_cast<float>(proportion(static_cast<int>(m_naViewAxes.GetAt(k))) / sum)
-                                             : 1.0f / static_cast<float>(viewAxes));
-        } else {
-          for (int k = 0; k < viewAxes; ++k) m_faViewAxisShares.Add(static_cast<float>(proportion(k)));
-        }
-      } else if (shownBands == bands) {
-        for (int k = 0; k < shownBands; ++k) m_faViewAxisShares.Add(static_cast<float>(proportion(k)));
-      } else {
-        double sum = 0.0;
-        for (int k = 0; k < shownBands; ++k) sum += proportion(static_cast<int>(m_naViewBands.GetAt(k)));
-        for (int k = 0; k < shownBands; ++k)
-          m_faViewAxisShares.Add(sum > 0.0 ? static_cast<float>(proportion(static_cast<int>(m_naViewBands.GetAt(k))) / sum)
-                                           : 1.0f / static_cast<float>(shownBands));
-      }
-    } else {
-      const int zs = m_faZoomAxisShares.GetSize();
-      if (bands > 0 && zs != shownBands) {
-        double sum = 0.0;
-        for (int k = 0; k < shownBands; ++k) sum += m_faZoomAxisShares.GetAt(static_cast<int>(m_naViewBands.GetAt(k)));
-        for (int k = 0; k < shownBands; ++k)
-          m_faViewAxisShares.Add(sum > 0.0 ? static_cast<float>(m_faZoomAxisShares.GetAt(static_cast<int>(m_naViewBands.GetAt(k))) / sum)
-                                           : 1.0f / static_cast<float>(shownBands));
-      } else {
-        for (int k = 0; k < zs; ++k) m_faViewAxisShares.Add(m_faZoomAxisShares.GetAt(k));
-      }
-    }
+    SetViewShares(*this, BuildViewBands(*this), axes);
   } catch (...) {
     m_bReinitialized = 0;
     m_bNeedLayout = 0;
@@ -641,10 +687,6 @@ BOOL BaseGrph::ReinitializeCustoms() {
   }
 
   m_bReinitialized = 0;
-  const WPARAM wParam = static_cast<WPARAM>((static_cast<UINT>(ZUWN_CUSTOMSREINIT) << 16) |
-                                            (static_cast<UINT>(m_hWnd ? GetDlgCtrlID() : 0) & 0xFFFF));
-  HWND target = m_hNotifyWnd;
-  if (!target && m_hWnd) target = ::GetParent(m_hWnd);
-  if (target) ::SendMessage(target, WM_COMMAND, wParam, static_cast<LPARAM>(m_hWnd));
+  NotifyCustomsReinitialized(*this);
   return TRUE;
 }
