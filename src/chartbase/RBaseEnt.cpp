@@ -28,6 +28,18 @@ constexpr COLORREF kSubsetColors[16] = {0x008000, 0x800000, 0x000080, 0x800080, 
 
 constexpr COLORREF kSubsetShadeGroup[4] = {0xFFFFFF, 0xC0C0C0, 0x808080, 0x000000};
 
+// A pen or brush cache freed with the objects it holds.
+template <class Entry, class Handle>
+void FreeCache(Entry*& cache, int& count, Handle Entry::*handle) {
+  if (cache) {
+    for (int i = 0; i < count; ++i)
+      if (cache[i].*handle) DeleteObject(cache[i].*handle);
+    delete[] cache;
+    cache = nullptr;
+  }
+  count = 0;
+}
+
 // A popup menu of string items; texts come from the resource module's string table unless
 // given literally.
 struct MenuItem {
@@ -100,20 +112,8 @@ void RBaseEnt::ReleaseHandles() {
   }
   // The caches hold nothing between drawing passes; a pass cut short by an exception may
   // still have left them, and they are freed rather than leaked.
-  if (m_pPenCache) {
-    for (int i = 0; i < m_nPenCacheCount; ++i)
-      if (m_pPenCache[i].pen) DeleteObject(m_pPenCache[i].pen);
-    delete[] m_pPenCache;
-    m_pPenCache = nullptr;
-  }
-  m_nPenCacheCount = 0;
-  if (m_pBrushCache) {
-    for (int i = 0; i < m_nBrushCacheCount; ++i)
-      if (m_pBrushCache[i].brush) DeleteObject(m_pBrushCache[i].brush);
-    delete[] m_pBrushCache;
-    m_pBrushCache = nullptr;
-  }
-  m_nBrushCacheCount = 0;
+  FreeCache(m_pPenCache, m_nPenCacheCount, &PenCacheEntry::pen);
+  FreeCache(m_pBrushCache, m_nBrushCacheCount, &BrushCacheEntry::brush);
   for (HGLOBAL* block : {&m_hTextExport, &m_hTextExport2}) {
     if (*block) {
       GlobalUnlock(*block);
@@ -149,14 +149,9 @@ BOOL RBaseEnt::InitDefaults() {
     for (COLORREF c : kSubsetShadeGroup) m_craSubsetShades.Add(c);
   m_craSubsetColors.RemoveAll();
   for (COLORREF c : kSubsetColors) m_craSubsetColors.Add(c);
-  m_szMainTitleFont = "Times New Roman";
-  m_szCustomMainTitleFont = "Times New Roman";
-  m_szSubTitleFont = "Times New Roman";
-  m_szCustomSubTitleFont = "Times New Roman";
-  m_szLabelFont = "Arial";
-  m_szCustomLabelFont = "Arial";
-  m_szTableFont = "Arial";
-  m_szCustomTableFont = "Arial";
+  for (CTrimString* face : {&m_szMainTitleFont, &m_szCustomMainTitleFont, &m_szSubTitleFont, &m_szCustomSubTitleFont})
+    *face = "Times New Roman";
+  for (CTrimString* face : {&m_szLabelFont, &m_szCustomLabelFont, &m_szTableFont, &m_szCustomTableFont}) *face = "Arial";
   // A new object reads its colours, faces and weights in effect from the host column until
   // the first reinitialization of its customs, and draws with them.
   RBaseEnt::ReinitializeCustoms();

@@ -111,6 +111,18 @@ void SkipBytes(CArchive& ar, UINT count) {
 
 using namespace zu::stream;
 
+namespace {
+
+// A font's face and its bold, italic and underline switches.
+void FontRecord(CArchive& a, CString& face, int& bold, int& italic, int& underline) {
+  Text(a, face, kFontLimit);
+  Dword(a, bold);
+  Dword(a, italic);
+  Dword(a, underline);
+}
+
+}  // namespace
+
 // Common part of ChartStream. Storing writes the current header and all 140 items (less the
 // partial ones); loading takes the header road first: the earlier identifier loads nothing,
 // the current one records its version, anything else is read as a headerless stream.
@@ -121,6 +133,7 @@ void RBaseEnt::SerializePageSwitches(CArchive& ar) {
     Dword(ar, *page);
 }
 
+// Kept whole: after the header, a field list in stream order.
 void RBaseEnt::SerializeObject(CArchive& ar, BOOL partial) {
   if (ar.IsStoring()) {
     ar.Write(kCurrentIdentifier, 16);
@@ -188,30 +201,12 @@ void RBaseEnt::SerializeObject(CArchive& ar, BOOL partial) {
   Dword(a, m_nUseCustomSettings);
   Dword(a, m_nViewingStyle);
   Dword(a, m_nCustomViewingStyle);
-  Text(a, m_szMainTitleFont, kFontLimit);
-  Dword(a, m_nMainTitleBold);
-  Dword(a, m_nMainTitleItalic);
-  Dword(a, m_nMainTitleUnderline);
-  Text(a, m_szCustomMainTitleFont, kFontLimit);
-  Dword(a, m_nCustomMainTitleBold);
-  Dword(a, m_nCustomMainTitleItalic);
-  Dword(a, m_nCustomMainTitleUnderline);
-  Text(a, m_szSubTitleFont, kFontLimit);
-  Dword(a, m_nSubTitleBold);
-  Dword(a, m_nSubTitleItalic);
-  Dword(a, m_nSubTitleUnderline);
-  Text(a, m_szCustomSubTitleFont, kFontLimit);
-  Dword(a, m_nCustomSubTitleBold);
-  Dword(a, m_nCustomSubTitleItalic);
-  Dword(a, m_nCustomSubTitleUnderline);
-  Text(a, m_szLabelFont, kFontLimit);
-  Dword(a, m_nLabelBold);
-  Dword(a, m_nLabelItalic);
-  Dword(a, m_nLabelUnderline);
-  Text(a, m_szCustomLabelFont, kFontLimit);
-  Dword(a, m_nCustomLabelBold);
-  Dword(a, m_nCustomLabelItalic);
-  Dword(a, m_nCustomLabelUnderline);
+  FontRecord(a, m_szMainTitleFont, m_nMainTitleBold, m_nMainTitleItalic, m_nMainTitleUnderline);
+  FontRecord(a, m_szCustomMainTitleFont, m_nCustomMainTitleBold, m_nCustomMainTitleItalic, m_nCustomMainTitleUnderline);
+  FontRecord(a, m_szSubTitleFont, m_nSubTitleBold, m_nSubTitleItalic, m_nSubTitleUnderline);
+  FontRecord(a, m_szCustomSubTitleFont, m_nCustomSubTitleBold, m_nCustomSubTitleItalic, m_nCustomSubTitleUnderline);
+  FontRecord(a, m_szLabelFont, m_nLabelBold, m_nLabelItalic, m_nLabelUnderline);
+  FontRecord(a, m_szCustomLabelFont, m_nCustomLabelBold, m_nCustomLabelItalic, m_nCustomLabelUnderline);
   Text(a, m_szTableFont, kFontLimit);
   Text(a, m_szCustomTableFont, kFontLimit);
   Dword(a, m_nReservedWord);

@@ -50,6 +50,13 @@ void BaseGrph::DrawMarker(int code, CDC* dc, int x, int y, int hx, int hy, COLOR
   }
   if (code < 0 || code > 35) return;
   const int l = x - hx, r = x + hx, t = y - hy, b = y + hy;
+  // The even codes of a shape draw its outline, the odd ones fill it.
+  auto outlineOrFill = [dc](const POINT* pts, int n, bool outline) {
+    if (outline)
+      dc->Polyline(pts, n);
+    else
+      dc->Polygon(pts, n);
+  };
   switch (code % 12) {
     case 0:
       dc->MoveTo(x, t);
@@ -80,28 +87,19 @@ void BaseGrph::DrawMarker(int code, CDC* dc, int x, int y, int hx, int hy, COLOR
     case 6:
     case 7: {
       const POINT pts[5] = {{x, t}, {r, y}, {x, b}, {l, y}, {x, t}};
-      if (code % 12 == 6)
-        dc->Polyline(pts, 5);
-      else
-        dc->Polygon(pts, 5);
+      outlineOrFill(pts, 5, code % 12 == 6);
       break;
     }
     case 8:
     case 9: {
       const POINT pts[4] = {{x, t}, {r, b}, {l, b}, {x, t}};
-      if (code % 12 == 8)
-        dc->Polyline(pts, 4);
-      else
-        dc->Polygon(pts, 4);
+      outlineOrFill(pts, 4, code % 12 == 8);
       break;
     }
     case 10:
     case 11: {
       const POINT pts[4] = {{l, t}, {r, t}, {x, b}, {l, t}};
-      if (code % 12 == 10)
-        dc->Polyline(pts, 4);
-      else
-        dc->Polygon(pts, 4);
+      outlineOrFill(pts, 4, code % 12 == 10);
       break;
     }
     default:

@@ -54,6 +54,7 @@ void AxisRecord(CArchive& a, BaseGrph& g, int k) {
 }
 }  // namespace
 
+// Kept whole: a field list in stream order.
 void BaseGrph::SerializeObject(CArchive& a, BOOL partial) {
   RBaseEnt::SerializeObject(a, partial);
   const bool loading = a.IsLoading();

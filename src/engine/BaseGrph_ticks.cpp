@@ -16,128 +16,128 @@ int BaseGrph::MaxIntegerDigits(double min, double max, int power, BOOL logFlag) 
   return zu::engine::MaxIntegerDigits(min, max, power, logFlag);
 }
 
+namespace {
+
+// The fields of one scale that its tick step reads (the scale and its given spacings) and
+// writes (the chosen steps, times 100, and the label decimals and format).
+struct ScaleTickFields {
+  TickScale scale;
+  const int* manualTicks;
+  double* majorTick;
+  double* minorTick;
+  double* major100;
+  double* minor100;
+  int* labelDecimals;
+  CString* format;
+};
+
+// Scale `which` (0 X, 1 Y, 2 right Y, 3 top X) of view axis k on data axis v.
+ScaleTickFields FieldsOf(BaseGrph& g, int which, int k, int v) {
+  const int yRoom = g.m_nHorizontal ? g.m_nXAxisLength : g.m_nYAxisLength[k];
+  ScaleTickFields f{};
+  switch (which) {
+    case 0:
+      f = {{}, &g.m_nXAxisManualTicks, &g.m_dXAxisMajorTick, &g.m_dXAxisMinorTick, &g.m_dXTickMajor100,
+           &g.m_dXTickMinor100, &g.m_nXLabelDecimals, &g.m_szXLabelFormat};
+      f.scale = {g.m_dXAxisSpan, g.m_dXAxisUnits, g.m_nXAxisLength};
+      f.scale.leastDecimals = g.m_nXMaskDecimals;
+      f.scale.zeroPadded = g.m_nXAxisTickOption != 0;
+      break;
+    case 1:
+      f = {{}, &g.m_nYAxisManualTicks[v], &g.m_dYAxisMajorTick[v], &g.m_dYAxisMinorTick[v], &g.m_dYTickMajor100[k],
+           &g.m_dYTickMinor100[k], &g.m_nYLabelDecimals[k], &g.m_szYLabelFormat[k]};
+      f.scale = {g.m_dYAxisSpan[k], g.m_dYAxisUnits[k], yRoom};
+      f.scale.binary = g.m_nYAxisWholeNumbers[v] == 1;
+      f.scale.leastDecimals = g.m_nYMaskDecimals[v];
+      break;
+    case 2:
+      f = {{}, &g.m_nRYAxisManualTicks[v], &g.m_dRYAxisMajorTick[v], &g.m_dRYAxisMinorTick[v], &g.m_dRYTickMajor100[k],
+           &g.m_dRYTickMinor100[k], &g.m_nRYLabelDecimals[k], &g.m_szRYLabelFormat[k]};
+      f.scale = {g.m_dRYAxisSpan[k], g.m_dRYAxisUnits[k], yRoom};
+      f.scale.binary = g.m_nRYAxisWholeNumbers[v] == 1;
+      f.scale.leastDecimals = g.m_nRYMaskDecimals[v];
+      break;
+    default:
+      f = {{}, &g.m_nTXAxisManualTicks, &g.m_dTXAxisMajorTick, &g.m_dTXAxisMinorTick, &g.m_dTXTickMajor100,
+           &g.m_dTXTickMinor100, &g.m_nTXLabelDecimals, &g.m_szTXLabelFormat};
+      f.scale = {g.m_dTXAxisSpan, g.m_dTXAxisUnits, g.m_nXAxisLength};
+      f.scale.leastDecimals = g.m_nTXMaskDecimals;
+      break;
+  }
+  f.scale.manual = *f.manualTicks != 0;
+  f.scale.manualMajor = *f.majorTick;
+  f.scale.manualMinor = *f.minorTick;
+  return f;
+}
+
+}  // namespace
+
 void BaseGrph::ComputeTickStep(int k, int which) {
   if (k < 0 || k >= kMaxAxes) k = 0;
+  if (which < 0 || which > 4) return;
+  char format[16] = {};
+  if (which == 4) {
+    // The contour bands: fitted by their count.
+    m_dBandSpan = m_dZDataMax - m_dZDataMin;
+    TickScale s;
+    s.imageWidth = m_nImageWidth;
+    s.span = m_dBandSpan;
+    s.bands = true;
+    s.fit = true;
+    s.manual = m_dZAxisMajorTick != 0.0;
+    s.manualMajor = m_dZAxisMajorTick;
+    const TickStep t = zu::engine::ChooseTickStep(s, format, sizeof format);
+    m_dBandTickMajor100 = t.major;
+    m_dBandTickMinor100 = t.minor;
+    m_nBandLabelDecimals = t.decimalsField;
+    m_szBandLabelFormat = format;
+    m_dZAxisMajorStep = t.major;
+    return;
+  }
   int v = 0;
   if (which == 1 || which == 2) {
     v = k < m_naViewAxes.GetSize() ? static_cast<int>(m_naViewAxes.GetAt(k)) : k;
     if (v < 0 || v >= kMaxAxes) v = 0;
   }
-  TickScale s;
-  s.imageWidth = m_nImageWidth;
-  s.fit = which != 0 || m_nObjectType != kObjectGraph;
-  char format[16] = {};
-  switch (which) {
-    case 0:
-      s.span = m_dXAxisSpan;
-      s.units = m_dXAxisUnits;
-      s.room = m_nXAxisLength;
-      s.manual = m_nXAxisManualTicks != 0;
-      s.manualMajor = m_dXAxisMajorTick;
-      s.manualMinor = m_dXAxisMinorTick;
-      s.leastDecimals = m_nXMaskDecimals;
-      s.zeroPadded = m_nXAxisTickOption != 0;
-      break;
-    case 1:
-      s.span = m_dYAxisSpan[k];
-      s.units = m_dYAxisUnits[k];
-      s.room = m_nHorizontal ? m_nXAxisLength : m_nYAxisLength[k];
-      s.manual = m_nYAxisManualTicks[v] != 0;
-      s.manualMajor = m_dYAxisMajorTick[v];
-      s.manualMinor = m_dYAxisMinorTick[v];
-      s.binary = m_nYAxisWholeNumbers[v] == 1;
-      s.leastDecimals = m_nYMaskDecimals[v];
-      break;
-    case 2:
-      s.span = m_dRYAxisSpan[k];
-      s.units = m_dRYAxisUnits[k];
-      s.room = m_nHorizontal ? m_nXAxisLength : m_nYAxisLength[k];
-      s.manual = m_nRYAxisManualTicks[v] != 0;
-      s.manualMajor = m_dRYAxisMajorTick[v];
-      s.manualMinor = m_dRYAxisMinorTick[v];
-      s.binary = m_nRYAxisWholeNumbers[v] == 1;
-      s.leastDecimals = m_nRYMaskDecimals[v];
-      break;
-    case 3:
-      s.span = m_dTXAxisSpan;
-      s.units = m_dTXAxisUnits;
-      s.room = m_nXAxisLength;
-      s.manual = m_nTXAxisManualTicks != 0;
-      s.manualMajor = m_dTXAxisMajorTick;
-      s.manualMinor = m_dTXAxisMinorTick;
-      s.leastDecimals = m_nTXMaskDecimals;
-      break;
-    case 4:
-      m_dBandSpan = m_dZDataMax - m_dZDataMin;
-      s.span = m_dBandSpan;
-      s.bands = true;
-      s.fit = true;
-      s.manual = m_dZAxisMajorTick != 0.0;
-      s.manualMajor = m_dZAxisMajorTick;
-      break;
-    default:
-      return;
-  }
-  const TickStep t = zu::engine::ChooseTickStep(s, format, sizeof format);
-  switch (which) {
-    case 0:
-      m_dXTickMajor100 = t.major;
-      m_dXTickMinor100 = t.minor;
-      m_nXLabelDecimals = t.decimalsField;
-      m_szXLabelFormat = format;
-      break;
-    case 1:
-      m_dYTickMajor100[k] = t.major;
-      m_dYTickMinor100[k] = t.minor;
-      m_nYLabelDecimals[k] = t.decimalsField;
-      m_szYLabelFormat[k] = format;
-      break;
-    case 2:
-      m_dRYTickMajor100[k] = t.major;
-      m_dRYTickMinor100[k] = t.minor;
-      m_nRYLabelDecimals[k] = t.decimalsField;
-      m_szRYLabelFormat[k] = format;
-      break;
-    case 3:
-      m_dTXTickMajor100 = t.major;
-      m_dTXTickMinor100 = t.minor;
-      m_nTXLabelDecimals = t.decimalsField;
-      m_szTXLabelFormat = format;
-      break;
-    case 4:
-      m_dBandTickMajor100 = t.major;
-      m_dBandTickMinor100 = t.minor;
-      m_nBandLabelDecimals = t.decimalsField;
-      m_szBandLabelFormat = format;
-      m_dZAxisMajorStep = t.major;
-      break;
-  }
+  ScaleTickFields f = FieldsOf(*this, which, k, v);
+  f.scale.imageWidth = m_nImageWidth;
+  f.scale.fit = which != 0 || m_nObjectType != kObjectGraph;
+  const TickStep t = zu::engine::ChooseTickStep(f.scale, format, sizeof format);
+  *f.major100 = t.major;
+  *f.minor100 = t.minor;
+  *f.labelDecimals = t.decimalsField;
+  *f.format = format;
 }
+
+namespace {
+
+// The tick step of one scale (of view axis k, which is in the view list); a scale without
+// given spacings keeps the chosen ones.
+void ComputeAndKeepTickStep(BaseGrph& g, int k, int which) {
+  g.ComputeTickStep(k, which);
+  const int v = which == 1 || which == 2 ? static_cast<int>(g.m_naViewAxes.GetAt(k)) : 0;
+  const ScaleTickFields f = FieldsOf(g, which, k, v);
+  if (*f.manualTicks) return;
+  *f.majorTick = *f.major100 / 100.0;
+  *f.minorTick = *f.minor100 / 100.0;
+}
+
+}  // namespace
 
 void BaseGrph::ComputeTickSteps() {
   m_nXLabelDecimals = 0;
   m_nTXLabelDecimals = 0;
   m_nBandLabelDecimals = 0;
   if (!m_bPointXAxis) {
-    if (m_bXAxisViewLog && m_nXTickEveryPoint) {
+    if (m_bXAxisViewLog && m_nXTickEveryPoint)
       m_dXTickMajor100 = m_dXTickMinor100 = 100.0;
-    } else {
-      ComputeTickStep(0, 0);
-      if (!m_nXAxisManualTicks) {
-        m_dXAxisMajorTick = m_dXTickMajor100 / 100.0;
-        m_dXAxisMinorTick = m_dXTickMinor100 / 100.0;
-      }
-    }
+    else
+      ComputeAndKeepTickStep(*this, 0, 0);
     if (m_bTXAxisInUse) {
-      if (m_bTXAxisViewLog && m_nXTickEveryPoint) {
+      if (m_bTXAxisViewLog && m_nXTickEveryPoint)
         m_dTXTickMajor100 = m_dTXTickMinor100 = 100.0;
-      } else {
-        ComputeTickStep(0, 3);
-        if (!m_nTXAxisManualTicks) {
-          m_dTXAxisMajorTick = m_dTXTickMajor100 / 100.0;
-          m_dTXAxisMinorTick = m_dTXTickMinor100 / 100.0;
-        }
-      }
+      else
+        ComputeAndKeepTickStep(*this, 0, 3);
     }
     if (m_nDateTimeMode) m_dXTickMajor100 = m_dXTickMinor100 = 100.0;
     if (m_nAllowContourLines || m_nAllowContourColors) ComputeTickStep(0, 4);
@@ -148,20 +148,8 @@ void BaseGrph::ComputeTickSteps() {
     if (v < 0 || v >= kMaxAxes) continue;
     m_nYLabelDecimals[k] = 0;
     m_nRYLabelDecimals[k] = 0;
-    if (!m_bYAxisViewLog[k] || !m_nXTickEveryPoint) {
-      ComputeTickStep(k, 1);
-      if (!m_nYAxisManualTicks[v]) {
-        m_dYAxisMajorTick[v] = m_dYTickMajor100[k] / 100.0;
-        m_dYAxisMinorTick[v] = m_dYTickMinor100[k] / 100.0;
-      }
-    }
-    if (m_bRYAxisInView[k] && (!m_bRYAxisViewLog[k] || !m_nXTickEveryPoint)) {
-      ComputeTickStep(k, 2);
-      if (!m_nRYAxisManualTicks[v]) {
-        m_dRYAxisMajorTick[v] = m_dRYTickMajor100[k] / 100.0;
-        m_dRYAxisMinorTick[v] = m_dRYTickMinor100[k] / 100.0;
-      }
-    }
+    if (!m_bYAxisViewLog[k] || !m_nXTickEveryPoint) ComputeAndKeepTickStep(*this, k, 1);
+    if (m_bRYAxisInView[k] && (!m_bRYAxisViewLog[k] || !m_nXTickEveryPoint)) ComputeAndKeepTickStep(*this, k, 2);
   }
 }
 
