@@ -3,7 +3,6 @@
 // walking the cells in order, the shape of the pass before it ran over lanes.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <vector>
 
 #include "engine/datarange.h"
@@ -14,6 +13,7 @@ namespace {
 constexpr long long kCells = 10000000;
 constexpr double kNull = -99999.0;
 
+// A random walk, every 97th cell null when asked.
 template <class T>
 const std::vector<T>& Cells(bool withNulls) {
   static std::vector<T> plain, nulls;
@@ -29,17 +29,6 @@ const std::vector<T>& Cells(bool withNulls) {
   return v;
 }
 
-double ReadPassDouble(const double* y, size_t n) {
-  double s[8] = {};
-  size_t i = 0;
-  for (; i + 8 <= n; i += 8)
-    for (int k = 0; k < 8; ++k) s[k] += y[i + k];
-  double sum = 0;
-  for (; i < n; ++i) sum += y[i];
-  for (double v : s) sum += v;
-  return sum;
-}
-
 template <class T>
 zu::engine::Extent OneCellAtATime(const T* y, long long n, double nullValue) {
   double l = zu::engine::kNoMin, h = zu::engine::kNoMax;
@@ -52,40 +41,30 @@ zu::engine::Extent OneCellAtATime(const T* y, long long n, double nullValue) {
   return {l, h};
 }
 
-void BM_ReadPassFloat(benchmark::State& state) {
-  const std::vector<float>& y = Cells<float>(false);
+template <class T>
+void BM_WideReadPass(benchmark::State& state) {
+  const std::vector<T>& y = Cells<T>(false);
   for (auto _ : state) benchmark::DoNotOptimize(zu::bench::ReadPass(y.data(), y.size()));
 }
-BENCHMARK(BM_ReadPassFloat)->Unit(benchmark::kMillisecond);
 
-void BM_YExtentFloat(benchmark::State& state) {
-  const std::vector<float>& y = Cells<float>(state.range(0) != 0);
+// Argument 1: with null cells.
+template <class T>
+void BM_YExtent(benchmark::State& state) {
+  const std::vector<T>& y = Cells<T>(state.range(0) != 0);
   for (auto _ : state) benchmark::DoNotOptimize(zu::engine::ScanExtent(y.data(), kCells, kNull));
 }
-BENCHMARK(BM_YExtentFloat)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-void BM_YExtentFloatOneCellAtATime(benchmark::State& state) {
-  const std::vector<float>& y = Cells<float>(false);
+template <class T>
+void BM_YExtentOneCellAtATime(benchmark::State& state) {
+  const std::vector<T>& y = Cells<T>(false);
   for (auto _ : state) benchmark::DoNotOptimize(OneCellAtATime(y.data(), kCells, kNull));
 }
-BENCHMARK(BM_YExtentFloatOneCellAtATime)->Unit(benchmark::kMillisecond);
 
-void BM_ReadPassDouble(benchmark::State& state) {
-  const std::vector<double>& y = Cells<double>(false);
-  for (auto _ : state) benchmark::DoNotOptimize(ReadPassDouble(y.data(), y.size()));
-}
-BENCHMARK(BM_ReadPassDouble)->Unit(benchmark::kMillisecond);
-
-void BM_YExtentDouble(benchmark::State& state) {
-  const std::vector<double>& y = Cells<double>(state.range(0) != 0);
-  for (auto _ : state) benchmark::DoNotOptimize(zu::engine::ScanExtent(y.data(), kCells, kNull));
-}
-BENCHMARK(BM_YExtentDouble)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-
-void BM_YExtentDoubleOneCellAtATime(benchmark::State& state) {
-  const std::vector<double>& y = Cells<double>(false);
-  for (auto _ : state) benchmark::DoNotOptimize(OneCellAtATime(y.data(), kCells, kNull));
-}
-BENCHMARK(BM_YExtentDoubleOneCellAtATime)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_WideReadPass, float)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_YExtent, float)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_YExtentOneCellAtATime, float)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_WideReadPass, double)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_YExtent, double)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_YExtentOneCellAtATime, double)->Unit(benchmark::kMillisecond);
 
 }  // namespace

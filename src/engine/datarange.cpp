@@ -66,58 +66,56 @@ Extent ScanLanes(const T* y, long long n, T null, long long from, const T* lanes
 }
 
 #if defined(__SSE2__)
-// The same lanes in SSE registers: the compiler turns the double loop into branches. MINPD
-// and MAXPD answer their second operand when the first is NaN, as the comparisons above do.
-Extent ScanLanesSse(const double* y, long long n, double null) {
-  const __m128d nul = _mm_set1_pd(null), zero = _mm_setzero_pd();
-  const __m128d skip = _mm_set1_pd(std::numeric_limits<double>::quiet_NaN());
-  __m128d lo[4], hi[4];
-  for (int k = 0; k < 4; ++k) {
-    lo[k] = _mm_set1_pd(std::numeric_limits<double>::infinity());
-    hi[k] = _mm_set1_pd(-std::numeric_limits<double>::infinity());
-  }
-  long long i = 0;
-  for (; i + 8 <= n; i += 8) {
-    for (int k = 0; k < 4; ++k) {
-      const __m128d v = _mm_loadu_pd(y + i + 2 * k);
-      const __m128d use = _mm_and_pd(_mm_cmpneq_pd(v, nul), _mm_cmpeq_pd(_mm_sub_pd(v, v), zero));
-      const __m128d w = _mm_or_pd(_mm_and_pd(use, v), _mm_andnot_pd(use, skip));
-      lo[k] = _mm_min_pd(w, lo[k]);
-      hi[k] = _mm_max_pd(w, hi[k]);
-    }
-  }
-  double l[8], h[8];
-  for (int k = 0; k < 4; ++k) {
-    _mm_storeu_pd(l + 2 * k, lo[k]);
-    _mm_storeu_pd(h + 2 * k, hi[k]);
-  }
-  return ScanLanes<double, 8>(y, n, null, i, l, h);
+// The SSE operations by lane type, so that one loop serves floats and doubles. MINPS/MINPD
+// and MAXPS/MAXPD answer their second operand when the first is NaN, as the comparisons of
+// the lanes above do.
+inline __m128 Load(const float* p) { return _mm_loadu_ps(p); }
+inline __m128d Load(const double* p) { return _mm_loadu_pd(p); }
+inline void Store(float* p, __m128 v) { _mm_storeu_ps(p, v); }
+inline void Store(double* p, __m128d v) { _mm_storeu_pd(p, v); }
+inline __m128 Splat(float v) { return _mm_set1_ps(v); }
+inline __m128d Splat(double v) { return _mm_set1_pd(v); }
+inline __m128 Min(__m128 a, __m128 b) { return _mm_min_ps(a, b); }
+inline __m128d Min(__m128d a, __m128d b) { return _mm_min_pd(a, b); }
+inline __m128 Max(__m128 a, __m128 b) { return _mm_max_ps(a, b); }
+inline __m128d Max(__m128d a, __m128d b) { return _mm_max_pd(a, b); }
+// v where it counts (not null, finite), else skip.
+inline __m128 Counted(__m128 v, __m128 null, __m128 skip) {
+  const __m128 use = _mm_and_ps(_mm_cmpneq_ps(v, null), _mm_cmpeq_ps(_mm_sub_ps(v, v), _mm_setzero_ps()));
+  return _mm_or_ps(_mm_and_ps(use, v), _mm_andnot_ps(use, skip));
+}
+inline __m128d Counted(__m128d v, __m128d null, __m128d skip) {
+  const __m128d use = _mm_and_pd(_mm_cmpneq_pd(v, null), _mm_cmpeq_pd(_mm_sub_pd(v, v), _mm_setzero_pd()));
+  return _mm_or_pd(_mm_and_pd(use, v), _mm_andnot_pd(use, skip));
 }
 
-Extent ScanLanesSse(const float* y, long long n, float null) {
-  const __m128 nul = _mm_set1_ps(null), zero = _mm_setzero_ps();
-  const __m128 skip = _mm_set1_ps(std::numeric_limits<float>::quiet_NaN());
-  __m128 lo[4], hi[4];
+// The lanes in four SSE registers each for the minimum and the maximum (the compiler turns
+// the plain loop over doubles into branches); the tail and the zero rule as above.
+template <class T>
+Extent ScanLanesSse(const T* y, long long n, T null) {
+  using V = decltype(Splat(T()));
+  constexpr int kPerRegister = 16 / sizeof(T);
+  constexpr int kLanes = 4 * kPerRegister;
+  const V nul = Splat(null), skip = Splat(std::numeric_limits<T>::quiet_NaN());
+  V lo[4], hi[4];
   for (int k = 0; k < 4; ++k) {
-    lo[k] = _mm_set1_ps(std::numeric_limits<float>::infinity());
-    hi[k] = _mm_set1_ps(-std::numeric_limits<float>::infinity());
+    lo[k] = Splat(std::numeric_limits<T>::infinity());
+    hi[k] = Splat(-std::numeric_limits<T>::infinity());
   }
   long long i = 0;
-  for (; i + 16 <= n; i += 16) {
+  for (; i + kLanes <= n; i += kLanes) {
     for (int k = 0; k < 4; ++k) {
-      const __m128 v = _mm_loadu_ps(y + i + 4 * k);
-      const __m128 use = _mm_and_ps(_mm_cmpneq_ps(v, nul), _mm_cmpeq_ps(_mm_sub_ps(v, v), zero));
-      const __m128 w = _mm_or_ps(_mm_and_ps(use, v), _mm_andnot_ps(use, skip));
-      lo[k] = _mm_min_ps(w, lo[k]);
-      hi[k] = _mm_max_ps(w, hi[k]);
+      const V w = Counted(Load(y + i + kPerRegister * k), nul, skip);
+      lo[k] = Min(w, lo[k]);
+      hi[k] = Max(w, hi[k]);
     }
   }
-  float l[16], h[16];
+  T l[kLanes], h[kLanes];
   for (int k = 0; k < 4; ++k) {
-    _mm_storeu_ps(l + 4 * k, lo[k]);
-    _mm_storeu_ps(h + 4 * k, hi[k]);
+    Store(l + kPerRegister * k, lo[k]);
+    Store(h + kPerRegister * k, hi[k]);
   }
-  return ScanLanes<float, 16>(y, n, null, i, l, h);
+  return ScanLanes<T, kLanes>(y, n, null, i, l, h);
 }
 #endif
 
