@@ -175,17 +175,26 @@ class NCArrayBase : public CObject {
   }
 
  protected:
-  // Bulk forms shared by the numeric arrays.
-  void CopyToImpl(T* pDest) const { BulkCopyTo(*this, pDest); }
-  int CopyFromImpl(const T* pSource, int nCount) { return BulkCopyFrom(*this, pSource, nCount); }
-  void SetRangeImpl(const T* pSource, int nStart, int nCount, const T* pFill) {
+  // The element access and bulk forms shared by the numeric arrays, which make them public.
+  // Guarded: 0 for an index outside the array; a store outside it does nothing.
+  T GetAt(int nIndex) const { return nIndex >= 0 && nIndex < m_nSize ? m_pData[nIndex] : T{}; }
+  void SetAt(int nIndex, T value) {
+    if (nIndex >= 0 && nIndex < m_nSize) m_pData[nIndex] = value;
+  }
+  // CopyFrom answers the number of elements copied.
+  void CopyTo(T* pDest) const { BulkCopyTo(*this, pDest); }
+  int CopyFrom(const T* pSource, int nCount) { return BulkCopyFrom(*this, pSource, nCount); }
+  void SetRange(const T* pSource, int nStart, int nCount, const T* pFill) {
     BulkSetRange(*this, pSource, nStart, nCount, pFill);
   }
-  void GetRangeImpl(T* pDest, int nStart, int nCount) const { BulkGetRange(*this, pDest, nStart, nCount); }
+  void GetRange(T* pDest, int nStart, int nCount) const { BulkGetRange(*this, pDest, nStart, nCount); }
 
-  // The shape nSubsets x nPoints must lie inside the array; any other request changes
-  // nothing (the callers grow the list first).
-  void ShiftInPointsImpl(const T* pSource, int nSubsets, int nPoints, int nNew, BOOL bAtEnd,
+  // Appends nNew points to each of nSubsets subsets of nPoints values, dropping as many at
+  // the other end: at the end when bAtEnd is set, else at the front. Cell (s, p) is at
+  // s * nPoints + p when bSubsetMajor is set, else at p * nSubsets + s; the source is laid
+  // out the same way with nNew points per subset. The shape nSubsets x nPoints must lie
+  // inside the array; any other request changes nothing (the callers grow the list first).
+  void ShiftInPoints(const T* pSource, int nSubsets, int nPoints, int nNew, BOOL bAtEnd,
                          BOOL bSubsetMajor) {
     if (!pSource || nNew < 1 || nNew > nPoints || nSubsets < 1) return;
     if (int64_t{nSubsets} * nPoints > m_nSize) return;
@@ -231,18 +240,22 @@ class NCArrayBase : public CObject {
   // carry wide counts and a 16-bit count from earlier ones; then the elements.
   void SerializeVersionedCount(CArchive& ar);
 
+  // Little-endian hosts move the elements as bytes, in pieces below 4 GB per call.
+  template <class Byte, class Move>
+  static void InPieces(Byte* b, int n, Move move) {
+    size_t left = static_cast<size_t>(n) * sizeof(T);
+    while (left > 0) {
+      UINT part = left > 0x40000000u ? 0x40000000u : static_cast<UINT>(left);
+      move(b, part);
+      b += part;
+      left -= part;
+    }
+  }
+
   static void WriteElements(CArchive& ar, const T* p, int n) {
     if (n <= 0) return;
     if constexpr (std::endian::native == std::endian::little) {
-      // Pieces below 4 GB per write.
-      const BYTE* b = reinterpret_cast<const BYTE*>(p);
-      size_t left = static_cast<size_t>(n) * sizeof(T);
-      while (left > 0) {
-        UINT part = left > 0x40000000u ? 0x40000000u : static_cast<UINT>(left);
-        ar.Write(b, part);
-        b += part;
-        left -= part;
-      }
+      InPieces(reinterpret_cast<const BYTE*>(p), n, [&](const BYTE* b, UINT part) { ar.Write(b, part); });
     } else {
       for (int i = 0; i < n; ++i) ar << p[i];
     }
@@ -251,14 +264,7 @@ class NCArrayBase : public CObject {
   static void ReadElements(CArchive& ar, T* p, int n) {
     if (n <= 0) return;
     if constexpr (std::endian::native == std::endian::little) {
-      BYTE* b = reinterpret_cast<BYTE*>(p);
-      size_t left = static_cast<size_t>(n) * sizeof(T);
-      while (left > 0) {
-        UINT part = left > 0x40000000u ? 0x40000000u : static_cast<UINT>(left);
-        ar.ReadExact(b, part);
-        b += part;
-        left -= part;
-      }
+      InPieces(reinterpret_cast<BYTE*>(p), n, [&](BYTE* b, UINT part) { ar.ReadExact(b, part); });
     } else {
       for (int i = 0; i < n; ++i) ar >> p[i];
     }

@@ -10,7 +10,7 @@ void NCUIntArray::RemoveAt(int nIndex, int nCount) {
 }
 
 void NCUIntArray::Copy(const NCUIntArray& source) {
-  if (&source != this) CopyFromImpl(source.m_pData, source.m_nSize);
+  if (&source != this) CopyFrom(source.m_pData, source.m_nSize);
 }
 
 BOOL NCUIntArray::Contains(UINT value) const {

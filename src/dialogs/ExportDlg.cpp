@@ -10,9 +10,8 @@
 
 #include "chartbase/ExportDlg.h"
 #include "chartbase/RBaseEnt.h"
-#include "chartbase/objectlife.h"
-#include "containers/CMapHWndToWord.h"
 #include "dialogs/controls.h"
+#include "dialogs/helpentries.h"
 #include "dialogs/ctlmsgs.h"
 #include "dialogs/exportdlg.h"
 #include "graph3d/SGraph3D.h"
@@ -29,12 +28,6 @@ constexpr int kBrowse = 1030;
 constexpr int kSizeGroup = 1556;
 constexpr int kUnitLabel = 1043;
 constexpr WORD kHelpExport = 300;
-
-std::string ResourceText(UINT id, const char* fallback) {
-  char buffer[256] = {};
-  if (::LoadString(zu::resources::ResourceModule(), id, buffer, sizeof buffer) > 0) return buffer;
-  return fallback;
-}
 
 // Seven significant digits without trailing zeros; a whole number keeps its point. Values
 // below 0.1 or from ten million up take the exponent form "1.5e-02".
@@ -94,7 +87,7 @@ class CExportDlg : public CExportChoice {
     std::string title = static_cast<const char*>(c.m_szMainTitle);
     if (title.empty()) title = static_cast<const char*>(c.m_szSubTitle);
     if (title.size() > 48) title.resize(48);
-    ::SetWindowText(self, (ResourceText(62108, "Exporting ") + title).c_str());
+    ::SetWindowText(self, (zu::resources::TextOr(62108, "Exporting ") + title).c_str());
 
     CheckRadioRange(self, ZUIDC_FMTMETAFILE, ZUIDC_FMTTEXT, ZUIDC_FMTMETAFILE);
     CheckRadioRange(self, ZUIDC_DESTCLIPBOARD, ZUIDC_DESTPRINTER, ZUIDC_DESTCLIPBOARD);
@@ -202,7 +195,7 @@ class CExportDlg : public CExportChoice {
     if (format != ZUIDC_FMTTEXT) {
       for (int id : {ZUIDC_WIDTH, ZUIDC_HEIGHT}) {
         if (!StrictNumber(Item(id), id == ZUIDC_WIDTH ? &width : &height)) {
-          ::MessageBox(m_hWnd, ResourceText(61713, "Please enter a number.").c_str(), nullptr,
+          ::MessageBox(m_hWnd, zu::resources::TextOr(61713, "Please enter a number.").c_str(), nullptr,
                        MB_OK | MB_ICONEXCLAMATION);
           ::SetFocus(Item(id));
           return;
@@ -261,9 +254,9 @@ class CExportDlg : public CExportChoice {
     const int unit = Checked(ZUIDC_NOSPECIFICSIZE, ZUIDC_UNITPOINT);
     const bool printer = IsOn(ZUIDC_DESTPRINTER);
     (void)dest;
-    ::SetWindowText(Item(IDOK), printer ? ResourceText(62109, "Print...").c_str()
-                                : format == ZUIDC_FMTTEXT ? ResourceText(62110, "Export...").c_str()
-                                                          : ResourceText(62111, "Export").c_str());
+    ::SetWindowText(Item(IDOK), printer ? zu::resources::TextOr(62109, "Print...").c_str()
+                                : format == ZUIDC_FMTTEXT ? zu::resources::TextOr(62110, "Export...").c_str()
+                                                          : zu::resources::TextOr(62111, "Export").c_str());
     const int sizeIds[] = {kSizeGroup, 1055, 1056, 1057, 1058, 1041, 1037, 1042, 1038, kUnitLabel};
     if (format == ZUIDC_FMTTEXT) {
       for (int id : sizeIds) ShowItem(id, false);
@@ -271,22 +264,22 @@ class CExportDlg : public CExportChoice {
     }
     const std::string first = WindowText(Item(ZUIDC_NOSPECIFICSIZE), 80);
     if (format == ZUIDC_FMTBITMAP || format == ZUIDC_FMTJPEG) {
-      if (first.empty() || first[0] != 'P') Relabel(ResourceText(62112, "Pixels") + std::string(23, ' '));
+      if (first.empty() || first[0] != 'P') Relabel(zu::resources::TextOr(62112, "Pixels") + std::string(23, ' '));
       CheckRadioRange(m_hWnd, ZUIDC_NOSPECIFICSIZE, ZUIDC_UNITPOINT, ZUIDC_NOSPECIFICSIZE);
       for (int id : {1056, 1057, 1058}) EnableItem(id, false);
-      ::SetWindowText(Item(kUnitLabel), ResourceText(62112, "Pixels").c_str());
+      ::SetWindowText(Item(kUnitLabel), zu::resources::TextOr(62112, "Pixels").c_str());
     } else {
       if (printer) {
-        if (first.empty() || first[0] != 'F') Relabel(ResourceText(62113, "Full Page") + std::string(20, ' '));
+        if (first.empty() || first[0] != 'F') Relabel(zu::resources::TextOr(62113, "Full Page") + std::string(20, ' '));
       } else if (first.empty() || first[0] != 'N') {
-        Relabel(ResourceText(62114, "No Specific Size") + std::string(20, ' '));
+        Relabel(zu::resources::TextOr(62114, "No Specific Size") + std::string(20, ' '));
       }
       std::string label;
       switch (unit) {
-        case ZUIDC_UNITMM: label = ResourceText(62116, "Millimeters"); break;
-        case ZUIDC_UNITINCH: label = ResourceText(62117, "Inches"); break;
-        case ZUIDC_UNITPOINT: label = ResourceText(62118, "Points"); break;
-        default: label = printer ? " " : ResourceText(62115, "Units"); break;
+        case ZUIDC_UNITMM: label = zu::resources::TextOr(62116, "Millimeters"); break;
+        case ZUIDC_UNITINCH: label = zu::resources::TextOr(62117, "Inches"); break;
+        case ZUIDC_UNITPOINT: label = zu::resources::TextOr(62118, "Points"); break;
+        default: label = printer ? " " : zu::resources::TextOr(62115, "Units"); break;
       }
       ::SetWindowText(Item(kUnitLabel), label.c_str());
       for (int id : {1056, 1057, 1058}) EnableItem(id, true);
@@ -325,7 +318,7 @@ class CExportDlg : public CExportChoice {
       case ZUIDC_FMTJPEG: ext = "jpg", filter = 62140; break;
       default: break;
     }
-    CFileDialog dialog(FALSE, ext, nullptr, 0, ResourceText(filter, "").c_str(), this);
+    CFileDialog dialog(FALSE, ext, nullptr, 0, zu::resources::TextOr(filter, "").c_str(), this);
     if (dialog.DoModal() != IDOK) return;
     m_strFileName = dialog.GetPathName();
     ::SetWindowText(Item(ZUIDC_FILENAME), m_strFileName);
@@ -336,21 +329,18 @@ class CExportDlg : public CExportChoice {
     const float w = m_fWidth, h = m_fHeight;
     auto outside = [&](float lo, float hi) { return w < lo || w > hi || h < lo || h > hi; };
     if ((m_nFormat == ZUIDC_FMTBITMAP || m_nFormat == ZUIDC_FMTJPEG) && outside(32, 2000)) return 61741;
-    switch (m_nUnits) {
-      case ZUIDC_NOSPECIFICSIZE:
-        if (outside(1, 10000)) return 61742;
-        break;
-      case ZUIDC_UNITINCH:
-        if (outside(1, 17)) return 61743;
-        break;
-      case ZUIDC_UNITMM:
-        if (outside(25, 432)) return 61744;
-        break;
-      case ZUIDC_UNITPOINT:
-        if (outside(72, 1224)) return 61745;
-        break;
-      default: break;
-    }
+    // Each unit's range, and the message for a size outside it.
+    struct UnitRange {
+      int units;
+      float lo, hi;
+      UINT message;
+    };
+    static constexpr UnitRange kRanges[] = {{ZUIDC_NOSPECIFICSIZE, 1, 10000, 61742},
+                                            {ZUIDC_UNITINCH, 1, 17, 61743},
+                                            {ZUIDC_UNITMM, 25, 432, 61744},
+                                            {ZUIDC_UNITPOINT, 72, 1224, 61745}};
+    for (const UnitRange& r : kRanges)
+      if (m_nUnits == r.units && outside(r.lo, r.hi)) return r.message;
     const float ratio = w / h;
     if (ratio > 10.0f) return 61746;
     if (ratio < 0.33333f) return 61747;
@@ -358,20 +348,12 @@ class CExportDlg : public CExportChoice {
   }
 
   void Refuse(UINT message) {
-    ::MessageBox(m_hWnd, ResourceText(message, "").c_str(), "Error", MB_OK | MB_ICONEXCLAMATION);
+    ::MessageBox(m_hWnd, zu::resources::TextOr(message, "").c_str(), "Error", MB_OK | MB_ICONEXCLAMATION);
   }
 
-  void Help(HWND h) {
-    if (!g_mapHelpContexts || !h) return;
-    g_mapHelpContexts->SetAt(h, kHelpExport);
-    m_help.push_back(h);
-  }
-  void RemoveHelp() {
-    if (g_mapHelpContexts)
-      for (HWND h : m_help) g_mapHelpContexts->RemoveKey(h);
-    m_help.clear();
-  }
-  std::vector<HWND> m_help;
+  void Help(HWND h) { m_help.Add(h, kHelpExport); }
+  void RemoveHelp() { m_help.Clear(); }
+  HelpEntries m_help;
 };
 
 }  // namespace

@@ -8,9 +8,8 @@
 #include <vector>
 
 #include "chartbase/Printing.h"
-#include "chartbase/objectlife.h"
-#include "containers/CMapHWndToWord.h"
 #include "dialogs/controls.h"
+#include "dialogs/helpentries.h"
 #include "dialogs/ctlmsgs.h"
 #include "dialogs/printdlg.h"
 #include "resources/resources.h"
@@ -29,12 +28,6 @@ constexpr int kRevolveCount = 1533;
 constexpr int kRevolveBar = 1537;
 constexpr int kSetup = 1071;
 constexpr WORD kHelpPrint = 340;
-
-std::string ResourceText(UINT id, const char* fallback) {
-  char buffer[256] = {};
-  if (::LoadString(zu::resources::ResourceModule(), id, buffer, sizeof buffer) > 0) return buffer;
-  return fallback;
-}
 
 std::vector<std::string> PrinterNames() {
   std::vector<std::string> names;
@@ -215,32 +208,24 @@ class CPrintDialog : public CPrintDlg {
                          static_cast<WPARAM>(::LoadIcon(zu::resources::ResourceModule(), MAKEINTRESOURCE(landscape ? 529 : 528))),
                          0);
     ::SetWindowText(::GetDlgItem(m_hWnd, kOrientation),
-                    landscape ? ResourceText(62126, "Landscape").c_str() : ResourceText(62125, "Portrait").c_str());
+                    landscape ? zu::resources::TextOr(62126, "Landscape").c_str() : zu::resources::TextOr(62125, "Portrait").c_str());
     std::string paper, source;
     if (m_pDevMode) {
       paper = CapabilityName(m_strPrinterName, m_strPortName, DC_PAPERS, DC_PAPERNAMES, 64, m_pDevMode->dmPaperSize);
       source = CapabilityName(m_strPrinterName, m_strPortName, DC_BINS, DC_BINNAMES, 24, m_pDevMode->dmDefaultSource);
     }
-    const std::string unknown = ResourceText(62124, "Unknown");
+    const std::string unknown = zu::resources::TextOr(62124, "Unknown");
     ::SetWindowText(::GetDlgItem(m_hWnd, kPaperSize), paper.empty() ? unknown.c_str() : paper.c_str());
     ::SetWindowText(::GetDlgItem(m_hWnd, kPaperSource), source.empty() ? unknown.c_str() : source.c_str());
     EnableControl(::GetDlgItem(m_hWnd, kSetup), m_pDevMode != nullptr);
   }
 
-  void Help(HWND h) {
-    if (!g_mapHelpContexts || !h) return;
-    g_mapHelpContexts->SetAt(h, kHelpPrint);
-    m_help.push_back(h);
-  }
-  void RemoveHelp() {
-    if (g_mapHelpContexts)
-      for (HWND h : m_help) g_mapHelpContexts->RemoveKey(h);
-    m_help.clear();
-  }
+  void Help(HWND h) { m_help.Add(h, kHelpPrint); }
+  void RemoveHelp() { m_help.Clear(); }
 
   bool m_bNoHelp;
   std::string m_strHelpFile;
-  std::vector<HWND> m_help;
+  HelpEntries m_help;
 };
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "dialogs/PropPage.h"
 
-#include "chartbase/objectlife.h"
-#include "containers/CMapHWndToWord.h"
+#include "chartbase/RBaseEnt.h"
 #include "dialogs/ctlmsgs.h"
 
 namespace zu::dialogs {
@@ -12,20 +11,8 @@ CPropPage::CPropPage(UINT nIDTemplate, const char* caption) : CPropertyPage(nIDT
 
 CPropPage::~CPropPage() { Destroy(); }
 
-void CPropPage::Help(HWND h, WORD context) {
-  if (!g_mapHelpContexts || !h) return;
-  g_mapHelpContexts->SetAt(h, context);
-  m_help.push_back(h);
-}
-
-void CPropPage::RemoveHelp() {
-  if (g_mapHelpContexts)
-    for (HWND h : m_help) g_mapHelpContexts->RemoveKey(h);
-  m_help.clear();
-}
-
 void CPropPage::Destroy() {
-  RemoveHelp();
+  m_help.Clear();
   if (m_hWnd && ::IsWindow(m_hWnd)) ::DestroyWindow(m_hWnd);
 }
 
@@ -48,6 +35,17 @@ bool CPropPage::Checked(int id) const {
   return h && ::SendMessage(h, BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
+void CPropPage::ShowTitles() {
+  SetText(1600, static_cast<const char*>(m_pChart->m_szMainTitle));
+  SetText(1601, static_cast<const char*>(m_pChart->m_szSubTitle));
+}
+
+void CPropPage::ReadTitles() {
+  constexpr int kTitleMax = 255;
+  m_pChart->m_szMainTitle = Text(1600, kTitleMax).c_str();
+  m_pChart->m_szSubTitle = Text(1601, kTitleMax).c_str();
+}
+
 int CPropPage::RadioOffset(int first, int last, int keep) const {
   const int offset = CheckedOffset(m_hWnd, first, last);
   return offset < 0 ? keep : offset;
@@ -68,7 +66,7 @@ LRESULT CPropPage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       bool handled = false;
       const LRESULT r = OnMessage(message, wParam, lParam, &handled);
       // A page that ends with its sheet takes its help entries along.
-      if (message == WM_DESTROY) RemoveHelp();
+      if (message == WM_DESTROY) m_help.Clear();
       if (handled) return r;
       break;
     }

@@ -6,10 +6,12 @@
 
 #include <zodorodu_host.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "dialogs/controls.h"
+#include "dialogs/helpentries.h"
 #include "platform/afx/propsheet.h"
 
 class RBaseEnt;
@@ -17,6 +19,17 @@ class RBaseEnt;
 namespace zu::dialogs {
 
 class CPropSheet;
+
+// A setting a page shows: a radio group first..last whose checked offset is the value, or a
+// check box when last == first (1 checked, 0 not). In host mode the host's value, when one is
+// named, takes what the page read.
+template <class Chart>
+struct PageSetting {
+  int first;
+  int last;
+  int Chart::*inUse;
+  int Chart::*host = nullptr;
+};
 
 class CPropPage : public CPropertyPage {
  public:
@@ -65,8 +78,28 @@ class CPropPage : public CPropertyPage {
   // The checked offset, or keep when none is checked.
   int RadioOffset(int first, int last, int keep) const;
 
+  template <class Chart, size_t N>
+  void ShowSettings(const Chart& c, const PageSetting<Chart> (&rows)[N]) {
+    for (const auto& r : rows) {
+      if (r.first == r.last) Check(r.first, c.*r.inUse != 0);
+      else CheckRadio(r.first, r.last, c.*r.inUse);
+    }
+  }
+  template <class Chart, size_t N>
+  void ReadSettings(Chart& c, const PageSetting<Chart> (&rows)[N]) const {
+    for (const auto& r : rows)
+      c.*r.inUse = r.first == r.last ? (Checked(r.first) ? 1 : 0) : RadioOffset(r.first, r.last, c.*r.inUse);
+    if (c.m_nCustomizeHostValues)
+      for (const auto& r : rows)
+        if (r.host) c.*r.host = c.*r.inUse;
+  }
+  // The title edits of the General pages (1600 main, 1601 sub); read back up to the longest
+  // title a chart keeps.
+  void ShowTitles();
+  void ReadTitles();
+
   // Enters a window of the page into the help-context map; the entries go with the page.
-  void Help(HWND h, WORD context);
+  void Help(HWND h, WORD context) { m_help.Add(h, context); }
   void Help(int first, int last, WORD context) {
     for (int id = first; id <= last; ++id) Help(Item(id), context);
   }
@@ -78,10 +111,9 @@ class CPropPage : public CPropertyPage {
 
  private:
   friend class CPropSheet;
-  void RemoveHelp();
 
   std::string m_caption;
-  std::vector<HWND> m_help;
+  HelpEntries m_help;
 };
 
 }  // namespace zu::dialogs

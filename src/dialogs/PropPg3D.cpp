@@ -15,15 +15,7 @@ namespace zu::dialogs {
 
 namespace {
 
-// Titles are read back up to the longest title a chart keeps.
-constexpr int kTitleMax = 255;
 constexpr int kScatter = 4;  // the polygon mode of scatter plots
-
-std::string ResourceText(UINT id, const char* fallback) {
-  char buffer[81] = {};
-  if (::LoadString(zu::resources::ResourceModule(), id, buffer, sizeof buffer) > 0) return buffer;
-  return fallback;
-}
 
 // After a 3D page wrote its working values: the host values take the page's shared settings
 // in host mode; then the common apply steps (the end user's snapshot in end-user mode).
@@ -39,6 +31,16 @@ void Apply3D(SGraph3D& s) {
   }
   ApplyChange(&s);
 }
+
+// The radio groups in page order; Apply3D gives the host's values theirs. The check boxes
+// show checked for 1 only.
+const PageSetting<SGraph3D> kGeneralSettings[] = {
+    {1101, 1103, &SGraph3D::m_nViewingStyleInUse},
+    {1086, 1088, &SGraph3D::m_nFontSizeInUse},
+    {1540, 1543, &SGraph3D::m_nGridLinesInUse},
+    {1560, 1567, &SGraph3D::m_nPrecisionInUse},
+    {1614, 1616, &SGraph3D::m_nShowBoundingBox},
+};
 
 class CPropPg3DGeneral : public CPropPage {
  public:
@@ -57,13 +59,8 @@ class CPropPg3DGeneral : public CPropPage {
 
   BOOL OnSetActive() override {
     auto& s = static_cast<SGraph3D&>(*m_pChart);
-    SetText(1600, static_cast<const char*>(s.m_szMainTitle));
-    SetText(1601, static_cast<const char*>(s.m_szSubTitle));
-    CheckRadio(1101, 1103, s.m_nViewingStyleInUse);
-    CheckRadio(1086, 1088, s.m_nFontSizeInUse);
-    CheckRadio(1540, 1543, s.m_nGridLinesInUse);
-    CheckRadio(1560, 1567, s.m_nPrecisionInUse);
-    CheckRadio(1614, 1616, s.m_nShowBoundingBox);
+    ShowTitles();
+    ShowSettings(s, kGeneralSettings);
     Check(1609, s.m_nShowAnnotationsInUse == 1);
     Check(1621, s.m_nAnimation == 1);
     SetModified(FALSE);
@@ -72,13 +69,8 @@ class CPropPg3DGeneral : public CPropPage {
 
   BOOL OnKillActive() override {
     auto& s = static_cast<SGraph3D&>(*m_pChart);
-    s.m_szMainTitle = Text(1600, kTitleMax).c_str();
-    s.m_szSubTitle = Text(1601, kTitleMax).c_str();
-    s.m_nViewingStyleInUse = RadioOffset(1101, 1103, s.m_nViewingStyleInUse);
-    s.m_nFontSizeInUse = RadioOffset(1086, 1088, s.m_nFontSizeInUse);
-    s.m_nGridLinesInUse = RadioOffset(1540, 1543, s.m_nGridLinesInUse);
-    s.m_nPrecisionInUse = RadioOffset(1560, 1567, s.m_nPrecisionInUse);
-    s.m_nShowBoundingBox = RadioOffset(1614, 1616, s.m_nShowBoundingBox);
+    ReadTitles();
+    ReadSettings(s, kGeneralSettings);
     s.m_nShowAnnotationsInUse = Checked(1609) ? 1 : 0;
     s.m_nAnimation = Checked(1621) ? 1 : 0;
     Apply3D(s);
@@ -204,7 +196,7 @@ class Proppg10 : public CPropPage {
   // The item keeps its code as its data: the text is only shown.
   void AddMethod(int id, const Method& method) {
     HWND list = Item(id);
-    const std::string text = ResourceText(method.string, method.fallback);
+    const std::string text = zu::resources::TextOr(method.string, method.fallback, 80);
     const LRESULT at = ::SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
     if (at >= 0) ::SendMessage(list, LB_SETITEMDATA, static_cast<WPARAM>(at), static_cast<LPARAM>(method.code));
   }

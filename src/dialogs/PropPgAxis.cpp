@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "chartbase/RBaseEnt.h"
+#include "dialogs/apply.h"
 #include "dialogs/pages.h"
 #include "engine/BaseGrph.h"
 
@@ -114,10 +115,7 @@ class CPropPgAxis : public CPropPage {
     }
     c.m_nCustomized = 1;
     c.Reinitialize();
-    c.ResetImage(ZURI_TOTAL, 0, 0);
-    HWND view = c.NotifyWnd();
-    if (!view) view = c.m_hWnd;
-    if (view && ::IsWindow(view)) ::InvalidateRect(view, nullptr, FALSE);
+    Redraw(c);
     SetModified(FALSE);
     return TRUE;
   }

@@ -12,14 +12,17 @@ namespace zu::dialogs {
 
 namespace {
 
-// Titles are read back bounded; the buffer holds the longest title a chart keeps.
-constexpr int kTitleMax = 255;
-
-std::string ResourceText(UINT id, const char* fallback) {
-  char buffer[81] = {};
-  if (::LoadString(zu::resources::ResourceModule(), id, buffer, sizeof buffer) > 0) return buffer;
-  return fallback;
-}
+// Radio groups and check boxes in page order, with the host's copies.
+const PageSetting<BaseGrph> kSettings[] = {
+    {1101, 1103, &BaseGrph::m_nViewingStyleInUse, &BaseGrph::m_nViewingStyle},
+    {1086, 1088, &BaseGrph::m_nFontSizeInUse, &BaseGrph::m_nFontSize},
+    {1560, 1567, &BaseGrph::m_nPrecisionInUse, &BaseGrph::m_nPrecision},
+    {1540, 1543, &BaseGrph::m_nGridLinesInUse, &BaseGrph::m_nGridLines},
+    {1106, 1108, &BaseGrph::m_nGraphAndTableInUse, &BaseGrph::m_nGraphAndTable},
+    {1111, 1112, &BaseGrph::m_nSubsetsToTableInUse, &BaseGrph::m_nSubsetsToTable},
+    {1557, 1557, &BaseGrph::m_nGridInFrontInUse, &BaseGrph::m_nGridInFront},
+    {1609, 1609, &BaseGrph::m_nShowAnnotationsInUse, &BaseGrph::m_nShowAnnotations},
+};
 
 class CPropPgGeneral : public CPropPage {
  public:
@@ -38,7 +41,8 @@ class CPropPgGeneral : public CPropPage {
       const bool smith = static_cast<BaseGrph&>(c).m_nPGraphMode == 1;
       SetText(1541, smith ? "R" : "D");
       SetText(1542, smith ? "X" : "R");
-      SetText(1557, smith ? ResourceText(62128, "R Ring Labels").c_str() : ResourceText(62127, "Radius Labels").c_str());
+      SetText(1557, (smith ? zu::resources::TextOr(62128, "R Ring Labels", 80)
+                           : zu::resources::TextOr(62127, "Radius Labels", 80)).c_str());
     }
     Help(Window(), 10);
     for (int id = 1101; id <= 1103; ++id) Help(Item(id), 20);
@@ -55,48 +59,19 @@ class CPropPgGeneral : public CPropPage {
   }
 
   BOOL OnSetActive() override {
-    auto& g = static_cast<BaseGrph&>(*m_pChart);
-    SetText(1600, static_cast<const char*>(g.m_szMainTitle));
-    SetText(1601, static_cast<const char*>(g.m_szSubTitle));
-    CheckRadio(1101, 1103, g.m_nViewingStyleInUse);
-    CheckRadio(1086, 1088, g.m_nFontSizeInUse);
-    CheckRadio(1560, 1567, g.m_nPrecisionInUse);
-    CheckRadio(1540, 1543, g.m_nGridLinesInUse);
-    CheckRadio(1106, 1108, g.m_nGraphAndTableInUse);
-    CheckRadio(1111, 1112, g.m_nSubsetsToTableInUse);
-    Check(1557, g.m_nGridInFrontInUse != 0);
-    Check(1609, g.m_nShowAnnotationsInUse != 0);
+    ShowTitles();
+    ShowSettings(static_cast<const BaseGrph&>(*m_pChart), kSettings);
     SetModified(FALSE);
     return TRUE;
   }
 
   BOOL OnKillActive() override {
-    auto& g = static_cast<BaseGrph&>(*m_pChart);
-    g.m_szMainTitle = Text(1600, kTitleMax).c_str();
-    g.m_szSubTitle = Text(1601, kTitleMax).c_str();
-    g.m_nViewingStyleInUse = RadioOffset(1101, 1103, g.m_nViewingStyleInUse);
-    g.m_nFontSizeInUse = RadioOffset(1086, 1088, g.m_nFontSizeInUse);
-    g.m_nPrecisionInUse = RadioOffset(1560, 1567, g.m_nPrecisionInUse);
-    g.m_nGridLinesInUse = RadioOffset(1540, 1543, g.m_nGridLinesInUse);
-    g.m_nGraphAndTableInUse = RadioOffset(1106, 1108, g.m_nGraphAndTableInUse);
-    g.m_nSubsetsToTableInUse = RadioOffset(1111, 1112, g.m_nSubsetsToTableInUse);
-    g.m_nGridInFrontInUse = Checked(1557) ? 1 : 0;
-    g.m_nShowAnnotationsInUse = Checked(1609) ? 1 : 0;
-    if (g.m_nCustomizeHostValues) {
-      g.m_nViewingStyle = g.m_nViewingStyleInUse;
-      g.m_nFontSize = g.m_nFontSizeInUse;
-      g.m_nGridLines = g.m_nGridLinesInUse;
-      g.m_nPrecision = g.m_nPrecisionInUse;
-      g.m_nGraphAndTable = g.m_nGraphAndTableInUse;
-      g.m_nSubsetsToTable = g.m_nSubsetsToTableInUse;
-      g.m_nGridInFront = g.m_nGridInFrontInUse;
-      g.m_nShowAnnotations = g.m_nShowAnnotationsInUse;
-    }
+    ReadTitles();
+    ReadSettings(static_cast<BaseGrph&>(*m_pChart), kSettings);
     ApplyChange(m_pChart);
     SetModified(FALSE);
     return TRUE;
   }
-
 };
 
 }  // namespace

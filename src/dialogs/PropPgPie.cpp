@@ -16,9 +16,6 @@ namespace zu::dialogs {
 
 namespace {
 
-// Titles are read back up to the longest title a chart keeps.
-constexpr int kTitleMax = 255;
-
 constexpr WORD kHelpPie = 220;
 constexpr WORD kHelpTitles = 225;
 constexpr WORD kHelpViewingStyle = 230;
@@ -27,6 +24,17 @@ constexpr WORD kHelpSlices = 250;
 constexpr WORD kHelpLabels = 260;
 constexpr WORD kHelpGrouping = 270;
 constexpr WORD kHelpShadow = 295;
+
+// Radio groups and the check box in page order, with the host's copies. The working values
+// take the page; the end user's snapshot then copies them with the rest of the family.
+const PageSetting<PieChart> kGeneralSettings[] = {
+    {1101, 1102, &PieChart::m_nViewingStyleInUse, &PieChart::m_nViewingStyle},
+    {1086, 1088, &PieChart::m_nFontSizeInUse, &PieChart::m_nFontSize},
+    {1560, 1567, &PieChart::m_nPrecisionInUse, &PieChart::m_nPrecision},
+    {1090, 1091, &PieChart::m_nDataLabelTypeInUse, &PieChart::m_nDataLabelType},
+    {1574, 1579, &PieChart::m_nGroupPercentInUse, &PieChart::m_nGroupPercent},
+    {1570, 1570, &PieChart::m_nDataShadowsInUse, &PieChart::m_nDataShadows},
+};
 
 class CPropPgPieGeneral : public CPropPage {
  public:
@@ -48,39 +56,15 @@ class CPropPgPieGeneral : public CPropPage {
   }
 
   BOOL OnSetActive() override {
-    auto& pie = static_cast<PieChart&>(*m_pChart);
-    SetText(1600, static_cast<const char*>(pie.m_szMainTitle));
-    SetText(1601, static_cast<const char*>(pie.m_szSubTitle));
-    CheckRadio(1101, 1102, pie.m_nViewingStyleInUse);
-    CheckRadio(1086, 1088, pie.m_nFontSizeInUse);
-    CheckRadio(1560, 1567, pie.m_nPrecisionInUse);
-    CheckRadio(1090, 1091, pie.m_nDataLabelTypeInUse);
-    CheckRadio(1574, 1579, pie.m_nGroupPercentInUse);
-    Check(1570, pie.m_nDataShadowsInUse != 0);
+    ShowTitles();
+    ShowSettings(static_cast<const PieChart&>(*m_pChart), kGeneralSettings);
     SetModified(FALSE);
     return TRUE;
   }
 
   BOOL OnKillActive() override {
-    auto& pie = static_cast<PieChart&>(*m_pChart);
-    pie.m_szMainTitle = Text(1600, kTitleMax).c_str();
-    pie.m_szSubTitle = Text(1601, kTitleMax).c_str();
-    // The working values take the page; the end user's snapshot then copies them with the
-    // rest of the family, or the host values take them in host mode.
-    pie.m_nViewingStyleInUse = RadioOffset(1101, 1102, pie.m_nViewingStyleInUse);
-    pie.m_nFontSizeInUse = RadioOffset(1086, 1088, pie.m_nFontSizeInUse);
-    pie.m_nPrecisionInUse = RadioOffset(1560, 1567, pie.m_nPrecisionInUse);
-    pie.m_nDataLabelTypeInUse = RadioOffset(1090, 1091, pie.m_nDataLabelTypeInUse);
-    pie.m_nGroupPercentInUse = RadioOffset(1574, 1579, pie.m_nGroupPercentInUse);
-    pie.m_nDataShadowsInUse = Checked(1570) ? 1 : 0;
-    if (pie.m_nCustomizeHostValues) {
-      pie.m_nViewingStyle = pie.m_nViewingStyleInUse;
-      pie.m_nFontSize = pie.m_nFontSizeInUse;
-      pie.m_nPrecision = pie.m_nPrecisionInUse;
-      pie.m_nDataLabelType = pie.m_nDataLabelTypeInUse;
-      pie.m_nGroupPercent = pie.m_nGroupPercentInUse;
-      pie.m_nDataShadows = pie.m_nDataShadowsInUse;
-    }
+    ReadTitles();
+    ReadSettings(static_cast<PieChart&>(*m_pChart), kGeneralSettings);
     ApplyChange(m_pChart);
     SetModified(FALSE);
     return TRUE;

@@ -27,12 +27,6 @@ constexpr WORD kHelpShadows = 126;
 constexpr WORD kHelpSubsets = 100;
 constexpr WORD kHelpMarkPoints = 10;
 
-std::string ResourceText(UINT id, const char* fallback) {
-  char buffer[81] = {};
-  if (::LoadString(zu::resources::ResourceModule(), id, buffer, sizeof buffer) > 0) return buffer;
-  return fallback;
-}
-
 // A plotting method as the lists offer it. The item shows the string; its code travels with
 // it as item data, so a replaced string cannot change what is stored.
 struct Method {
@@ -131,7 +125,7 @@ class CPropPgPlot : public CPropPage {
     const bool graph = g.m_nObjectType == ZUOT_GRAPH;
     for (const Method& m : kMethods) {
       if (!Offered(g, graph, m.code)) continue;
-      const std::string text = ResourceText(m.string, m.name);
+      const std::string text = zu::resources::TextOr(m.string, m.name, 80);
       ListAdd(Item(kPlotList), text, m.code);
       if (m.comparison) ListAdd(Item(kComparisonList), text, m.code);
     }
@@ -214,7 +208,7 @@ class CPropPgPlot : public CPropPage {
     if (style == 3) id = 61768, name = "High/Low/Close";
     if (style == 4) id = 61769, name = "Open/High/Low/Close";
     if (style == 5) id = 61770, name = "Box Plot";
-    ListAdd(Item(kPlotList), ResourceText(id, name), ZUGPM_HIGHLOW);
+    ListAdd(Item(kPlotList), zu::resources::TextOr(id, name, 80), ZUGPM_HIGHLOW);
   }
 
   // Removes the items of the plot-style list that match; only the first one when once is set.
@@ -250,7 +244,7 @@ class CPropPgPlot : public CPropPage {
         const int codes[4] = {ZUGPM_BARSTACKED, ZUGPM_AREASTACKED, ZUGPM_AREASTACKEDPERCENT, ZUGPM_BARSTACKEDPERCENT};
         for (int k = 0; k < (StackedNegatives(g) ? 1 : 4); ++k) {
           const Method& m = MethodOf(codes[k]);
-          ListAdd(plot, ResourceText(m.string, m.name), m.code);
+          ListAdd(plot, zu::resources::TextOr(m.string, m.name, 80), m.code);
         }
       }
     }

@@ -8,6 +8,7 @@
 
 #include "chartbase/RBaseEnt.h"
 #include "dialogs/ctlmsgs.h"
+#include "dialogs/apply.h"
 #include "dialogs/pages.h"
 #include "dialogs/stylecombos.h"
 #include "graph3d/SGraph3D.h"
@@ -25,12 +26,6 @@ constexpr int kLineList = 1637;
 constexpr int kPointLabel = 1639;
 constexpr int kLineLabel = 1640;
 constexpr int kTextMax = 80;
-
-std::string ResourceText(UINT id, const char* fallback) {
-  char buffer[kTextMax + 1] = {};
-  if (::LoadString(zu::resources::ResourceModule(), id, buffer, sizeof buffer) > 0) return buffer;
-  return fallback;
-}
 
 class CPropPgStyle : public CPropPage {
  public:
@@ -74,13 +69,13 @@ class CPropPgStyle : public CPropPage {
     } else {
       for (int id : {kPointList, kLineList, kPointLabel, kLineLabel}) Show(id, false);
       switch (s3d->m_nPlottingMethodInUse) {
-        case 0: AddEntry(ResourceText(62158, "WireFrame Color").c_str()); break;
+        case 0: AddEntry(zu::resources::TextOr(62158, "WireFrame Color", kTextMax).c_str()); break;
         case 1:
-          AddEntry(ResourceText(62159, "Solid Color").c_str());
-          AddEntry(ResourceText(62158, "WireFrame Color").c_str());
+          AddEntry(zu::resources::TextOr(62159, "Solid Color", kTextMax).c_str());
+          AddEntry(zu::resources::TextOr(62158, "WireFrame Color", kTextMax).c_str());
           break;
-        case 2: AddEntry(ResourceText(62159, "Solid Color").c_str()); break;
-        case 3: AddEntry(ResourceText(62160, "Pixel Color").c_str()); break;
+        case 2: AddEntry(zu::resources::TextOr(62159, "Solid Color", kTextMax).c_str()); break;
+        case 3: AddEntry(zu::resources::TextOr(62160, "Pixel Color", kTextMax).c_str()); break;
         case 4: {
           // One colour per subset; without stored labels the subsets' default labels.
           const int stored = c.m_szaSubsetLabels.GetSize();
@@ -106,10 +101,7 @@ class CPropPgStyle : public CPropPage {
     c.m_naSubsetLineTypes.Copy(m_lineTypes);
     for (int i = 0; i < 16; ++i) c.m_crStylePagePalette[i] = GetSwatchColor(Item(kFirstSwatch + i));
     c.m_nCustomized = 1;
-    c.ResetImage(ZURI_TOTAL, 0, 0);
-    HWND view = c.NotifyWnd();
-    if (!view) view = c.m_hWnd;
-    if (view && ::IsWindow(view)) ::InvalidateRect(view, nullptr, FALSE);
+    Redraw(c);
     SetModified(FALSE);
     return TRUE;
   }
@@ -147,36 +139,40 @@ class CPropPgStyle : public CPropPage {
         }
         return 1;
       }
-      // Owner-drawn items are drawn and measured by the list's own object.
+      // Owner-drawn items are drawn, measured and compared by the list's own object.
       case WM_DRAWITEM: {
         auto* d = reinterpret_cast<LPDRAWITEMSTRUCT>(lp);
-        if (!d) return FALSE;
-        CWnd* ctl = CWnd::FromHandlePermanent(d->hwndItem);
-        if (!ctl) return FALSE;
-        *handled = true;
-        ctl->DrawItem(d);
-        return TRUE;
+        return ToList(d ? d->hwndItem : HWND{}, handled, [&](CWnd& ctl) -> LRESULT {
+          ctl.DrawItem(d);
+          return TRUE;
+        });
       }
       case WM_MEASUREITEM: {
         auto* m = reinterpret_cast<LPMEASUREITEMSTRUCT>(lp);
-        CWnd* ctl = m ? CWnd::FromHandlePermanent(Item(static_cast<int>(wp))) : nullptr;
-        if (!ctl) return FALSE;
-        *handled = true;
-        ctl->MeasureItem(m);
-        return TRUE;
+        return ToList(m ? Item(static_cast<int>(wp)) : HWND{}, handled, [&](CWnd& ctl) -> LRESULT {
+          ctl.MeasureItem(m);
+          return TRUE;
+        });
       }
       case WM_COMPAREITEM: {
         auto* ci = reinterpret_cast<LPCOMPAREITEMSTRUCT>(lp);
-        CWnd* ctl = ci ? CWnd::FromHandlePermanent(Item(static_cast<int>(wp))) : nullptr;
-        if (!ctl) return 0;
-        *handled = true;
-        return ctl->CompareItem(ci);
+        return ToList(ci ? Item(static_cast<int>(wp)) : HWND{}, handled,
+                      [&](CWnd& ctl) -> LRESULT { return ctl.CompareItem(ci); });
       }
       default: return 0;
     }
   }
 
  private:
+  // An owner-drawn list's message for the list's object; 0 (unhandled) when it has none.
+  template <class Forward>
+  static LRESULT ToList(HWND list, bool* handled, Forward forward) {
+    CWnd* ctl = list ? CWnd::FromHandlePermanent(list) : nullptr;
+    if (!ctl) return 0;
+    *handled = true;
+    return forward(*ctl);
+  }
+
   void AddEntry(const char* text) {
     ::SendMessage(Item(kSubsetList), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text ? text : ""));
   }

@@ -21,12 +21,6 @@ namespace {
 constexpr int kNumberMax = 9;  // characters of a count read back from its edit
 constexpr int kLabelsWithoutSelection = 15;
 
-std::string ResourceText(UINT id, const char* fallback) {
-  char buffer[256] = {};
-  if (::LoadString(zu::resources::ResourceModule(), id, buffer, sizeof buffer) > 0) return buffer;
-  return fallback;
-}
-
 int ScrollPos(HWND bar) { return static_cast<int>(::SendMessage(bar, SBM_GETPOS, 0, 0)); }
 
 // One scroll message on a count bar: line and page steps move by one inside [low, high] (a
@@ -180,7 +174,7 @@ class CPropPgPoints : public CPropPage {
     auto& g = static_cast<BaseGrph&>(*m_pChart);
     const std::vector<int> chosen = ListSelection(Item(kList));
     if (!g.m_nNoPointSelection && Checked(kSelected) && chosen.size() < 2) {
-      AfxMessageBox(ResourceText(61779, "At least two points must be selected. ").c_str(), MB_OK | MB_ICONEXCLAMATION);
+      AfxMessageBox(zu::resources::TextOr(61779, "At least two points must be selected. ").c_str(), MB_OK | MB_ICONEXCLAMATION);
       return FALSE;
     }
     g.m_nUseRandomPointsToGraphInUse = RadioOffset(kSequential, kSelected, g.m_nUseRandomPointsToGraphInUse);

@@ -6,9 +6,7 @@
 #include <algorithm>
 
 #include "chartbase/RBaseEnt.h"
-#include "chartbase/objectlife.h"
 #include "charts/PieChart.h"
-#include "containers/CMapHWndToWord.h"
 #include "dialogs/apply.h"
 #include "dialogs/ctlmsgs.h"
 #include "dialogs/pages.h"
@@ -30,12 +28,6 @@ constexpr WORD kHelpOriginal = 310;
 constexpr WORD kHelpExport = 300;
 constexpr WORD kHelpMaximize = 350;
 
-std::string ResourceText(UINT id, const char* fallback) {
-  char buffer[81] = {};
-  if (::LoadString(zu::resources::ResourceModule(), id, buffer, sizeof buffer) > 0) return buffer;
-  return fallback;
-}
-
 }  // namespace
 
 CPropSheet::CPropSheet(CWnd* pParentWnd, RBaseEnt* chart) : CPropertySheet(" ", pParentWnd), m_pChart(chart) {
@@ -47,7 +39,7 @@ CPropSheet::CPropSheet(CWnd* pParentWnd, RBaseEnt* chart) : CPropertySheet(" ", 
 }
 
 CPropSheet::~CPropSheet() {
-  RemoveHelp();
+  m_helpWindows.Clear();
   for (auto it = m_pages.rbegin(); it != m_pages.rend(); ++it) (*it)->Destroy();
 }
 
@@ -117,9 +109,9 @@ int CPropSheet::OnCreate(LPCREATESTRUCT) {
       {IDCANCEL, "Cancel", kHelpGraph, true},
       {ID_APPLY_NOW, "&Apply Now", 0, true},
       {ID_HELP, "Help", kHelpGraph, !c.m_nNoHelp},
-      {kOriginal, ResourceText(62130, "Original"), kHelpOriginal, !c.m_nCustomizeHostValues},
-      {kExport, ResourceText(62111, "Export"), kHelpExport, c.m_nAllowExport != 0},
-      {kMaximize, ResourceText(62131, "Maximize"), kHelpMaximize, c.m_nAllowMaximize != 0},
+      {kOriginal, zu::resources::TextOr(62130, "Original", 80), kHelpOriginal, !c.m_nCustomizeHostValues},
+      {kExport, zu::resources::TextOr(62111, "Export", 80), kHelpExport, c.m_nAllowExport != 0},
+      {kMaximize, zu::resources::TextOr(62131, "Maximize", 80), kHelpMaximize, c.m_nAllowMaximize != 0},
   };
   const HGDIOBJ font = ::GetStockObject(DEFAULT_GUI_FONT);
   for (int k = 0; k < 7; ++k) {
@@ -134,9 +126,9 @@ int CPropSheet::OnCreate(LPCREATESTRUCT) {
       h = CreateControl(self, Ctl::Push, b.id, b.text.c_str(), x, rowY, width, kButtonHeight);
     }
     if (!b.shown) ::ShowWindow(h, SW_HIDE);
-    if (b.help) EnterHelp(h, b.help);
+    if (b.help) m_helpWindows.Add(h, b.help);
   }
-  EnterHelp(self, kHelpGraph);
+  m_helpWindows.Add(self, kHelpGraph);
   return 0;
 }
 
@@ -144,21 +136,9 @@ BOOL CPropSheet::OnInitDialog() {
   // Caption: the main title's first 48 characters and " Customization".
   std::string title = static_cast<const char*>(m_pChart->m_szMainTitle);
   if (title.size() > 48) title.resize(48);
-  ::SetWindowText(m_hWnd, (title + ResourceText(62132, " Customization")).c_str());
+  ::SetWindowText(m_hWnd, (title + zu::resources::TextOr(62132, " Customization", 80)).c_str());
   ::SendDlgItemMessage(m_hWnd, kTabs, WM_SETFONT, static_cast<WPARAM>(::GetStockObject(DEFAULT_GUI_FONT)), FALSE);
   return CPropertySheet::OnInitDialog();  // the creation handler, then the first page
-}
-
-void CPropSheet::EnterHelp(HWND hwnd, WORD context) {
-  if (!g_mapHelpContexts || !hwnd) return;
-  g_mapHelpContexts->SetAt(hwnd, context);
-  m_helpWindows.push_back(hwnd);
-}
-
-void CPropSheet::RemoveHelp() {
-  if (g_mapHelpContexts)
-    for (HWND h : m_helpWindows) g_mapHelpContexts->RemoveKey(h);
-  m_helpWindows.clear();
 }
 
 CPropPage* CPropSheet::Active() const { return static_cast<CPropPage*>(GetActivePage()); }
@@ -216,8 +196,8 @@ BOOL CPropSheet::OnCommand(WPARAM wParam, LPARAM lParam) {
 LRESULT CPropSheet::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case PSM_SETCURSEL: return SetActivePage(static_cast<int>(wParam));
-    case WM_CLOSE: RemoveHelp(); break;
-    case WM_DESTROY: RemoveHelp(); break;  // the normal end (OK, Cancel) sends no WM_CLOSE
+    case WM_CLOSE: m_helpWindows.Clear(); break;
+    case WM_DESTROY: m_helpWindows.Clear(); break;  // the normal end (OK, Cancel) sends no WM_CLOSE
     default: break;
   }
   return CPropertySheet::WindowProc(message, wParam, lParam);

@@ -47,12 +47,10 @@ class CPropSheet : public CPropertySheet {
   void AddPages();
   BOOL LeaveActive();
   CPropPage* Active() const;
-  void EnterHelp(HWND hwnd, WORD context);
-  void RemoveHelp();
 
   RBaseEnt* m_pChart;
   std::vector<std::unique_ptr<CPropPage>> m_pages;
-  std::vector<HWND> m_helpWindows;
+  HelpEntries m_helpWindows;
   bool m_bApplied = false;
 };
 

@@ -12,9 +12,8 @@
 
 #include "chartbase/RBaseEnt.h"
 #include "chartbase/TextExport.h"
-#include "chartbase/objectlife.h"
-#include "containers/CMapHWndToWord.h"
 #include "dialogs/controls.h"
+#include "dialogs/helpentries.h"
 #include "dialogs/launchers.h"
 #include "engine/BaseGrph.h"
 #include "platform/kernel/kernel.h"
@@ -40,12 +39,6 @@ constexpr int kHelpIds[] = {kAllData, kSelectedData, kSubsetList, kPointList, kD
                             kType1,   kType2,        kType3,      kTable,     kList, kSubsetsAsRows,
                             kPointsAsRows, kTab,     kComma,      kCurrentPrecision, kMaximumPrecision,
                             IDOK,     IDCANCEL,      kHelp};
-
-std::string ResourceText(UINT id, const char* fallback) {
-  char buffer[256] = {};
-  if (::LoadString(zu::resources::ResourceModule(), id, buffer, sizeof buffer) > 0) return buffer;
-  return fallback;
-}
 
 // The radio exchange of one group, given in tab order: the index of the checked button
 // (-1 for none) or, loading, the button of that index checked and the others not.
@@ -93,7 +86,7 @@ class CTextExportDlg : public CDialog {
       if (title.empty()) title = static_cast<const char*>(m_pChart->m_szSubTitle);
     }
     if (title.size() > 48) title.resize(48);
-    ::SetWindowText(s, (ResourceText(62133, "Export ") + title).c_str());
+    ::SetWindowText(s, (zu::resources::TextOr(62133, "Export ") + title).c_str());
     for (int i = 0; i < 3; ++i) {
       HWND radio = Item(kType1 + i);
       const char* label = m_pOptions ? m_pOptions->pszTypeLabels[i] : nullptr;
@@ -239,16 +232,8 @@ class CTextExportDlg : public CDialog {
   HWND Item(int id) const { return ::GetDlgItem(m_hWnd, id); }
   bool IsOn(int id) const { return ::SendMessage(Item(id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
-  void Help(HWND h) {
-    if (!g_mapHelpContexts || !h) return;
-    g_mapHelpContexts->SetAt(h, kHelpTextExport);
-    m_help.push_back(h);
-  }
-  void RemoveHelp() {
-    if (g_mapHelpContexts)
-      for (HWND h : m_help) g_mapHelpContexts->RemoveKey(h);
-    m_help.clear();
-  }
+  void Help(HWND h) { m_help.Add(h, kHelpTextExport); }
+  void RemoveHelp() { m_help.Clear(); }
 
   RBaseEnt* m_pChart;
   TextExportOptions* m_pOptions;
@@ -260,7 +245,7 @@ class CTextExportDlg : public CDialog {
   int m_nStyleChoice = 0;
   int m_nTypeChoice = 0;
   int m_nPrecisionChoice = 0;
-  std::vector<HWND> m_help;
+  HelpEntries m_help;
 };
 
 }  // namespace

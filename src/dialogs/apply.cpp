@@ -107,9 +107,13 @@ void ApplyChange(RBaseEnt* chart) {
     EndUserSnapshot(chart);
   chart->m_nCustomized = 1;
   chart->ReinitializeCustoms();
-  chart->ResetImage(ZURI_TOTAL, 0, 0);
-  HWND view = chart->NotifyWnd();
-  if (!view) view = chart->m_hWnd;
+  Redraw(*chart);
+}
+
+void Redraw(RBaseEnt& chart) {
+  chart.ResetImage(ZURI_TOTAL, 0, 0);
+  HWND view = chart.NotifyWnd();
+  if (!view) view = chart.m_hWnd;
   if (view && ::IsWindow(view)) ::InvalidateRect(view, nullptr, FALSE);
 }
 

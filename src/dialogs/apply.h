@@ -15,4 +15,7 @@ void EndUserSnapshot(RBaseEnt* chart);
 // mode), the customized flag, the reinitialization, the rebuild and the repaint.
 void ApplyChange(RBaseEnt* chart);
 
+// The chart's picture made again and its view (the notify window, else its own) repainted.
+void Redraw(RBaseEnt& chart);
+
 }  // namespace zu::dialogs

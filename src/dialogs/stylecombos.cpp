@@ -3,14 +3,10 @@
 #include <zodorodu_gdi.h>
 
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 
-#ifndef CB_GETLBTEXT
-#define CB_GETLBTEXT 0x0148
-#endif
-#ifndef CB_GETLBTEXTLEN
-#define CB_GETLBTEXTLEN 0x0149
-#endif
+#include "dialogs/ctlmsgs.h"
 
 namespace zu::dialogs {
 
@@ -34,6 +30,13 @@ void Frame(HDC dc, const DRAWITEMSTRUCT& d) {
   } else if (!selected && (d.itemAction & ODA_SELECT)) {
     ::FrameRect(dc, &d.rcItem, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
   }
+}
+
+// A closed mark through the corners (the last repeats the first), outlined or filled.
+void Mark(HDC dc, std::initializer_list<POINT> corners, bool filled) {
+  const int n = static_cast<int>(corners.size());
+  if (filled) ::Polygon(dc, corners.begin(), n);
+  else ::Polyline(dc, corners.begin(), n);
 }
 
 }  // namespace
@@ -68,27 +71,13 @@ void CPointTypeCombo::DrawSymbol(HDC dc, int code, int x, int y, int h, COLORREF
       break;
     }
     case 5: ::Rectangle(dc, l, t, r, b); break;
+    // The diamond and the two triangles: the even code outlined, the odd one filled.
     case 6:
-    case 7: {
-      const POINT p[5] = {{x, t}, {r, y}, {x, b}, {l, y}, {x, t}};
-      if (code == 6) ::Polyline(dc, p, 5);
-      else ::Polygon(dc, p, 5);
-      break;
-    }
+    case 7: Mark(dc, {{x, t}, {r, y}, {x, b}, {l, y}, {x, t}}, code == 7); break;
     case 8:
-    case 9: {
-      const POINT p[4] = {{x, t}, {r, b}, {l, b}, {x, t}};
-      if (code == 8) ::Polyline(dc, p, 4);
-      else ::Polygon(dc, p, 4);
-      break;
-    }
+    case 9: Mark(dc, {{x, t}, {r, b}, {l, b}, {x, t}}, code == 9); break;
     case 10:
-    case 11: {
-      const POINT p[4] = {{l, t}, {r, t}, {x, b}, {l, t}};
-      if (code == 10) ::Polyline(dc, p, 4);
-      else ::Polygon(dc, p, 4);
-      break;
-    }
+    case 11: Mark(dc, {{l, t}, {r, t}, {x, b}, {l, t}}, code == 11); break;
     case 72: Line(dc, l, y, r, y); break;
     case 73: ::SetPixel(dc, x, y, pixel); break;
     default: break;

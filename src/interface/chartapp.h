@@ -70,4 +70,16 @@ namespace zu::app {
 // calls it first and answers its failure result when it is false.
 bool LibraryReady();
 
+// An exported call's frame: the failure result when the library cannot start, and whatever
+// the call throws ends as the failure result too.
+template <class Result, class Call>
+Result Exported(Result failure, Call call) {
+  if (!LibraryReady()) return failure;
+  try {
+    return call();
+  } catch (...) {
+    return failure;
+  }
+}
+
 }  // namespace zu::app

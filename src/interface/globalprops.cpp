@@ -215,10 +215,7 @@ std::string RecordText(const char* field) {
 ZU_API int32_t ZUsetglobal(int32_t hObject, const ZUGLOBALPROPS* lpGlobalRecord) {
   if (!zu::app::LibraryReady()) return 0;
   try {
-    if (!lpGlobalRecord) {
-      zu::report::Debug(ZUDBG_NULLSOURCE);
-      return 0;
-    }
+    if (zu::report::Missing(lpGlobalRecord, ZUDBG_NULLSOURCE)) return 0;
     RBaseEnt* o = zu::registry::Lookup(hObject);
     if (!o) return 0;
     // The counts are stored as they are, but never beyond the data-size limit: such a record
@@ -260,10 +257,7 @@ ZU_API int32_t ZUsetglobal(int32_t hObject, const ZUGLOBALPROPS* lpGlobalRecord)
 ZU_API int32_t ZUgetglobal(int32_t hObject, ZUGLOBALPROPS* lpGlobalRecord) {
   if (!zu::app::LibraryReady()) return 0;
   try {
-    if (!lpGlobalRecord) {
-      zu::report::Debug(ZUDBG_NULLDESTINATION);
-      return 0;
-    }
+    if (zu::report::Missing(lpGlobalRecord, ZUDBG_NULLDESTINATION)) return 0;
     RBaseEnt* o = zu::registry::Lookup(hObject);
     if (!o) return 0;
     auto* base = reinterpret_cast<char*>(lpGlobalRecord);

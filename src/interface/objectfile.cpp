@@ -97,11 +97,8 @@ ZU_API int32_t ZUsavetofile(int32_t hObject, const char* lpszFilename) {
 
 ZU_API int32_t ZUloadfromfile(int32_t hObject, const char* lpszFilename) {
   try {
-    RBaseEnt* object = zu::persist::FindObject(hObject);
-    if (!object) {
-      zu::persist::DebugMessage(zu::persist::kDbgInvalidHandle);
-      return 0;
-    }
+    RBaseEnt* object = zu::persist::LookupObject(hObject);
+    if (!object) return 0;
     FileImage image;
     if (!ReadObjectFile(lpszFilename, &image)) return 0;
     if (image.header.nType != object->m_nObjectType) return 0;

@@ -16,22 +16,18 @@
 
 namespace {
 
-// Runs an operation on a registered object, pinned meanwhile; an unknown handle sends
-// 50009 (through the lookup) and gives the failure result, and so does any exception.
-template <class Result, class Op>
-Result WithObject(int32_t hObject, Result failure, Op op) {
-  if (!zu::app::LibraryReady()) return failure;
-  try {
-    RBaseEnt* o = zu::registry::Lookup(hObject);
-    if (!o) return failure;
-    zu::registry::Busy busy(o);
-    return op(*o);
-  } catch (...) {
-    return failure;
-  }
-}
+using zu::registry::WithObject;
 
 int32_t Bool(BOOL b) { return b ? 1 : 0; }
+
+// A copy of the picture at a size (to the clipboard, or to a file with its name after the
+// size); a null size gives 0.
+template <class... Name>
+int32_t CopyAtSize(int32_t hObject, const SIZE* lpSize, BOOL (RBaseEnt::*copy)(int, int, Name...), Name... name) {
+  return WithObject<int32_t>(hObject, 0, [&](RBaseEnt& o) {
+    return lpSize ? Bool((o.*copy)(lpSize->cx, lpSize->cy, name...)) : 0;
+  });
+}
 
 }  // namespace
 
@@ -73,45 +69,25 @@ ZU_API int32_t ZUlaunchexport(int32_t hObject) {
 }
 
 ZU_API int32_t ZUcopymetatoclipboard(int32_t hObject, const SIZE* lpSize) {
-  return WithObject<int32_t>(hObject, 0, [&](RBaseEnt& o) {
-    return lpSize ? Bool(o.CopyMetaToClipboard(lpSize->cx, lpSize->cy)) : 0;
-  });
+  return CopyAtSize(hObject, lpSize, &RBaseEnt::CopyMetaToClipboard);
 }
-
 ZU_API int32_t ZUcopymetatofile(int32_t hObject, const SIZE* lpSize, const char* lpszFilename) {
-  return WithObject<int32_t>(hObject, 0, [&](RBaseEnt& o) {
-    return lpSize ? Bool(o.CopyMetaToFile(lpSize->cx, lpSize->cy, lpszFilename)) : 0;
-  });
+  return CopyAtSize(hObject, lpSize, &RBaseEnt::CopyMetaToFile, lpszFilename);
 }
-
 ZU_API int32_t ZUcopybitmaptoclipboard(int32_t hObject, const SIZE* lpSize) {
-  return WithObject<int32_t>(hObject, 0, [&](RBaseEnt& o) {
-    return lpSize ? Bool(o.CopyBitmapToClipboard(lpSize->cx, lpSize->cy)) : 0;
-  });
+  return CopyAtSize(hObject, lpSize, &RBaseEnt::CopyBitmapToClipboard);
 }
-
 ZU_API int32_t ZUcopybitmaptofile(int32_t hObject, const SIZE* lpSize, const char* lpszFilename) {
-  return WithObject<int32_t>(hObject, 0, [&](RBaseEnt& o) {
-    return lpSize ? Bool(o.CopyBitmapToFile(lpSize->cx, lpSize->cy, lpszFilename)) : 0;
-  });
+  return CopyAtSize(hObject, lpSize, &RBaseEnt::CopyBitmapToFile, lpszFilename);
 }
-
 ZU_API int32_t ZUcopyjpegtoclipboard(int32_t hObject, const SIZE* lpSize) {
-  return WithObject<int32_t>(hObject, 0, [&](RBaseEnt& o) {
-    return lpSize ? Bool(o.CopyJpegToClipboard(lpSize->cx, lpSize->cy)) : 0;
-  });
+  return CopyAtSize(hObject, lpSize, &RBaseEnt::CopyJpegToClipboard);
 }
-
 ZU_API int32_t ZUcopyjpegtofile(int32_t hObject, const SIZE* lpSize, const char* lpszFilename) {
-  return WithObject<int32_t>(hObject, 0, [&](RBaseEnt& o) {
-    return lpSize ? Bool(o.CopyJpegToFile(lpSize->cx, lpSize->cy, lpszFilename)) : 0;
-  });
+  return CopyAtSize(hObject, lpSize, &RBaseEnt::CopyJpegToFile, lpszFilename);
 }
-
 ZU_API int32_t ZUcopyoletoclipboard(int32_t hObject, const SIZE* lpSize) {
-  return WithObject<int32_t>(hObject, 0, [&](RBaseEnt& o) {
-    return lpSize ? Bool(o.CopyOleToClipboard(lpSize->cx, lpSize->cy)) : 0;
-  });
+  return CopyAtSize(hObject, lpSize, &RBaseEnt::CopyOleToClipboard);
 }
 
 ZU_API int32_t ZUallocateindmemory(int32_t hObject) {

@@ -11,21 +11,7 @@
 
 namespace {
 
-// Runs an operation on a registered object, pinned meanwhile so that a host destroying it
-// from a dialog's or a notification's handler only unregisters it. An unknown handle sends
-// 50009 (through the lookup); it and any exception give the failure result.
-template <class Op>
-int32_t WithObject(int32_t hObject, int32_t failure, Op op) {
-  if (!zu::app::LibraryReady()) return failure;
-  try {
-    RBaseEnt* o = zu::registry::Lookup(hObject);
-    if (!o) return failure;
-    zu::registry::Busy busy(o);
-    return op(*o);
-  } catch (...) {
-    return failure;
-  }
-}
+using zu::registry::WithObject;
 
 // Applies the viewing style in effect again after the sheet closed.
 void ApplyViewingStyle(RBaseEnt& o) {

@@ -153,11 +153,8 @@ ZU_API int32_t ZUstore(int32_t hObject, HGLOBAL* lphGlobal, DWORD* lpdwSize) {
       DebugMessage(kDbgInvalidStoreArgument);
       return 0;
     }
-    RBaseEnt* object = FindObject(hObject);
-    if (!object) {
-      DebugMessage(kDbgInvalidHandle);
-      return 0;
-    }
+    RBaseEnt* object = LookupObject(hObject);
+    if (!object) return 0;
     *lphGlobal = 0;
     // The length first, then the stream straight into the host's block: a stream of tens
     // of megabytes is written once, into memory allocated once.
@@ -194,11 +191,8 @@ ZU_API int32_t ZUload(int32_t hObject, HGLOBAL* lphGlobal) {
       DebugMessage(kDbgInvalidLoadArgument);
       return 0;
     }
-    RBaseEnt* object = FindObject(hObject);
-    if (!object) {
-      DebugMessage(kDbgInvalidHandle);
-      return 0;
-    }
+    RBaseEnt* object = LookupObject(hObject);
+    if (!object) return 0;
     // The block comes from the host: a stale or foreign handle is refused, never locked.
     HGLOBAL block = *lphGlobal;
     size_t size = GlobalSize(block);

@@ -13,6 +13,7 @@
 namespace zu::persist {
 
 RBaseEnt* FindObject(int32_t hObject) { return zu::registry::Find(hObject); }
+RBaseEnt* LookupObject(int32_t hObject) { return zu::registry::Lookup(hObject); }
 
 void DebugMessage(UINT id) { zu::report::Debug(id); }
 

@@ -13,12 +13,13 @@ class RBaseEnt;
 
 namespace zu::persist {
 
-inline constexpr UINT kDbgInvalidHandle = 50009;
 inline constexpr UINT kDbgInvalidLoadArgument = 50016;
 inline constexpr UINT kDbgInvalidStoreArgument = 50017;
 inline constexpr UINT kDbgObjectDataInvalid = 50021;
 
+// The registered object of a handle, or null; Lookup sends debug message 50009 for an unknown one.
 RBaseEnt* FindObject(int32_t hObject);
+RBaseEnt* LookupObject(int32_t hObject);
 void DebugMessage(UINT id);
 
 // Writes the object's whole stream through a storing archive over a memory file.

@@ -363,66 +363,75 @@ RBaseEnt* Frame(int32_t hObject, int32_t nProperty, bool whole, bool set, bool c
   return o;
 }
 
+// A store of the vector accessors on the object Frame found, pinned while it runs; a failed
+// allocation sends its message and answers 0.
+template <class Store>
+int32_t StoreFrame(int32_t hObject, int32_t nProperty, bool whole, bool cell, Store store) {
+  const VecRow* row;
+  bool noCase;
+  RBaseEnt* o = Frame(hObject, nProperty, whole, true, cell, row, noCase);
+  if (!o) return 0;
+  zu::registry::Busy busy(o);
+  try {
+    return store(*o, *row, busy);
+  } catch (...) {
+    zu::report::Debug(ZUDBG_MEMORYEXCEPTION);
+    return 0;
+  }
+}
+
+// The cell of a subset and point on a registered object, or -1.
+int64_t CellOf(int32_t hObject, int32_t nSubset, int32_t nPoint) {
+  RBaseEnt* o = zu::registry::Lookup(hObject);
+  return o ? DataCell(*o, nSubset, nPoint) : -1;
+}
+
 }  // namespace
 
 ZU_API int32_t ZUvset(int32_t hObject, int32_t nProperty, const void* lpData, int32_t nItems) {
-  if (!zu::app::LibraryReady()) return 0;
-  try {
+  return zu::app::Exported<int32_t>(0, [&]() -> int32_t {
     const VecRow* early = FindVecRow(nProperty);
     if (!lpData && (nItems != 0 || (early && IsScalarOrRecord(early->kind)))) {
       zu::report::Debug(ZUDBG_NULLSOURCE);
       return 0;
     }
-    const VecRow* row;
-    bool noCase;
-    RBaseEnt* o = Frame(hObject, nProperty, true, true, false, row, noCase);
-    if (!o) return 0;
-    zu::registry::Busy busy(o);
-    try {
-      if (row->flags & kAppend) {
-        if (!Append(*o, *row, lpData, nItems)) return 0;
-        if (row->id == ZUP_daAPPENDZDATA && busy.Alive()) o->m_bDirty = 1;
+    return StoreFrame(hObject, nProperty, true, false, [&](RBaseEnt& o, const VecRow& row, auto& busy) -> int32_t {
+      if (row.flags & kAppend) {
+        if (!Append(o, row, lpData, nItems)) return 0;
+        if (row.id == ZUP_daAPPENDZDATA && busy.Alive()) o.m_bDirty = 1;
         return 1;
       }
-      if (row->kind == VecKind::Polygons) {
-        if (!StorePolygons(*o, lpData, nItems)) return 0;
+      if (row.kind == VecKind::Polygons) {
+        if (!StorePolygons(o, lpData, nItems)) return 0;
       } else {
-        void* member = VecMember(*o, nProperty);
-        if ((IsList(row->kind) || row->kind == VecKind::LabelList) && !zu::limits::CountFits(nItems) &&
-            nItems > 0)
+        void* member = VecMember(o, nProperty);
+        if ((IsList(row.kind) || row.kind == VecKind::LabelList) && !zu::limits::CountFits(nItems) && nItems > 0)
           return zu::limits::Refuse();
-        if (row->kind == VecKind::LabelList) {
+        if (row.kind == VecKind::LabelList) {
           // The texts: at most the limit's bytes, read no further than that.
           if (lpData && !zu::limits::BytesFit(static_cast<int64_t>(
                             strnlen(static_cast<const char*>(lpData), zu::limits::kMaxListBytes + 1))))
             return zu::limits::Refuse();
           // A negative count leaves the labels as they are, as it leaves the other lists.
-          static_cast<CLabelArray*>(member)->SetTabbed(lpData ? static_cast<const char*>(lpData) : "",
-                                                       nItems);
-        } else if (IsList(row->kind)) {
-          WithList(row->kind, member, [&](auto& list, auto element) {
+          static_cast<CLabelArray*>(member)->SetTabbed(lpData ? static_cast<const char*>(lpData) : "", nItems);
+        } else if (IsList(row.kind)) {
+          WithList(row.kind, member, [&](auto& list, auto element) {
             using T = decltype(element);
             list.CopyFrom(static_cast<const T*>(lpData), nItems);
             return 1;
           });
         } else {
-          std::memcpy(member, lpData, static_cast<std::size_t>(ElementBytes(row->kind)));
+          std::memcpy(member, lpData, static_cast<std::size_t>(ElementBytes(row.kind)));
         }
       }
-      o->m_bDirty = 1;
+      o.m_bDirty = 1;
       return 1;
-    } catch (...) {
-      zu::report::Debug(ZUDBG_MEMORYEXCEPTION);
-      return 0;
-    }
-  } catch (...) {
-    return 0;
-  }
+    });
+  });
 }
 
 ZU_API int32_t ZUvget(int32_t hObject, int32_t nProperty, void* lpData) {
-  if (!zu::app::LibraryReady()) return -1;
-  try {
+  return zu::app::Exported<int32_t>(-1, [&]() -> int32_t {
     RBaseEnt* o = zu::registry::Find(hObject);
     if (!o) {
       zu::report::Debug(ZUDBG_INVALIDHANDLE);
@@ -464,79 +473,47 @@ ZU_API int32_t ZUvget(int32_t hObject, int32_t nProperty, void* lpData) {
       std::memcpy(lpData, member, static_cast<std::size_t>(ElementBytes(row->kind)));
     }
     return 0;
-  } catch (...) {
-    return -1;
-  }
+  });
 }
 
 ZU_API int32_t ZUvsetcell(int32_t hObject, int32_t nProperty, int32_t nCell, const void* lpValue) {
-  if (!zu::app::LibraryReady()) return 0;
-  try {
-    if (!lpValue) {
-      zu::report::Debug(ZUDBG_NULLSOURCE);
-      return 0;
-    }
-    const VecRow* row;
-    bool noCase;
-    RBaseEnt* o = Frame(hObject, nProperty, false, true, true, row, noCase);
-    if (!o) return 0;
-    zu::registry::Busy busy(o);
-    try {
-      if (!StoreCell(*o, *row, nCell, lpValue)) return 0;
-    } catch (...) {
-      zu::report::Debug(ZUDBG_MEMORYEXCEPTION);
-      return 0;
-    }
-    o->m_bDirty = 1;
-    return 1;
-  } catch (...) {
-    return 0;
-  }
+  return zu::app::Exported<int32_t>(0, [&]() -> int32_t {
+    if (zu::report::Missing(lpValue, ZUDBG_NULLSOURCE)) return 0;
+    return StoreFrame(hObject, nProperty, false, true, [&](RBaseEnt& o, const VecRow& row, auto&) -> int32_t {
+      if (!StoreCell(o, row, nCell, lpValue)) return 0;
+      o.m_bDirty = 1;
+      return 1;
+    });
+  });
 }
 
 ZU_API int32_t ZUvgetcell(int32_t hObject, int32_t nProperty, int32_t nCell, void* lpValue) {
-  if (!zu::app::LibraryReady()) return 0;
-  try {
+  return zu::app::Exported<int32_t>(0, [&]() -> int32_t {
     const VecRow* row;
     bool noCase;
     RBaseEnt* o = Frame(hObject, nProperty, false, false, true, row, noCase);
     if (!o || !lpValue) return 0;
     return ReadCell(*o, *row, nCell, lpValue);
-  } catch (...) {
-    return 0;
-  }
+  });
 }
 
 ZU_API int32_t ZUvsetcellEx(int32_t hObject, int32_t nProperty, int32_t nSubset, int32_t nPoint,
                             const void* lpValue) {
-  if (!zu::app::LibraryReady()) return 0;
-  try {
-    if (!lpValue) {
-      zu::report::Debug(ZUDBG_NULLSOURCE);
-      return 0;
-    }
-    RBaseEnt* o = zu::registry::Lookup(hObject);
-    if (!o) return 0;
-    const int64_t cell = DataCell(*o, nSubset, nPoint);
+  return zu::app::Exported<int32_t>(0, [&]() -> int32_t {
+    if (zu::report::Missing(lpValue, ZUDBG_NULLSOURCE)) return 0;
+    const int64_t cell = CellOf(hObject, nSubset, nPoint);
     if (cell < 0) return 0;
     return ZUvsetcell(hObject, nProperty, static_cast<int32_t>(cell), lpValue);
-  } catch (...) {
-    return 0;
-  }
+  });
 }
 
 ZU_API int32_t ZUvgetcellEx(int32_t hObject, int32_t nProperty, int32_t nSubset, int32_t nPoint,
                             void* lpValue) {
-  if (!zu::app::LibraryReady()) return 0;
-  try {
-    RBaseEnt* o = zu::registry::Lookup(hObject);
-    if (!o) return 0;
-    const int64_t cell = DataCell(*o, nSubset, nPoint);
+  return zu::app::Exported<int32_t>(0, [&]() -> int32_t {
+    const int64_t cell = CellOf(hObject, nSubset, nPoint);
     if (cell < 0) return 0;
     return ZUvgetcell(hObject, nProperty, static_cast<int32_t>(cell), lpValue);
-  } catch (...) {
-    return 0;
-  }
+  });
 }
 
 namespace {
@@ -562,8 +539,7 @@ RBaseEnt* RangeFrame(int32_t hObject, int32_t nProperty, int32_t nStart, int32_t
 
 ZU_API int32_t ZUvsetEx(int32_t hObject, int32_t nProperty, int32_t nStart, int32_t nCount,
                         const void* lpData, const void* lpFill) {
-  if (!zu::app::LibraryReady()) return 0;
-  try {
+  return zu::app::Exported<int32_t>(0, [&]() -> int32_t {
     const VecRow* row;
     RBaseEnt* o = RangeFrame(hObject, nProperty, nStart, nCount, row);
     if (!o) return 0;
@@ -586,15 +562,12 @@ ZU_API int32_t ZUvsetEx(int32_t hObject, int32_t nProperty, int32_t nStart, int3
       zu::report::Debug(ZUDBG_MEMORYEXCEPTION);
       return 0;
     }
-  } catch (...) {
-    return 0;
-  }
+  });
 }
 
 ZU_API int32_t ZUvgetEx(int32_t hObject, int32_t nProperty, int32_t nStart, int32_t nCount,
                         void* lpData) {
-  if (!zu::app::LibraryReady()) return 0;
-  try {
+  return zu::app::Exported<int32_t>(0, [&]() -> int32_t {
     const VecRow* row;
     RBaseEnt* o = RangeFrame(hObject, nProperty, nStart, nCount, row);
     if (!o || !lpData) return 0;
@@ -609,9 +582,7 @@ ZU_API int32_t ZUvgetEx(int32_t hObject, int32_t nProperty, int32_t nStart, int3
       list.GetRange(static_cast<T*>(lpData), nStart, nCount);
       return 1;
     });
-  } catch (...) {
-    return 0;
-  }
+  });
 }
 
 namespace zu::props {

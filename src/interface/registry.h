@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "chartbase/objectlife.h"
+#include "interface/chartapp.h"
 
 class RBaseEnt;
 
@@ -32,6 +33,20 @@ std::size_t Count();
 
 // Keeps an object from being deleted while a library frame uses it (see chartbase/objectlife.h).
 using Busy = zu::life::Pin;
+
+// An exported call's frame on a registered object: the library started, the object looked
+// up (an unknown handle sends 50009) and pinned meanwhile, so that a host destroying it from a
+// dialog's or a notification's handler only unregisters it. A missing object and any
+// exception give the failure result.
+template <class Result, class Op>
+Result WithObject(int32_t hObject, Result failure, Op op) {
+  return zu::app::Exported(failure, [&]() -> Result {
+    RBaseEnt* o = Lookup(hObject);
+    if (!o) return failure;
+    Busy busy(o);
+    return op(*o);
+  });
+}
 
 // True while a frame pins the object.
 bool IsBusy(const RBaseEnt* object);

@@ -7,4 +7,10 @@ namespace zu::report {
 
 void Debug(UINT id) { ZuDebug(id); }
 
+bool Missing(const void* data, UINT id) {
+  if (data) return false;
+  Debug(id);
+  return true;
+}
+
 }  // namespace zu::report

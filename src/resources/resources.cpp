@@ -55,6 +55,12 @@ std::string Text(UINT id) {
   return text;
 }
 
+std::string TextOr(UINT id, const char* fallback, size_t maxBytes) {
+  std::string buffer(maxBytes + 1, '\0');
+  if (::LoadString(ResourceModule(), id, buffer.data(), static_cast<int>(buffer.size())) > 0) return buffer.c_str();
+  return fallback;
+}
+
 const char* BuiltinText() { return kBuiltin; }
 
 }  // namespace zu::resources

@@ -29,6 +29,9 @@ void SetResourceModule(HINSTANCE module);
 std::string Text(UINT id);
 // The same, telling whether the text exists.
 bool FindText(UINT id, std::string* out);
+// A dialog's text: string id of the resource module cut to maxBytes, or fallback when the
+// module has none or an empty one.
+std::string TextOr(UINT id, const char* fallback, size_t maxBytes = 255);
 
 // The built-in resource text, for tests and for writing a complete override file.
 const char* BuiltinText();

@@ -60,8 +60,6 @@ void CWinApp::DoWaitCursor(int nCode) {
   if (--m_nWaitCursorCount == 0) ::SetCursor(m_hcurWaitCursorRestore);
 }
 
-HCURSOR CWinApp::LoadStandardCursor(LPCSTR lpszCursorName) const { return ::LoadCursor(0, lpszCursorName); }
-
 void CWinApp::SetDialogBkColor(COLORREF clrCtlBk, COLORREF clrCtlText) {
   m_crDlgBk = clrCtlBk;
   m_crDlgText = clrCtlText;

@@ -22,8 +22,6 @@ class CWinApp : public CCmdTarget {
   // nCode 1: one more wait cursor, -1: one fewer, 0: show it again if one is active.
   virtual void DoWaitCursor(int nCode);
 
-  HCURSOR LoadStandardCursor(LPCSTR lpszCursorName) const;
-
   // The background and text colours of the library's dialogs (their WM_CTLCOLOR answers).
   void SetDialogBkColor(COLORREF clrCtlBk = RGB(192, 192, 192), COLORREF clrCtlText = RGB(0, 0, 0));
   COLORREF GetDialogBkColor() const { return m_crDlgBk; }

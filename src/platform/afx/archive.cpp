@@ -23,6 +23,33 @@ uint64_t GetLE(const BYTE* p, int n) {
   return v;
 }
 
+// The stored numbers: unsigned, little-endian, of their type's size.
+template <class T>
+CArchive& ReadUnsigned(CArchive& ar, T& v) {
+  BYTE p[sizeof(T)];
+  ar.ReadExact(p, sizeof(T));
+  v = static_cast<T>(GetLE(p, sizeof(T)));
+  return ar;
+}
+
+template <class T>
+CArchive& WriteUnsigned(CArchive& ar, T v) {
+  BYTE p[sizeof(T)];
+  PutLE(p, v, sizeof(T));
+  ar.Write(p, sizeof(T));
+  return ar;
+}
+
+// A signed or floating value is stored as the bits of the unsigned number of its size.
+template <class Stored, class T>
+CArchive& ReadBits(CArchive& ar, T& v) {
+  static_assert(sizeof(Stored) == sizeof(T));
+  Stored u;
+  ar >> u;
+  std::memcpy(&v, &u, sizeof v);
+  return ar;
+}
+
 void AppendUtf8(std::string& out, uint32_t cp) {
   if (cp < 0x80) {
     out.push_back(static_cast<char>(cp));
@@ -105,26 +132,9 @@ CArchive& CArchive::operator<<(BYTE b) {
   return *this;
 }
 
-CArchive& CArchive::operator<<(WORD w) {
-  BYTE p[2];
-  PutLE(p, w, 2);
-  Write(p, 2);
-  return *this;
-}
-
-CArchive& CArchive::operator<<(DWORD dw) {
-  BYTE p[4];
-  PutLE(p, dw, 4);
-  Write(p, 4);
-  return *this;
-}
-
-CArchive& CArchive::operator<<(ULONGLONG q) {
-  BYTE p[8];
-  PutLE(p, q, 8);
-  Write(p, 8);
-  return *this;
-}
+CArchive& CArchive::operator<<(WORD w) { return WriteUnsigned(*this, w); }
+CArchive& CArchive::operator<<(DWORD dw) { return WriteUnsigned(*this, dw); }
+CArchive& CArchive::operator<<(ULONGLONG q) { return WriteUnsigned(*this, q); }
 
 CArchive& CArchive::operator<<(float f) {
   static_assert(sizeof(float) == 4);
@@ -168,68 +178,15 @@ CArchive& CArchive::operator>>(BYTE& b) {
   return *this;
 }
 
-CArchive& CArchive::operator>>(char& ch) {
-  BYTE b;
-  *this >> b;
-  ch = static_cast<char>(b);
-  return *this;
-}
-
-CArchive& CArchive::operator>>(WORD& w) {
-  BYTE p[2];
-  ReadExact(p, 2);
-  w = static_cast<WORD>(GetLE(p, 2));
-  return *this;
-}
-
-CArchive& CArchive::operator>>(SHORT& w) {
-  WORD u;
-  *this >> u;
-  w = static_cast<SHORT>(u);
-  return *this;
-}
-
-CArchive& CArchive::operator>>(DWORD& dw) {
-  BYTE p[4];
-  ReadExact(p, 4);
-  dw = static_cast<DWORD>(GetLE(p, 4));
-  return *this;
-}
-
-CArchive& CArchive::operator>>(LONG& l) {
-  DWORD u;
-  *this >> u;
-  l = static_cast<LONG>(u);
-  return *this;
-}
-
-CArchive& CArchive::operator>>(ULONGLONG& q) {
-  BYTE p[8];
-  ReadExact(p, 8);
-  q = GetLE(p, 8);
-  return *this;
-}
-
-CArchive& CArchive::operator>>(LONGLONG& q) {
-  ULONGLONG u;
-  *this >> u;
-  q = static_cast<LONGLONG>(u);
-  return *this;
-}
-
-CArchive& CArchive::operator>>(float& f) {
-  DWORD bits;
-  *this >> bits;
-  std::memcpy(&f, &bits, 4);
-  return *this;
-}
-
-CArchive& CArchive::operator>>(double& d) {
-  ULONGLONG bits;
-  *this >> bits;
-  std::memcpy(&d, &bits, 8);
-  return *this;
-}
+CArchive& CArchive::operator>>(char& ch) { return ReadBits<BYTE>(*this, ch); }
+CArchive& CArchive::operator>>(WORD& w) { return ReadUnsigned(*this, w); }
+CArchive& CArchive::operator>>(SHORT& w) { return ReadBits<WORD>(*this, w); }
+CArchive& CArchive::operator>>(DWORD& dw) { return ReadUnsigned(*this, dw); }
+CArchive& CArchive::operator>>(LONG& l) { return ReadBits<DWORD>(*this, l); }
+CArchive& CArchive::operator>>(ULONGLONG& q) { return ReadUnsigned(*this, q); }
+CArchive& CArchive::operator>>(LONGLONG& q) { return ReadBits<ULONGLONG>(*this, q); }
+CArchive& CArchive::operator>>(float& f) { return ReadBits<DWORD>(*this, f); }
+CArchive& CArchive::operator>>(double& d) { return ReadBits<ULONGLONG>(*this, d); }
 
 CArchive& CArchive::operator>>(CString& s) {
   ReadString(s);

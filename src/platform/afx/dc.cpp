@@ -40,6 +40,15 @@ void Prune(std::unordered_map<HANDLE, std::unique_ptr<T>>& map) {
 }
 
 
+// What a mapping call leaves in its last argument (the previous or the current value); zero
+// when the call fails.
+template <class Value, class... Params, class... Args>
+Value Received(BOOL (*call)(HDC, Params...), HDC dc, Args... args) {
+  Value v{};
+  call(dc, args..., &v);
+  return v;
+}
+
 }  // namespace
 
 template <class T>
@@ -205,65 +214,21 @@ int CDC::GetDeviceCaps(int index) const { return ::GetDeviceCaps(m_hAttribDC, in
 
 int CDC::SetMapMode(int mode) { return ::SetMapMode(m_hDC, mode); }
 int CDC::GetMapMode() const { return ::GetMapMode(m_hAttribDC); }
-CPoint CDC::SetWindowOrg(int x, int y) {
-  POINT old{0, 0};
-  ::SetWindowOrgEx(m_hDC, x, y, &old);
-  return CPoint(old);
-}
-CSize CDC::SetWindowExt(int x, int y) {
-  SIZE old{0, 0};
-  ::SetWindowExtEx(m_hDC, x, y, &old);
-  return CSize(old);
-}
-CPoint CDC::SetViewportOrg(int x, int y) {
-  POINT old{0, 0};
-  ::SetViewportOrgEx(m_hDC, x, y, &old);
-  return CPoint(old);
-}
-CSize CDC::SetViewportExt(int x, int y) {
-  SIZE old{0, 0};
-  ::SetViewportExtEx(m_hDC, x, y, &old);
-  return CSize(old);
-}
-CPoint CDC::GetWindowOrg() const {
-  POINT p{0, 0};
-  ::GetWindowOrgEx(m_hAttribDC, &p);
-  return CPoint(p);
-}
-CSize CDC::GetWindowExt() const {
-  SIZE s{0, 0};
-  ::GetWindowExtEx(m_hAttribDC, &s);
-  return CSize(s);
-}
-CPoint CDC::GetViewportOrg() const {
-  POINT p{0, 0};
-  ::GetViewportOrgEx(m_hAttribDC, &p);
-  return CPoint(p);
-}
-CSize CDC::GetViewportExt() const {
-  SIZE s{0, 0};
-  ::GetViewportExtEx(m_hAttribDC, &s);
-  return CSize(s);
-}
-CPoint CDC::OffsetWindowOrg(int dx, int dy) {
-  POINT old{0, 0};
-  ::OffsetWindowOrgEx(m_hDC, dx, dy, &old);
-  return CPoint(old);
-}
+CPoint CDC::SetWindowOrg(int x, int y) { return CPoint(Received<POINT>(::SetWindowOrgEx, m_hDC, x, y)); }
+CSize CDC::SetWindowExt(int x, int y) { return CSize(Received<SIZE>(::SetWindowExtEx, m_hDC, x, y)); }
+CPoint CDC::SetViewportOrg(int x, int y) { return CPoint(Received<POINT>(::SetViewportOrgEx, m_hDC, x, y)); }
+CSize CDC::SetViewportExt(int x, int y) { return CSize(Received<SIZE>(::SetViewportExtEx, m_hDC, x, y)); }
+CSize CDC::GetWindowExt() const { return CSize(Received<SIZE>(::GetWindowExtEx, m_hAttribDC)); }
+CSize CDC::GetViewportExt() const { return CSize(Received<SIZE>(::GetViewportExtEx, m_hAttribDC)); }
+CPoint CDC::OffsetWindowOrg(int dx, int dy) { return CPoint(Received<POINT>(::OffsetWindowOrgEx, m_hDC, dx, dy)); }
 CPoint CDC::OffsetViewportOrg(int dx, int dy) {
-  POINT old{0, 0};
-  ::OffsetViewportOrgEx(m_hDC, dx, dy, &old);
-  return CPoint(old);
+  return CPoint(Received<POINT>(::OffsetViewportOrgEx, m_hDC, dx, dy));
 }
 CSize CDC::ScaleWindowExt(int xNum, int xDenom, int yNum, int yDenom) {
-  SIZE old{0, 0};
-  ::ScaleWindowExtEx(m_hDC, xNum, xDenom, yNum, yDenom, &old);
-  return CSize(old);
+  return CSize(Received<SIZE>(::ScaleWindowExtEx, m_hDC, xNum, xDenom, yNum, yDenom));
 }
 CSize CDC::ScaleViewportExt(int xNum, int xDenom, int yNum, int yDenom) {
-  SIZE old{0, 0};
-  ::ScaleViewportExtEx(m_hDC, xNum, xDenom, yNum, yDenom, &old);
-  return CSize(old);
+  return CSize(Received<SIZE>(::ScaleViewportExtEx, m_hDC, xNum, xDenom, yNum, yDenom));
 }
 void CDC::LPtoDP(LPPOINT pts, int n) const { ::LPtoDP(m_hAttribDC, pts, n); }
 void CDC::LPtoDP(LPRECT rc) const { ::LPtoDP(m_hAttribDC, reinterpret_cast<LPPOINT>(rc), 2); }
@@ -309,11 +274,6 @@ int CDC::SetPolyFillMode(int mode) { return ::SetPolyFillMode(m_hDC, mode); }
 int CDC::GetPolyFillMode() const { return ::GetPolyFillMode(m_hAttribDC); }
 int CDC::SetStretchBltMode(int mode) { return ::SetStretchBltMode(m_hDC, mode); }
 int CDC::SetTextCharacterExtra(int extra) { return ::SetTextCharacterExtra(m_hDC, extra); }
-CPoint CDC::SetBrushOrg(int x, int y) {
-  POINT old{0, 0};
-  ::SetBrushOrgEx(m_hDC, x, y, &old);
-  return CPoint(old);
-}
 
 CPoint CDC::MoveTo(int x, int y) {
   POINT old{0, 0};

@@ -154,9 +154,7 @@ class CDC : public CObject {
   CPoint SetViewportOrg(POINT pt) { return SetViewportOrg(pt.x, pt.y); }
   CSize SetViewportExt(int x, int y);
   CSize SetViewportExt(SIZE sz) { return SetViewportExt(sz.cx, sz.cy); }
-  CPoint GetWindowOrg() const;
   CSize GetWindowExt() const;
-  CPoint GetViewportOrg() const;
   CSize GetViewportExt() const;
   CPoint OffsetWindowOrg(int dx, int dy);
   CPoint OffsetViewportOrg(int dx, int dy);
@@ -193,7 +191,6 @@ class CDC : public CObject {
   int GetPolyFillMode() const;
   int SetStretchBltMode(int mode);
   int SetTextCharacterExtra(int extra);
-  CPoint SetBrushOrg(int x, int y);
 
   // Drawing.
   CPoint MoveTo(int x, int y);

@@ -87,8 +87,6 @@ void CDialog::SetItemText(int nID, LPCSTR lpszText) {
 
 BOOL CDialog::IsItemChecked(int nID) const { return GetItemText(nID) == "1" ? TRUE : FALSE; }
 
-void CDialog::CheckItem(int nID, BOOL bCheck) { SetItemText(nID, bCheck ? "1" : "0"); }
-
 void CDialog::KeepItems() {
   if (!m_hWnd) return;
   for (auto& [id, text] : m_items) {

@@ -52,7 +52,6 @@ class CDialog : public CWnd {
   CString GetItemText(int nID) const;
   void SetItemText(int nID, LPCSTR lpszText);
   BOOL IsItemChecked(int nID) const;
-  void CheckItem(int nID, BOOL bCheck);
 
   UINT GetTemplateID() const { return m_nIDTemplate; }
   // Whether a modal run of this object is going on.

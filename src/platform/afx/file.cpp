@@ -152,13 +152,6 @@ void CFile::Remove(LPCSTR lpszFileName) {
   }
 }
 
-void CFile::Rename(LPCSTR lpszOldName, LPCSTR lpszNewName) {
-  if (!lpszOldName || !lpszNewName || std::rename(lpszOldName, lpszNewName) != 0) {
-    int err = (lpszOldName && lpszNewName) ? errno : ENOENT;
-    AfxThrowFileException(CFileException::OsErrorToException(err), err, lpszOldName);
-  }
-}
-
 // ---- CMemFile ----
 
 CMemFile::CMemFile(UINT nGrowBytes) : m_nGrowBytes(nGrowBytes) {}

@@ -67,7 +67,6 @@ class CFile : public CObject {
 
   // Deletes a file or raises CFileException.
   static void Remove(LPCSTR lpszFileName);
-  static void Rename(LPCSTR lpszOldName, LPCSTR lpszNewName);
 
   int m_hFile;
 

@@ -38,6 +38,32 @@ struct HandleMaps {
     auto it = permanent.find(h);
     if (it != permanent.end() && it->second == o) permanent.erase(it);
   }
+
+  // FromHandle: the permanent object, else the temporary one, else for a live handle (valid)
+  // a new temporary object that make builds; null for none.
+  template <class Valid, class Make>
+  T* FromHandle(H h, Valid valid, Make make) {
+    if (!h) return nullptr;
+    if (T* o = Permanent(h)) return o;
+    if (T* o = Temporary(h)) return o;
+    if (!valid(h)) return nullptr;
+    return AddTemporary(h, make());
+  }
+  // Attach: o, which holds no handle (held), takes a live one that no object holds.
+  template <class Valid>
+  bool Attach(T* o, H& held, H h, Valid valid) {
+    if (!h || held || !valid(h) || Permanent(h)) return false;
+    held = h;
+    permanent[h] = o;
+    return true;
+  }
+  // Detach: o gives its handle up and answers it.
+  H Detach(const T* o, H& held) {
+    H h = held;
+    if (h) ErasePermanent(h, o);
+    held = 0;
+    return h;
+  }
 };
 
 }  // namespace zu::afx

@@ -24,14 +24,12 @@ CMenu::~CMenu() {
 CMenu* CMenu::FromHandlePermanent(HMENU hMenu) { return Maps().Permanent(hMenu); }
 
 CMenu* CMenu::FromHandle(HMENU hMenu) {
-  if (!hMenu) return nullptr;
-  if (CMenu* m = FromHandlePermanent(hMenu)) return m;
-  if (CMenu* m = Maps().Temporary(hMenu)) return m;
-  if (!::IsMenu(hMenu)) return nullptr;
-  auto m = std::make_unique<CMenu>();
-  m->m_hMenu = hMenu;
-  m->m_bTemporary = true;
-  return Maps().AddTemporary(hMenu, std::move(m));
+  return Maps().FromHandle(hMenu, [](HMENU h) { return ::IsMenu(h); }, [&] {
+    auto m = std::make_unique<CMenu>();
+    m->m_hMenu = hMenu;
+    m->m_bTemporary = true;
+    return m;
+  });
 }
 
 void CMenu::DeleteTempMap() {
@@ -39,18 +37,10 @@ void CMenu::DeleteTempMap() {
 }
 
 BOOL CMenu::Attach(HMENU hMenu) {
-  if (!hMenu || m_hMenu || !::IsMenu(hMenu) || FromHandlePermanent(hMenu)) return FALSE;
-  m_hMenu = hMenu;
-  Maps().permanent[hMenu] = this;
-  return TRUE;
+  return Maps().Attach(this, m_hMenu, hMenu, [](HMENU h) { return ::IsMenu(h); }) ? TRUE : FALSE;
 }
 
-HMENU CMenu::Detach() {
-  HMENU h = m_hMenu;
-  if (h) Maps().ErasePermanent(h, this);
-  m_hMenu = 0;
-  return h;
-}
+HMENU CMenu::Detach() { return Maps().Detach(this, m_hMenu); }
 
 BOOL CMenu::CreateMenu() {
   if (m_hMenu) return FALSE;

@@ -132,12 +132,6 @@ int CString::ReverseFind(char ch) const {
   return p == std::string::npos ? -1 : static_cast<int>(p);
 }
 
-int CString::FindOneOf(LPCSTR pszCharSet) const {
-  if (!pszCharSet) return -1;
-  size_t p = m_str.find_first_of(pszCharSet);
-  return p == std::string::npos ? -1 : static_cast<int>(p);
-}
-
 int CString::Compare(LPCSTR psz) const { return Sign(std::strcmp(m_str.c_str(), psz ? psz : "")); }
 
 int CString::CompareNoCase(LPCSTR psz) const {
@@ -191,18 +185,6 @@ CString& CString::TrimLeft(LPCSTR pszTargets) {
   size_t i = 0;
   while (i < m_str.size() && m_str[i] != '\0' && std::strchr(pszTargets, m_str[i])) ++i;
   m_str.erase(0, i);
-  return *this;
-}
-
-CString& CString::MakeUpper() {
-  for (char& c : m_str)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-  return *this;
-}
-
-CString& CString::MakeLower() {
-  for (char& c : m_str)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
   return *this;
 }
 
@@ -318,31 +300,23 @@ void CString::ReleaseBuffer(int nNewLength) {
   m_str.resize(static_cast<size_t>(nNewLength));
 }
 
-CString operator+(const CString& a, const CString& b) {
+namespace {
+
+// Every concatenation: a copy of the left side with the right one appended.
+template <class A, class B>
+CString Joined(const A& a, const B& b) {
   CString r(a);
   r += b;
   return r;
 }
-CString operator+(const CString& a, LPCSTR b) {
-  CString r(a);
-  r += b;
-  return r;
-}
-CString operator+(LPCSTR a, const CString& b) {
-  CString r(a);
-  r += b;
-  return r;
-}
-CString operator+(const CString& a, char b) {
-  CString r(a);
-  r += b;
-  return r;
-}
-CString operator+(char a, const CString& b) {
-  CString r(a);
-  r += b;
-  return r;
-}
+
+}  // namespace
+
+CString operator+(const CString& a, const CString& b) { return Joined(a, b); }
+CString operator+(const CString& a, LPCSTR b) { return Joined(a, b); }
+CString operator+(LPCSTR a, const CString& b) { return Joined(a, b); }
+CString operator+(const CString& a, char b) { return Joined(a, b); }
+CString operator+(char a, const CString& b) { return Joined(a, b); }
 
 bool operator==(const CString& a, const CString& b) { return a.str() == b.str(); }
 bool operator==(const CString& a, LPCSTR b) { return a.Compare(b) == 0; }

@@ -50,7 +50,6 @@ class CString {
   int Find(char ch, int nStart = 0) const;
   int Find(LPCSTR pszSub, int nStart = 0) const;
   int ReverseFind(char ch) const;
-  int FindOneOf(LPCSTR pszCharSet) const;
 
   int Compare(LPCSTR psz) const;
   int CompareNoCase(LPCSTR psz) const;
@@ -64,8 +63,6 @@ class CString {
   CString& TrimLeft(LPCSTR pszTargets);
   CString& Trim() { return TrimRight().TrimLeft(); }
 
-  CString& MakeUpper();
-  CString& MakeLower();
   int Replace(char chOld, char chNew);
   int Replace(LPCSTR pszOld, LPCSTR pszNew);
   int Remove(char ch);

@@ -79,14 +79,12 @@ CWnd::~CWnd() {
 CWnd* CWnd::FromHandlePermanent(HWND hWnd) { return Maps().Permanent(hWnd); }
 
 CWnd* CWnd::FromHandle(HWND hWnd) {
-  if (!hWnd) return nullptr;
-  if (CWnd* w = FromHandlePermanent(hWnd)) return w;
-  if (CWnd* w = Maps().Temporary(hWnd)) return w;
-  if (!::IsWindow(hWnd)) return nullptr;
-  auto w = std::make_unique<CWnd>();
-  w->m_hWnd = hWnd;
-  w->m_bTemporary = true;
-  return Maps().AddTemporary(hWnd, std::move(w));
+  return Maps().FromHandle(hWnd, [](HWND h) { return ::IsWindow(h); }, [&] {
+    auto w = std::make_unique<CWnd>();
+    w->m_hWnd = hWnd;
+    w->m_bTemporary = true;
+    return w;
+  });
 }
 
 void CWnd::DeleteTempMap() {
@@ -94,18 +92,10 @@ void CWnd::DeleteTempMap() {
 }
 
 BOOL CWnd::Attach(HWND hWndNew) {
-  if (!hWndNew || m_hWnd || !::IsWindow(hWndNew) || FromHandlePermanent(hWndNew)) return FALSE;
-  m_hWnd = hWndNew;
-  Maps().permanent[hWndNew] = this;
-  return TRUE;
+  return Maps().Attach(this, m_hWnd, hWndNew, [](HWND h) { return ::IsWindow(h); }) ? TRUE : FALSE;
 }
 
-HWND CWnd::Detach() {
-  HWND h = m_hWnd;
-  if (h) Maps().ErasePermanent(h, this);
-  m_hWnd = 0;
-  return h;
-}
+HWND CWnd::Detach() { return Maps().Detach(this, m_hWnd); }
 
 BOOL CWnd::CreateEx(DWORD dwExStyle, LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, int x, int y,
                     int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu, LPVOID lpParam) {
@@ -304,13 +294,6 @@ BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent) {
   return item ? SubclassWindow(item) : FALSE;
 }
 
-HWND CWnd::UnsubclassWindow() {
-  if (!m_hWnd) return 0;
-  ::SetWindowLongPtr(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnSuper ? m_pfnSuper : &::DefWindowProc));
-  m_pfnSuper = nullptr;
-  return Detach();
-}
-
 void CWnd::OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItemStruct) {
   if (lpMeasureItemStruct && lpMeasureItemStruct->CtlType != ODT_MENU) {
     if (CWnd* ctl = FromHandlePermanent(::GetDlgItem(m_hWnd, nIDCtl)); ctl && ctl != this) {
@@ -331,21 +314,7 @@ void CWnd::OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItemStruct) {
 /* ---- window operations ---- */
 
 DWORD CWnd::GetStyle() const { return static_cast<DWORD>(::GetWindowLong(m_hWnd, GWL_STYLE)); }
-DWORD CWnd::GetExStyle() const { return static_cast<DWORD>(::GetWindowLong(m_hWnd, GWL_EXSTYLE)); }
-BOOL CWnd::ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT nFlags) {
-  if (!::IsWindow(m_hWnd)) return FALSE;
-  DWORD style = GetStyle();
-  DWORD next = (style & ~dwRemove) | dwAdd;
-  if (next == style) return FALSE;
-  ::SetWindowLong(m_hWnd, GWL_STYLE, static_cast<LONG>(next));
-  if (nFlags) ::SetWindowPos(m_hWnd, 0, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | nFlags);
-  return TRUE;
-}
 CWnd* CWnd::GetParent() const { return FromHandle(::GetParent(m_hWnd)); }
-CWnd* CWnd::GetOwner() const {
-  HWND owner = ::GetWindow(m_hWnd, GW_OWNER);
-  return FromHandle(owner ? owner : ::GetParent(m_hWnd));
-}
 CWnd* CWnd::GetDlgItem(int nID) const { return FromHandle(::GetDlgItem(m_hWnd, nID)); }
 int CWnd::GetDlgCtrlID() const { return ::GetDlgCtrlID(m_hWnd); }
 void CWnd::GetClientRect(LPRECT lpRect) const { ::GetClientRect(m_hWnd, lpRect); }
@@ -428,7 +397,6 @@ void CWnd::ShowScrollBar(UINT nBar, BOOL bShow) { ::ShowScrollBar(m_hWnd, static
 int CWnd::MessageBox(LPCSTR lpszText, LPCSTR lpszCaption, UINT nType) {
   return ::MessageBox(m_hWnd, lpszText, lpszCaption ? lpszCaption : AfxGetApp()->m_pszAppName, nType);
 }
-HDC CWnd::GetDCHandle() { return ::GetDC(m_hWnd); }
 
 CScrollBar* CScrollBar::FromHandleBar(HWND hWnd) {
   // Standard window bars send no handle; only attached scroll-bar objects are answered.

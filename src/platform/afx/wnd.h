@@ -164,7 +164,6 @@ class CWnd : public CCmdTarget {
   // object, the window's own procedure behind it (Default).
   BOOL SubclassWindow(HWND hWnd);
   BOOL SubclassDlgItem(UINT nID, CWnd* pParent);
-  HWND UnsubclassWindow();
   // Owner-drawn controls: the parent's WM_DRAWITEM, WM_MEASUREITEM and WM_COMPAREITEM for
   // a control reach the control's object here.
   virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);
@@ -189,10 +188,7 @@ class CWnd : public CCmdTarget {
 
   // Window operations on m_hWnd.
   DWORD GetStyle() const;
-  DWORD GetExStyle() const;
-  BOOL ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT nFlags = 0);
   CWnd* GetParent() const;
-  CWnd* GetOwner() const;
   CWnd* GetDlgItem(int nID) const;
   int GetDlgCtrlID() const;
   void GetClientRect(LPRECT lpRect) const;
@@ -233,7 +229,6 @@ class CWnd : public CCmdTarget {
   BOOL GetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, UINT nMask = SIF_ALL);
   void ShowScrollBar(UINT nBar, BOOL bShow = TRUE);
   int MessageBox(LPCSTR lpszText, LPCSTR lpszCaption = nullptr, UINT nType = MB_OK);
-  HDC GetDCHandle();  // ::GetDC(m_hWnd); CClientDC wraps it
 
   // Message processing.
   virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);

@@ -211,15 +211,10 @@ class XDisplay final : public user::DisplayLink {
   void GrabKeyboard(HWND top) override {
     if (dead_) return;
     requested_ = true;
-    auto it = wins_.find(top);
-    if (!top || it == wins_.end() || !it->second.mapped) {
-      if (keyboard_) XUngrabKeyboard(dpy_, CurrentTime);
-      keyboard_ = 0;
-      XFlush(dpy_);
-      return;
-    }
+    XWin* w = GrabTarget(top, &keyboard_, &XUngrabKeyboard);
+    if (!w) return;
     // Owner events, as for the pointer: keys meant for our other windows reach them too.
-    int r = XGrabKeyboard(dpy_, it->second.xid, True, GrabModeAsync, GrabModeAsync, CurrentTime);
+    int r = XGrabKeyboard(dpy_, w->xid, True, GrabModeAsync, GrabModeAsync, CurrentTime);
     if (r != GrabSuccess) user::Debug("display: the keyboard grab was refused (%d)\n", r);
     keyboard_ = r == GrabSuccess ? top : 0;
   }
@@ -290,22 +285,28 @@ class XDisplay final : public user::DisplayLink {
   void Grab(HWND top) override {
     if (dead_) return;
     requested_ = true;
-    auto it = wins_.find(top);
-    if (!top || it == wins_.end() || !it->second.mapped) {
-      if (grabbed_) XUngrabPointer(dpy_, CurrentTime);
-      grabbed_ = 0;
-      XFlush(dpy_);
-      return;
-    }
+    XWin* w = GrabTarget(top, &grabbed_, &XUngrabPointer);
+    if (!w) return;
     // Owner events: our own windows still get what happens over them; the rest comes to
     // the grabbing window.
-    int r = XGrabPointer(dpy_, it->second.xid, True, kGrabMask, GrabModeAsync, GrabModeAsync, None, current_,
+    int r = XGrabPointer(dpy_, w->xid, True, kGrabMask, GrabModeAsync, GrabModeAsync, None, current_,
                          CurrentTime);
     if (r != GrabSuccess) user::Debug("display: the pointer grab was refused (%d)\n", r);
     grabbed_ = r == GrabSuccess ? top : 0;
   }
 
  private:
+  // The window a grab goes to: a mapped window of ours. For any other the grab held in *held
+  // is let go (with release) and the answer is null.
+  XWin* GrabTarget(HWND top, HWND* held, int (*release)(Display*, Time)) {
+    auto it = wins_.find(top);
+    if (top && it != wins_.end() && it->second.mapped) return &it->second;
+    if (*held) release(dpy_, CurrentTime);
+    *held = 0;
+    XFlush(dpy_);
+    return nullptr;
+  }
+
   XWin& Make(HWND top) {
     auto it = wins_.find(top);
     if (it != wins_.end()) return it->second;

@@ -108,9 +108,6 @@ POINT ToLogical(const DCState& st, long long x, long long y) {
 double ScaleX(const DCState& st) {
   return std::fabs(static_cast<double>(st.vpExt.cx) / st.winExt.cx);
 }
-double ScaleY(const DCState& st) {
-  return std::fabs(static_cast<double>(st.vpExt.cy) / st.winExt.cy);
-}
 int DeviceLengthX(const DCState& st, long long len) {
   return static_cast<int>(std::min<long long>(std::llabs(MulDivRound64(Clamp32(len), st.vpExt.cx, st.winExt.cx)), INT32_MAX));
 }
@@ -445,139 +442,103 @@ namespace {
 
 bool Scalable(const DCState& st) { return st.mapMode == MM_ISOTROPIC || st.mapMode == MM_ANISOTROPIC; }
 
-}  // namespace
-
-BOOL SetWindowOrgEx(HDC hdc, int x, int y, LPPOINT old) {
+// A mapping call: the sink (a metafile's) records it with the call's numbers, then change
+// works on the DC; a bad DC fails.
+template <class Change, class... Num>
+BOOL Mapping(HDC hdc, void (MetaSink::*record)(Num...), Change change, Num... n) {
   return Guard<BOOL>(FALSE, [&]() -> BOOL {
     DC* dc = GetDCPtr(hdc);
     if (!dc) return FALSE;
-    if (dc->sink) dc->sink->SetWindowOrg(x, y);
-    if (old) *old = dc->st.winOrg;
-    dc->st.winOrg = POINT{x, y};
-    return TRUE;
+    if (dc->sink) ((*dc->sink).*record)(n...);
+    return change(*dc);
   });
 }
 
+// An origin moved to x, y (or by them); old receives the one before.
+BOOL SetOrigin(HDC hdc, void (MetaSink::*record)(int, int), POINT DCState::*origin, int x, int y, LPPOINT old) {
+  return Mapping(hdc, record, [&](DC& dc) -> BOOL {
+    if (old) *old = dc.st.*origin;
+    dc.st.*origin = POINT{x, y};
+    return TRUE;
+  }, x, y);
+}
+
+BOOL OffsetOrigin(HDC hdc, void (MetaSink::*record)(int, int), POINT DCState::*origin, int dx, int dy,
+                  LPPOINT old) {
+  return Mapping(hdc, record, [&](DC& dc) -> BOOL {
+    POINT& o = dc.st.*origin;
+    if (old) *old = o;
+    o.x = ClampInt(0ll + o.x + dx);
+    o.y = ClampInt(0ll + o.y + dy);
+    return TRUE;
+  }, dx, dy);
+}
+
+// An extent set; old receives the one before. The fixed modes keep theirs; a zero extent fails.
+BOOL SetExtent(HDC hdc, void (MetaSink::*record)(int, int), SIZE DCState::*extent, int x, int y, LPSIZE old) {
+  return Mapping(hdc, record, [&](DC& dc) -> BOOL {
+    if (old) *old = dc.st.*extent;
+    if (!Scalable(dc.st)) return TRUE;
+    if (x == 0 || y == 0) return FALSE;
+    dc.st.*extent = SIZE{x, y};
+    FixIsotropic(dc);
+    return TRUE;
+  }, x, y);
+}
+
+BOOL ScaleExtent(HDC hdc, void (MetaSink::*record)(int, int, int, int), SIZE DCState::*extent, int xNum,
+                 int xDenom, int yNum, int yDenom, LPSIZE old) {
+  return Mapping(hdc, record, [&](DC& dc) -> BOOL {
+    SIZE& ext = dc.st.*extent;
+    if (old) *old = ext;
+    if (!Scalable(dc.st)) return TRUE;
+    if (xDenom == 0 || yDenom == 0) return FALSE;
+    int x = ClampInt(static_cast<long long>(ext.cx) * xNum / xDenom);
+    int y = ClampInt(static_cast<long long>(ext.cy) * yNum / yDenom);
+    if (x == 0 || y == 0) return FALSE;
+    ext = SIZE{x, y};
+    FixIsotropic(dc);
+    return TRUE;
+  }, xNum, xDenom, yNum, yDenom);
+}
+
+template <class T>
+BOOL GetMapping(HDC hdc, T DCState::*field, T* out) {
+  DC* dc = GetDCPtr(hdc);
+  if (!dc || !out) return FALSE;
+  *out = dc->st.*field;
+  return TRUE;
+}
+
+}  // namespace
+
+BOOL SetWindowOrgEx(HDC hdc, int x, int y, LPPOINT old) {
+  return SetOrigin(hdc, &MetaSink::SetWindowOrg, &DCState::winOrg, x, y, old);
+}
 BOOL SetViewportOrgEx(HDC hdc, int x, int y, LPPOINT old) {
-  return Guard<BOOL>(FALSE, [&]() -> BOOL {
-    DC* dc = GetDCPtr(hdc);
-    if (!dc) return FALSE;
-    if (dc->sink) dc->sink->SetViewportOrg(x, y);
-    if (old) *old = dc->st.vpOrg;
-    dc->st.vpOrg = POINT{x, y};
-    return TRUE;
-  });
+  return SetOrigin(hdc, &MetaSink::SetViewportOrg, &DCState::vpOrg, x, y, old);
 }
-
 BOOL SetWindowExtEx(HDC hdc, int x, int y, LPSIZE old) {
-  return Guard<BOOL>(FALSE, [&]() -> BOOL {
-    DC* dc = GetDCPtr(hdc);
-    if (!dc) return FALSE;
-    if (dc->sink) dc->sink->SetWindowExt(x, y);
-    if (old) *old = dc->st.winExt;
-    if (!Scalable(dc->st)) return TRUE;  // fixed modes ignore it
-    if (x == 0 || y == 0) return FALSE;
-    dc->st.winExt = SIZE{x, y};
-    FixIsotropic(*dc);
-    return TRUE;
-  });
+  return SetExtent(hdc, &MetaSink::SetWindowExt, &DCState::winExt, x, y, old);
 }
-
 BOOL SetViewportExtEx(HDC hdc, int x, int y, LPSIZE old) {
-  return Guard<BOOL>(FALSE, [&]() -> BOOL {
-    DC* dc = GetDCPtr(hdc);
-    if (!dc) return FALSE;
-    if (dc->sink) dc->sink->SetViewportExt(x, y);
-    if (old) *old = dc->st.vpExt;
-    if (!Scalable(dc->st)) return TRUE;
-    if (x == 0 || y == 0) return FALSE;
-    dc->st.vpExt = SIZE{x, y};
-    FixIsotropic(*dc);
-    return TRUE;
-  });
+  return SetExtent(hdc, &MetaSink::SetViewportExt, &DCState::vpExt, x, y, old);
 }
-
-BOOL GetWindowOrgEx(HDC hdc, LPPOINT pt) {
-  DC* dc = GetDCPtr(hdc);
-  if (!dc || !pt) return FALSE;
-  *pt = dc->st.winOrg;
-  return TRUE;
-}
-BOOL GetWindowExtEx(HDC hdc, LPSIZE sz) {
-  DC* dc = GetDCPtr(hdc);
-  if (!dc || !sz) return FALSE;
-  *sz = dc->st.winExt;
-  return TRUE;
-}
-BOOL GetViewportOrgEx(HDC hdc, LPPOINT pt) {
-  DC* dc = GetDCPtr(hdc);
-  if (!dc || !pt) return FALSE;
-  *pt = dc->st.vpOrg;
-  return TRUE;
-}
-BOOL GetViewportExtEx(HDC hdc, LPSIZE sz) {
-  DC* dc = GetDCPtr(hdc);
-  if (!dc || !sz) return FALSE;
-  *sz = dc->st.vpExt;
-  return TRUE;
-}
-
+BOOL GetWindowOrgEx(HDC hdc, LPPOINT pt) { return GetMapping(hdc, &DCState::winOrg, pt); }
+BOOL GetWindowExtEx(HDC hdc, LPSIZE sz) { return GetMapping(hdc, &DCState::winExt, sz); }
+BOOL GetViewportOrgEx(HDC hdc, LPPOINT pt) { return GetMapping(hdc, &DCState::vpOrg, pt); }
+BOOL GetViewportExtEx(HDC hdc, LPSIZE sz) { return GetMapping(hdc, &DCState::vpExt, sz); }
 BOOL OffsetWindowOrgEx(HDC hdc, int dx, int dy, LPPOINT old) {
-  return Guard<BOOL>(FALSE, [&]() -> BOOL {
-    DC* dc = GetDCPtr(hdc);
-    if (!dc) return FALSE;
-    if (dc->sink) dc->sink->OffsetWindowOrg(dx, dy);
-    if (old) *old = dc->st.winOrg;
-    dc->st.winOrg.x = ClampInt(0ll + dc->st.winOrg.x + dx);
-    dc->st.winOrg.y = ClampInt(0ll + dc->st.winOrg.y + dy);
-    return TRUE;
-  });
+  return OffsetOrigin(hdc, &MetaSink::OffsetWindowOrg, &DCState::winOrg, dx, dy, old);
 }
-
 BOOL OffsetViewportOrgEx(HDC hdc, int dx, int dy, LPPOINT old) {
-  return Guard<BOOL>(FALSE, [&]() -> BOOL {
-    DC* dc = GetDCPtr(hdc);
-    if (!dc) return FALSE;
-    if (dc->sink) dc->sink->OffsetViewportOrg(dx, dy);
-    if (old) *old = dc->st.vpOrg;
-    dc->st.vpOrg.x = ClampInt(0ll + dc->st.vpOrg.x + dx);
-    dc->st.vpOrg.y = ClampInt(0ll + dc->st.vpOrg.y + dy);
-    return TRUE;
-  });
+  return OffsetOrigin(hdc, &MetaSink::OffsetViewportOrg, &DCState::vpOrg, dx, dy, old);
 }
-
-namespace {
-
-BOOL ScaleExt(DC* dc, SIZE& ext, int xNum, int xDenom, int yNum, int yDenom, LPSIZE old) {
-  if (old) *old = ext;
-  if (!Scalable(dc->st)) return TRUE;
-  if (xDenom == 0 || yDenom == 0) return FALSE;
-  int x = ClampInt(static_cast<long long>(ext.cx) * xNum / xDenom);
-  int y = ClampInt(static_cast<long long>(ext.cy) * yNum / yDenom);
-  if (x == 0 || y == 0) return FALSE;
-  ext = SIZE{x, y};
-  FixIsotropic(*dc);
-  return TRUE;
-}
-
-}  // namespace
-
 BOOL ScaleWindowExtEx(HDC hdc, int xNum, int xDenom, int yNum, int yDenom, LPSIZE old) {
-  return Guard<BOOL>(FALSE, [&]() -> BOOL {
-    DC* dc = GetDCPtr(hdc);
-    if (!dc) return FALSE;
-    if (dc->sink) dc->sink->ScaleWindowExt(xNum, xDenom, yNum, yDenom);
-    return ScaleExt(dc, dc->st.winExt, xNum, xDenom, yNum, yDenom, old);
-  });
+  return ScaleExtent(hdc, &MetaSink::ScaleWindowExt, &DCState::winExt, xNum, xDenom, yNum, yDenom, old);
 }
-
 BOOL ScaleViewportExtEx(HDC hdc, int xNum, int xDenom, int yNum, int yDenom, LPSIZE old) {
-  return Guard<BOOL>(FALSE, [&]() -> BOOL {
-    DC* dc = GetDCPtr(hdc);
-    if (!dc) return FALSE;
-    if (dc->sink) dc->sink->ScaleViewportExt(xNum, xDenom, yNum, yDenom);
-    return ScaleExt(dc, dc->st.vpExt, xNum, xDenom, yNum, yDenom, old);
-  });
+  return ScaleExtent(hdc, &MetaSink::ScaleViewportExt, &DCState::vpExt, xNum, xDenom, yNum, yDenom, old);
 }
 
 BOOL LPtoDP(HDC hdc, LPPOINT pts, int n) {

@@ -125,7 +125,6 @@ POINT ToDevice(const DCState& st, long long x, long long y);
 POINT ToLogical(const DCState& st, long long x, long long y);
 // Lengths along x and y (absolute), as pen widths and font sizes are mapped.
 double ScaleX(const DCState& st);
-double ScaleY(const DCState& st);
 int DeviceLengthX(const DCState& st, long long len);
 int DeviceLengthY(const DCState& st, long long len);
 

@@ -380,6 +380,21 @@ BOOL SetRectRgn(HRGN rgn, int l, int t, int r, int b) {
   return TRUE;
 }
 
+namespace {
+
+// The region operation of an RGN_ combining mode (RGN_COPY has none); false for another mode.
+bool RegionOp(int mode, Region::Op* op) {
+  switch (mode) {
+    case RGN_AND: *op = Region::Op::And; return true;
+    case RGN_OR: *op = Region::Op::Or; return true;
+    case RGN_XOR: *op = Region::Op::Xor; return true;
+    case RGN_DIFF: *op = Region::Op::Diff; return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
 int CombineRgn(HRGN dst, HRGN src1, HRGN src2, int mode) {
   return Guard<int>(ERROR, [&]() -> int {
     GdiObject* d = Rgn(dst);
@@ -392,13 +407,7 @@ int CombineRgn(HRGN dst, HRGN src1, HRGN src2, int mode) {
     GdiObject* b = Rgn(src2);
     if (!b) return ERROR;
     Region::Op op;
-    switch (mode) {
-      case RGN_AND: op = Region::Op::And; break;
-      case RGN_OR: op = Region::Op::Or; break;
-      case RGN_XOR: op = Region::Op::Xor; break;
-      case RGN_DIFF: op = Region::Op::Diff; break;
-      default: return ERROR;
-    }
+    if (!RegionOp(mode, &op)) return ERROR;
     d->region = Region::Combine(a->region, b->region, op);
     return d->region.Kind();
   });
@@ -501,33 +510,31 @@ int ExtSelectClipRgn(HDC hdc, HRGN rgn, int mode) {
       return ClipKind(*dc);
     }
     Region::Op op;
-    switch (mode) {
-      case RGN_AND: op = Region::Op::And; break;
-      case RGN_OR: op = Region::Op::Or; break;
-      case RGN_XOR: op = Region::Op::Xor; break;
-      case RGN_DIFF: op = Region::Op::Diff; break;
-      default: return ERROR;
-    }
+    if (!RegionOp(mode, &op)) return ERROR;
     return CombineClip(*dc, o->region, op);
   });
 }
 
-int IntersectClipRect(HDC hdc, int l, int t, int r, int b) {
+namespace {
+
+// A rectangle in logical units combined into the clip region; the sink records the call.
+int ClipRect(HDC hdc, void (MetaSink::*record)(int, int, int, int), Region::Op op, int l, int t, int r, int b) {
   return Guard<int>(ERROR, [&]() -> int {
     DC* dc = GetDCPtr(hdc);
     if (!dc) return ERROR;
-    if (dc->sink) dc->sink->IntersectClipRect(l, t, r, b);
-    return CombineClip(*dc, LogicalRect(dc->st, l, t, r, b), Region::Op::And);
+    if (dc->sink) ((*dc->sink).*record)(l, t, r, b);
+    return CombineClip(*dc, LogicalRect(dc->st, l, t, r, b), op);
   });
 }
 
+}  // namespace
+
+int IntersectClipRect(HDC hdc, int l, int t, int r, int b) {
+  return ClipRect(hdc, &MetaSink::IntersectClipRect, Region::Op::And, l, t, r, b);
+}
+
 int ExcludeClipRect(HDC hdc, int l, int t, int r, int b) {
-  return Guard<int>(ERROR, [&]() -> int {
-    DC* dc = GetDCPtr(hdc);
-    if (!dc) return ERROR;
-    if (dc->sink) dc->sink->ExcludeClipRect(l, t, r, b);
-    return CombineClip(*dc, LogicalRect(dc->st, l, t, r, b), Region::Op::Diff);
-  });
+  return ClipRect(hdc, &MetaSink::ExcludeClipRect, Region::Op::Diff, l, t, r, b);
 }
 
 int OffsetClipRgn(HDC hdc, int dx, int dy) {

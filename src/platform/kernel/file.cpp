@@ -53,13 +53,15 @@ HFILE Fail(int e) {
   return HFILE_ERROR;
 }
 
-// The descriptor behind a handle, or -1. The descriptor stays valid for the call because
-// the table is only changed by _lclose on the caller's own thread.
+// The descriptor behind a handle, or -1 with ERROR_INVALID_HANDLE. The descriptor stays
+// valid for the call because the table is only changed by _lclose on the caller's own thread.
 int DescriptorOf(HFILE h) {
   FileTable& t = Files();
   std::lock_guard<std::mutex> guard(t.lock);
   OpenedFile* f = t.files.Get(h);
-  return f ? f->fd : -1;
+  const int fd = f ? f->fd : -1;
+  if (fd < 0) SetLastError(ERROR_INVALID_HANDLE);
+  return fd;
 }
 
 HFILE Enter(int fd) {
@@ -112,13 +114,23 @@ long long WriteAll(int fd, const void* buffer, size_t n) {
   return static_cast<long long>(done);
 }
 
-// A write of 0 bytes truncates the file at the current position, as on Windows.
-long long WriteOrTruncate(HFILE h, const void* buffer, size_t n) {
-  int fd = DescriptorOf(h);
-  if (fd < 0) {
-    SetLastError(ERROR_INVALID_HANDLE);
+// The bytes a read or write loop moved; a missing buffer is refused, and a failed system
+// call leaves its error.
+template <class Loop>
+long long Transferred(const void* buffer, Loop loop) {
+  if (!buffer) {
+    SetLastError(ERROR_INVALID_PARAMETER);
     return -1;
   }
+  const long long n = loop();
+  if (n < 0) SetLastError(ErrorFromErrno(errno));
+  return n;
+}
+
+// A write of 0 bytes truncates the file at the current position, as on Windows.
+long long WriteOrTruncate(HFILE h, const void* buffer, size_t n) {
+  const int fd = DescriptorOf(h);
+  if (fd < 0) return -1;
   if (n == 0) {
     off_t pos = ::lseek(fd, 0, SEEK_CUR);
     if (pos < 0 || ::ftruncate(fd, pos) != 0) {
@@ -127,29 +139,14 @@ long long WriteOrTruncate(HFILE h, const void* buffer, size_t n) {
     }
     return 0;
   }
-  if (!buffer) {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return -1;
-  }
-  long long w = WriteAll(fd, buffer, n);
-  if (w < 0) SetLastError(ErrorFromErrno(errno));
-  return w;
+  return Transferred(buffer, [&] { return WriteAll(fd, buffer, n); });
 }
 
 long long ReadInto(HFILE h, void* buffer, size_t n) {
-  int fd = DescriptorOf(h);
-  if (fd < 0) {
-    SetLastError(ERROR_INVALID_HANDLE);
-    return -1;
-  }
+  const int fd = DescriptorOf(h);
+  if (fd < 0) return -1;
   if (n == 0) return 0;
-  if (!buffer) {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return -1;
-  }
-  long long r = ReadAll(fd, buffer, n);
-  if (r < 0) SetLastError(ErrorFromErrno(errno));
-  return r;
+  return Transferred(buffer, [&] { return ReadAll(fd, buffer, n); });
 }
 
 }  // namespace
@@ -220,30 +217,32 @@ ZU_EXTERN_C UINT _lwrite(HFILE hFile, LPCSTR lpBuffer, UINT uBytes) {
   return w < 0 ? HFILE_ERROR : static_cast<UINT>(w);
 }
 
-ZU_EXTERN_C LONG _hread(HFILE hFile, LPVOID lpBuffer, LONG lBytes) {
+namespace {
+
+// The huge calls take a signed count: a negative one is refused; they answer -1 on failure.
+template <class Transfer>
+LONG HugeTransfer(LONG lBytes, Transfer transfer) {
   if (lBytes < 0) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return -1;
   }
-  long long r = ReadInto(hFile, lpBuffer, static_cast<size_t>(lBytes));
-  return r < 0 ? -1 : static_cast<LONG>(r);
+  const long long n = transfer(static_cast<size_t>(lBytes));
+  return n < 0 ? -1 : static_cast<LONG>(n);
+}
+
+}  // namespace
+
+ZU_EXTERN_C LONG _hread(HFILE hFile, LPVOID lpBuffer, LONG lBytes) {
+  return HugeTransfer(lBytes, [&](size_t n) { return ReadInto(hFile, lpBuffer, n); });
 }
 
 ZU_EXTERN_C LONG _hwrite(HFILE hFile, LPCSTR lpBuffer, LONG lBytes) {
-  if (lBytes < 0) {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return -1;
-  }
-  long long w = WriteOrTruncate(hFile, lpBuffer, static_cast<size_t>(lBytes));
-  return w < 0 ? -1 : static_cast<LONG>(w);
+  return HugeTransfer(lBytes, [&](size_t n) { return WriteOrTruncate(hFile, lpBuffer, n); });
 }
 
 ZU_EXTERN_C LONG _llseek(HFILE hFile, LONG lOffset, int iOrigin) {
-  int fd = DescriptorOf(hFile);
-  if (fd < 0) {
-    SetLastError(ERROR_INVALID_HANDLE);
-    return -1;
-  }
+  const int fd = DescriptorOf(hFile);
+  if (fd < 0) return -1;
   int whence;
   switch (iOrigin) {
     case FILE_BEGIN: whence = SEEK_SET; break;

@@ -35,7 +35,6 @@ struct Paper {
   int length;
 };
 const std::vector<Paper>& Papers();
-const Paper* FindPaper(int id);
 
 // A sheet or a paper source a printer offers beside the built-in lists.
 struct PaperEntry {

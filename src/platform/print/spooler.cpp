@@ -185,12 +185,6 @@ const std::vector<Paper>& Papers() {
   return papers;
 }
 
-const Paper* FindPaper(int id) {
-  for (const Paper& p : Papers())
-    if (p.id == id) return &p;
-  return nullptr;
-}
-
 bool IsCups(const PrinterInfo& p) { return p.driver == kCupsDriverName; }
 
 std::vector<PaperEntry> PapersOf(const PrinterInfo& p) {
@@ -508,6 +502,33 @@ LONG DocumentProperties(HWND hwnd, HANDLE printer, LPSTR device, DEVMODEA* out, 
   });
 }
 
+namespace {
+
+// The paper and bin lists of the capabilities: the entries' ids as WORDs, or their names in
+// fields of width bytes (cut to leave the terminating zero), when there is an output buffer;
+// the answer is the count.
+template <class Entry>
+int ListIds(LPSTR output, const std::vector<Entry>& list) {
+  if (output)
+    for (size_t i = 0; i < list.size(); ++i) {
+      const WORD id = static_cast<WORD>(list[i].id);
+      std::memcpy(output + 2 * i, &id, 2);
+    }
+  return static_cast<int>(list.size());
+}
+
+template <class Entry>
+int ListNames(LPSTR output, const std::vector<Entry>& list, size_t width) {
+  if (output)
+    for (size_t i = 0; i < list.size(); ++i) {
+      std::memset(output + width * i, 0, width);
+      std::strncpy(output + width * i, list[i].name.c_str(), width - 1);
+    }
+  return static_cast<int>(list.size());
+}
+
+}  // namespace
+
 int DeviceCapabilities(LPCSTR device, LPCSTR port, WORD capability, LPSTR output,
                        const DEVMODEA* devMode) {
   return Guard<int>(-1, [&]() -> int {
@@ -518,22 +539,9 @@ int DeviceCapabilities(LPCSTR device, LPCSTR port, WORD capability, LPSTR output
     const int n = static_cast<int>(papers.size());
     std::vector<BinEntry> bins = info.bins;
     if (bins.empty()) bins.push_back({DMBIN_AUTO, "Automatically Select", "auto"});
-    const int nb = static_cast<int>(bins.size());
     switch (capability) {
-      case DC_PAPERS:
-        if (output)
-          for (int i = 0; i < n; ++i) {
-            const WORD id = static_cast<WORD>(papers[i].id);
-            std::memcpy(output + 2 * i, &id, 2);
-          }
-        return n;
-      case DC_PAPERNAMES:
-        if (output)
-          for (int i = 0; i < n; ++i) {
-            std::memset(output + 64 * i, 0, 64);
-            std::strncpy(output + 64 * i, papers[i].name.c_str(), 63);
-          }
-        return n;
+      case DC_PAPERS: return ListIds(output, papers);
+      case DC_PAPERNAMES: return ListNames(output, papers, 64);
       case DC_PAPERSIZE:
         if (output)
           for (int i = 0; i < n; ++i) {
@@ -541,20 +549,8 @@ int DeviceCapabilities(LPCSTR device, LPCSTR port, WORD capability, LPSTR output
             std::memcpy(output + sizeof(POINT) * i, &pt, sizeof pt);
           }
         return n;
-      case DC_BINS:
-        if (output)
-          for (int i = 0; i < nb; ++i) {
-            const WORD bin = static_cast<WORD>(bins[i].id);
-            std::memcpy(output + 2 * i, &bin, 2);
-          }
-        return nb;
-      case DC_BINNAMES:
-        if (output)
-          for (int i = 0; i < nb; ++i) {
-            std::memset(output + 24 * i, 0, 24);
-            std::strncpy(output + 24 * i, bins[i].name.c_str(), 23);
-          }
-        return nb;
+      case DC_BINS: return ListIds(output, bins);
+      case DC_BINNAMES: return ListNames(output, bins, 24);
       case DC_ORIENTATION:
         return 90;  // landscape turns the page by 90 degrees
       case DC_ENUMRESOLUTIONS:

@@ -157,12 +157,7 @@ INT_PTR Proc(HWND dlg, UINT msg, WPARAM wp, LPARAM lp) {
 using namespace zu::user;
 
 BOOL ChooseColor(LPCHOOSECOLOR cc) {
-  return Guarded<BOOL>("ChooseColor", FALSE, [&]() -> BOOL {
-    SetCommonDialogError(0);
-    if (!cc || cc->lStructSize != sizeof(CHOOSECOLORA)) {
-      SetCommonDialogError(CDERR_STRUCTSIZE);
-      return FALSE;
-    }
+  return CommonDialogCall("ChooseColor", cc, [&]() -> BOOL {
     if (cc->hwndOwner && !W(cc->hwndOwner)) {
       SetCommonDialogError(CDERR_INITIALIZATION);
       return FALSE;
@@ -190,8 +185,6 @@ BOOL ChooseColor(LPCHOOSECOLOR cc) {
     r.owner = cc->hwndOwner;
     r.flags = cc->Flags;
     r.color = d.current;
-    const INT_PTR result = RunCommonDialog(t, r, &Proc, reinterpret_cast<LPARAM>(&d));
-    if (result == -1) SetCommonDialogError(CDERR_INITIALIZATION);
-    return result == IDOK ? TRUE : FALSE;
+    return ShowCommonDialog(t, r, &Proc, reinterpret_cast<LPARAM>(&d));
   });
 }

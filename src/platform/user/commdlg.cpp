@@ -17,6 +17,13 @@ DWORD g_error = 0;
 
 void SetCommonDialogError(DWORD error) { g_error = error; }
 
+bool AcceptRequest(const void* request, DWORD structSize, DWORD expected) {
+  SetCommonDialogError(0);
+  if (request && structSize == expected) return true;
+  SetCommonDialogError(CDERR_STRUCTSIZE);
+  return false;
+}
+
 kernel::DialogItemTemplate Item(const char* cls, int id, const char* text, int x, int y, int cx, int cy,
                                 DWORD style) {
   kernel::DialogItemTemplate i;
@@ -38,6 +45,12 @@ kernel::DialogTemplate Frame(const char* caption, int cx, int cy) {
   t.cx = cx;
   t.cy = cy;
   return t;
+}
+
+BOOL ShowCommonDialog(const kernel::DialogTemplate& t, const CommonRequest& request, DLGPROC proc, LPARAM param) {
+  const INT_PTR result = RunCommonDialog(t, request, proc, param);
+  if (result == -1) SetCommonDialogError(CDERR_INITIALIZATION);
+  return result == IDOK ? TRUE : FALSE;
 }
 
 INT_PTR RunCommonDialog(const kernel::DialogTemplate& t, const CommonRequest& request, DLGPROC proc, LPARAM param) {

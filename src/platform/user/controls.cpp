@@ -43,9 +43,7 @@ DWORD Style(HWND h) { return static_cast<DWORD>(::GetWindowLong(h, GWL_STYLE)); 
 
 HFONT FontFor(HWND h) {
   auto it = Ctls().find(h);
-  if (it != Ctls().end() && it->second.font) return it->second.font;
-  if (HFONT f = DialogFont(::GetParent(h))) return f;
-  return static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
+  return ControlFont(h, it != Ctls().end() ? it->second.font : HFONT{});
 }
 
 // Messages every control answers alike; true when handled.
@@ -64,21 +62,8 @@ bool Common(HWND h, UINT msg, WPARAM wp, LPARAM lp, LRESULT* r) {
   }
 }
 
-struct Painter {
-  HWND h;
-  PAINTSTRUCT ps{};
-  HDC dc;
-  HGDIOBJ oldFont;
-  RECT rc{};
-  explicit Painter(HWND hwnd) : h(hwnd) {
-    dc = ::BeginPaint(h, &ps);
-    oldFont = dc ? ::SelectObject(dc, FontFor(h)) : HGDIOBJ{};
-    ::GetClientRect(h, &rc);
-  }
-  ~Painter() {
-    if (dc) ::SelectObject(dc, oldFont);
-    ::EndPaint(h, &ps);
-  }
+struct Painter : ControlPaint {
+  explicit Painter(HWND hwnd) : ControlPaint(hwnd, FontFor(hwnd)) {}
 };
 
 /* ---- buttons ---- */
@@ -856,7 +841,9 @@ LRESULT ScrollBarProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
   }
 }
 
-void Register(const char* name, WNDPROC proc, UINT style) {
+}  // namespace
+
+void RegisterControlClass(const char* name, WNDPROC proc, UINT style) {
   WNDCLASS probe;
   if (::GetClassInfo(0, name, &probe)) return;
   WNDCLASS wc{};
@@ -866,13 +853,28 @@ void Register(const char* name, WNDPROC proc, UINT style) {
   ::RegisterClass(&wc);
 }
 
-}  // namespace
+HFONT ControlFont(HWND ctl, HFONT own) {
+  if (own) return own;
+  if (HFONT f = DialogFont(::GetParent(ctl))) return f;
+  return static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
+}
+
+ControlPaint::ControlPaint(HWND hwnd, HFONT font) : h(hwnd) {
+  dc = ::BeginPaint(h, &ps);
+  if (dc && font) oldFont = ::SelectObject(dc, font);
+  ::GetClientRect(h, &rc);
+}
+
+ControlPaint::~ControlPaint() {
+  if (dc && oldFont) ::SelectObject(dc, oldFont);
+  ::EndPaint(h, &ps);
+}
 
 void EnsureControlClasses() {
-  Register("Button", &ButtonProc, CS_DBLCLKS);
-  Register("Static", &StaticProc, 0);
-  Register("Edit", &EditProc, CS_DBLCLKS);
-  Register("ScrollBar", &ScrollBarProc, CS_DBLCLKS);
+  RegisterControlClass("Button", &ButtonProc, CS_DBLCLKS);
+  RegisterControlClass("Static", &StaticProc, 0);
+  RegisterControlClass("Edit", &EditProc, CS_DBLCLKS);
+  RegisterControlClass("ScrollBar", &ScrollBarProc, CS_DBLCLKS);
   EnsureListClasses();
   EnsureTabClass();
 }

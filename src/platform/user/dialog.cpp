@@ -449,14 +449,8 @@ LRESULT DefDlgProc(HWND dialog, UINT msg, WPARAM wp, LPARAM lp) {
       return 1;
     }
     case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = ::BeginPaint(dialog, &ps);
-      if (dc) {
-        RECT rc;
-        ::GetClientRect(dialog, &rc);
-        FillSolid(dc, rc, SysColor(COLOR_BTNFACE));
-      }
-      ::EndPaint(dialog, &ps);
+      ControlPaint p(dialog, HFONT{});
+      if (p.dc) FillSolid(p.dc, p.rc, SysColor(COLOR_BTNFACE));
       return 0;
     }
     case WM_GETDLGCODE: return 0;

@@ -16,9 +16,6 @@ void EnsureDialogClasses();
 void EnsureControlClasses();
 void EnsureTabClass();
 
-// Asks an owner-drawn combo's parent again for its item height.
-void RemeasureCombo(HWND combo);
-
 // The dialog's font (0 for a window that is not a dialog) and its base units in pixels.
 HFONT DialogFont(HWND dlg);
 SIZE DialogBaseUnits(HWND dlg);
@@ -38,5 +35,25 @@ char Mnemonic(const std::string& text);
 
 // The notification a control sends its parent.
 void Notify(HWND ctl, int code);
+
+// Registers a control class of the platform's own (once: a class already there is kept).
+void RegisterControlClass(const char* name, WNDPROC proc, UINT style);
+
+// The font a control draws with: its own (WM_SETFONT), else its dialog's, else the GUI font.
+HFONT ControlFont(HWND ctl, HFONT own);
+
+// A window's WM_PAINT: BeginPaint, the font selected (none for 0) and the client rectangle;
+// leaving the scope puts the font back and ends the paint. dc is 0 when nothing is painted.
+struct ControlPaint {
+  HWND h;
+  PAINTSTRUCT ps{};
+  HDC dc;
+  HGDIOBJ oldFont{};
+  RECT rc{};
+  ControlPaint(HWND hwnd, HFONT font);
+  ~ControlPaint();
+  ControlPaint(const ControlPaint&) = delete;
+  ControlPaint& operator=(const ControlPaint&) = delete;
+};
 
 }  // namespace zu::user

@@ -279,12 +279,7 @@ std::string FilterText(const std::vector<FilterEntry>& f) {
 using namespace zu::user;
 
 BOOL GetSaveFileName(LPOPENFILENAME ofn) {
-  return Guarded<BOOL>("GetSaveFileName", FALSE, [&]() -> BOOL {
-    SetCommonDialogError(0);
-    if (!ofn || ofn->lStructSize != sizeof(OPENFILENAMEA)) {
-      SetCommonDialogError(CDERR_STRUCTSIZE);
-      return FALSE;
-    }
+  return CommonDialogCall("GetSaveFileName", ofn, [&]() -> BOOL {
     if (!ofn->lpstrFile || ofn->nMaxFile == 0 || (ofn->hwndOwner && !W(ofn->hwndOwner))) {
       SetCommonDialogError(CDERR_INITIALIZATION);
       return FALSE;
@@ -313,8 +308,6 @@ BOOL GetSaveFileName(LPOPENFILENAME ofn) {
     r.flags = ofn->Flags;
     r.filter = FilterText(d.filter);
     r.defExt = ofn->lpstrDefExt ? std::string(ofn->lpstrDefExt, strnlen(ofn->lpstrDefExt, 64)) : std::string();
-    const INT_PTR result = RunCommonDialog(t, r, &Proc, reinterpret_cast<LPARAM>(&d));
-    if (result == -1) SetCommonDialogError(CDERR_INITIALIZATION);
-    return result == IDOK ? TRUE : FALSE;
+    return ShowCommonDialog(t, r, &Proc, reinterpret_cast<LPARAM>(&d));
   });
 }

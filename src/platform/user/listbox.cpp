@@ -52,11 +52,7 @@ int CompareNoCase(const std::string& a, const std::string& b) {
   return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
 }
 
-HFONT FontOf(HWND h, const List& l) {
-  if (l.font) return l.font;
-  if (HFONT f = DialogFont(::GetParent(h))) return f;
-  return static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
-}
+HFONT FontOf(HWND h, const List& l) { return ControlFont(h, l.font); }
 
 int TextHeight(HWND h, const List& l) {
   HDC dc = ::GetDC(h);
@@ -105,6 +101,19 @@ int Find(const List& l, int start, const char* text, bool exact) {
 }
 
 bool Valid(const List& l, int i) { return i >= 0 && i < static_cast<int>(l.items.size()); }
+
+// An item's text copied into a caller's buffer (with its zero) and its length; error for a
+// bad item or no buffer.
+LRESULT ItemText(const List& l, WPARAM item, char* buffer, LRESULT error) {
+  if (!Valid(l, static_cast<int>(item)) || !buffer) return error;
+  const std::string& text = l.items[item].text;
+  std::memcpy(buffer, text.c_str(), text.size() + 1);
+  return static_cast<LRESULT>(text.size());
+}
+
+LRESULT ItemTextLength(const List& l, WPARAM item, LRESULT error) {
+  return Valid(l, static_cast<int>(item)) ? static_cast<LRESULT>(l.items[item].text.size()) : error;
+}
 
 /* ---- list boxes ---- */
 
@@ -265,11 +274,8 @@ LRESULT ListBoxProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       Changed(h, l);
       return 0;
     case LB_GETCOUNT: return n;
-    case LB_GETTEXT:
-      if (!Valid(l, static_cast<int>(wp)) || !lp) return LB_ERR;
-      std::memcpy(reinterpret_cast<char*>(lp), l.items[wp].text.c_str(), l.items[wp].text.size() + 1);
-      return static_cast<LRESULT>(l.items[wp].text.size());
-    case LB_GETTEXTLEN: return Valid(l, static_cast<int>(wp)) ? static_cast<LRESULT>(l.items[wp].text.size()) : LB_ERR;
+    case LB_GETTEXT: return ItemText(l, wp, reinterpret_cast<char*>(lp), LB_ERR);
+    case LB_GETTEXTLEN: return ItemTextLength(l, wp, LB_ERR);
     case LB_SETCURSEL: {
       if (Multi(h)) return LB_ERR;
       const int i = static_cast<int>(wp);
@@ -419,12 +425,9 @@ LRESULT ListBoxProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       return 0;
     }
     case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = ::BeginPaint(h, &ps);
-      if (dc) {
-        RECT rc;
-        ::GetClientRect(h, &rc);
-        HGDIOBJ old = ::SelectObject(dc, FontOf(h, l));
+      ControlPaint p(h, FontOf(h, l));
+      if (HDC dc = p.dc) {
+        const RECT rc = p.rc;
         FillSolid(dc, rc, ::IsWindowEnabled(h) ? SysColor(COLOR_WINDOW) : SysColor(COLOR_BTNFACE));
         RECT area{2, 2, rc.right - 2, rc.bottom - 2};
         ::SaveDC(dc);
@@ -432,9 +435,7 @@ LRESULT ListBoxProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
         PaintItems(h, h, l, dc, area, l.top, false, -1, ::GetFocus() == h);
         ::RestoreDC(dc, -1);
         Edge3D(dc, rc, true);
-        ::SelectObject(dc, old);
       }
-      ::EndPaint(h, &ps);
       return 0;
     }
     default: return ::DefWindowProc(h, msg, wp, lp);
@@ -515,18 +516,12 @@ LRESULT DropProc(HWND d, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_GETDLGCODE: return DLGC_STATIC;
     case WM_ERASEBKGND: return 1;
     case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = ::BeginPaint(d, &ps);
-      if (dc && combo && Lists().count(combo)) {
-        List& l = L(combo);
-        RECT rc;
-        ::GetClientRect(d, &rc);
-        HGDIOBJ old = ::SelectObject(dc, FontOf(combo, l));
-        FillSolid(dc, rc, SysColor(COLOR_WINDOW));
-        PaintItems(d, combo, l, dc, rc, l.top, true, l.hot, false);
-        ::SelectObject(dc, old);
+      List* l = combo && Lists().count(combo) ? &L(combo) : nullptr;
+      ControlPaint p(d, l ? FontOf(combo, *l) : HFONT{});
+      if (p.dc && l) {
+        FillSolid(p.dc, p.rc, SysColor(COLOR_WINDOW));
+        PaintItems(d, combo, *l, p.dc, p.rc, l->top, true, l->hot, false);
       }
-      ::EndPaint(d, &ps);
       return 0;
     }
     case WM_MOUSEMOVE:
@@ -548,6 +543,18 @@ LRESULT DropProc(HWND d, UINT msg, WPARAM wp, LPARAM lp) {
     }
     default: return ::DefWindowProc(d, msg, wp, lp);
   }
+}
+
+// The keyboard's open-or-close of the drop-down list (F4, Alt+arrow): closing it takes the
+// highlighted item.
+void ToggleDrop(HWND h, const List& l) {
+  if (!l.dropped) {
+    OpenDrop(h);
+    return;
+  }
+  CloseDrop(h, false);
+  ChooseItem(h, L(h).hot);
+  if (::IsWindow(h)) Notify(h, CBN_CLOSEUP);
 }
 
 LRESULT ComboProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
@@ -616,11 +623,8 @@ LRESULT ComboProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       SetComboText(h, l);
       return CB_OKAY;
     case CB_GETCOUNT: return static_cast<LRESULT>(l.items.size());
-    case CB_GETLBTEXT:
-      if (!Valid(l, static_cast<int>(wp)) || !lp) return CB_ERR;
-      std::memcpy(reinterpret_cast<char*>(lp), l.items[wp].text.c_str(), l.items[wp].text.size() + 1);
-      return static_cast<LRESULT>(l.items[wp].text.size());
-    case CB_GETLBTEXTLEN: return Valid(l, static_cast<int>(wp)) ? static_cast<LRESULT>(l.items[wp].text.size()) : CB_ERR;
+    case CB_GETLBTEXT: return ItemText(l, wp, reinterpret_cast<char*>(lp), CB_ERR);
+    case CB_GETLBTEXTLEN: return ItemTextLength(l, wp, CB_ERR);
     case CB_SETCURSEL: {
       const int i = static_cast<int>(wp);
       l.cur = Valid(l, i) ? i : -1;
@@ -655,26 +659,14 @@ LRESULT ComboProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       return 0;
     case WM_SYSKEYDOWN:
       if (wp == VK_DOWN || wp == VK_UP) {
-        if (l.dropped) {
-          CloseDrop(h, false);
-          ChooseItem(h, L(h).hot);
-          if (::IsWindow(h)) Notify(h, CBN_CLOSEUP);
-        } else {
-          OpenDrop(h);
-        }
+        ToggleDrop(h, l);
         return 0;
       }
       return ::DefWindowProc(h, msg, wp, lp);
     case WM_KEYDOWN: {
       const int n = static_cast<int>(l.items.size());
       if (wp == VK_F4) {
-        if (l.dropped) {
-          CloseDrop(h, false);
-          ChooseItem(h, L(h).hot);
-          if (::IsWindow(h)) Notify(h, CBN_CLOSEUP);
-        } else {
-          OpenDrop(h);
-        }
+        ToggleDrop(h, l);
         return 0;
       }
       if (l.dropped && (wp == VK_RETURN || wp == VK_ESCAPE)) {
@@ -727,12 +719,9 @@ LRESULT ComboProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       return 0;
     }
     case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = ::BeginPaint(h, &ps);
-      if (dc) {
-        RECT rc;
-        ::GetClientRect(h, &rc);
-        HGDIOBJ old = ::SelectObject(dc, FontOf(h, l));
+      ControlPaint p(h, FontOf(h, l));
+      if (HDC dc = p.dc) {
+        const RECT rc = p.rc;
         const bool enabled = ::IsWindowEnabled(h) != 0;
         const bool focused = ::GetFocus() == h;
         FillSolid(dc, rc, enabled ? SysColor(COLOR_WINDOW) : SysColor(COLOR_BTNFACE));
@@ -770,43 +759,19 @@ LRESULT ComboProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
         for (int i = 0; i < 4; ++i)
           FillSolid(dc, RECT{cx - 3 + i, cy - 1 + i, cx + 4 - i, cy + i}, enabled ? SysColor(COLOR_BTNTEXT) : SysColor(COLOR_GRAYTEXT));
         Edge3D(dc, rc, true);
-        ::SelectObject(dc, old);
       }
-      ::EndPaint(h, &ps);
       return 0;
     }
     default: return ::DefWindowProc(h, msg, wp, lp);
   }
 }
 
-void Register(const char* name, WNDPROC proc, UINT style) {
-  WNDCLASS probe;
-  if (::GetClassInfo(0, name, &probe)) return;
-  WNDCLASS wc{};
-  wc.style = style;
-  wc.lpfnWndProc = proc;
-  wc.lpszClassName = name;
-  ::RegisterClass(&wc);
-}
-
 }  // namespace
 
 void EnsureListClasses() {
-  Register("ListBox", &ListBoxProc, CS_DBLCLKS);
-  Register("ComboBox", &ComboProc, CS_DBLCLKS);
-  Register("ComboLBox", &DropProc, 0);
-}
-
-// The framework's attach of an owner-drawn combo asks for its item height (it was created
-// before the object that measures it existed).
-void RemeasureCombo(HWND combo) {
-  if (!Lists().count(combo)) return;
-  List& l = L(combo);
-  l.measured = false;
-  Measure(combo, l);
-  RECT wr;
-  ::GetWindowRect(combo, &wr);
-  ::SetWindowPos(combo, 0, 0, 0, wr.right - wr.left, ClosedHeight(combo, l), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  RegisterControlClass("ListBox", &ListBoxProc, CS_DBLCLKS);
+  RegisterControlClass("ComboBox", &ComboProc, CS_DBLCLKS);
+  RegisterControlClass("ComboLBox", &DropProc, 0);
 }
 
 }  // namespace zu::user

@@ -239,12 +239,6 @@ bool EndModalLoop(HWND modal, INT_PTR result) {
   return false;
 }
 
-bool InModalLoop(HWND modal) {
-  for (const auto& f : S().modal)
-    if (f.hwnd == modal && !f.ended) return true;
-  return false;
-}
-
 HDC MakeWindowDC(HWND h) {
   HDC dc = 0;
   if (!h) {

@@ -23,11 +23,7 @@ std::map<HWND, Tabs>& All() {
 
 constexpr int kTabHeight = 20;
 
-HFONT FontOf(HWND h, const Tabs& t) {
-  if (t.font) return t.font;
-  if (HFONT f = DialogFont(::GetParent(h))) return f;
-  return static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
-}
+HFONT FontOf(HWND h, const Tabs& t) { return ControlFont(h, t.font); }
 
 std::vector<RECT> TabRects(HWND h, const Tabs& t) {
   std::vector<RECT> out;
@@ -128,12 +124,9 @@ LRESULT TabProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       else if (wp == VK_RIGHT) Change(h, t.cur + 1);
       return 0;
     case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = ::BeginPaint(h, &ps);
-      if (dc) {
-        RECT rc;
-        ::GetClientRect(h, &rc);
-        HGDIOBJ old = ::SelectObject(dc, FontOf(h, t));
+      ControlPaint p(h, FontOf(h, t));
+      if (HDC dc = p.dc) {
+        const RECT rc = p.rc;
         FillSolid(dc, rc, SysColor(COLOR_BTNFACE));
         RECT body{0, kTabHeight - 1, rc.right, rc.bottom};
         Edge3D(dc, body, false);
@@ -156,9 +149,7 @@ LRESULT TabProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
             FocusRect(dc, f);
           }
         }
-        ::SelectObject(dc, old);
       }
-      ::EndPaint(h, &ps);
       return 0;
     }
     default: return ::DefWindowProc(h, msg, wp, lp);
@@ -167,14 +158,7 @@ LRESULT TabProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
 
 }  // namespace
 
-void EnsureTabClass() {
-  WNDCLASS probe;
-  if (::GetClassInfo(0, "SysTabControl32", &probe)) return;
-  WNDCLASS wc{};
-  wc.lpfnWndProc = &TabProc;
-  wc.lpszClassName = "SysTabControl32";
-  ::RegisterClass(&wc);
-}
+void EnsureTabClass() { RegisterControlClass("SysTabControl32", &TabProc, 0); }
 
 // The height of the tab row: pages go below it.
 int TabRowHeight() { return kTabHeight; }

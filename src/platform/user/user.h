@@ -39,8 +39,6 @@ INT_PTR RunModalLoop(HWND modal, UINT kind, INT_PTR defaultResult,
                      const std::function<bool(MSG*)>& filter = {}, bool disableOwner = true);
 // Ends the innermost loop running on `modal`; false when none runs on it.
 bool EndModalLoop(HWND modal, INT_PTR result);
-// Whether a modal loop runs on this window now.
-bool InModalLoop(HWND modal);
 
 // The popup menu TrackPopupMenu is showing now (0 when none): the framework finds the
 // owner-drawn item of a WM_MEASUREITEM in it.
@@ -49,9 +47,6 @@ HMENU TrackedMenu();
 // Asks a window what input it wants, as the dialog manager does: WM_GETDLGCODE with the
 // message record in lParam (and its key in wParam); 0 for a bad window.
 UINT QueryDlgCode(HWND hwnd, const MSG* msg);
-
-// The surface that holds a window's client area (null for a bad handle). Borrowed.
-cairo_surface_t* WindowSurface(HWND hwnd);
 
 // Renders a window and its visible children (scroll bars included) into a new RGB24 image
 // surface of the window's size; null for a bad handle. The caller destroys it.

@@ -130,11 +130,6 @@ void ResizeSurface(Window& w) {
 
 void InvalidateAll(Window& w, bool erase) { ::InvalidateRect(w.hwnd, nullptr, erase); }
 
-cairo_surface_t* WindowSurface(HWND hwnd) {
-  Window* w = W(hwnd);
-  return w ? w->surface : nullptr;
-}
-
 void SetCreationHook(CreationHook hook, void* data) {
   S().creationHook = hook;
   S().creationHookData = data;
