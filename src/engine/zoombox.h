@@ -1,0 +1,39 @@
+// The corners of a mouse zoom box in the image's logical units.
+#pragma once
+
+#include <algorithm>
+
+namespace zu::engine {
+
+// The upper corner gives the zoom's maxima, the lower one its minima.
+struct ZoomBoxCorners {
+  int upperX = 0, upperY = 0;
+  int lowerX = 0, lowerY = 0;
+};
+
+// The box dragged from (startX, startY) to (endX, endY) in client pixels of a client of
+// clientW x clientH, on the 5000-unit grid. A box is taken corner to corner whichever way it
+// was dragged; a line (lineStyle) keeps the drag's direction across: its start gives the
+// maxima. On a horizontal graph the X values run down the plot: the corners take the other
+// edges. The upper corner stays below bandTop, the lower one above bandBottom.
+inline ZoomBoxCorners ResolveZoomBox(int startX, int startY, int endX, int endY, bool lineStyle, bool horizontal,
+                                     int clientW, int clientH, int bandTop, int bandBottom) {
+  int left, top, right, bottom;
+  if (lineStyle) {
+    left = endX, top = startY, right = startX, bottom = endY;
+  } else {
+    left = std::min(startX, endX), right = std::max(startX, endX);
+    top = std::min(startY, endY), bottom = std::max(startY, endY);
+  }
+  auto logical = [&](int v, int extent) {
+    return static_cast<int>(static_cast<float>(v) * 5000.0f / static_cast<float>(extent));
+  };
+  ZoomBoxCorners c;
+  c.upperX = logical(right, clientW);
+  c.upperY = std::max(logical(horizontal ? bottom : top, clientH), bandTop);
+  c.lowerX = logical(left, clientW);
+  c.lowerY = std::min(logical(horizontal ? top : bottom, clientH), bandBottom);
+  return c;
+}
+
+}  // namespace zu::engine
