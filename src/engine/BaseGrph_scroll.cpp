@@ -113,6 +113,15 @@ namespace {
 void TakeFocus(HWND w) {
   if (w && ::IsWindow(w) && ::IsWindowVisible(w) && ::GetFocus() != w) ::SetFocus(w);
 }
+
+// Moves a bar (the window's, else the stored position) for a scroll code and shows the new
+// position on the window's bar; -1 when the request is dropped.
+int MoveScrollBar(HWND wnd, int barId, int stored, UINT code, UINT position, int line, int page, int last) {
+  const int pos = Clamp(wnd ? ::GetScrollPos(wnd, barId) : stored, 1, last);
+  const int next = MoveBar(code, pos, static_cast<int>(position), line, page, last);
+  if (next >= 0 && wnd) ::SetScrollPos(wnd, barId, next, TRUE);
+  return next;
+}
 }  // namespace
 
 void BaseGrph::SubsetScroll(UINT code, UINT position) {
@@ -123,12 +132,9 @@ void BaseGrph::SubsetScroll(UINT code, UINT position) {
   HWND wnd = m_hWnd && ::IsWindow(m_hWnd) ? m_hWnd : 0;
   TakeFocus(wnd);
   if (!zoom) {
-    const int last = std::max(1, m_nSubsetScrollMax);
-    const int pos = Clamp(wnd ? ::GetScrollPos(wnd, barId) : m_nSubsetScrollPos, 1, last);
-    const int page = std::max(1, m_nScrollingSubsetsInUse);
-    const int next = MoveBar(code, pos, static_cast<int>(position), 1, page, last);
+    const int next = MoveScrollBar(wnd, barId, m_nSubsetScrollPos, code, position, 1,
+                                   std::max(1, m_nScrollingSubsetsInUse), std::max(1, m_nSubsetScrollMax));
     if (next < 0) return;
-    if (wnd) ::SetScrollPos(wnd, barId, next, TRUE);
     if (code != SB_THUMBTRACK) ScrollSubsets(next);
     if (m_hWnd && ::IsWindow(m_hWnd)) ForwardScroll(message, code, next);
     return;
@@ -140,10 +146,8 @@ void BaseGrph::SubsetScroll(UINT code, UINT position) {
   int line = 1, page = 1;
   const BOOL movable = m_bYAxisInView[0] ? ZoomScrollSteps(spanL, freeL, &line, &page)
                                          : ZoomScrollSteps(spanR, freeR, &line, &page);
-  const int pos = Clamp(wnd ? ::GetScrollPos(wnd, barId) : m_nYZoomScrollPos, 1, kZoomBar);
-  const int next = MoveBar(code, pos, static_cast<int>(position), line, page, kZoomBar);
+  const int next = MoveScrollBar(wnd, barId, m_nYZoomScrollPos, code, position, line, page, kZoomBar);
   if (next < 0) return;
-  if (wnd) ::SetScrollPos(wnd, barId, next, TRUE);
   if (code == SB_THUMBTRACK) {
     ForwardScroll(message, code, next);
     return;
@@ -183,12 +187,9 @@ void BaseGrph::PointScroll(UINT code, UINT position) {
   HWND wnd = m_hWnd && ::IsWindow(m_hWnd) ? m_hWnd : 0;
   TakeFocus(wnd);
   if (!zoom) {
-    const int last = std::max(1, m_nPoints - m_nPointsToGraphInUse + 1);
-    const int pos = Clamp(wnd ? ::GetScrollPos(wnd, barId) : m_nPointScrollPos, 1, last);
-    const int page = std::max(1, m_nPointsToGraphInUse);
-    const int next = MoveBar(code, pos, static_cast<int>(position), 1, page, last);
+    const int next = MoveScrollBar(wnd, barId, m_nPointScrollPos, code, position, 1, std::max(1, m_nPointsToGraphInUse),
+                                   std::max(1, m_nPoints - m_nPointsToGraphInUse + 1));
     if (next < 0) return;
-    if (wnd) ::SetScrollPos(wnd, barId, next, TRUE);
     if (code != SB_THUMBTRACK) ScrollPoints(next);
     if (m_hWnd && ::IsWindow(m_hWnd)) ForwardScroll(message, code, next);
     return;
@@ -201,10 +202,8 @@ void BaseGrph::PointScroll(UINT code, UINT position) {
   int line = 1, page = 1;
   const BOOL movable =
       m_bXAxisInUse ? ZoomScrollSteps(spanX, freeX, &line, &page) : ZoomScrollSteps(spanT, freeT, &line, &page);
-  const int pos = Clamp(wnd ? ::GetScrollPos(wnd, barId) : m_nPointScrollPos, 1, kZoomBar);
-  const int next = MoveBar(code, pos, static_cast<int>(position), line, page, kZoomBar);
+  const int next = MoveScrollBar(wnd, barId, m_nPointScrollPos, code, position, line, page, kZoomBar);
   if (next < 0) return;
-  if (wnd) ::SetScrollPos(wnd, barId, next, TRUE);
   if (code == SB_THUMBTRACK) {
     ForwardScroll(message, code, next);
     return;
