@@ -691,6 +691,7 @@ class BaseGrph : public RBaseEnt {
                        int kind, int data1, int data2);
   void DrawHorizontalYTitle(CDC* dc, int k, bool right, const std::string& text);
   void DrawTurnedYTitle(CDC* dc, int k, bool right, const std::string& text);
+  int FlatXTitleFont(CFont* font, const std::string& text, int* h, int* w);
   void DrawXTitle(CDC* dc);
   void DrawTXTitle(CDC* dc);
   void DrawLimitBands();
@@ -703,6 +704,8 @@ class BaseGrph : public RBaseEnt {
   virtual void DrawOverAxes();
   // Runs the axes of one pass (1 behind the data, 2 in front of it, 0 everything).
   void DrawAxes(int pass);
+  // The left and right Y axes of every view axis, linear or logarithmic.
+  void DrawYAxes(int pass);
 
   // Layout state besides the rooms: the caption slack on each side, the table's label column.
   int m_nLeftSlack = 0;

@@ -598,7 +598,7 @@ void BaseGrph::DrawLogYAxis(int k, int pass, BOOL right) {
   DrawBandSeparator(dc, k, pass);
 }
 
-void BaseGrph::DrawAxes(int pass) {
+void BaseGrph::DrawYAxes(int pass) {
   const int views = ViewAxisCount();
   for (int k = 0; k < views; ++k) {
     if (m_bYAxisInView[k]) {
@@ -610,6 +610,10 @@ void BaseGrph::DrawAxes(int pass) {
       else DrawYAxis(k, pass, TRUE);
     }
   }
+}
+
+void BaseGrph::DrawAxes(int pass) {
+  DrawYAxes(pass);
   // The date mode turns the date axis on for both types; the SGraph day window is separate.
   const bool dateAxis = m_nDateTimeMode && m_nXAxisTickLabels < 4;
   if (dateAxis) DrawDateXAxis(pass);

@@ -84,16 +84,8 @@ int BaseGrph::ScaleLabelChars(double min, double max, int power, int drawLog, co
 }
 
 TextExtentSpec BaseGrph::LabelSpec(int height, int width, const char* text, int extraChars) const {
-  TextExtentSpec spec = {};
-  spec.height = height;
-  spec.width = width;
-  spec.bold = m_nLabelBoldInUse;
-  spec.italic = m_nLabelItalicInUse;
-  spec.underline = m_nLabelUnderlineInUse;
-  spec.faceName = m_szLabelFontInUse;
-  spec.text = text ? text : "";
-  spec.extraChars = extraChars;
-  return spec;
+  return TextExtentSpec{height, width, m_nLabelBoldInUse, m_nLabelItalicInUse, m_nLabelUnderlineInUse,
+                        m_szLabelFontInUse, text ? text : "", extraChars};
 }
 
 int BaseGrph::CaptionWidth(const char* text) {
@@ -178,11 +170,7 @@ void BaseGrph::ChoosePointLabelInterval() {
     interval = std::max(interval, 1);
     const bool table = m_nGraphAndTableInUse >= 1;
     if (table) {
-      if (interval != 1) {
-        const double f = static_cast<double>(n) / interval;
-        const double fl = std::floor(f);
-        m_nLabelledPoints = TruncFinite((f - fl >= 0.25) ? fl : fl - 1);
-      }
+      if (interval != 1) m_nLabelledPoints = zu::engine::LabelledPointsAtInterval(n, interval);
     } else if (m_nPointLabelOffset < interval) {
       const double p0 = (m_pPointsToGraph && m_pPointsToGraph->GetSize() > 0) ? m_pPointsToGraph->GetAt(0) : 0.0;
       const double q = p0 / interval;
@@ -274,14 +262,9 @@ void BaseGrph::FitTableFont(int used) {
     }
     columns = m_nLabelledPoints ? m_nLabelledPoints : GraphedPointCount();
   }
+  // The table's text is plain: neither bold, italic nor underlined.
   auto tableSpec = [&](const char* text, int extra, int hh, int ww) {
-    TextExtentSpec s = {};
-    s.height = hh;
-    s.width = ww;
-    s.faceName = m_szTableFontInUse;
-    s.text = text;
-    s.extraChars = extra;
-    return s;
+    return TextExtentSpec{hh, ww, 0, 0, 0, m_szTableFontInUse, text, extra};
   };
   if (m_bPercentView) {
     bool unstacked = false;

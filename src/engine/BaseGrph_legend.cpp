@@ -116,8 +116,7 @@ void BaseGrph::BuildBandLegend() {
 }
 
 int BaseGrph::LegendTextWidth(const char* text, int extraChars) {
-  TextExtentSpec spec{m_nLegendTextHeight, m_nLegendTextWidth, m_nLabelBoldInUse, m_nLabelItalicInUse,
-                      m_nLabelUnderlineInUse, m_szLabelFontInUse, text, extraChars};
+  TextExtentSpec spec = LabelSpec(m_nLegendTextHeight, m_nLegendTextWidth, text, extraChars);
   return GetTextWidth(&spec);
 }
 
@@ -395,9 +394,7 @@ void BaseGrph::DrawLegendEntry(CDC* dc, int x, int y, int id, char letter, int a
   const int h = m_nLegendTextHeight;
   dc->TextOut(x, y - h, text.c_str(), static_cast<int>(text.size()));
   if (m_nSubsetHotSpots && !annotation && !band) {
-    TextExtentSpec spec{h, m_nLegendTextWidth, m_nLabelBoldInUse, m_nLabelItalicInUse, m_nLabelUnderlineInUse,
-                        m_szLabelFontInUse, text.c_str(), 1};
-    const int tw = GetTextWidth(&spec);
+    const int tw = LegendTextWidth(text.c_str(), 1);
     m_aSubsetHotSpots.Add(x - tw / 2, y - h, x + tw / 2, y, ZUHS_SUBSET, index, 0);
   }
 }

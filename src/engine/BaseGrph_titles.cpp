@@ -155,6 +155,13 @@ void BaseGrph::DrawTurnedYTitle(CDC* dc, int k, bool right, const std::string& t
   DrawTurnedTitle(dc, &font, x, y, text, h, length, escapement == 900, ZUHS_YAXISLABEL, ViewAxisData(k), right ? 1 : 0);
 }
 
+// An unturned X title's font fitted to the axis length; answers its x, the middle of the axis.
+int BaseGrph::FlatXTitleFont(CFont* font, const std::string& text, int* h, int* w) {
+  FitFontToWidth(h, w, m_nXAxisLength, text.c_str(), 2, 2);
+  MakeTitleFont(font, *h, *w, 0, m_nLabelWeight, PROOF_QUALITY);
+  return m_rectGraphArea.left + m_nXAxisLength / 2;
+}
+
 // The X title under the labels (above them with the swapped layout; under the table when one
 // is shown), or turned beside the plot of a horizontal graph. A histogram's X axis carries the
 // values, and the title of Y axis 0.
@@ -182,9 +189,7 @@ void BaseGrph::DrawXTitle(CDC* dc) {
     DrawTurnedTitle(dc, &font, x, y, text, h, length, true, ZUHS_XAXISLABEL, 0, 0);
     return;
   }
-  FitFontToWidth(&h, &w, m_nXAxisLength, text.c_str(), 2, 2);
-  MakeTitleFont(&font, h, w, 0, m_nLabelWeight, PROOF_QUALITY);
-  const int x = plot.left + m_nXAxisLength / 2;
+  const int x = FlatXTitleFont(&font, text, &h, &w);
   int y;
   bool below;
   if (m_nTXAxisLayout) {
@@ -212,10 +217,8 @@ void BaseGrph::DrawTXTitle(CDC* dc) {
   const CRect& plot = m_rectGraphArea;
   const int fh = m_nFontHeight;
   int h = fh, w = m_nFontWidth;
-  FitFontToWidth(&h, &w, m_nXAxisLength, text.c_str(), 2, 2);
   CFont font;
-  MakeTitleFont(&font, h, w, 0, m_nLabelWeight, PROOF_QUALITY);
-  const int x = plot.left + m_nXAxisLength / 2;
+  const int x = FlatXTitleFont(&font, text, &h, &w);
   int y;
   bool below;
   if (m_nTXAxisLayout) {

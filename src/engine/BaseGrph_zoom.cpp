@@ -156,30 +156,33 @@ struct ZoomSnapshot {
   int top, bottom;
 };
 
-void TakeZoomSnapshot(const BaseGrph& g, ZoomSnapshot* out) {
-  ZoomSnapshot& snap = *out;
-  snap.axes.Copy(g.m_naZoomAxes);
-  snap.shares.RemoveAll();
-  for (int i = 0; i < g.m_faZoomAxisShares.GetSize(); ++i) snap.shares.Add(g.m_faZoomAxisShares.GetAt(i));
-  std::copy(g.m_dYAxisZoomMin, g.m_dYAxisZoomMin + 6, snap.yMin);
-  std::copy(g.m_dYAxisZoomMax, g.m_dYAxisZoomMax + 6, snap.yMax);
-  std::copy(g.m_dRYAxisZoomMin, g.m_dRYAxisZoomMin + 6, snap.ryMin);
-  std::copy(g.m_dRYAxisZoomMax, g.m_dRYAxisZoomMax + 6, snap.ryMax);
-  snap.xMin = g.m_dXAxisZoomMin, snap.xMax = g.m_dXAxisZoomMax, snap.txMin = g.m_dTXAxisZoomMin, snap.txMax = g.m_dTXAxisZoomMax;
-  snap.top = g.m_nZoomTopAxis, snap.bottom = g.m_nZoomBottomAxis;
-}
-
-void RestoreZoomSnapshot(BaseGrph& g, const ZoomSnapshot& snap) {
-  g.m_naZoomAxes.Copy(snap.axes);
-  g.m_faZoomAxisShares.RemoveAll();
-  for (int i = 0; i < snap.shares.GetSize(); ++i) g.m_faZoomAxisShares.Add(snap.shares.GetAt(i));
-  std::copy(snap.yMin, snap.yMin + 6, g.m_dYAxisZoomMin);
-  std::copy(snap.yMax, snap.yMax + 6, g.m_dYAxisZoomMax);
-  std::copy(snap.ryMin, snap.ryMin + 6, g.m_dRYAxisZoomMin);
-  std::copy(snap.ryMax, snap.ryMax + 6, g.m_dRYAxisZoomMax);
-  g.m_dXAxisZoomMin = snap.xMin, g.m_dXAxisZoomMax = snap.xMax;
-  g.m_dTXAxisZoomMin = snap.txMin, g.m_dTXAxisZoomMax = snap.txMax;
-  g.m_nZoomTopAxis = snap.top, g.m_nZoomBottomAxis = snap.bottom;
+// The zoom state of g copied into the snapshot, or back from it (restore).
+void CopyZoomState(BaseGrph& g, ZoomSnapshot& snap, bool restore) {
+  auto copy = [restore](auto& live, auto& kept) {
+    if (restore) live = kept;
+    else kept = live;
+  };
+  if (restore) {
+    g.m_naZoomAxes.Copy(snap.axes);
+    g.m_faZoomAxisShares.RemoveAll();
+    for (int i = 0; i < snap.shares.GetSize(); ++i) g.m_faZoomAxisShares.Add(snap.shares.GetAt(i));
+  } else {
+    snap.axes.Copy(g.m_naZoomAxes);
+    snap.shares.RemoveAll();
+    for (int i = 0; i < g.m_faZoomAxisShares.GetSize(); ++i) snap.shares.Add(g.m_faZoomAxisShares.GetAt(i));
+  }
+  for (int i = 0; i < 6; ++i) {
+    copy(g.m_dYAxisZoomMin[i], snap.yMin[i]);
+    copy(g.m_dYAxisZoomMax[i], snap.yMax[i]);
+    copy(g.m_dRYAxisZoomMin[i], snap.ryMin[i]);
+    copy(g.m_dRYAxisZoomMax[i], snap.ryMax[i]);
+  }
+  copy(g.m_dXAxisZoomMin, snap.xMin);
+  copy(g.m_dXAxisZoomMax, snap.xMax);
+  copy(g.m_dTXAxisZoomMin, snap.txMin);
+  copy(g.m_dTXAxisZoomMax, snap.txMax);
+  copy(g.m_nZoomTopAxis, snap.top);
+  copy(g.m_nZoomBottomAxis, snap.bottom);
 }
 
 }  // namespace
@@ -222,7 +225,7 @@ void BaseGrph::OnLButtonUp(UINT flags, CPoint point) {
   c.kU = AxisBandAt(c.box.upperY, 0);
   c.kL = AxisBandAt(c.box.lowerY, views - 1);
   ZoomSnapshot snap;
-  TakeZoomSnapshot(*this, &snap);
+  CopyZoomState(*this, snap, false);
   m_nZoomTopAxis = ViewAxisData(c.kU);
   m_nZoomBottomAxis = ViewAxisData(c.kL);
   ReadZoomCorners(&c);
@@ -241,7 +244,7 @@ void BaseGrph::OnLButtonUp(UINT flags, CPoint point) {
   SetZoomAxes(c);
   if (m_nObjectType == kObjectGraph && !ZoomGraphPoints()) {
     // A refused zoom leaves the view as it was: the next rebuild shows the old ranges.
-    RestoreZoomSnapshot(*this, snap);
+    CopyZoomState(*this, snap, true);
     RBaseEnt::OnLButtonUp(flags, point);
     return;
   }
