@@ -834,6 +834,8 @@ class BaseGrph : public RBaseEnt {
   afx_msg void OnLButtonDown(UINT flags, CPoint point);
   afx_msg void OnMouseMove(UINT flags, CPoint point);
   afx_msg void OnLButtonUp(UINT flags, CPoint point);
+  // The position of value in a graphed list (subsets or points), 0 when it is not there.
+  static int PositionIn(const NCUIntArray* list, int value);
   // The steps of a zoom by the mouse.
   struct ZoomCorners;
   zu::engine::ZoomBoxCorners ZoomBoxInLogicalUnits(const CRect& band, const RECT& client) const;

@@ -363,6 +363,7 @@ struct BaseGrph::YAxisFrame {
   bool outerPart = false;  // labels and the outer part of the major ticks
   int farX = 0;            // the far side of the plot, where grid lines end
   int outside = 0;         // the major ticks' length outside the plot
+  double min = 0, max = 0, units = 0;  // the view range and the scale
   CPen gridPen;
   std::optional<Selected<CPen>> penSel;
 };
@@ -383,6 +384,9 @@ CDC* BaseGrph::BeginYAxis(int k, int pass, BOOL right, YAxisFrame* f) {
   f->outerPart = ShowsLabels(f->mode);
   f->farX = f->drawnRight ? plot.left : plot.right;
   f->outside = f->t + (f->drawnRight ? m_nShadowDepthY : 0);
+  f->min = right ? m_dRYAxisViewMin[k] : m_dYAxisViewMin[k];
+  f->max = right ? m_dRYAxisViewMax[k] : m_dYAxisViewMax[k];
+  f->units = right ? m_dRYAxisUnits[k] : m_dYAxisUnits[k];
   return dc;
 }
 
@@ -459,10 +463,9 @@ void BaseGrph::DrawYAxis(int k, int pass, BOOL right) {
   YAxisFrame f;
   CDC* dc = BeginYAxis(k, pass, right, &f);
   if (!dc) return;
+  const double min = f.min, units = f.units;
   const CRect& plot = m_rectGraphArea;
   const int fh = m_nFontHeight, fw = m_nFontWidth;
-  const double min = right ? m_dRYAxisViewMin[k] : m_dYAxisViewMin[k];
-  const double units = right ? m_dRYAxisUnits[k] : m_dYAxisUnits[k];
   const double major100 = right ? m_dRYTickMajor100[k] : m_dYTickMajor100[k];
   const double minor100 = right ? m_dRYTickMinor100[k] : m_dYTickMinor100[k];
   const int sign = (right ? m_nRYAxisInvert[f.v] : m_nYAxisInvert[f.v]) ? -1 : 1;
@@ -512,12 +515,10 @@ void BaseGrph::DrawLogYAxis(int k, int pass, BOOL right) {
   YAxisFrame f;
   CDC* dc = BeginYAxis(k, pass, right, &f);
   if (!dc) return;
+  const double min = f.min, max = f.max, units = f.units;
+  if (!std::isfinite(min) || !std::isfinite(max) || !std::isfinite(units) || max < min) return;
   const CRect& plot = m_rectGraphArea;
   const int fh = m_nFontHeight, fw = m_nFontWidth;
-  const double min = right ? m_dRYAxisViewMin[k] : m_dYAxisViewMin[k];
-  const double max = right ? m_dRYAxisViewMax[k] : m_dYAxisViewMax[k];
-  const double units = right ? m_dRYAxisUnits[k] : m_dYAxisUnits[k];
-  if (!std::isfinite(min) || !std::isfinite(max) || !std::isfinite(units) || max < min) return;
   const int power = (right ? m_bRYAxisViewLog[k] : m_bYAxisViewLog[k])
                         ? (right ? m_nRYAxisScalePower[f.v] : m_nYAxisScalePower[f.v])
                         : 0;

@@ -122,6 +122,14 @@ int MoveScrollBar(HWND wnd, int barId, int stored, UINT code, UINT position, int
   if (next >= 0 && wnd) ::SetScrollPos(wnd, barId, next, TRUE);
   return next;
 }
+
+// Moves a zoom bar by the steps of the zoomed span and its free part; movable tells whether the
+// range can slide at all.
+int MoveZoomBar(HWND wnd, int barId, int stored, UINT code, UINT position, double span, double free, BOOL* movable) {
+  int line = 1, page = 1;
+  *movable = BaseGrph::ZoomScrollSteps(span, free, &line, &page);
+  return MoveScrollBar(wnd, barId, stored, code, position, line, page, kZoomBar);
+}
 }  // namespace
 
 void BaseGrph::SubsetScroll(UINT code, UINT position) {
@@ -143,10 +151,10 @@ void BaseGrph::SubsetScroll(UINT code, UINT position) {
   const double freeL = m_dYAxisRangeMax[0] - m_dYAxisRangeMin[0] - spanL;
   const double spanR = m_dRYAxisZoomMax[0] - m_dRYAxisZoomMin[0];
   const double freeR = m_dRYAxisRangeMax[0] - m_dRYAxisRangeMin[0] - spanR;
-  int line = 1, page = 1;
-  const BOOL movable = m_bYAxisInView[0] ? ZoomScrollSteps(spanL, freeL, &line, &page)
-                                         : ZoomScrollSteps(spanR, freeR, &line, &page);
-  const int next = MoveScrollBar(wnd, barId, m_nYZoomScrollPos, code, position, line, page, kZoomBar);
+  BOOL movable = FALSE;
+  const bool left = m_bYAxisInView[0] != 0;
+  const int next =
+      MoveZoomBar(wnd, barId, m_nYZoomScrollPos, code, position, left ? spanL : spanR, left ? freeL : freeR, &movable);
   if (next < 0) return;
   if (code == SB_THUMBTRACK) {
     ForwardScroll(message, code, next);
@@ -199,10 +207,9 @@ void BaseGrph::PointScroll(UINT code, UINT position) {
   const double freeX = end - m_dXAxisRangeMin - spanX;
   const double spanT = m_dTXAxisZoomMax - m_dTXAxisZoomMin;
   const double freeT = m_dTXAxisRangeMax - m_dTXAxisRangeMin - spanT;
-  int line = 1, page = 1;
-  const BOOL movable =
-      m_bXAxisInUse ? ZoomScrollSteps(spanX, freeX, &line, &page) : ZoomScrollSteps(spanT, freeT, &line, &page);
-  const int next = MoveScrollBar(wnd, barId, m_nPointScrollPos, code, position, line, page, kZoomBar);
+  BOOL movable = FALSE;
+  const int next = MoveZoomBar(wnd, barId, m_nPointScrollPos, code, position, m_bXAxisInUse ? spanX : spanT,
+                               m_bXAxisInUse ? freeX : freeT, &movable);
   if (next < 0) return;
   if (code == SB_THUMBTRACK) {
     ForwardScroll(message, code, next);

@@ -15,6 +15,13 @@ constexpr double kThin = 2.9999999242136255e-05;
 
 }  // namespace
 
+int BaseGrph::PositionIn(const NCUIntArray* list, int value) {
+  if (!list) return 0;
+  for (int i = 0; i < list->GetSize(); ++i)
+    if (static_cast<int>(list->GetAt(i)) == value) return i;
+  return 0;
+}
+
 void BaseGrph::DrawRubberBand(HDC hdc) {
   if (!hdc) return;
   CDC dc;
@@ -35,14 +42,6 @@ void BaseGrph::DrawRubberBand(HDC hdc) {
 }
 
 namespace {
-
-// The position of value in a graphed list, 0 when it is not there.
-int PositionIn(const NCUIntArray* list, int value) {
-  if (!list) return 0;
-  for (int i = 0; i < list->GetSize(); ++i)
-    if (static_cast<int>(list->GetAt(i)) == value) return i;
-  return 0;
-}
 
 // The band drawn once on the view window's DC.
 void BandOnView(BaseGrph& g, HWND view) {
