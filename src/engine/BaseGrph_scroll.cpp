@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/BaseGrph.h"
+#include "engine/zoombox.h"
 
 BEGIN_MESSAGE_MAP(BaseGrph, RBaseEnt)
   ON_WM_VSCROLL()
@@ -37,6 +38,11 @@ int MoveBar(UINT code, int pos, int thumb, int line, int page, int last) {
   }
 }
 
+zu::engine::ZoomBarMove BarMove(UINT code) {
+  if (code == SB_TOP) return zu::engine::ZoomBarMove::Top;
+  if (code == SB_BOTTOM) return zu::engine::ZoomBarMove::Bottom;
+  return zu::engine::ZoomBarMove::Position;
+}
 }  // namespace
 
 BOOL BaseGrph::ZoomScrollSteps(double span, double free, int* line, int* page) {
@@ -161,25 +167,14 @@ void BaseGrph::SubsetScroll(UINT code, UINT position) {
     return;
   }
   if (movable) {
-    if (code == SB_TOP) {
-      m_dYAxisZoomMax[0] = m_dYAxisRangeMax[0];
-      m_dYAxisZoomMin[0] = m_dYAxisRangeMax[0] - spanL;
-      m_dRYAxisZoomMax[0] = m_dRYAxisRangeMax[0];
-      m_dRYAxisZoomMin[0] = m_dRYAxisRangeMax[0] - spanR;
-    } else if (code == SB_BOTTOM) {
-      m_dYAxisZoomMin[0] = m_dYAxisRangeMin[0];
-      m_dYAxisZoomMax[0] = m_dYAxisRangeMin[0] + spanL;
-      m_dRYAxisZoomMin[0] = m_dRYAxisRangeMin[0];
-      m_dRYAxisZoomMax[0] = m_dRYAxisRangeMin[0] + spanR;
-    } else {
-      const double f = next / 30000.0;
-      m_dYAxisZoomMax[0] = m_dYAxisRangeMax[0] - f * freeL;
-      m_dYAxisZoomMin[0] = m_dYAxisZoomMax[0] - spanL;
-      if (freeR > 0.0) {
-        m_dRYAxisZoomMax[0] = m_dRYAxisRangeMax[0] - f * freeR;
-        m_dRYAxisZoomMin[0] = m_dRYAxisZoomMax[0] - spanR;
-      }
-    }
+    const zu::engine::ZoomBarMove move = BarMove(code);
+    const double f = next / 30000.0;
+    zu::engine::SlideZoomRange(move, f, m_dYAxisRangeMin[0], m_dYAxisRangeMax[0], spanL, freeL, true, &m_dYAxisZoomMin[0],
+                               &m_dYAxisZoomMax[0]);
+    // The right scale follows the position only when it has room to move.
+    if (move != zu::engine::ZoomBarMove::Position || freeR > 0.0)
+      zu::engine::SlideZoomRange(move, f, m_dRYAxisRangeMin[0], m_dRYAxisRangeMax[0], spanR, freeR, true,
+                                 &m_dRYAxisZoomMin[0], &m_dRYAxisZoomMax[0]);
   }
   m_nYZoomScrollPos = next;
   // The subset page stays as it is: the zoom position has its own member.
@@ -216,26 +211,15 @@ void BaseGrph::PointScroll(UINT code, UINT position) {
     return;
   }
   if (movable) {
-    if (code == SB_TOP) {
-      m_dXAxisZoomMin = m_dXAxisRangeMin;
-      m_dXAxisZoomMax = m_dXAxisRangeMin + spanX;
-      m_dTXAxisZoomMin = m_dTXAxisRangeMin;
-      m_dTXAxisZoomMax = m_dTXAxisRangeMin + spanT;
-    } else if (code == SB_BOTTOM) {
-      m_dXAxisZoomMax = end;
-      m_dXAxisZoomMin = end - spanX;
-      m_dTXAxisZoomMax = m_dTXAxisRangeMax;
-      m_dTXAxisZoomMin = m_dTXAxisRangeMax - spanT;
-    } else {
-      const double f = next / 30000.0;
-      m_dXAxisZoomMin = f * freeX + m_dXAxisRangeMin;
-      m_dXAxisZoomMax = spanX + m_dXAxisZoomMin;
-      if (freeT > 0.0) {
-        m_dTXAxisZoomMin = f * freeT + m_dTXAxisRangeMin;
-        m_dTXAxisZoomMax = spanT + m_dTXAxisZoomMin;
-      }
-    }
+    const zu::engine::ZoomBarMove move = BarMove(code);
+    const double f = next / 30000.0;
+    zu::engine::SlideZoomRange(move, f, m_dXAxisRangeMin, end, spanX, freeX, false, &m_dXAxisZoomMin, &m_dXAxisZoomMax);
+    // The top X scale follows the position only when it has room to move.
+    if (move != zu::engine::ZoomBarMove::Position || freeT > 0.0)
+      zu::engine::SlideZoomRange(move, f, m_dTXAxisRangeMin, m_dTXAxisRangeMax, spanT, freeT, false, &m_dTXAxisZoomMin,
+                                 &m_dTXAxisZoomMax);
   }
+
   ScrollPoints(next);
   if (m_hWnd && ::IsWindow(m_hWnd)) ForwardScroll(message, code, next);
 }

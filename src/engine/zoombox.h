@@ -36,4 +36,25 @@ inline ZoomBoxCorners ResolveZoomBox(int startX, int startY, int endX, int endY,
   return c;
 }
 
+// A zoom bar's move: to its top, to its bottom, or to a position.
+enum class ZoomBarMove { Top, Bottom, Position };
+
+// Where a bar's move puts a zoomed range of span inside [rangeMin, rangeMax] with free room
+// beside it: at one end, or the fraction f of the free room from the bar's top. The top of a
+// value axis's bar shows the largest values (fromTop), that of an X bar the smallest.
+inline void SlideZoomRange(ZoomBarMove move, double f, double rangeMin, double rangeMax, double span, double free,
+                           bool fromTop, double* lo, double* hi) {
+  const bool atMax = move == (fromTop ? ZoomBarMove::Top : ZoomBarMove::Bottom);
+  const bool atMin = move == (fromTop ? ZoomBarMove::Bottom : ZoomBarMove::Top);
+  if (atMax) {
+    *hi = rangeMax, *lo = rangeMax - span;
+  } else if (atMin) {
+    *lo = rangeMin, *hi = rangeMin + span;
+  } else if (fromTop) {
+    *hi = rangeMax - f * free, *lo = *hi - span;
+  } else {
+    *lo = f * free + rangeMin, *hi = span + *lo;
+  }
+}
+
 }  // namespace zu::engine

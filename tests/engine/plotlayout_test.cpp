@@ -222,6 +222,40 @@ TEST(ZoomBox, CornersInLogicalUnitsLimitedToTheBands) {
   }
 }
 
+TEST(ZoomBox, BarMovesSlideTheZoomedRange) {
+  // A range of 0..100 zoomed to a span of 20: 80 free.
+  struct Case {
+    ZoomBarMove move;
+    double f;
+    bool fromTop;
+    double lo, hi;
+  } cases[] = {
+      {ZoomBarMove::Top, 0.3, true, 80, 100},  // a value axis's bar top shows the largest values
+      {ZoomBarMove::Bottom, 0.3, true, 0, 20},
+      {ZoomBarMove::Position, 0.0, true, 80, 100},
+      {ZoomBarMove::Position, 0.25, true, 60, 80},
+      {ZoomBarMove::Position, 1.0, true, 0, 20},
+      {ZoomBarMove::Top, 0.3, false, 0, 20},  // an X bar's top shows the smallest
+      {ZoomBarMove::Bottom, 0.3, false, 80, 100},
+      {ZoomBarMove::Position, 0.25, false, 20, 40},
+      {ZoomBarMove::Position, 1.0, false, 80, 100},
+  };
+  for (const Case& c : cases) {
+    double lo = -1, hi = -1;
+    SlideZoomRange(c.move, c.f, 0.0, 100.0, 20.0, 80.0, c.fromTop, &lo, &hi);
+    EXPECT_DOUBLE_EQ(lo, c.lo) << static_cast<int>(c.move) << " " << c.f << " " << c.fromTop;
+    EXPECT_DOUBLE_EQ(hi, c.hi) << static_cast<int>(c.move) << " " << c.f << " " << c.fromTop;
+  }
+  // No free room (the whole range zoomed) and a negative span leave the range where the ends say.
+  double lo = 0, hi = 0;
+  SlideZoomRange(ZoomBarMove::Position, 0.5, -10.0, 10.0, 20.0, 0.0, true, &lo, &hi);
+  EXPECT_DOUBLE_EQ(hi, 10.0);
+  EXPECT_DOUBLE_EQ(lo, -10.0);
+  SlideZoomRange(ZoomBarMove::Top, 0.5, -10.0, 10.0, -5.0, 25.0, false, &lo, &hi);
+  EXPECT_DOUBLE_EQ(lo, -10.0);
+  EXPECT_DOUBLE_EQ(hi, -15.0);
+}
+
 TEST(LegendSample, LineTypesAsBarsAndGaps) {
   // Text 20 wide, 50 high: dash 100, dot 30, gap 15, bar height 15.
   struct Case {
