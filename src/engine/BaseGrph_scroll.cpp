@@ -43,6 +43,25 @@ zu::engine::ZoomBarMove BarMove(UINT code) {
   if (code == SB_BOTTOM) return zu::engine::ZoomBarMove::Bottom;
   return zu::engine::ZoomBarMove::Position;
 }
+
+// One scale of a zoom bar: its whole range, the zoomed span and its free room, and the zoom
+// range it moves.
+struct ZoomScale {
+  double rangeMin, rangeMax, span, free;
+  double* lo;
+  double* hi;
+};
+
+// The zoomed ranges of a bar's two scales after its move to next; the second follows the bar's
+// position only when it has room to move.
+void SlideZoomScales(UINT code, int next, bool fromTop, const ZoomScale& first, const ZoomScale& second) {
+  const zu::engine::ZoomBarMove move = BarMove(code);
+  const double f = next / 30000.0;
+  zu::engine::SlideZoomRange(move, f, first.rangeMin, first.rangeMax, first.span, first.free, fromTop, first.lo, first.hi);
+  if (move != zu::engine::ZoomBarMove::Position || second.free > 0.0)
+    zu::engine::SlideZoomRange(move, f, second.rangeMin, second.rangeMax, second.span, second.free, fromTop, second.lo,
+                               second.hi);
+}
 }  // namespace
 
 BOOL BaseGrph::ZoomScrollSteps(double span, double free, int* line, int* page) {
@@ -166,16 +185,11 @@ void BaseGrph::SubsetScroll(UINT code, UINT position) {
     ForwardScroll(message, code, next);
     return;
   }
-  if (movable) {
-    const zu::engine::ZoomBarMove move = BarMove(code);
-    const double f = next / 30000.0;
-    zu::engine::SlideZoomRange(move, f, m_dYAxisRangeMin[0], m_dYAxisRangeMax[0], spanL, freeL, true, &m_dYAxisZoomMin[0],
-                               &m_dYAxisZoomMax[0]);
-    // The right scale follows the position only when it has room to move.
-    if (move != zu::engine::ZoomBarMove::Position || freeR > 0.0)
-      zu::engine::SlideZoomRange(move, f, m_dRYAxisRangeMin[0], m_dRYAxisRangeMax[0], spanR, freeR, true,
-                                 &m_dRYAxisZoomMin[0], &m_dRYAxisZoomMax[0]);
-  }
+  if (movable)
+    SlideZoomScales(code, next, true,
+                    ZoomScale{m_dYAxisRangeMin[0], m_dYAxisRangeMax[0], spanL, freeL, &m_dYAxisZoomMin[0], &m_dYAxisZoomMax[0]},
+                    ZoomScale{m_dRYAxisRangeMin[0], m_dRYAxisRangeMax[0], spanR, freeR, &m_dRYAxisZoomMin[0],
+                              &m_dRYAxisZoomMax[0]});
   m_nYZoomScrollPos = next;
   // The subset page stays as it is: the zoom position has its own member.
   ScrollSubsets(m_nSubsetScrollPos);
@@ -210,15 +224,9 @@ void BaseGrph::PointScroll(UINT code, UINT position) {
     ForwardScroll(message, code, next);
     return;
   }
-  if (movable) {
-    const zu::engine::ZoomBarMove move = BarMove(code);
-    const double f = next / 30000.0;
-    zu::engine::SlideZoomRange(move, f, m_dXAxisRangeMin, end, spanX, freeX, false, &m_dXAxisZoomMin, &m_dXAxisZoomMax);
-    // The top X scale follows the position only when it has room to move.
-    if (move != zu::engine::ZoomBarMove::Position || freeT > 0.0)
-      zu::engine::SlideZoomRange(move, f, m_dTXAxisRangeMin, m_dTXAxisRangeMax, spanT, freeT, false, &m_dTXAxisZoomMin,
-                                 &m_dTXAxisZoomMax);
-  }
+  if (movable)
+    SlideZoomScales(code, next, false, ZoomScale{m_dXAxisRangeMin, end, spanX, freeX, &m_dXAxisZoomMin, &m_dXAxisZoomMax},
+                    ZoomScale{m_dTXAxisRangeMin, m_dTXAxisRangeMax, spanT, freeT, &m_dTXAxisZoomMin, &m_dTXAxisZoomMax});
 
   ScrollPoints(next);
   if (m_hWnd && ::IsWindow(m_hWnd)) ForwardScroll(message, code, next);
