@@ -17,13 +17,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-int PositionIn(const NCUIntArray* list, int value) {
-  if (!list) return 0;
-  for (int i = 0; i < list->GetSize(); ++i)
-    if (static_cast<int>(list->GetAt(i)) == value) return i;
-  return 0;
-}
-
 void Outline(HDC dc, const RECT& r) {
   const int old = SetROP2(dc, R2_NOT);
   MoveToEx(dc, r.left, r.top, nullptr);

@@ -15,7 +15,13 @@ inline constexpr int kMaxAxes = 6;
 inline constexpr size_t kPromptTextMax = 160;
 inline constexpr size_t kPromptDateMax = 48;
 
+class CFont;
 class CPen;
+namespace zu::engine {
+struct SideRooms;
+struct XRooms;
+struct ZoomBoxCorners;
+}  // namespace zu::engine
 
 class BaseGrph : public RBaseEnt {
   DECLARE_DYNCREATE(BaseGrph)
@@ -66,6 +72,22 @@ class BaseGrph : public RBaseEnt {
   void LayoutLegend(int availableWidth);
   void DrawLegend();
   void DrawLegendEntry(CDC* dc, int x, int y, int id, char letter, int axis, int skipped);
+  // The steps of the legend layout and of an entry.
+  void BuildBandLegend();
+  int LegendTextWidth(const char* text, int extraChars);
+  int WidestLegendLabel(bool bandsBuilt);
+  int LegendEntryWidth(bool bandsBuilt, int* annotations);
+  int CountLegendEntries(bool bandsBuilt, int annotations) const;
+  void LayoutLegendColumns(int n, int availableWidth, bool bandsBuilt);
+  void LayoutLegendRows(int n, int rowWidth, bool bandsBuilt);
+  struct LegendSample;
+  std::string LegendEntryText(int index, bool annotation, bool band) const;
+  void LegendSampleColours(int index, bool annotation, int kind, COLORREF* fill, COLORREF* outline);
+  LegendSample ChooseLegendSample(int index, bool annotation, int kind, UINT pointType, int v) const;
+  void DrawLegendMarkerSample(CDC* dc, int x, int y, int code, COLORREF fill);
+  void DrawLegendLineSample(CDC* dc, int x, int y, int lineType, UINT pointType, COLORREF fill, COLORREF outline,
+                            bool annotation);
+  void DrawLegendBoxSample(CDC* dc, int x, int y, UINT pointType, COLORREF fill, bool noMarker);
 
   // Y value of a cell (0 outside the data; cell indexes are 64-bit so that no product wraps).
   double YValueAt(long long cell) const;
@@ -620,6 +642,37 @@ class BaseGrph : public RBaseEnt {
   // Lays the plot out: 1 done, 0 the texts do not fit (the font-size level was raised), -1 a
   // scale is zero.
   int ComputeLayout();
+  // The steps of the layout, in the order it runs them.
+  struct LayoutGrants;
+  void ResetLayoutRooms();
+  void CheckTableMode();
+  void ReserveYAxisRooms(bool right);
+  int OverlapGroupsLabelRoom(bool right) const;
+  void ReserveXLabelRooms();
+  void ReserveXTickAndTitleRooms();
+  int LegendAbove() const;
+  int LegendBelow() const;
+  int TopLegendGap() const;
+  void SetPointLabelOrientation();
+  void ReserveAnnotationCaptions();
+  void ReserveTopXCaption();
+  int TurnedCaptionRoom(const char* text);
+  int RunLayoutPasses(const CRect& entry);
+  void ReserveTurnedPointLabels();
+  long long LayoutHeightNeed() const;
+  bool FitTableRows();
+  void ThinTableColumns(int usedHeight);
+  zu::engine::XRooms CurrentXRooms() const;
+  zu::engine::SideRooms SideRoomsDrawn(bool rightSide) const;
+  void PlaceGraphAlone(CRect* r);
+  void PlaceGraphWithTable(CRect* r, LayoutGrants* grants);
+  void SplitAxisBands(const CRect& r);
+  void PlaceTable(const CRect& r);
+  void ApplyAxisScales();
+  bool WidenForDecimals(LayoutGrants* grants);
+  bool WidenYLabelsForDecimals(bool right, LayoutGrants* grants);
+  bool LimitTurnedLabelFont();
+  int CheckLayoutScales();
   static int MaxIntegerDigits(double min, double max, int power, BOOL logFlag);
   void ComputeTickStep(int viewAxis, int which);
   void ComputeTickSteps();
@@ -629,6 +682,18 @@ class BaseGrph : public RBaseEnt {
   void DrawYAxis(int k, int pass, BOOL right);
   void DrawLogYAxis(int k, int pass, BOOL right);
   void DrawAxisTitles(BOOL noYTitles);
+  // The steps of the axis titles.
+  void MakeTitleFont(CFont* font, int h, int w, int escapement, int weight, int quality);
+  void SetTitleColour(CDC* dc, int setting);
+  void DrawFlatTitle(CDC* dc, CFont* font, int alignAfterSelect, int x, int y, const std::string& text, int h, int w,
+                     bool below, int kind, int data1, int data2);
+  void DrawTurnedTitle(CDC* dc, CFont* font, int x, int y, const std::string& text, int h, int length, bool upwards,
+                       int kind, int data1, int data2);
+  void DrawHorizontalYTitle(CDC* dc, int k, bool right, const std::string& text);
+  void DrawTurnedYTitle(CDC* dc, int k, bool right, const std::string& text);
+  int FlatXTitleFont(CFont* font, const std::string& text, int* h, int* w);
+  void DrawXTitle(CDC* dc);
+  void DrawTXTitle(CDC* dc);
   void DrawLimitBands();
   void FitTextToWidth(int* height, int* width, LPCSTR text, int maxLength, int* length);
   // The Graph and SGraph image until their chart types build their own: everything but the
@@ -639,6 +704,8 @@ class BaseGrph : public RBaseEnt {
   virtual void DrawOverAxes();
   // Runs the axes of one pass (1 behind the data, 2 in front of it, 0 everything).
   void DrawAxes(int pass);
+  // The left and right Y axes of every view axis, linear or logarithmic.
+  void DrawYAxes(int pass);
 
   // Layout state besides the rooms: the caption slack on each side, the table's label column.
   int m_nLeftSlack = 0;
@@ -679,6 +746,13 @@ class BaseGrph : public RBaseEnt {
   struct YAxisFrame;
   bool PrepareYAxis(int k, int pass, BOOL right, CDC* dc, YAxisFrame* frame);
   int YLabelTop(int k, int y, bool lastBand);
+  // The steps both Y axes share, and those of the linear X axis.
+  CDC* BeginYAxis(int k, int pass, BOOL right, YAxisFrame* frame);
+  void DrawYMinorTick(CDC* dc, const YAxisFrame& frame, int pass, int y);
+  void DrawYMajorTick(CDC* dc, const YAxisFrame& frame, int pass, int y);
+  struct XLabelFrame;
+  bool MakeXLabelFont(CDC* dc, BOOL top, CFont* font, int* separators);
+  void DrawXTickLabel(CDC* dc, CFont& font, const XLabelFrame& frame, int x, double xf, double value100);
   std::string YTitleText(int k, bool right) const;
   void SetAxesInView();
   // The hot-spot lists at the start of a build of action over n graphed cells.
@@ -760,6 +834,20 @@ class BaseGrph : public RBaseEnt {
   afx_msg void OnLButtonDown(UINT flags, CPoint point);
   afx_msg void OnMouseMove(UINT flags, CPoint point);
   afx_msg void OnLButtonUp(UINT flags, CPoint point);
+  // The position of value in a graphed list (subsets or points), 0 when it is not there.
+  static int PositionIn(const NCUIntArray* list, int value);
+  // The steps of a zoom by the mouse.
+  struct ZoomCorners;
+  zu::engine::ZoomBoxCorners ZoomBoxInLogicalUnits(const CRect& band, const RECT& client) const;
+  int AxisBandAt(int y, int fallback) const;
+  double ZoomViewEnd(double v, int log) const;
+  void ReadZoomCorners(ZoomCorners* corners) const;
+  void SetZoomRanges(const ZoomCorners& corners);
+  void SetZoomAxes(const ZoomCorners& corners);
+  void SetZoomOverlapAxes(const ZoomCorners& corners, float height);
+  double ViewEndOf(int k, bool right, bool max) const;
+  void SetZoomSlot(int t, int k, double lo, double hi, double rlo, double rhi);
+  bool ZoomGraphPoints();
   afx_msg void OnLButtonDblClk(UINT flags, CPoint point);
   void SubsetScroll(UINT code, UINT position);
   void PointScroll(UINT code, UINT position);

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/BaseGrph.h"
 #include "engine/axistext.h"
+#include "engine/plotlayout.h"
 #include "platform/afx/dc.h"
 #include "platform/kernel/saturate.h"
 
@@ -109,97 +111,78 @@ void BaseGrph::Line(CDC* dc, int x1, int y1, int x2, int y2) {
   dc->LineTo(x2, y2);
 }
 
+// What the tick labels of a linear X axis share along the walk.
+struct BaseGrph::XLabelFrame {
+  bool top = false;
+  bool atTop = false;
+  bool vertical = false;
+  double min = 0, max = 0, units = 0;
+  int sign = 1;
+  int edge = 0;
+  zu::engine::LinearLabelRule rule;
+};
+
 void BaseGrph::DrawXAxis(int pass, BOOL top, int yPos) {
   const int mode = top ? m_nTXAxisTickLabels : m_nXAxisTickLabels;
   if (!(top ? m_bTXAxisInUse : m_bXAxisInUse) || mode >= 4 || mode < 0) return;
   CDC* dc = AxisDC();
   if (!dc) return;
   const CRect& plot = m_rectGraphArea;
-  const int fh = m_nFontHeight, fw = m_nFontWidth;
-  const float aspect = m_fPixelAspect > 0 ? m_fPixelAspect : 1.0f;
+  const int fh = m_nFontHeight;
   const bool gridAllowed = !top || !m_bXAxisInUse;
+  XLabelFrame f;
+  f.top = top;
   // With the swapped layout the top axis sits at the bottom and the bottom one at the top.
-  const bool atTop = m_nTXAxisLayout ? !top : top;
+  f.atTop = m_nTXAxisLayout ? !top : top;
 
   PrepareAxisColours(dc, pass, top ? m_nTXAxisColor : m_nXAxisColor);
   CPen gridPen;
   MakeGridPen(&gridPen);
   Selected<CPen> penSel(dc, &gridPen);
 
-  const double min = top ? m_dTXAxisViewMin : m_dXAxisViewMin;
-  const double max = top ? m_dTXAxisViewMax : m_dXAxisViewMax;
-  const double units = top ? m_dTXAxisUnits : m_dXAxisUnits;
+  f.min = top ? m_dTXAxisViewMin : m_dXAxisViewMin;
+  f.max = top ? m_dTXAxisViewMax : m_dXAxisViewMax;
+  f.units = top ? m_dTXAxisUnits : m_dXAxisUnits;
+  f.sign = (top ? m_nTXAxisInvert : m_nXAxisInvert) ? -1 : 1;
   const double major100 = top ? m_dTXTickMajor100 : m_dXTickMajor100;
   const double minor100 = top ? m_dTXTickMinor100 : m_dXTickMinor100;
-  const CString& ps = top ? m_szTXAxisPrefixSuffix : m_szXAxisPrefixSuffix;
-  const CString& format = top ? m_szTXLabelFormat : m_szXLabelFormat;
-  const int sign = (top ? m_nTXAxisInvert : m_nXAxisInvert) ? -1 : 1;
   const bool values = !m_bPointXAxis;
 
-  // Label font.
   CFont font;
-  bool verticalLabels = false;
   int separators = top ? m_nTXSeparatorCount : m_nXSeparatorCount;
-  if (pass != 1 && values) {
-    verticalLabels = m_nPointLabelOrientation != 0;
-    int h = fh, w = fw;
-    int escapement = 0;
-    if (verticalLabels) {
-      escapement = m_nXLabelsVertical ? 900 : 2700;
-      dc->SetTextAlign(TA_LEFT | TA_TOP);
-    } else {
-      dc->SetTextAlign(TA_CENTER | TA_TOP);
-      char a[64], b[64];
-      int la = std::snprintf(a, sizeof a, format.IsEmpty() ? "%.0f" : static_cast<LPCSTR>(format), min);
-      int lb = std::snprintf(b, sizeof b, format.IsEmpty() ? "%.0f" : static_cast<LPCSTR>(format), max);
-      int c = std::clamp(std::max(la, lb), 0, 63) + 3;
-      const zu::engine::PrefixSuffixCounts counts = zu::engine::CountPrefixSuffix(ps);
-      if (counts.separators) {
-        separators = zu::engine::SeparatorCount(c);
-        c += separators;
-      }
-      c += counts.prefixLength + counts.suffixLength;
-      const double stepUnits = major100 / 100.0 * units;
-      if (stepUnits < static_cast<double>(fw) * c) {
-        w = TruncFinite(stepUnits / c);
-        h = TruncFinite(w / 0.425532 * aspect);
-      }
-    }
-    font.CreateFont(h, w, escapement, escapement, m_nLabelWeight, static_cast<BYTE>(m_nLabelItalicInUse),
-                    static_cast<BYTE>(m_nLabelUnderlineInUse), 0, static_cast<BYTE>(m_nCharSet), 0, 0, 0, FF_ROMAN,
-                    m_szLabelFontInUse);
-  }
+  if (pass != 1 && values) f.vertical = MakeXLabelFont(dc, top, &font, &separators);
   std::unique_ptr<Selected<CFont>> fontSel;
   if (font.GetSafeHandle()) fontSel = std::make_unique<Selected<CFont>>(dc, &font);
 
-  const int edge = atTop ? plot.top : (yPos ? yPos : plot.bottom);
-  const int farEdge = atTop ? (yPos ? yPos : plot.bottom) : plot.top;
-  const int inward = atTop ? 1 : -1;  // towards the plot
+  f.edge = f.atTop ? plot.top : (yPos ? yPos : plot.bottom);
+  const int edge = f.edge;
+  const int farEdge = f.atTop ? (yPos ? yPos : plot.bottom) : plot.top;
+  const int inward = f.atTop ? 1 : -1;  // towards the plot
   if (m_nAxisHotSpots && pass != 1)
-    m_aTableHotSpots.Add(plot.left, edge - fh / 2, plot.right, edge + fh / 2, ZUHS_XAXIS, atTop ? 1 : 0, 0);
+    m_aTableHotSpots.Add(plot.left, edge - fh / 2, plot.right, edge + fh / 2, ZUHS_XAXIS, f.atTop ? 1 : 0, 0);
 
   float offset = 0;
-  TickWalk walk = PlanTicks(min, minor100, major100, units, m_nXAxisLength, m_nXAxisWholeNumbers != 0, &offset);
+  TickWalk walk = PlanTicks(f.min, minor100, major100, f.units, m_nXAxisLength, m_nXAxisWholeNumbers != 0, &offset);
   if (!top) m_fXFirstTickOffset = offset;
   double x0 = plot.left + offset;
   const int interval = std::max(TruncFinite(major100 / 100.0), 1);
   const bool pointAxis = m_bPointXAxis && !top;
   if (pointAxis && m_nGraphAndTableInUse == 0 && m_nFirstLabelledPoint >= 1 && m_nLabelledPoints != 0) {
-    x0 -= (interval - m_nFirstLabelledPoint) * units;
+    x0 -= (interval - m_nFirstLabelledPoint) * f.units;
     walk.first100 -= (interval - m_nFirstLabelledPoint) * 100.0;
   }
-  const int outer = (atTop || yPos) ? fh / 2 : TruncFinite(0.75 * fh);
+  const int outer = (f.atTop || yPos) ? fh / 2 : TruncFinite(0.75 * fh);
   const bool minorGrid = (top ? m_nTXAxisGrid : m_nXAxisGrid) && (m_nGridLinesInUse == 0 || m_nGridLinesInUse == 2);
   const bool majorGrid = gridAllowed && m_nGridLinesInUse != 1 && m_nGridLinesInUse != 3;
   const bool outerPart = ShowsLabels(mode);
-  int majors = 0;
-  zu::engine::LinearLabelRule rule;
-  rule.format = format.IsEmpty() ? "%.0f" : static_cast<LPCSTR>(format);
-  rule.maxChars = 17;
-  rule.separators = separators;
-  rule.decimal = m_szDecimalSep[0] ? m_szDecimalSep[0] : '.';
-  rule.prefixSuffix = ps;
+  const CString& format = top ? m_szTXLabelFormat : m_szXLabelFormat;
+  f.rule.format = format.IsEmpty() ? "%.0f" : static_cast<LPCSTR>(format);
+  f.rule.maxChars = 17;
+  f.rule.separators = separators;
+  f.rule.decimal = m_szDecimalSep[0] ? m_szDecimalSep[0] : '.';
+  f.rule.prefixSuffix = top ? m_szTXAxisPrefixSuffix : m_szXAxisPrefixSuffix;
 
+  int majors = 0;
   for (int i = 0; i < walk.limit; ++i) {
     const double xf = x0 + i * walk.unitsPerStep;
     if (!(xf < plot.right + 1) || (walk.unitsPerStep <= 0 && i > 0)) break;
@@ -226,40 +209,84 @@ void BaseGrph::DrawXAxis(int pass, BOOL top, int yPos) {
     else from = edge + inward * (fh / 2);
     const int to = (pass == 1 || !outerPart) ? edge : edge - inward * outer;
     Line(dc, x, from, x, to);
-
-    // Label.
     if (pass == 1 || yPos != 0 || !outerPart || !values) continue;
-    const double value = (m_nXAxisWholeNumbers ? min + (xf - plot.left) / units : value100 / 100.0) * sign;
-    std::string text = zu::engine::LinearTickLabel(std::fabs(value) < 1e-12 * std::max(std::fabs(max - min), 1e-300) ? 0.0 : value, rule);
-    int lx = x;
-    int ly = atTop ? plot.top - m_nTXTickLength / 2 - fh : edge + m_nXTickLength;
-    if (verticalLabels) {
-      if (m_nXAxisTickOption && !top) text = zu::engine::StationLabel(text);
-      const int esc = m_nXLabelsVertical ? 900 : 2700;
-      if (atTop) ly += TruncFinite(0.8 * fh);
-      if (!atTop && esc == 2700) lx += TruncFinite(1.25 * fw);
-      if (atTop && esc == 900) lx -= TruncFinite(1.25 * fw);
-      if (!atTop && esc == 900) lx -= fw;
-      if (atTop && esc == 2700) lx += fw;
-      int extent = 0;
-      if (m_pLayoutDC) {
-        CFont measure;
-        LOGFONTA lf = {};
-        font.GetLogFont(&lf);
-        lf.lfEscapement = lf.lfOrientation = 900;
-        lf.lfWeight = 400;
-        measure.CreateFontIndirect(&lf);
-        CFont* old = m_pLayoutDC->SelectObject(&measure);
-        extent = m_pLayoutDC->GetTextExtent(text.c_str(), static_cast<int>(text.size())).cx;
-        m_pLayoutDC->SelectObject(old);
-      }
-      const int dy = TruncFinite(extent * aspect);
-      // Text turned by 900 reads upwards from its start point, by 2700 downwards.
-      if (esc == 900) ly += atTop ? 0 : dy;
-      else ly -= atTop ? dy : 0;
-    }
-    dc->TextOut(lx, ly, text.c_str(), static_cast<int>(text.size()));
+    DrawXTickLabel(dc, font, f, x, xf, value100);
   }
+}
+
+// The label font of a linear X axis: turned text when the setting asks for it, else the base
+// font narrowed until the widest label fits the major step. Answers whether the labels turn.
+bool BaseGrph::MakeXLabelFont(CDC* dc, BOOL top, CFont* font, int* separators) {
+  const int fh = m_nFontHeight, fw = m_nFontWidth;
+  const float aspect = m_fPixelAspect > 0 ? m_fPixelAspect : 1.0f;
+  const bool vertical = m_nPointLabelOrientation != 0;
+  int h = fh, w = fw;
+  int escapement = 0;
+  if (vertical) {
+    escapement = m_nXLabelsVertical ? 900 : 2700;
+    dc->SetTextAlign(TA_LEFT | TA_TOP);
+  } else {
+    dc->SetTextAlign(TA_CENTER | TA_TOP);
+    const CString& format = top ? m_szTXLabelFormat : m_szXLabelFormat;
+    const double min = top ? m_dTXAxisViewMin : m_dXAxisViewMin;
+    const double max = top ? m_dTXAxisViewMax : m_dXAxisViewMax;
+    char a[64], b[64];
+    int la = std::snprintf(a, sizeof a, format.IsEmpty() ? "%.0f" : static_cast<LPCSTR>(format), min);
+    int lb = std::snprintf(b, sizeof b, format.IsEmpty() ? "%.0f" : static_cast<LPCSTR>(format), max);
+    int c = std::clamp(std::max(la, lb), 0, 63) + 3;
+    const zu::engine::PrefixSuffixCounts counts =
+        zu::engine::CountPrefixSuffix(top ? m_szTXAxisPrefixSuffix : m_szXAxisPrefixSuffix);
+    if (counts.separators) {
+      *separators = zu::engine::SeparatorCount(c);
+      c += *separators;
+    }
+    c += counts.prefixLength + counts.suffixLength;
+    const double stepUnits = (top ? m_dTXTickMajor100 : m_dXTickMajor100) / 100.0 * (top ? m_dTXAxisUnits : m_dXAxisUnits);
+    zu::engine::NarrowFontToStep(stepUnits, c, aspect, &h, &w);
+  }
+  font->CreateFont(h, w, escapement, escapement, m_nLabelWeight, static_cast<BYTE>(m_nLabelItalicInUse),
+                   static_cast<BYTE>(m_nLabelUnderlineInUse), 0, static_cast<BYTE>(m_nCharSet), 0, 0, 0, FF_ROMAN,
+                   m_szLabelFontInUse);
+  return vertical;
+}
+
+// The label of the major tick at x: the value printed by the axis rule, under the tick (above
+// it at the top); a turned label starts where its text reads away from the axis.
+void BaseGrph::DrawXTickLabel(CDC* dc, CFont& font, const XLabelFrame& f, int x, double xf, double value100) {
+  const CRect& plot = m_rectGraphArea;
+  const int fh = m_nFontHeight, fw = m_nFontWidth;
+  const float aspect = m_fPixelAspect > 0 ? m_fPixelAspect : 1.0f;
+  const double value = (m_nXAxisWholeNumbers ? f.min + (xf - plot.left) / f.units : value100 / 100.0) * f.sign;
+  std::string text = zu::engine::LinearTickLabel(
+      std::fabs(value) < 1e-12 * std::max(std::fabs(f.max - f.min), 1e-300) ? 0.0 : value, f.rule);
+  int lx = x;
+  int ly = f.atTop ? plot.top - m_nTXTickLength / 2 - fh : f.edge + m_nXTickLength;
+  if (f.vertical) {
+    if (m_nXAxisTickOption && !f.top) text = zu::engine::StationLabel(text);
+    const int esc = m_nXLabelsVertical ? 900 : 2700;
+    if (f.atTop) ly += TruncFinite(0.8 * fh);
+    if (!f.atTop && esc == 2700) lx += TruncFinite(1.25 * fw);
+    if (f.atTop && esc == 900) lx -= TruncFinite(1.25 * fw);
+    if (!f.atTop && esc == 900) lx -= fw;
+    if (f.atTop && esc == 2700) lx += fw;
+    int extent = 0;
+    if (m_pLayoutDC) {
+      CFont measure;
+      LOGFONTA lf = {};
+      font.GetLogFont(&lf);
+      lf.lfEscapement = lf.lfOrientation = 900;
+      lf.lfWeight = 400;
+      measure.CreateFontIndirect(&lf);
+      CFont* old = m_pLayoutDC->SelectObject(&measure);
+      extent = m_pLayoutDC->GetTextExtent(text.c_str(), static_cast<int>(text.size())).cx;
+      m_pLayoutDC->SelectObject(old);
+    }
+    const int dy = TruncFinite(extent * aspect);
+    // Text turned by 900 reads upwards from its start point, by 2700 downwards.
+    if (esc == 900) ly += f.atTop ? 0 : dy;
+    else ly -= f.atTop ? dy : 0;
+  }
+  dc->TextOut(lx, ly, text.c_str(), static_cast<int>(text.size()));
 }
 
 int BaseGrph::YAxisOverlapOffset(int k, BOOL right) {
@@ -331,7 +358,55 @@ struct BaseGrph::YAxisFrame {
   int axisX = 0;    // x of the axis line
   int inward = 1;   // towards the plot
   CRect band;
+  bool minorGrid = false;
+  bool majorGrid = false;
+  bool outerPart = false;  // labels and the outer part of the major ticks
+  int farX = 0;            // the far side of the plot, where grid lines end
+  int outside = 0;         // the major ticks' length outside the plot
+  double min = 0, max = 0, units = 0;  // the view range and the scale
+  CPen gridPen;
+  std::optional<Selected<CPen>> penSel;
 };
+
+// The axis DC with the grid pen selected and the frame of view axis k prepared; null when the
+// axis draws nothing.
+CDC* BaseGrph::BeginYAxis(int k, int pass, BOOL right, YAxisFrame* f) {
+  CDC* dc = AxisDC();
+  if (!dc) return nullptr;
+  MakeGridPen(&f->gridPen);
+  f->penSel.emplace(dc, &f->gridPen);
+  if (!PrepareYAxis(k, pass, right, dc, f)) return nullptr;
+  const CRect& plot = m_rectGraphArea;
+  const bool sharesBand = right && m_bYAxisInView[k];
+  f->minorGrid = (right ? m_nRYAxisGrid[f->v] : m_nYAxisGrid[f->v]) && f->offset == 0 &&
+                 (m_nGridLinesInUse == 0 || m_nGridLinesInUse == 1);
+  f->majorGrid = !sharesBand && f->offset == 0 && m_nGridLinesInUse != 2 && m_nGridLinesInUse != 3;
+  f->outerPart = ShowsLabels(f->mode);
+  f->farX = f->drawnRight ? plot.left : plot.right;
+  f->outside = f->t + (f->drawnRight ? m_nShadowDepthY : 0);
+  f->min = right ? m_dRYAxisViewMin[k] : m_dYAxisViewMin[k];
+  f->max = right ? m_dRYAxisViewMax[k] : m_dYAxisViewMax[k];
+  f->units = right ? m_dRYAxisUnits[k] : m_dYAxisUnits[k];
+  return dc;
+}
+
+// A minor tick at y, or its grid line across the plot.
+void BaseGrph::DrawYMinorTick(CDC* dc, const YAxisFrame& f, int pass, int y) {
+  if (pass == 2) return;
+  if (f.minorGrid) Line(dc, f.axisX, y, f.farX, y);
+  else Line(dc, f.axisX, y, f.axisX + f.inward * f.t, y);
+}
+
+// A major tick at y: the grid line across the plot (not at the band's ends) and the outer part.
+void BaseGrph::DrawYMajorTick(CDC* dc, const YAxisFrame& f, int pass, int y) {
+  const bool nearEnds = y - f.band.top < m_nShadowDepthY || f.band.bottom - y < m_nShadowDepthY;
+  int from;
+  if (pass == 2) from = f.axisX;
+  else if (!nearEnds && f.majorGrid) from = f.farX;
+  else from = f.axisX + f.inward * f.t;
+  const int to = (pass == 1 || !f.outerPart) ? f.axisX : f.axisX - f.inward * f.outside;
+  Line(dc, from, y, to, y);
+}
 
 bool BaseGrph::PrepareYAxis(int k, int pass, BOOL right, CDC* dc, YAxisFrame* f) {
   if (k < 0 || k >= kMaxAxes) return false;
@@ -385,27 +460,15 @@ int BaseGrph::YLabelTop(int k, int y, bool lastBand) {
 }
 
 void BaseGrph::DrawYAxis(int k, int pass, BOOL right) {
-  CDC* dc = AxisDC();
-  if (!dc) return;
   YAxisFrame f;
-  CPen gridPen;
-  MakeGridPen(&gridPen);
-  Selected<CPen> penSel(dc, &gridPen);
-  if (!PrepareYAxis(k, pass, right, dc, &f)) return;
+  CDC* dc = BeginYAxis(k, pass, right, &f);
+  if (!dc) return;
+  const double min = f.min, units = f.units;
   const CRect& plot = m_rectGraphArea;
   const int fh = m_nFontHeight, fw = m_nFontWidth;
-  const double min = right ? m_dRYAxisViewMin[k] : m_dYAxisViewMin[k];
-  const double units = right ? m_dRYAxisUnits[k] : m_dYAxisUnits[k];
   const double major100 = right ? m_dRYTickMajor100[k] : m_dYTickMajor100[k];
   const double minor100 = right ? m_dRYTickMinor100[k] : m_dYTickMinor100[k];
   const int sign = (right ? m_nRYAxisInvert[f.v] : m_nYAxisInvert[f.v]) ? -1 : 1;
-  const bool sharesBand = right && m_bYAxisInView[k];
-  const bool minorGrid = (right ? m_nRYAxisGrid[f.v] : m_nYAxisGrid[f.v]) && f.offset == 0 &&
-                         (m_nGridLinesInUse == 0 || m_nGridLinesInUse == 1);
-  const bool majorGrid = !sharesBand && f.offset == 0 && m_nGridLinesInUse != 2 && m_nGridLinesInUse != 3;
-  const bool outerPart = ShowsLabels(f.mode);
-  const int farX = f.drawnRight ? plot.left : plot.right;
-  const int outside = f.t + (f.drawnRight ? m_nShadowDepthY : 0);
 
   CFont font;
   font.CreateFont(fh, fw, 0, 0, m_nLabelWeight, static_cast<BYTE>(m_nLabelItalicInUse),
@@ -435,19 +498,10 @@ void BaseGrph::DrawYAxis(int k, int pass, BOOL right) {
     const int y = TruncFinite(yf);
     const double value100 = walk.first100 + i * walk.step100;
     const bool major = MajorTick(value100, major100);
-    if (pass != 2) {
-      if (minorGrid) Line(dc, f.axisX, y, farX, y);
-      else Line(dc, f.axisX, y, f.axisX + f.inward * f.t, y);
-    }
+    DrawYMinorTick(dc, f, pass, y);
     if (!major) continue;
-    const bool nearEnds = y - f.band.top < m_nShadowDepthY || f.band.bottom - y < m_nShadowDepthY;
-    int from;
-    if (pass == 2) from = f.axisX;
-    else if (!nearEnds && majorGrid) from = farX;
-    else from = f.axisX + f.inward * f.t;
-    const int to = (pass == 1 || !outerPart) ? f.axisX : f.axisX - f.inward * outside;
-    Line(dc, from, y, to, y);
-    if (pass == 1 || !outerPart) continue;
+    DrawYMajorTick(dc, f, pass, y);
+    if (pass == 1 || !f.outerPart) continue;
     double value = (m_nXAxisWholeNumbers ? min + (f.band.bottom - yf) / units : value100 / 100.0) * sign;
     // A tick at zero prints as zero, not as a rounding residue such as -0.0.
     if (std::fabs(value) < 1e-9 * std::max(std::fabs(rule.major), 1e-300)) value = 0.0;
@@ -458,26 +512,13 @@ void BaseGrph::DrawYAxis(int k, int pass, BOOL right) {
 }
 
 void BaseGrph::DrawLogYAxis(int k, int pass, BOOL right) {
-  CDC* dc = AxisDC();
-  if (!dc) return;
   YAxisFrame f;
-  CPen gridPen;
-  MakeGridPen(&gridPen);
-  Selected<CPen> penSel(dc, &gridPen);
-  if (!PrepareYAxis(k, pass, right, dc, &f)) return;
+  CDC* dc = BeginYAxis(k, pass, right, &f);
+  if (!dc) return;
+  const double min = f.min, max = f.max, units = f.units;
+  if (!std::isfinite(min) || !std::isfinite(max) || !std::isfinite(units) || max < min) return;
   const CRect& plot = m_rectGraphArea;
   const int fh = m_nFontHeight, fw = m_nFontWidth;
-  const double min = right ? m_dRYAxisViewMin[k] : m_dYAxisViewMin[k];
-  const double max = right ? m_dRYAxisViewMax[k] : m_dYAxisViewMax[k];
-  const double units = right ? m_dRYAxisUnits[k] : m_dYAxisUnits[k];
-  if (!std::isfinite(min) || !std::isfinite(max) || !std::isfinite(units) || max < min) return;
-  const bool sharesBand = right && m_bYAxisInView[k];
-  const bool minorGrid = (right ? m_nRYAxisGrid[f.v] : m_nYAxisGrid[f.v]) && f.offset == 0 &&
-                         (m_nGridLinesInUse == 0 || m_nGridLinesInUse == 1);
-  const bool majorGrid = !sharesBand && f.offset == 0 && m_nGridLinesInUse != 2 && m_nGridLinesInUse != 3;
-  const bool outerPart = ShowsLabels(f.mode);
-  const int farX = f.drawnRight ? plot.left : plot.right;
-  const int outside = f.t + (f.drawnRight ? m_nShadowDepthY : 0);
   const int power = (right ? m_bRYAxisViewLog[k] : m_bYAxisViewLog[k])
                         ? (right ? m_nRYAxisScalePower[f.v] : m_nYAxisScalePower[f.v])
                         : 0;
@@ -515,19 +556,12 @@ void BaseGrph::DrawLogYAxis(int k, int pass, BOOL right) {
       if (!intermediate && i != 10) continue;
       const int y = TruncFinite(f.band.bottom - units * (value - min));
       const bool labelled = i == 10 || density == 2 || (density == 1 && i % 2 == 0);
-      if (pass != 2) {
-        if (minorGrid && !labelled) Line(dc, f.axisX, y, farX, y);
-        else if (!labelled) Line(dc, f.axisX, y, f.axisX + f.inward * f.t, y);
+      if (!labelled) {
+        DrawYMinorTick(dc, f, pass, y);
+        continue;
       }
-      if (!labelled) continue;
-      const bool nearEnds = y - f.band.top < m_nShadowDepthY || f.band.bottom - y < m_nShadowDepthY;
-      int from;
-      if (pass == 2) from = f.axisX;
-      else if (!nearEnds && majorGrid) from = farX;
-      else from = f.axisX + f.inward * f.t;
-      const int to = (pass == 1 || !outerPart) ? f.axisX : f.axisX - f.inward * outside;
-      Line(dc, from, y, to, y);
-      if (pass == 1 || !outerPart) continue;
+      DrawYMajorTick(dc, f, pass, y);
+      if (pass == 1 || !f.outerPart) continue;
       const int e = d + (i == 10 ? 1 : 0) + power;
       const int top = YLabelTop(k, y, lastBand);
       if (m_nXTickEveryPoint && small.GetSafeHandle()) {
@@ -565,7 +599,7 @@ void BaseGrph::DrawLogYAxis(int k, int pass, BOOL right) {
   DrawBandSeparator(dc, k, pass);
 }
 
-void BaseGrph::DrawAxes(int pass) {
+void BaseGrph::DrawYAxes(int pass) {
   const int views = ViewAxisCount();
   for (int k = 0; k < views; ++k) {
     if (m_bYAxisInView[k]) {
@@ -577,6 +611,10 @@ void BaseGrph::DrawAxes(int pass) {
       else DrawYAxis(k, pass, TRUE);
     }
   }
+}
+
+void BaseGrph::DrawAxes(int pass) {
+  DrawYAxes(pass);
   // The date mode turns the date axis on for both types; the SGraph day window is separate.
   const bool dateAxis = m_nDateTimeMode && m_nXAxisTickLabels < 4;
   if (dateAxis) DrawDateXAxis(pass);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/BaseGrph.h"
+#include "engine/zoombox.h"
 
 BEGIN_MESSAGE_MAP(BaseGrph, RBaseEnt)
   ON_WM_VSCROLL()
@@ -37,6 +38,30 @@ int MoveBar(UINT code, int pos, int thumb, int line, int page, int last) {
   }
 }
 
+zu::engine::ZoomBarMove BarMove(UINT code) {
+  if (code == SB_TOP) return zu::engine::ZoomBarMove::Top;
+  if (code == SB_BOTTOM) return zu::engine::ZoomBarMove::Bottom;
+  return zu::engine::ZoomBarMove::Position;
+}
+
+// One scale of a zoom bar: its whole range, the zoomed span and its free room, and the zoom
+// range it moves.
+struct ZoomScale {
+  double rangeMin, rangeMax, span, free;
+  double* lo;
+  double* hi;
+};
+
+// The zoomed ranges of a bar's two scales after its move to next; the second follows the bar's
+// position only when it has room to move.
+void SlideZoomScales(UINT code, int next, bool fromTop, const ZoomScale& first, const ZoomScale& second) {
+  const zu::engine::ZoomBarMove move = BarMove(code);
+  const double f = next / 30000.0;
+  zu::engine::SlideZoomRange(move, f, first.rangeMin, first.rangeMax, first.span, first.free, fromTop, first.lo, first.hi);
+  if (move != zu::engine::ZoomBarMove::Position || second.free > 0.0)
+    zu::engine::SlideZoomRange(move, f, second.rangeMin, second.rangeMax, second.span, second.free, fromTop, second.lo,
+                               second.hi);
+}
 }  // namespace
 
 BOOL BaseGrph::ZoomScrollSteps(double span, double free, int* line, int* page) {
@@ -113,6 +138,23 @@ namespace {
 void TakeFocus(HWND w) {
   if (w && ::IsWindow(w) && ::IsWindowVisible(w) && ::GetFocus() != w) ::SetFocus(w);
 }
+
+// Moves a bar (the window's, else the stored position) for a scroll code and shows the new
+// position on the window's bar; -1 when the request is dropped.
+int MoveScrollBar(HWND wnd, int barId, int stored, UINT code, UINT position, int line, int page, int last) {
+  const int pos = Clamp(wnd ? ::GetScrollPos(wnd, barId) : stored, 1, last);
+  const int next = MoveBar(code, pos, static_cast<int>(position), line, page, last);
+  if (next >= 0 && wnd) ::SetScrollPos(wnd, barId, next, TRUE);
+  return next;
+}
+
+// Moves a zoom bar by the steps of the zoomed span and its free part; movable tells whether the
+// range can slide at all.
+int MoveZoomBar(HWND wnd, int barId, int stored, UINT code, UINT position, double span, double free, BOOL* movable) {
+  int line = 1, page = 1;
+  *movable = BaseGrph::ZoomScrollSteps(span, free, &line, &page);
+  return MoveScrollBar(wnd, barId, stored, code, position, line, page, kZoomBar);
+}
 }  // namespace
 
 void BaseGrph::SubsetScroll(UINT code, UINT position) {
@@ -123,12 +165,9 @@ void BaseGrph::SubsetScroll(UINT code, UINT position) {
   HWND wnd = m_hWnd && ::IsWindow(m_hWnd) ? m_hWnd : 0;
   TakeFocus(wnd);
   if (!zoom) {
-    const int last = std::max(1, m_nSubsetScrollMax);
-    const int pos = Clamp(wnd ? ::GetScrollPos(wnd, barId) : m_nSubsetScrollPos, 1, last);
-    const int page = std::max(1, m_nScrollingSubsetsInUse);
-    const int next = MoveBar(code, pos, static_cast<int>(position), 1, page, last);
+    const int next = MoveScrollBar(wnd, barId, m_nSubsetScrollPos, code, position, 1,
+                                   std::max(1, m_nScrollingSubsetsInUse), std::max(1, m_nSubsetScrollMax));
     if (next < 0) return;
-    if (wnd) ::SetScrollPos(wnd, barId, next, TRUE);
     if (code != SB_THUMBTRACK) ScrollSubsets(next);
     if (m_hWnd && ::IsWindow(m_hWnd)) ForwardScroll(message, code, next);
     return;
@@ -137,38 +176,20 @@ void BaseGrph::SubsetScroll(UINT code, UINT position) {
   const double freeL = m_dYAxisRangeMax[0] - m_dYAxisRangeMin[0] - spanL;
   const double spanR = m_dRYAxisZoomMax[0] - m_dRYAxisZoomMin[0];
   const double freeR = m_dRYAxisRangeMax[0] - m_dRYAxisRangeMin[0] - spanR;
-  int line = 1, page = 1;
-  const BOOL movable = m_bYAxisInView[0] ? ZoomScrollSteps(spanL, freeL, &line, &page)
-                                         : ZoomScrollSteps(spanR, freeR, &line, &page);
-  const int pos = Clamp(wnd ? ::GetScrollPos(wnd, barId) : m_nYZoomScrollPos, 1, kZoomBar);
-  const int next = MoveBar(code, pos, static_cast<int>(position), line, page, kZoomBar);
+  BOOL movable = FALSE;
+  const bool left = m_bYAxisInView[0] != 0;
+  const int next =
+      MoveZoomBar(wnd, barId, m_nYZoomScrollPos, code, position, left ? spanL : spanR, left ? freeL : freeR, &movable);
   if (next < 0) return;
-  if (wnd) ::SetScrollPos(wnd, barId, next, TRUE);
   if (code == SB_THUMBTRACK) {
     ForwardScroll(message, code, next);
     return;
   }
-  if (movable) {
-    if (code == SB_TOP) {
-      m_dYAxisZoomMax[0] = m_dYAxisRangeMax[0];
-      m_dYAxisZoomMin[0] = m_dYAxisRangeMax[0] - spanL;
-      m_dRYAxisZoomMax[0] = m_dRYAxisRangeMax[0];
-      m_dRYAxisZoomMin[0] = m_dRYAxisRangeMax[0] - spanR;
-    } else if (code == SB_BOTTOM) {
-      m_dYAxisZoomMin[0] = m_dYAxisRangeMin[0];
-      m_dYAxisZoomMax[0] = m_dYAxisRangeMin[0] + spanL;
-      m_dRYAxisZoomMin[0] = m_dRYAxisRangeMin[0];
-      m_dRYAxisZoomMax[0] = m_dRYAxisRangeMin[0] + spanR;
-    } else {
-      const double f = next / 30000.0;
-      m_dYAxisZoomMax[0] = m_dYAxisRangeMax[0] - f * freeL;
-      m_dYAxisZoomMin[0] = m_dYAxisZoomMax[0] - spanL;
-      if (freeR > 0.0) {
-        m_dRYAxisZoomMax[0] = m_dRYAxisRangeMax[0] - f * freeR;
-        m_dRYAxisZoomMin[0] = m_dRYAxisZoomMax[0] - spanR;
-      }
-    }
-  }
+  if (movable)
+    SlideZoomScales(code, next, true,
+                    ZoomScale{m_dYAxisRangeMin[0], m_dYAxisRangeMax[0], spanL, freeL, &m_dYAxisZoomMin[0], &m_dYAxisZoomMax[0]},
+                    ZoomScale{m_dRYAxisRangeMin[0], m_dRYAxisRangeMax[0], spanR, freeR, &m_dRYAxisZoomMin[0],
+                              &m_dRYAxisZoomMax[0]});
   m_nYZoomScrollPos = next;
   // The subset page stays as it is: the zoom position has its own member.
   ScrollSubsets(m_nSubsetScrollPos);
@@ -183,12 +204,9 @@ void BaseGrph::PointScroll(UINT code, UINT position) {
   HWND wnd = m_hWnd && ::IsWindow(m_hWnd) ? m_hWnd : 0;
   TakeFocus(wnd);
   if (!zoom) {
-    const int last = std::max(1, m_nPoints - m_nPointsToGraphInUse + 1);
-    const int pos = Clamp(wnd ? ::GetScrollPos(wnd, barId) : m_nPointScrollPos, 1, last);
-    const int page = std::max(1, m_nPointsToGraphInUse);
-    const int next = MoveBar(code, pos, static_cast<int>(position), 1, page, last);
+    const int next = MoveScrollBar(wnd, barId, m_nPointScrollPos, code, position, 1, std::max(1, m_nPointsToGraphInUse),
+                                   std::max(1, m_nPoints - m_nPointsToGraphInUse + 1));
     if (next < 0) return;
-    if (wnd) ::SetScrollPos(wnd, barId, next, TRUE);
     if (code != SB_THUMBTRACK) ScrollPoints(next);
     if (m_hWnd && ::IsWindow(m_hWnd)) ForwardScroll(message, code, next);
     return;
@@ -198,38 +216,18 @@ void BaseGrph::PointScroll(UINT code, UINT position) {
   const double freeX = end - m_dXAxisRangeMin - spanX;
   const double spanT = m_dTXAxisZoomMax - m_dTXAxisZoomMin;
   const double freeT = m_dTXAxisRangeMax - m_dTXAxisRangeMin - spanT;
-  int line = 1, page = 1;
-  const BOOL movable =
-      m_bXAxisInUse ? ZoomScrollSteps(spanX, freeX, &line, &page) : ZoomScrollSteps(spanT, freeT, &line, &page);
-  const int pos = Clamp(wnd ? ::GetScrollPos(wnd, barId) : m_nPointScrollPos, 1, kZoomBar);
-  const int next = MoveBar(code, pos, static_cast<int>(position), line, page, kZoomBar);
+  BOOL movable = FALSE;
+  const int next = MoveZoomBar(wnd, barId, m_nPointScrollPos, code, position, m_bXAxisInUse ? spanX : spanT,
+                               m_bXAxisInUse ? freeX : freeT, &movable);
   if (next < 0) return;
-  if (wnd) ::SetScrollPos(wnd, barId, next, TRUE);
   if (code == SB_THUMBTRACK) {
     ForwardScroll(message, code, next);
     return;
   }
-  if (movable) {
-    if (code == SB_TOP) {
-      m_dXAxisZoomMin = m_dXAxisRangeMin;
-      m_dXAxisZoomMax = m_dXAxisRangeMin + spanX;
-      m_dTXAxisZoomMin = m_dTXAxisRangeMin;
-      m_dTXAxisZoomMax = m_dTXAxisRangeMin + spanT;
-    } else if (code == SB_BOTTOM) {
-      m_dXAxisZoomMax = end;
-      m_dXAxisZoomMin = end - spanX;
-      m_dTXAxisZoomMax = m_dTXAxisRangeMax;
-      m_dTXAxisZoomMin = m_dTXAxisRangeMax - spanT;
-    } else {
-      const double f = next / 30000.0;
-      m_dXAxisZoomMin = f * freeX + m_dXAxisRangeMin;
-      m_dXAxisZoomMax = spanX + m_dXAxisZoomMin;
-      if (freeT > 0.0) {
-        m_dTXAxisZoomMin = f * freeT + m_dTXAxisRangeMin;
-        m_dTXAxisZoomMax = spanT + m_dTXAxisZoomMin;
-      }
-    }
-  }
+  if (movable)
+    SlideZoomScales(code, next, false, ZoomScale{m_dXAxisRangeMin, end, spanX, freeX, &m_dXAxisZoomMin, &m_dXAxisZoomMax},
+                    ZoomScale{m_dTXAxisRangeMin, m_dTXAxisRangeMax, spanT, freeT, &m_dTXAxisZoomMin, &m_dTXAxisZoomMax});
+
   ScrollPoints(next);
   if (m_hWnd && ::IsWindow(m_hWnd)) ForwardScroll(message, code, next);
 }

@@ -52,173 +52,189 @@ std::string BaseGrph::YTitleText(int k, bool right) const {
 void BaseGrph::DrawAxisTitles(BOOL noYTitles) {
   CDC* dc = LayerDC(0);
   if (!dc) return;
-  const CRect& plot = m_rectGraphArea;
-  const int fh = m_nFontHeight, fw = m_nFontWidth;
-  const float aspect = m_fPixelAspect > 0 ? m_fPixelAspect : 1.0f;
   dc->SetBkColor(m_crDeskBackColorInUse);
   dc->SetBkMode(TRANSPARENT);
-  const int weight = m_nLabelBoldInUse ? 900 : 400;
-  auto makeFont = [&](CFont* font, int h, int w, int escapement, int fontWeight, int quality) {
-    font->CreateFont(h, w, escapement, escapement, fontWeight, static_cast<BYTE>(m_nLabelItalicInUse),
-                     static_cast<BYTE>(m_nLabelUnderlineInUse), 0, static_cast<BYTE>(m_nCharSet), 0, 0,
-                     static_cast<BYTE>(quality), FF_ROMAN, m_szLabelFontInUse);
-  };
-  auto colour = [&](int setting) {
-    dc->SetTextColor(setting == 1 ? m_crDeskForeColorInUse : static_cast<COLORREF>(setting));
-  };
-  auto textWidth = [&](int h, int w, const std::string& text) {
-    TextExtentSpec s = LabelSpec(h, w, text.c_str(), 1);
-    return GetTextWidth(&s);
-  };
-  // Hot spot of an unturned title: its width centred on x, one height tall.
-  auto flatHotSpot = [&](int kind, int a, int b, int x, int y, int h, int w, const std::string& text, bool below) {
-    if (!m_nFitPointLabels) return;
-    const int half = textWidth(h, w, text) / 2;
-    if (below) m_aGraphHotSpots.Add(x - half, y, x + half, y + h, kind, a, b);
-    else m_aGraphHotSpots.Add(x - half, y - h, x + half, y, kind, a, b);
-  };
-
-  // 1. Y titles.
   const int views = ViewAxisCount();
   for (int k = 0; k < views && !noYTitles; ++k) {
-    const int v = ViewAxisData(k);
     for (int side = 0; side < 2; ++side) {
       const bool right = side == 1;
+      const int v = ViewAxisData(k);
       if (!(right ? m_bRYAxisInView[k] : m_bYAxisInView[k])) continue;
       if (!ShowsTitle(right ? m_nRYAxisTickLabels[v] : m_nYAxisTickLabels[v])) continue;
       const std::string text = YTitleText(k, right);
       if (text.empty()) continue;
-      colour(right ? m_nRYAxisColor[v] : m_nYAxisColor[v]);
-      int h = fh, w = fw;
-      CFont font;
-      if (m_nHorizontal) {
-        makeFont(&font, h, w, 0, weight, 0);
-        CFont* old = dc->SelectObject(&font);
-        dc->SetTextAlign(TA_CENTER | TA_TOP);
-        const int x = plot.left + (plot.right - plot.left) / 2;
-        const int y = right ? plot.bottom + m_nXLabelHeight + m_nXTickLength
-                            : plot.top - m_nTXTickLength - m_nTXLabelHeight - m_nTXTitleHeight;
-        dc->TextOut(x, y, text.c_str(), static_cast<int>(text.size()));
-        dc->SelectObject(old);
-        flatHotSpot(ZUHS_YAXISLABEL, v, right ? 1 : 0, x, y, h, w, text, true);
-        continue;
-      }
-      int length = 0;
-      FitTextToWidth(&h, &w, text.c_str(), m_nYAxisLength[k], &length);
-      // The left title reads upwards, the right one downwards; the option exchanges the sides.
-      const bool drawnRight = m_nAxisLabelOption ? !right : right;
-      const int escapement = drawnRight ? 2700 : 900;
-      makeFont(&font, h, w, escapement, weight, 0);
-      const int offset = YAxisOverlapOffset(k, right);
-      const bool groups = m_naOverlapMultiAxes.GetSize() > 0;
-      const int tick = right ? m_nRYTickLength : m_nYTickLength;
-      const int labels = right ? m_nRYLabelWidth : m_nYLabelWidth;
-      const int own = right ? m_nRYLabelWidths[k] : m_nYLabelWidths[k];
-      const int title = right ? m_nRYTitleWidth : m_nYTitleWidth;
-      int x;
-      if (!drawnRight) {
-        x = groups ? plot.left + title / 2 - tick - own - title - offset : plot.left - tick - labels - title;
-      } else {
-        x = groups ? plot.right + own + title + tick + m_nShadowDepthY + offset - title / 2
-                   : plot.right + title + tick + labels + m_nShadowDepthY;
-      }
-      const int mid = m_rectAxisArea[k].top + m_nYAxisLength[k] / 2;
-      const int y = escapement == 900 ? mid + length / 2 : mid - length / 2;
-      CFont* old = dc->SelectObject(&font);
-      dc->SetTextAlign(TA_LEFT | TA_TOP);
-      dc->TextOut(x, y, text.c_str(), static_cast<int>(text.size()));
-      dc->SelectObject(old);
-      if (m_nFitPointLabels) {
-        const int across = TruncFinite(h / aspect);
-        if (escapement == 900) m_aGraphHotSpots.Add(x, y - length, x + across, y, ZUHS_YAXISLABEL, v, right ? 1 : 0);
-        else m_aGraphHotSpots.Add(x - across, y, x, y + length, ZUHS_YAXISLABEL, v, right ? 1 : 0);
-      }
+      SetTitleColour(dc, right ? m_nRYAxisColor[v] : m_nYAxisColor[v]);
+      if (m_nHorizontal) DrawHorizontalYTitle(dc, k, right, text);
+      else DrawTurnedYTitle(dc, k, right, text);
     }
   }
-
-  // 2. X titles.
   if (!m_bLongXAxisTitle && m_nGraphAndTableInUse != 0) return;
-  if ((m_bXAxisInUse || m_bLongXAxisTitle) && ShowsTitle(m_nXAxisTickLabels)) {
-    std::string text;
-    if (m_bHistogram) {
-      text = static_cast<LPCSTR>(m_szYAxisLabel[0]);
-      if (m_nYAxisScalePower[0] && !m_bYAxisLog[0]) text += PowerMark("[10e", m_nYAxisScalePower[0]);
-    } else {
-      text = static_cast<LPCSTR>(m_szXAxisLabel);
-      if (m_nXAxisScalePower && !m_bXAxisViewLog) text += PowerMark("[e", m_nXAxisScalePower);
-    }
-    if (!text.empty()) {
-      colour(m_nXAxisColor);
-      int h = fh, w = fw;
-      CFont font;
-      if (!m_nHorizontal) {
-        FitFontToWidth(&h, &w, m_nXAxisLength, text.c_str(), 2, 2);
-        makeFont(&font, h, w, 0, m_nLabelWeight, PROOF_QUALITY);
-        const int x = plot.left + m_nXAxisLength / 2;
-        int y;
-        bool below;
-        if (m_nTXAxisLayout) {
-          dc->SetTextAlign(TA_CENTER | TA_BOTTOM);
-          y = plot.top - m_nXTickLength / 2 - m_nXLabelHeight - (fh - h) / 2;
-          below = false;
-        } else {
-          dc->SetTextAlign(TA_CENTER | TA_TOP);
-          y = m_nGraphAndTableInUse ? m_rectTable.bottom + m_nShadowDepthX
-                                    : plot.bottom + m_nXLabelHeight + m_nXTickLength + (fh - h) / 2;
-          // The layout keeps half a tick of room under the labels, the title sits a whole tick
-          // down: on a small picture, where the font is large against the image, it stays inside.
-          y = std::min(y, m_nImageHeight - h - TruncFinite(0.005 * m_nImageHeight));
-          below = true;
-        }
-        CFont* old = dc->SelectObject(&font);
-        dc->TextOut(x, y, text.c_str(), static_cast<int>(text.size()));
-        dc->SelectObject(old);
-        flatHotSpot(ZUHS_XAXISLABEL, 0, 0, x, y, h, w, text, below);
-      } else {
-        int length = 0;
-        FitTextToWidth(&h, &w, text.c_str(), m_nYAxisLength[0], &length);
-        makeFont(&font, h, w, 900, m_nLabelWeight, PROOF_QUALITY);
-        const int x = plot.left - m_nYTickLength - m_nYLabelWidth - m_nYTitleWidth;
-        const int y = m_rectAxisArea[0].top + m_nYAxisLength[0] / 2 + length / 2;
-        CFont* old = dc->SelectObject(&font);
-        dc->SetTextAlign(TA_LEFT | TA_TOP);
-        dc->TextOut(x, y, text.c_str(), static_cast<int>(text.size()));
-        dc->SelectObject(old);
-        if (m_nFitPointLabels) m_aGraphHotSpots.Add(x, y - length, x + TruncFinite(h / aspect), y, ZUHS_XAXISLABEL, 0, 0);
-      }
-    }
+  if ((m_bXAxisInUse || m_bLongXAxisTitle) && ShowsTitle(m_nXAxisTickLabels)) DrawXTitle(dc);
+  if (m_bTXAxisInUse && ShowsTitle(m_nTXAxisTickLabels)) DrawTXTitle(dc);
+}
+
+void BaseGrph::MakeTitleFont(CFont* font, int h, int w, int escapement, int weight, int quality) {
+  font->CreateFont(h, w, escapement, escapement, weight, static_cast<BYTE>(m_nLabelItalicInUse),
+                   static_cast<BYTE>(m_nLabelUnderlineInUse), 0, static_cast<BYTE>(m_nCharSet), 0, 0,
+                   static_cast<BYTE>(quality), FF_ROMAN, m_szLabelFontInUse);
+}
+
+void BaseGrph::SetTitleColour(CDC* dc, int setting) {
+  dc->SetTextColor(setting == 1 ? m_crDeskForeColorInUse : static_cast<COLORREF>(setting));
+}
+
+// An unturned title at (x, y), with its hot spot: its width centred on x, one height tall,
+// below y or above it. alignAfterSelect, unless -1, is set once the font is in.
+void BaseGrph::DrawFlatTitle(CDC* dc, CFont* font, int alignAfterSelect, int x, int y, const std::string& text, int h,
+                             int w, bool below, int kind, int data1, int data2) {
+  CFont* old = dc->SelectObject(font);
+  if (alignAfterSelect >= 0) dc->SetTextAlign(static_cast<UINT>(alignAfterSelect));
+  dc->TextOut(x, y, text.c_str(), static_cast<int>(text.size()));
+  dc->SelectObject(old);
+  if (!m_nFitPointLabels) return;
+  TextExtentSpec s = LabelSpec(h, w, text.c_str(), 1);
+  const int half = GetTextWidth(&s) / 2;
+  if (below) m_aGraphHotSpots.Add(x - half, y, x + half, y + h, kind, data1, data2);
+  else m_aGraphHotSpots.Add(x - half, y - h, x + half, y, kind, data1, data2);
+}
+
+// A turned title at (x, y), reading upwards or downwards from there, with its hot spot.
+void BaseGrph::DrawTurnedTitle(CDC* dc, CFont* font, int x, int y, const std::string& text, int h, int length,
+                               bool upwards, int kind, int data1, int data2) {
+  CFont* old = dc->SelectObject(font);
+  dc->SetTextAlign(TA_LEFT | TA_TOP);
+  dc->TextOut(x, y, text.c_str(), static_cast<int>(text.size()));
+  dc->SelectObject(old);
+  if (!m_nFitPointLabels) return;
+  const float aspect = m_fPixelAspect > 0 ? m_fPixelAspect : 1.0f;
+  const int across = TruncFinite(h / aspect);
+  if (upwards) m_aGraphHotSpots.Add(x, y - length, x + across, y, kind, data1, data2);
+  else m_aGraphHotSpots.Add(x - across, y, x, y + length, kind, data1, data2);
+}
+
+// A horizontal graph's value scale runs along the top (the right one under the plot): its
+// title stands centred above (below) the rooms.
+void BaseGrph::DrawHorizontalYTitle(CDC* dc, int k, bool right, const std::string& text) {
+  const CRect& plot = m_rectGraphArea;
+  const int h = m_nFontHeight, w = m_nFontWidth;
+  CFont font;
+  MakeTitleFont(&font, h, w, 0, m_nLabelBoldInUse ? 900 : 400, 0);
+  const int x = plot.left + (plot.right - plot.left) / 2;
+  const int y = right ? plot.bottom + m_nXLabelHeight + m_nXTickLength
+                      : plot.top - m_nTXTickLength - m_nTXLabelHeight - m_nTXTitleHeight;
+  DrawFlatTitle(dc, &font, TA_CENTER | TA_TOP, x, y, text, h, w, true, ZUHS_YAXISLABEL, ViewAxisData(k), right ? 1 : 0);
+}
+
+// The title of view axis k beside its band, fitted to the band's height: the left one reads
+// upwards, the right one downwards; the option exchanges the sides. Overlapping axes stand
+// their titles beside their own labels.
+void BaseGrph::DrawTurnedYTitle(CDC* dc, int k, bool right, const std::string& text) {
+  const CRect& plot = m_rectGraphArea;
+  int h = m_nFontHeight, w = m_nFontWidth;
+  int length = 0;
+  FitTextToWidth(&h, &w, text.c_str(), m_nYAxisLength[k], &length);
+  const bool drawnRight = m_nAxisLabelOption ? !right : right;
+  const int escapement = drawnRight ? 2700 : 900;
+  CFont font;
+  MakeTitleFont(&font, h, w, escapement, m_nLabelBoldInUse ? 900 : 400, 0);
+  const int offset = YAxisOverlapOffset(k, right);
+  const bool groups = m_naOverlapMultiAxes.GetSize() > 0;
+  const int tick = right ? m_nRYTickLength : m_nYTickLength;
+  const int labels = right ? m_nRYLabelWidth : m_nYLabelWidth;
+  const int own = right ? m_nRYLabelWidths[k] : m_nYLabelWidths[k];
+  const int title = right ? m_nRYTitleWidth : m_nYTitleWidth;
+  int x;
+  if (!drawnRight) {
+    x = groups ? plot.left + title / 2 - tick - own - title - offset : plot.left - tick - labels - title;
+  } else {
+    x = groups ? plot.right + own + title + tick + m_nShadowDepthY + offset - title / 2
+               : plot.right + title + tick + labels + m_nShadowDepthY;
   }
-  if (m_bTXAxisInUse && ShowsTitle(m_nTXAxisTickLabels)) {
-    std::string text = static_cast<LPCSTR>(m_szTXAxisLabel);
-    if (m_nTXAxisScalePower && !m_bTXAxisViewLog) text += PowerMark("[e", m_nTXAxisScalePower);
-    if (!text.empty()) {
-      colour(m_nTXAxisColor);
-      int h = fh, w = fw;
-      FitFontToWidth(&h, &w, m_nXAxisLength, text.c_str(), 2, 2);
-      CFont font;
-      makeFont(&font, h, w, 0, m_nLabelWeight, PROOF_QUALITY);
-      const int x = plot.left + m_nXAxisLength / 2;
-      int y;
-      bool below;
-      if (m_nTXAxisLayout) {
-        dc->SetTextAlign(TA_CENTER | TA_TOP);
-        y = plot.bottom + m_nTXLabelHeight + m_nTXTickLength + (fh - h) / 2;
-        below = true;
-      } else {
-        dc->SetTextAlign(TA_CENTER | TA_BOTTOM);
-        y = plot.top - m_nTXTickLength / 2 - m_nTXLabelHeight - (fh - h) / 2;
-        // The top labels stand three quarters of a line above their ticks: the title ends
-        // above them rather than across them.
-        if (m_nTXAxisTickLabels == 0 || m_nTXAxisTickLabels == 2)
-          y = std::min(y, plot.top - m_nTXTickLength - TruncFinite(0.75 * fh));
-        below = false;
-      }
-      CFont* old = dc->SelectObject(&font);
-      dc->TextOut(x, y, text.c_str(), static_cast<int>(text.size()));
-      dc->SelectObject(old);
-      flatHotSpot(ZUHS_XAXISLABEL, 1, 0, x, y, h, w, text, below);
-    }
+  const int mid = m_rectAxisArea[k].top + m_nYAxisLength[k] / 2;
+  const int y = escapement == 900 ? mid + length / 2 : mid - length / 2;
+  DrawTurnedTitle(dc, &font, x, y, text, h, length, escapement == 900, ZUHS_YAXISLABEL, ViewAxisData(k), right ? 1 : 0);
+}
+
+// An unturned X title's font fitted to the axis length; answers its x, the middle of the axis.
+int BaseGrph::FlatXTitleFont(CFont* font, const std::string& text, int* h, int* w) {
+  FitFontToWidth(h, w, m_nXAxisLength, text.c_str(), 2, 2);
+  MakeTitleFont(font, *h, *w, 0, m_nLabelWeight, PROOF_QUALITY);
+  return m_rectGraphArea.left + m_nXAxisLength / 2;
+}
+
+// The X title under the labels (above them with the swapped layout; under the table when one
+// is shown), or turned beside the plot of a horizontal graph. A histogram's X axis carries the
+// values, and the title of Y axis 0.
+void BaseGrph::DrawXTitle(CDC* dc) {
+  std::string text;
+  if (m_bHistogram) {
+    text = static_cast<LPCSTR>(m_szYAxisLabel[0]);
+    if (m_nYAxisScalePower[0] && !m_bYAxisLog[0]) text += PowerMark("[10e", m_nYAxisScalePower[0]);
+  } else {
+    text = static_cast<LPCSTR>(m_szXAxisLabel);
+    if (m_nXAxisScalePower && !m_bXAxisViewLog) text += PowerMark("[e", m_nXAxisScalePower);
   }
+  if (text.empty()) return;
+  SetTitleColour(dc, m_nXAxisColor);
+  const CRect& plot = m_rectGraphArea;
+  const int fh = m_nFontHeight;
+  int h = fh, w = m_nFontWidth;
+  CFont font;
+  if (m_nHorizontal) {
+    int length = 0;
+    FitTextToWidth(&h, &w, text.c_str(), m_nYAxisLength[0], &length);
+    MakeTitleFont(&font, h, w, 900, m_nLabelWeight, PROOF_QUALITY);
+    const int x = plot.left - m_nYTickLength - m_nYLabelWidth - m_nYTitleWidth;
+    const int y = m_rectAxisArea[0].top + m_nYAxisLength[0] / 2 + length / 2;
+    DrawTurnedTitle(dc, &font, x, y, text, h, length, true, ZUHS_XAXISLABEL, 0, 0);
+    return;
+  }
+  const int x = FlatXTitleFont(&font, text, &h, &w);
+  int y;
+  bool below;
+  if (m_nTXAxisLayout) {
+    dc->SetTextAlign(TA_CENTER | TA_BOTTOM);
+    y = plot.top - m_nXTickLength / 2 - m_nXLabelHeight - (fh - h) / 2;
+    below = false;
+  } else {
+    dc->SetTextAlign(TA_CENTER | TA_TOP);
+    y = m_nGraphAndTableInUse ? m_rectTable.bottom + m_nShadowDepthX
+                              : plot.bottom + m_nXLabelHeight + m_nXTickLength + (fh - h) / 2;
+    // The layout keeps half a tick of room under the labels, the title sits a whole tick
+    // down: on a small picture, where the font is large against the image, it stays inside.
+    y = std::min(y, m_nImageHeight - h - TruncFinite(0.005 * m_nImageHeight));
+    below = true;
+  }
+  DrawFlatTitle(dc, &font, -1, x, y, text, h, w, below, ZUHS_XAXISLABEL, 0, 0);
+}
+
+// The top X title above its labels (below the plot with the swapped layout).
+void BaseGrph::DrawTXTitle(CDC* dc) {
+  std::string text = static_cast<LPCSTR>(m_szTXAxisLabel);
+  if (m_nTXAxisScalePower && !m_bTXAxisViewLog) text += PowerMark("[e", m_nTXAxisScalePower);
+  if (text.empty()) return;
+  SetTitleColour(dc, m_nTXAxisColor);
+  const CRect& plot = m_rectGraphArea;
+  const int fh = m_nFontHeight;
+  int h = fh, w = m_nFontWidth;
+  CFont font;
+  const int x = FlatXTitleFont(&font, text, &h, &w);
+  int y;
+  bool below;
+  if (m_nTXAxisLayout) {
+    dc->SetTextAlign(TA_CENTER | TA_TOP);
+    y = plot.bottom + m_nTXLabelHeight + m_nTXTickLength + (fh - h) / 2;
+    below = true;
+  } else {
+    dc->SetTextAlign(TA_CENTER | TA_BOTTOM);
+    y = plot.top - m_nTXTickLength / 2 - m_nTXLabelHeight - (fh - h) / 2;
+    // The top labels stand three quarters of a line above their ticks: the title ends
+    // above them rather than across them.
+    if (m_nTXAxisTickLabels == 0 || m_nTXAxisTickLabels == 2)
+      y = std::min(y, plot.top - m_nTXTickLength - TruncFinite(0.75 * fh));
+    below = false;
+  }
+  DrawFlatTitle(dc, &font, -1, x, y, text, h, w, below, ZUHS_XAXISLABEL, 1, 0);
 }
 
 void BaseGrph::DrawLimitBands() {

@@ -7,12 +7,20 @@
 #include <string>
 
 #include "engine/BaseGrph.h"
+#include "engine/zoombox.h"
 
 namespace {
 
 constexpr double kThin = 2.9999999242136255e-05;
 
 }  // namespace
+
+int BaseGrph::PositionIn(const NCUIntArray* list, int value) {
+  if (!list) return 0;
+  for (int i = 0; i < list->GetSize(); ++i)
+    if (static_cast<int>(list->GetAt(i)) == value) return i;
+  return 0;
+}
 
 void BaseGrph::DrawRubberBand(HDC hdc) {
   if (!hdc) return;
@@ -58,21 +66,8 @@ void BaseGrph::OnLButtonDown(UINT flags, CPoint point) {
     ClearLastHotSpotKind();
     HitTestHotSpot(point.x, point.y);
     if (m_nHotSpotType == ZUHS_DATAPOINT) {
-      int j = 0;
-      if (m_pSubsetsToGraph)
-        for (int i = 0; i < m_pSubsetsToGraph->GetSize(); ++i)
-          if (static_cast<int>(m_pSubsetsToGraph->GetAt(i)) == m_hsLast.nData1) {
-            j = i;
-            break;
-          }
-      m_nCursorSubset2 = j;
-      int q = 0;
-      if (m_pPointsToGraph)
-        for (int i = 0; i < m_pPointsToGraph->GetSize(); ++i)
-          if (static_cast<int>(m_pPointsToGraph->GetAt(i)) == m_hsLast.nData2) {
-            q = i;
-            break;
-          }
+      m_nCursorSubset2 = PositionIn(m_pSubsetsToGraph, m_hsLast.nData1);
+      int q = PositionIn(m_pPointsToGraph, m_hsLast.nData2);
       if (m_nObjectType == kObjectGraph && m_pPointsToGraph && m_pPointsToGraph->GetSize() > 0)
         q += static_cast<int>(m_pPointsToGraph->GetAt(0));
       m_nCursorPoint2 = q;
@@ -160,8 +155,46 @@ struct ZoomSnapshot {
   int top, bottom;
 };
 
+// The zoom state of g copied into the snapshot, or back from it (restore).
+void CopyZoomState(BaseGrph& g, ZoomSnapshot& snap, bool restore) {
+  auto copy = [restore](auto& live, auto& kept) {
+    if (restore) live = kept;
+    else kept = live;
+  };
+  if (restore) {
+    g.m_naZoomAxes.Copy(snap.axes);
+    g.m_faZoomAxisShares.RemoveAll();
+    for (int i = 0; i < snap.shares.GetSize(); ++i) g.m_faZoomAxisShares.Add(snap.shares.GetAt(i));
+  } else {
+    snap.axes.Copy(g.m_naZoomAxes);
+    snap.shares.RemoveAll();
+    for (int i = 0; i < g.m_faZoomAxisShares.GetSize(); ++i) snap.shares.Add(g.m_faZoomAxisShares.GetAt(i));
+  }
+  for (int i = 0; i < 6; ++i) {
+    copy(g.m_dYAxisZoomMin[i], snap.yMin[i]);
+    copy(g.m_dYAxisZoomMax[i], snap.yMax[i]);
+    copy(g.m_dRYAxisZoomMin[i], snap.ryMin[i]);
+    copy(g.m_dRYAxisZoomMax[i], snap.ryMax[i]);
+  }
+  copy(g.m_dXAxisZoomMin, snap.xMin);
+  copy(g.m_dXAxisZoomMax, snap.xMax);
+  copy(g.m_dTXAxisZoomMin, snap.txMin);
+  copy(g.m_dTXAxisZoomMax, snap.txMax);
+  copy(g.m_nZoomTopAxis, snap.top);
+  copy(g.m_nZoomBottomAxis, snap.bottom);
+}
+
 }  // namespace
 
+// The values at the zoom box's corners on every axis, on the axes' scales.
+struct BaseGrph::ZoomCorners {
+  zu::engine::ZoomBoxCorners box;  // logical units
+  int kU = 0, kL = 0;              // the view axes of the upper and lower corners
+  double yU = 0, yL = 0, ryU = 0, ryL = 0, xU = 0, xL = 0, txU = 0, txL = 0;
+};
+
+// The end of a drag: a box big enough zooms into its ranges (style 0 and 1) or records the line
+// (style 2); the host is told of the zoom.
 void BaseGrph::OnLButtonUp(UINT flags, CPoint point) {
   RECT cr{};
   if (!m_bRubberBand || !ViewClientRect(&cr)) {
@@ -186,59 +219,78 @@ void BaseGrph::OnLButtonUp(UINT flags, CPoint point) {
     RBaseEnt::OnLButtonUp(flags, point);
     return;
   }
-  CRect box;
-  if (m_nZoomStyle == 2) {
-    box = CRect(band.right, band.top, band.left, band.bottom);
-  } else {
-    box = band;
-    box.NormalizeRect();
+  ZoomCorners c;
+  c.box = ZoomBoxInLogicalUnits(band, cr);
+  c.kU = AxisBandAt(c.box.upperY, 0);
+  c.kL = AxisBandAt(c.box.lowerY, views - 1);
+  ZoomSnapshot snap;
+  CopyZoomState(*this, snap, false);
+  m_nZoomTopAxis = ViewAxisData(c.kU);
+  m_nZoomBottomAxis = ViewAxisData(c.kL);
+  ReadZoomCorners(&c);
+  SetZoomRanges(c);
+  if (m_nZoomStyle >= 1) {
+    if (m_nObjectType == kObjectGraph && m_bPointScrolling) {
+      m_dXAxisZoomMin += m_nPointScrollPos - 1;
+      m_dXAxisZoomMax += m_nPointScrollPos - 1;
+    }
+    if (m_nZoomStyle == 1) m_nZoomed = 1;
+    HWND self = m_hWnd;
+    RBaseEnt::OnLButtonUp(flags, point);
+    if (self && ::IsWindow(self)) Notify(ZUWN_ZOOMIN);
+    return;
   }
+  SetZoomAxes(c);
+  if (m_nObjectType == kObjectGraph && !ZoomGraphPoints()) {
+    // A refused zoom leaves the view as it was: the next rebuild shows the old ranges.
+    CopyZoomState(*this, snap, true);
+    RBaseEnt::OnLButtonUp(flags, point);
+    return;
+  }
+  m_nZoomed = 1;
+  ReinitializeCustoms();
+  m_nCustomized = 1;
+  ResetImage(kResetTotal, 0, 0);
+  InvalidateView();
+  HWND self = m_hWnd;
+  Notify(ZUWN_ZOOMIN);
+  if (self && ::IsWindow(self) && CWnd::FromHandlePermanent(self) == this) RBaseEnt::OnLButtonUp(flags, point);
+}
+
+// The box's corners in logical units, the upper one limited to the top of the bands and the
+// lower one to their bottom.
+zu::engine::ZoomBoxCorners BaseGrph::ZoomBoxInLogicalUnits(const CRect& band, const RECT& client) const {
   int bandTop = 32000, bandBottom = -32000;
-  for (int k = 0; k < views; ++k) {
+  for (int k = 0; k < ViewAxisCount(); ++k) {
     bandTop = std::min<int>(bandTop, m_rectAxisArea[k].top);
     bandBottom = std::max<int>(bandBottom, m_rectAxisArea[k].bottom);
   }
-  auto logical = [&](int x, int y, int* lx, int* ly) {
-    *lx = static_cast<int>(static_cast<float>(x) * 5000.0f / static_cast<float>(cr.right));
-    *ly = static_cast<int>(static_cast<float>(y) * 5000.0f / static_cast<float>(cr.bottom));
-  };
-  int ux = 0, uy = 0, lx = 0, ly = 0;
-  logical(box.right, m_nHorizontal ? box.bottom : box.top, &ux, &uy);
-  uy = std::max(uy, bandTop);
-  logical(box.left, m_nHorizontal ? box.top : box.bottom, &lx, &ly);
-  ly = std::min(ly, bandBottom);
-  int kU = 0, kL = views - 1;
-  for (int k = 0; k < views; ++k)
-    if (uy >= m_rectAxisArea[k].top && uy <= m_rectAxisArea[k].bottom) {
-      kU = k;
-      break;
-    }
-  for (int k = 0; k < views; ++k)
-    if (ly >= m_rectAxisArea[k].top && ly <= m_rectAxisArea[k].bottom) {
-      kL = k;
-      break;
-    }
-  ZoomSnapshot snap;
-  snap.axes.Copy(m_naZoomAxes);
-  snap.shares.RemoveAll();
-  for (int i = 0; i < m_faZoomAxisShares.GetSize(); ++i) snap.shares.Add(m_faZoomAxisShares.GetAt(i));
-  std::copy(m_dYAxisZoomMin, m_dYAxisZoomMin + 6, snap.yMin);
-  std::copy(m_dYAxisZoomMax, m_dYAxisZoomMax + 6, snap.yMax);
-  std::copy(m_dRYAxisZoomMin, m_dRYAxisZoomMin + 6, snap.ryMin);
-  std::copy(m_dRYAxisZoomMax, m_dRYAxisZoomMax + 6, snap.ryMax);
-  snap.xMin = m_dXAxisZoomMin, snap.xMax = m_dXAxisZoomMax, snap.txMin = m_dTXAxisZoomMin, snap.txMax = m_dTXAxisZoomMax;
-  snap.top = m_nZoomTopAxis, snap.bottom = m_nZoomBottomAxis;
-  m_nZoomTopAxis = ViewAxisData(kU);
-  m_nZoomBottomAxis = ViewAxisData(kL);
+  return zu::engine::ResolveZoomBox(band.left, band.top, band.right, band.bottom, m_nZoomStyle == 2, m_nHorizontal != 0,
+                                    client.right, client.bottom, bandTop, bandBottom);
+}
 
+// The view axis whose band holds logical y, else fallback.
+int BaseGrph::AxisBandAt(int y, int fallback) const {
+  for (int k = 0; k < ViewAxisCount(); ++k)
+    if (y >= m_rectAxisArea[k].top && y <= m_rectAxisArea[k].bottom) return k;
+  return fallback;
+}
+
+// A view end as the zoom stores it: decades turned to values, except in the decade style.
+double BaseGrph::ZoomViewEnd(double v, int log) const {
+  return (log && m_nZoomStyle != 0) ? std::pow(10.0, v) : v;
+}
+
+// The values at the corners, limited to the view; a zoom mode that keeps one direction whole
+// takes that direction's view ends.
+void BaseGrph::ReadZoomCorners(ZoomCorners* c) const {
   const CRect& plot = m_rectGraphArea;
-  const bool decades = m_nZoomStyle == 0;
   // A corner value limited to the view range; upper corners limit from above, lower from below.
   auto limit = [&](double v, double vmin, double vmax, int log, bool upper) {
     // v is on the axis scale (decades when logarithmic).
     if (upper && v > vmax) v = vmax;
     if (!upper && v < vmin) v = vmin;
-    return (log && !decades) ? std::pow(10.0, v) : v;
+    return ZoomViewEnd(v, log);
   };
   auto xAt = [&](int x, int y, bool upper) {
     const double f = (m_nHorizontal ? (y - plot.top) : (x - plot.left)) / m_dXAxisUnits;
@@ -257,184 +309,176 @@ void BaseGrph::OnLButtonUp(UINT flags, CPoint point) {
         m_nHorizontal ? (x - plot.left) / (right ? m_dRYAxisUnits[0] : m_dYAxisUnits[0]) : (m_rectAxisArea[k].bottom - y) / units;
     return limit(vmin + f, vmin, vmax, log, upper);
   };
-  auto viewEnd = [&](double v, int log) { return (log && !decades) ? std::pow(10.0, v) : v; };
-  double yU = yAt(ux, uy, kU, false, true), yL = yAt(lx, ly, kL, false, false);
-  double ryU = yAt(ux, uy, kU, true, true), ryL = yAt(lx, ly, kL, true, false);
-  double xU = xAt(ux, uy, true), xL = xAt(lx, ly, false);
-  double txU = txAt(ux, true), txL = txAt(lx, false);
+  const zu::engine::ZoomBoxCorners& b = c->box;
+  c->yU = yAt(b.upperX, b.upperY, c->kU, false, true), c->yL = yAt(b.lowerX, b.lowerY, c->kL, false, false);
+  c->ryU = yAt(b.upperX, b.upperY, c->kU, true, true), c->ryL = yAt(b.lowerX, b.lowerY, c->kL, true, false);
+  c->xU = xAt(b.upperX, b.upperY, true), c->xL = xAt(b.lowerX, b.lowerY, false);
+  c->txU = txAt(b.upperX, true), c->txL = txAt(b.lowerX, false);
   if (m_nZoomMode == 1) {
-    yU = viewEnd(m_dYAxisViewMax[kU], m_bYAxisViewLog[kU]);
-    yL = viewEnd(m_dYAxisViewMin[kL], m_bYAxisViewLog[kL]);
-    ryU = viewEnd(m_dRYAxisViewMax[kU], m_bRYAxisViewLog[kU]);
-    ryL = viewEnd(m_dRYAxisViewMin[kL], m_bRYAxisViewLog[kL]);
+    c->yU = ZoomViewEnd(m_dYAxisViewMax[c->kU], m_bYAxisViewLog[c->kU]);
+    c->yL = ZoomViewEnd(m_dYAxisViewMin[c->kL], m_bYAxisViewLog[c->kL]);
+    c->ryU = ZoomViewEnd(m_dRYAxisViewMax[c->kU], m_bRYAxisViewLog[c->kU]);
+    c->ryL = ZoomViewEnd(m_dRYAxisViewMin[c->kL], m_bRYAxisViewLog[c->kL]);
   } else if (m_nZoomMode == 2) {
-    xU = viewEnd(m_dXAxisViewMax, m_bXAxisViewLog);
-    xL = viewEnd(m_dXAxisViewMin, m_bXAxisViewLog);
-    txU = viewEnd(m_dTXAxisViewMax, m_bTXAxisViewLog);
-    txL = viewEnd(m_dTXAxisViewMin, m_bTXAxisViewLog);
+    c->xU = ZoomViewEnd(m_dXAxisViewMax, m_bXAxisViewLog);
+    c->xL = ZoomViewEnd(m_dXAxisViewMin, m_bXAxisViewLog);
+    c->txU = ZoomViewEnd(m_dTXAxisViewMax, m_bTXAxisViewLog);
+    c->txL = ZoomViewEnd(m_dTXAxisViewMin, m_bTXAxisViewLog);
   }
-  const bool lineStyle = m_nZoomStyle == 2;
-  if (lineStyle || kU != kL || std::fabs(yU - yL) > kThin) {
-    m_dYAxisZoomMin[0] = yL, m_dYAxisZoomMax[0] = yU;
-  } else {
-    m_dYAxisZoomMin[0] = viewEnd(m_dYAxisViewMin[kL], m_bYAxisViewLog[kL]);
-    m_dYAxisZoomMax[0] = viewEnd(m_dYAxisViewMax[kU], m_bYAxisViewLog[kU]);
-  }
-  if (lineStyle || kU != kL || std::fabs(ryU - ryL) > kThin) {
-    m_dRYAxisZoomMin[0] = ryL, m_dRYAxisZoomMax[0] = ryU;
-  } else {
-    m_dRYAxisZoomMin[0] = viewEnd(m_dRYAxisViewMin[kL], m_bRYAxisViewLog[kL]);
-    m_dRYAxisZoomMax[0] = viewEnd(m_dRYAxisViewMax[kU], m_bRYAxisViewLog[kU]);
-  }
-  if (m_nDateTimeMode || lineStyle || std::fabs(xU - xL) > kThin) {
-    m_dXAxisZoomMin = xL, m_dXAxisZoomMax = xU;
-  } else {
-    m_dXAxisZoomMin = viewEnd(m_dXAxisViewMin, m_bXAxisViewLog);
-    m_dXAxisZoomMax = viewEnd(m_dXAxisViewMax, m_bXAxisViewLog);
-  }
-  if (lineStyle || std::fabs(txU - txL) > kThin) {
-    m_dTXAxisZoomMin = txL, m_dTXAxisZoomMax = txU;
-  } else {
-    m_dTXAxisZoomMin = viewEnd(m_dTXAxisViewMin, m_bTXAxisViewLog);
-    m_dTXAxisZoomMax = viewEnd(m_dTXAxisViewMax, m_bTXAxisViewLog);
-  }
-  const bool graph = m_nObjectType == kObjectGraph;
-  if (m_nZoomStyle >= 1) {
-    if (graph && m_bPointScrolling) {
-      m_dXAxisZoomMin += m_nPointScrollPos - 1;
-      m_dXAxisZoomMax += m_nPointScrollPos - 1;
-    }
-    if (m_nZoomStyle == 1) m_nZoomed = 1;
-    HWND self = m_hWnd;
-    RBaseEnt::OnLButtonUp(flags, point);
-    if (self && ::IsWindow(self)) Notify(ZUWN_ZOOMIN);
-    return;
-  }
+}
 
-  // Style 0: the axes shown while zoomed and the share of the height each gets.
+// The zoom ranges of the first slot and the X axes: the corners' values, or the whole view
+// when the box is too thin on that axis (the line style records its ends as they are).
+void BaseGrph::SetZoomRanges(const ZoomCorners& c) {
+  const bool lineStyle = m_nZoomStyle == 2;
+  const int kU = c.kU, kL = c.kL;
+  if (lineStyle || kU != kL || std::fabs(c.yU - c.yL) > kThin) {
+    m_dYAxisZoomMin[0] = c.yL, m_dYAxisZoomMax[0] = c.yU;
+  } else {
+    m_dYAxisZoomMin[0] = ZoomViewEnd(m_dYAxisViewMin[kL], m_bYAxisViewLog[kL]);
+    m_dYAxisZoomMax[0] = ZoomViewEnd(m_dYAxisViewMax[kU], m_bYAxisViewLog[kU]);
+  }
+  if (lineStyle || kU != kL || std::fabs(c.ryU - c.ryL) > kThin) {
+    m_dRYAxisZoomMin[0] = c.ryL, m_dRYAxisZoomMax[0] = c.ryU;
+  } else {
+    m_dRYAxisZoomMin[0] = ZoomViewEnd(m_dRYAxisViewMin[kL], m_bRYAxisViewLog[kL]);
+    m_dRYAxisZoomMax[0] = ZoomViewEnd(m_dRYAxisViewMax[kU], m_bRYAxisViewLog[kU]);
+  }
+  if (m_nDateTimeMode || lineStyle || std::fabs(c.xU - c.xL) > kThin) {
+    m_dXAxisZoomMin = c.xL, m_dXAxisZoomMax = c.xU;
+  } else {
+    m_dXAxisZoomMin = ZoomViewEnd(m_dXAxisViewMin, m_bXAxisViewLog);
+    m_dXAxisZoomMax = ZoomViewEnd(m_dXAxisViewMax, m_bXAxisViewLog);
+  }
+  if (lineStyle || std::fabs(c.txU - c.txL) > kThin) {
+    m_dTXAxisZoomMin = c.txL, m_dTXAxisZoomMax = c.txU;
+  } else {
+    m_dTXAxisZoomMin = ZoomViewEnd(m_dTXAxisViewMin, m_bTXAxisViewLog);
+    m_dTXAxisZoomMax = ZoomViewEnd(m_dTXAxisViewMax, m_bTXAxisViewLog);
+  }
+}
+
+// Style 0: the axes shown while zoomed, from the upper corner's band down to the lower one's,
+// each with its range and the share of the height it gets.
+void BaseGrph::SetZoomAxes(const ZoomCorners& c) {
   m_naZoomAxes.RemoveAll();
   m_faZoomAxisShares.RemoveAll();
+  const int kU = c.kU, kL = c.kL, uy = c.box.upperY, ly = c.box.lowerY;
   const float h = static_cast<float>(ly - uy) > 0.0f ? static_cast<float>(ly - uy) : 1.0f;
-  const double pairY[2] = {m_dYAxisZoomMin[0], m_dYAxisZoomMax[0]};
-  const double pairRY[2] = {m_dRYAxisZoomMin[0], m_dRYAxisZoomMax[0]};
+  if (!(m_naOverlapMultiAxes.GetSize() > 0 && m_naViewBands.GetSize() > 0)) {
+    if (kU == kL) {
+      SetZoomSlot(0, kU, m_dYAxisZoomMin[0], m_dYAxisZoomMax[0], m_dRYAxisZoomMin[0], m_dRYAxisZoomMax[0]);
+      m_faZoomAxisShares.Add(1.0f);
+      return;
+    }
+    int t = 0;
+    for (int i = kU; i <= kL; ++i, ++t) {
+      const CRect& a = m_rectAxisArea[i];
+      if (i == kU) {
+        SetZoomSlot(t, i, ViewEndOf(i, false, false), c.yU, ViewEndOf(i, true, false), c.ryU);
+        m_faZoomAxisShares.Add(static_cast<float>(a.bottom - uy) / h);
+      } else if (i < kL) {
+        SetZoomSlot(t, i, ViewEndOf(i, false, false), ViewEndOf(i, false, true), ViewEndOf(i, true, false),
+                    ViewEndOf(i, true, true));
+        m_faZoomAxisShares.Add(static_cast<float>(a.bottom - a.top) / h);
+      } else {
+        SetZoomSlot(t, i, c.yL, ViewEndOf(i, false, true), c.ryL, ViewEndOf(i, true, true));
+        m_faZoomAxisShares.Add(static_cast<float>(ly - a.top) / h);
+      }
+    }
+    return;
+  }
+  SetZoomOverlapAxes(c, h);
+}
+
+// The same over groups of overlapping axes: the first axis of a group takes the corner's value,
+// the others the same fraction of their own range; each group adds one share.
+void BaseGrph::SetZoomOverlapAxes(const ZoomCorners& c, float h) {
+  const int views = ViewAxisCount();
+  const int kU = c.kU, kL = c.kL, uy = c.box.upperY, ly = c.box.lowerY;
   auto frac = [&](int k, double v, bool right) {
     const double vmin = right ? m_dRYAxisViewMin[k] : m_dYAxisViewMin[k];
     const double vmax = right ? m_dRYAxisViewMax[k] : m_dYAxisViewMax[k];
     return static_cast<float>(vmax - vmin != 0.0 ? (vmax - v) / (vmax - vmin) : 0.0);
   };
-  const float fU = frac(kU, yU, false), fL = frac(kL, yL, false);
-  const float rfU = frac(kU, ryU, true), rfL = frac(kL, ryL, true);
-  auto setSlot = [&](int t, int k, double lo, double hi, double rlo, double rhi) {
-    if (t >= kMaxAxes) return;
-    m_naZoomAxes.Add(static_cast<UINT>(ViewAxisData(k)));
-    m_dYAxisZoomMin[t] = lo, m_dYAxisZoomMax[t] = hi;
-    m_dRYAxisZoomMin[t] = rlo, m_dRYAxisZoomMax[t] = rhi;
+  const float fU = frac(kU, c.yU, false), fL = frac(kL, c.yL, false);
+  const float rfU = frac(kU, c.ryU, true), rfL = frac(kL, c.ryL, true);
+  const int bands = std::min<int>(m_naViewBands.GetSize(), kMaxAxes);
+  auto bandOf = [&](int k) {
+    for (int b = 0; b < bands; ++b)
+      if (m_naViewBandAxes[b].Contains(static_cast<UINT>(k))) return b;
+    return 0;
   };
-  auto view = [&](int k, bool right, bool max) {
-    return right ? (max ? m_dRYAxisViewMax[k] : m_dRYAxisViewMin[k]) : (max ? m_dYAxisViewMax[k] : m_dYAxisViewMin[k]);
-  };
-  const bool overlap = m_naOverlapMultiAxes.GetSize() > 0 && m_naViewBands.GetSize() > 0;
-  if (!overlap && kU == kL) {
-    setSlot(0, kU, pairY[0], pairY[1], pairRY[0], pairRY[1]);
-    m_faZoomAxisShares.Add(1.0f);
-  } else if (!overlap) {
-    int t = 0;
-    for (int i = kU; i <= kL; ++i, ++t) {
+  const int bU = bandOf(kU), bL = std::max(bU, bandOf(kL));
+  int t = 0;
+  for (int b = bU; b <= bL; ++b) {
+    for (int j = 0; j < m_naViewBandAxes[b].GetSize(); ++j) {
+      const int i = static_cast<int>(m_naViewBandAxes[b].GetAt(j));
+      if (i < 0 || i >= views || t >= kMaxAxes) continue;
       const CRect& a = m_rectAxisArea[i];
-      if (i == kU) {
-        setSlot(t, i, view(i, false, false), yU, view(i, true, false), ryU);
-        m_faZoomAxisShares.Add(static_cast<float>(a.bottom - uy) / h);
-      } else if (i < kL) {
-        setSlot(t, i, view(i, false, false), view(i, false, true), view(i, true, false), view(i, true, true));
-        m_faZoomAxisShares.Add(static_cast<float>(a.bottom - a.top) / h);
+      const bool firstOfBand = j == 0;
+      auto span = [&](bool right, float f) {
+        return ViewEndOf(i, right, true) - f * (ViewEndOf(i, right, true) - ViewEndOf(i, right, false));
+      };
+      double lo, hi, rlo, rhi;
+      float share;
+      if (bU == bL) {
+        lo = firstOfBand ? c.yL : span(false, fL), hi = firstOfBand ? c.yU : span(false, fU);
+        rlo = firstOfBand ? c.ryL : span(true, rfL), rhi = firstOfBand ? c.ryU : span(true, rfU);
+        share = static_cast<float>(a.bottom - uy) / h;
+      } else if (b == bU) {
+        lo = firstOfBand ? ViewEndOf(kU, false, false) : ViewEndOf(i, false, false);
+        hi = firstOfBand ? c.yU : span(false, fU);
+        rlo = firstOfBand ? ViewEndOf(kU, true, false) : ViewEndOf(i, true, false);
+        rhi = firstOfBand ? c.ryU : span(true, rfU);
+        share = static_cast<float>(a.bottom - uy) / h;
+      } else if (b < bL) {
+        lo = ViewEndOf(i, false, false), hi = ViewEndOf(i, false, true);
+        rlo = ViewEndOf(i, true, false), rhi = ViewEndOf(i, true, true);
+        share = static_cast<float>(a.bottom - a.top) / h;
       } else {
-        setSlot(t, i, yL, view(i, false, true), ryL, view(i, true, true));
-        m_faZoomAxisShares.Add(static_cast<float>(ly - a.top) / h);
+        lo = firstOfBand ? c.yL : span(false, fL);
+        hi = firstOfBand ? ViewEndOf(kL, false, true) : ViewEndOf(i, false, true);
+        rlo = firstOfBand ? c.ryL : span(true, rfL);
+        rhi = firstOfBand ? ViewEndOf(kL, true, true) : ViewEndOf(i, true, true);
+        share = static_cast<float>(ly - a.top) / h;
       }
-    }
-  } else {
-    const int bands = std::min<int>(m_naViewBands.GetSize(), kMaxAxes);
-    auto bandOf = [&](int k) {
-      for (int b = 0; b < bands; ++b)
-        if (m_naViewBandAxes[b].Contains(static_cast<UINT>(k))) return b;
-      return 0;
-    };
-    const int bU = bandOf(kU), bL = std::max(bU, bandOf(kL));
-    int t = 0;
-    for (int b = bU; b <= bL; ++b) {
-      for (int j = 0; j < m_naViewBandAxes[b].GetSize(); ++j) {
-        const int i = static_cast<int>(m_naViewBandAxes[b].GetAt(j));
-        if (i < 0 || i >= views || t >= kMaxAxes) continue;
-        const CRect& a = m_rectAxisArea[i];
-        const bool firstOfBand = j == 0;
-        auto span = [&](bool right, float f) { return view(i, right, true) - f * (view(i, right, true) - view(i, right, false)); };
-        double lo, hi, rlo, rhi;
-        float share;
-        if (bU == bL) {
-          lo = firstOfBand ? yL : span(false, fL), hi = firstOfBand ? yU : span(false, fU);
-          rlo = firstOfBand ? ryL : span(true, rfL), rhi = firstOfBand ? ryU : span(true, rfU);
-          share = static_cast<float>(a.bottom - uy) / h;
-        } else if (b == bU) {
-          lo = firstOfBand ? view(kU, false, false) : view(i, false, false);
-          hi = firstOfBand ? yU : span(false, fU);
-          rlo = firstOfBand ? view(kU, true, false) : view(i, true, false);
-          rhi = firstOfBand ? ryU : span(true, rfU);
-          share = static_cast<float>(a.bottom - uy) / h;
-        } else if (b < bL) {
-          lo = view(i, false, false), hi = view(i, false, true), rlo = view(i, true, false), rhi = view(i, true, true);
-          share = static_cast<float>(a.bottom - a.top) / h;
-        } else {
-          lo = firstOfBand ? yL : span(false, fL);
-          hi = firstOfBand ? view(kL, false, true) : view(i, false, true);
-          rlo = firstOfBand ? ryL : span(true, rfL);
-          rhi = firstOfBand ? view(kL, true, true) : view(i, true, true);
-          share = static_cast<float>(ly - a.top) / h;
-        }
-        setSlot(t++, i, lo, hi, rlo, rhi);
-        if (firstOfBand) m_faZoomAxisShares.Add(std::min(1.0f, share));
-      }
+      SetZoomSlot(t++, i, lo, hi, rlo, rhi);
+      if (firstOfBand) m_faZoomAxisShares.Add(std::min(1.0f, share));
     }
   }
+}
 
-  if (graph) {
-    const double first = std::ceil(m_dXAxisZoomMin), last = std::floor(m_dXAxisZoomMax);
-    const double count = last - first + 1.0;
-    if (!(count >= 3.0) || !std::isfinite(count) || count > 2.0e9) {
-      // A refused zoom leaves the view as it was: the next rebuild shows the old ranges.
-      m_naZoomAxes.Copy(snap.axes);
-      m_faZoomAxisShares.RemoveAll();
-      for (int i = 0; i < snap.shares.GetSize(); ++i) m_faZoomAxisShares.Add(snap.shares.GetAt(i));
-      std::copy(snap.yMin, snap.yMin + 6, m_dYAxisZoomMin);
-      std::copy(snap.yMax, snap.yMax + 6, m_dYAxisZoomMax);
-      std::copy(snap.ryMin, snap.ryMin + 6, m_dRYAxisZoomMin);
-      std::copy(snap.ryMax, snap.ryMax + 6, m_dRYAxisZoomMax);
-      m_dXAxisZoomMin = snap.xMin, m_dXAxisZoomMax = snap.xMax;
-      m_dTXAxisZoomMin = snap.txMin, m_dTXAxisZoomMax = snap.txMax;
-      m_nZoomTopAxis = snap.top, m_nZoomBottomAxis = snap.bottom;
-      RBaseEnt::OnLButtonUp(flags, point);
-      return;
-    }
-    int start = static_cast<int>(first);
-    if (m_bPointScrolling) {
-      const int barPos = m_hWnd ? ::GetScrollPos(m_hWnd, m_nHorizontal ? SB_VERT : SB_HORZ) : m_nPointScrollPos;
-      start = start + barPos - 1;
-    }
-    if (m_nZoomMode == 1 || m_nZoomMode == 3) {
-      if (!m_nZoomed) {
-        m_nSavedPointScrollPos = m_nPointScrollPos;
-        m_nSavedPointsToGraph = m_nPointsToGraph;
-        m_nSavedCustomPointsToGraph = m_nUseCustomSettings ? m_nCustomPointsToGraph : m_nPointsToGraph;
-      }
-      m_nPointsToGraph = m_nCustomPointsToGraph = static_cast<int>(count);
-      m_nPointScrollPos = start;
-    }
+double BaseGrph::ViewEndOf(int k, bool right, bool max) const {
+  return right ? (max ? m_dRYAxisViewMax[k] : m_dRYAxisViewMin[k]) : (max ? m_dYAxisViewMax[k] : m_dYAxisViewMin[k]);
+}
+
+void BaseGrph::SetZoomSlot(int t, int k, double lo, double hi, double rlo, double rhi) {
+  if (t >= kMaxAxes) return;
+  m_naZoomAxes.Add(static_cast<UINT>(ViewAxisData(k)));
+  m_dYAxisZoomMin[t] = lo, m_dYAxisZoomMax[t] = hi;
+  m_dRYAxisZoomMin[t] = rlo, m_dRYAxisZoomMax[t] = rhi;
+}
+
+// A Graph zooms into whole points: at least three, which become the points shown from the box's
+// first one (the zoom modes that cover X). FALSE when the box holds fewer.
+bool BaseGrph::ZoomGraphPoints() {
+  const double first = std::ceil(m_dXAxisZoomMin), last = std::floor(m_dXAxisZoomMax);
+  const double count = last - first + 1.0;
+  if (!(count >= 3.0) || !std::isfinite(count) || count > 2.0e9) return false;
+  int start = static_cast<int>(first);
+  if (m_bPointScrolling) {
+    const int barPos = m_hWnd ? ::GetScrollPos(m_hWnd, m_nHorizontal ? SB_VERT : SB_HORZ) : m_nPointScrollPos;
+    start = start + barPos - 1;
   }
-  m_nZoomed = 1;
-  ReinitializeCustoms();
-  m_nCustomized = 1;
-  ResetImage(kResetTotal, 0, 0);
-  InvalidateView();
-  HWND self = m_hWnd;
-  Notify(ZUWN_ZOOMIN);
-  if (self && ::IsWindow(self) && CWnd::FromHandlePermanent(self) == this) RBaseEnt::OnLButtonUp(flags, point);
+  if (m_nZoomMode == 1 || m_nZoomMode == 3) {
+    if (!m_nZoomed) {
+      m_nSavedPointScrollPos = m_nPointScrollPos;
+      m_nSavedPointsToGraph = m_nPointsToGraph;
+      m_nSavedCustomPointsToGraph = m_nUseCustomSettings ? m_nCustomPointsToGraph : m_nPointsToGraph;
+    }
+    m_nPointsToGraph = m_nCustomPointsToGraph = static_cast<int>(count);
+    m_nPointScrollPos = start;
+  }
+  return true;
 }
