@@ -366,8 +366,33 @@ std::vector<uint64_t> SGraph3D::PainterOrder() const {
     bits = (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
     keys.push_back(static_cast<uint64_t>(bits) << 32 | id);
   });
-  std::sort(keys.begin(), keys.end());
+  SortByHighHalf(keys);
   return keys;
+}
+
+void SGraph3D::SortByHighHalf(std::vector<uint64_t>& keys) {
+  // Below this many a comparison sort is as quick as the passes' counts.
+  constexpr size_t kRadixFrom = 1 << 16;
+  if (keys.size() < kRadixFrom) {
+    std::sort(keys.begin(), keys.end());
+    return;
+  }
+  // The low halves ascend already, so two stable passes over the high half's 16-bit digits
+  // leave the words in ascending order.
+  std::vector<uint64_t> other(keys.size());
+  std::vector<size_t> count(1 << 16);
+  for (const int shift : {32, 48}) {
+    std::fill(count.begin(), count.end(), 0);
+    for (const uint64_t k : keys) ++count[(k >> shift) & 0xFFFF];
+    size_t at = 0;
+    for (size_t& c : count) {
+      const size_t n = c;
+      c = at;
+      at += n;
+    }
+    for (const uint64_t k : keys) other[count[(k >> shift) & 0xFFFF]++] = k;
+    keys.swap(other);
+  }
 }
 
 int SGraph3D::FaceShade(const POLYGONDATA& r) const {
