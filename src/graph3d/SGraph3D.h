@@ -46,6 +46,8 @@ class SGraph3D : public RBaseEnt {
   static void RotatePolygons(float ax, float ay, float az, double radians, CPolygonArray* polygons);
   void SetElevation(int elevation);
   void ApplyScrollRotation(int angle);
+  // A turn or tilt by the person begins (or goes on): the view is rotating and customized.
+  void StartViewChange();
   // The elevation parameters of an elevation e (-50..50), centring on the default desk.
   void ApplyElevationParameters(int e);
   // The increment of m_nRotationIncrement in degrees (any index outside 0..9 counts as 2).
@@ -116,6 +118,11 @@ class SGraph3D : public RBaseEnt {
   // The face as built (unturned), or turned by the applied angle; false when it is not
   // drawn (a missing corner).
   bool SurfaceFace(uint32_t id, bool turned, POLYGONDATA* out) const;
+  // The face made from the given corners (the grid's, or TurnedCorners()).
+  bool MeshFace(const float* xyz, uint32_t id, POLYGONDATA* out) const;
+  // The grid's corners turned by the applied angle: a face made from them is the built face
+  // turned.
+  std::vector<float> TurnedCorners() const;
   // The drawn faces in the painter's order (far to near): the depth's ordered bits in the
   // high word, the face id in the low word.
   std::vector<uint64_t> PainterOrder() const;
@@ -234,10 +241,10 @@ class SGraph3D : public RBaseEnt {
     bool perCell = false;  // the host gave point colours
     int pointCount = 0;
     double fx = 1.0, fz = 1.0;  // axis inversion of the floor points
-    int lh = 0, lw = 0;    // data label font
-    int sw = 0, sh = 0;    // symbol half sizes
-    int mw = 0, mh = 0;    // marker (and hot spot) half sizes
-    int spacing = 0;       // least distance between line symbols
+    SIZE label{0, 0};   // the data label font's width and height
+    SIZE symbol{0, 0};  // a symbol's half width and height
+    SIZE mark{0, 0};    // a marker's (and hot spot's) half width and height
+    int spacing = 0;    // least distance between line symbols
     HPEN markPen = 0;
     bool markPass = false;
     std::vector<COLORREF> table;
@@ -288,6 +295,11 @@ class SGraph3D : public RBaseEnt {
 
   // ---- Axes (SGraph3D_axes.cpp) ----
   void DrawXAxis();
+  // The title of the X or Z floor axis at escapement E (tenths of a degree), moved out from
+  // the axis's projected point (axf, ayf) past the widest tick label; a clamped title stays
+  // clear of the axis's projected ends e1 and e2. plain is the title without its power.
+  void DrawFloorAxisTitle(CDC* dc, const std::string& title, const std::string& plain, double E, bool clamped,
+                          float axf, float ayf, float e1, float e2);
   void DrawYAxis();
   void DrawZAxis();
   void DrawXAxisAnnotations();

@@ -218,6 +218,25 @@ void SGraph3D::DrawCrossLabel(CDC* dc, int axis, double c, const std::string& te
   WriteText(dc, font, px, py, text);
 }
 
+void SGraph3D::DrawFloorAxisTitle(CDC* dc, const std::string& title, const std::string& plain, double E, bool clamped,
+                                  float axf, float ayf, float e1, float e2) {
+  const float k = m_fPixelAspect;
+  const int w = LabelTextWidth("XXX", m_nWidestAxisLabel);
+  const int tw = LabelTextWidth(plain.c_str(), 2);
+  const double rad = E / kTenthsPerRadian;
+  int x = static_cast<int>(axf) + static_cast<int>(std::sin(rad) * w);
+  int y = static_cast<int>(ayf) + static_cast<int>(static_cast<int>(std::cos(rad) * w) * k);
+  if (clamped) {
+    if (x > 2500) x = std::max(x, static_cast<int>(std::max(e1, e2)) + w);
+    else x = std::min(x, static_cast<int>(std::min(e1, e2)) - w);
+  } else {
+    x -= static_cast<int>(std::cos(rad) * tw / 2);
+  }
+  y += static_cast<int>(static_cast<int>(std::sin(rad) * tw / 2) * k);
+  if (PlaceTitle(&x, &y, static_cast<int>(E), MeasureLabel(title, m_nFontHeight, m_nFontWidth)))
+    WriteText(dc, CreateLabelFont(static_cast<int>(E)), x, y, title);
+}
+
 void SGraph3D::DrawXAxis() {
   CDC* dc = ImageDC();
   const int mode = m_nXAxisTickLabels;
@@ -305,22 +324,9 @@ void SGraph3D::DrawXAxis() {
   if ((s == 1 && r > 45 && r <= 90) || (s == 1 && r >= 270 && r < 315) || (s == -1 && r > 225 && r <= 270) ||
       (s == -1 && r >= 90 && r < 135))
     clamped = true;
-  const int w = LabelTextWidth("XXX", m_nWidestAxisLabel);
-  const int tw = LabelTextWidth(plain.c_str(), 2);
-  const double rad = E / kTenthsPerRadian;
   float axf, ayf;
   ProjectToScreen(0, 10, static_cast<float>(10 * s), &axf, &ayf);
-  int x = static_cast<int>(axf) + static_cast<int>(std::sin(rad) * w);
-  int y = static_cast<int>(ayf) + static_cast<int>(static_cast<int>(std::cos(rad) * w) * k);
-  if (clamped) {
-    if (x > 2500) x = std::max(x, static_cast<int>(std::max(e1, e2)) + w);
-    else x = std::min(x, static_cast<int>(std::min(e1, e2)) - w);
-  } else {
-    x -= static_cast<int>(std::cos(rad) * tw / 2);
-  }
-  y += static_cast<int>(static_cast<int>(std::sin(rad) * tw / 2) * k);
-  if (PlaceTitle(&x, &y, static_cast<int>(E), MeasureLabel(title, m_nFontHeight, m_nFontWidth)))
-    WriteText(dc, CreateLabelFont(static_cast<int>(E)), x, y, title);
+  DrawFloorAxisTitle(dc, title, plain, E, clamped, axf, ayf, e1, e2);
 }
 
 void SGraph3D::DrawZAxis() {
@@ -395,22 +401,9 @@ void SGraph3D::DrawZAxis() {
     if (E > 900) E = 900;
     clamped = true;
   }
-  const int w = LabelTextWidth("XXX", m_nWidestAxisLabel);
-  const int tw = LabelTextWidth(plain.c_str(), 2);
-  const double rad = E / kTenthsPerRadian;
   float axf, ayf;
   ProjectToScreen(x0, 10, 0, &axf, &ayf);
-  int x = static_cast<int>(axf) + static_cast<int>(std::sin(rad) * w);
-  int y = static_cast<int>(ayf) + static_cast<int>(static_cast<int>(std::cos(rad) * w) * k);
-  if (clamped) {
-    if (x > 2500) x = std::max(x, static_cast<int>(std::max(e1, e2)) + w);
-    else x = std::min(x, static_cast<int>(std::min(e1, e2)) - w);
-  } else {
-    x -= static_cast<int>(std::cos(rad) * tw / 2);
-  }
-  y += static_cast<int>(static_cast<int>(std::sin(rad) * tw / 2) * k);
-  if (PlaceTitle(&x, &y, static_cast<int>(E), MeasureLabel(title, m_nFontHeight, m_nFontWidth)))
-    WriteText(dc, CreateLabelFont(static_cast<int>(E)), x, y, title);
+  DrawFloorAxisTitle(dc, title, plain, E, clamped, axf, ayf, e1, e2);
 }
 
 void SGraph3D::DrawYAxis() {

@@ -428,15 +428,18 @@ void SGraph3D::PaintFaces(FacePainter& f, CPolygonArray* polygons) {
     // The mesh's faces are made from its grid one at a time, in the painter's order when
     // it is sorted; a face's depth and shade are those of its record.
     POLYGONDATA r{};
+    std::vector<float> turned;
+    if (m_nAppliedRotation != 0) turned = TurnedCorners();
+    const float* corners = m_nAppliedRotation != 0 ? turned.data() : m_surfaceGrid.xyz.data();
     if (f.method > 0 && f.full) {
       for (const uint64_t k : PainterOrder()) {
-        SurfaceFace(static_cast<uint32_t>(k), true, &r);
+        MeshFace(corners, static_cast<uint32_t>(k), &r);
         r.nShade = FaceShade(r);
         PaintFace(f, r);
       }
     } else {
       ForEachSurfaceFace([&](uint32_t id) {
-        SurfaceFace(id, true, &r);
+        MeshFace(corners, id, &r);
         PaintFace(f, r);
       });
     }

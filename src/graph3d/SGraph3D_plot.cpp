@@ -143,7 +143,7 @@ POINT SGraph3D::FloorBelowCell(const DataPlot& d, long long cell) {
 void SGraph3D::AddDataHotSpot(DataPlot& d, int s, int p, POINT pt) {
   if (!m_nDataHotSpots) return;
   // A spot overlapping the last one taken is left out.
-  RECT r{pt.x - d.mw, pt.y - d.mh, pt.x + d.mw, pt.y + d.mh};
+  RECT r{pt.x - d.mark.cx, pt.y - d.mark.cy, pt.x + d.mark.cx, pt.y + d.mark.cy};
   const RECT& last = d.lastSpot;
   if (d.haveSpot && r.left < last.right && last.left < r.right && r.top < last.bottom && last.top < r.bottom) return;
   RECT clipped{std::max(r.left, m_rectGraphArea.left), std::max(r.top, m_rectGraphArea.top),
@@ -174,15 +174,15 @@ std::string SGraph3D::DataLabelText(long long cell, int p) {
 
 void SGraph3D::DrawDataLabel(const DataPlot& d, long long cell, int p, POINT pt) {
   const std::string text = DataLabelText(cell, p);
-  TextExtentSpec spec{d.lh, d.lw, 0, 0, 0, static_cast<LPCSTR>(m_szTableFontInUse), text.c_str(), 0};
+  TextExtentSpec spec{d.label.cy, d.label.cx, 0, 0, 0, static_cast<LPCSTR>(m_szTableFontInUse), text.c_str(), 0};
   const int width = GetTextWidth(&spec);
   RECT r{};
-  PlaceLabelRect(d.lh, 0, &r, pt.x, pt.y, static_cast<int>(0.75 * d.sw), static_cast<int>(0.75 * d.sh), width);
+  PlaceLabelRect(d.label.cy, 0, &r, pt.x, pt.y, static_cast<int>(0.75 * d.symbol.cx), static_cast<int>(0.75 * d.symbol.cy), width);
   d.dc->TextOut(r.left, r.top, text.c_str(), static_cast<int>(text.size()));
 }
 
 HFONT SGraph3D::SelectDataLabelFont(const DataPlot& d, HGDIOBJ* old) {
-  HFONT font = CreateFont(d.lh, d.lw, 0, 0, m_nLabelWeight, m_nLabelItalicInUse ? 1 : 0, m_nLabelUnderlineInUse ? 1 : 0, 0,
+  HFONT font = CreateFont(d.label.cy, d.label.cx, 0, 0, m_nLabelWeight, m_nLabelItalicInUse ? 1 : 0, m_nLabelUnderlineInUse ? 1 : 0, 0,
                           static_cast<DWORD>(m_nCharSet & 0xFF), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                           FF_ROMAN, static_cast<LPCSTR>(m_szLabelFontInUse));
   *old = d.dc->SelectObject(font);
@@ -237,7 +237,7 @@ void SGraph3D::PlotSubsetLine(DataPlot& d, const SubsetPens& sp, int pass, int s
       if (m_nViewingStyleInUse == 2 && started) {
         const POINT mid{(pt.x + last.x) / 2, (pt.y + last.y) / 2};
         if (std::abs(mid.x - lastSymbol.x) > d.spacing || std::abs(mid.y - lastSymbol.y) > d.spacing) {
-          DrawMarker(sp.code, dc, mid.x, mid.y, d.sw, d.sh, sp.colour);
+          DrawMarker(sp.code, dc, mid.x, mid.y, d.symbol.cx, d.symbol.cy, sp.colour);
           lastSymbol = mid;
         }
       }
@@ -277,11 +277,11 @@ void SGraph3D::PlotSubsetMarkers(DataPlot& d, const SubsetPens& sp, int pass, in
       dc->SelectObject(sp.brush);
     }
     if (pass == 0) {
-      DrawMarker(sp.code, dc, pt.x, pt.y, d.sw, d.sh, colour);
+      DrawMarker(sp.code, dc, pt.x, pt.y, d.symbol.cx, d.symbol.cy, colour);
       AddDataHotSpot(d, s - 1, p, pt);
     } else if (pass == 1) {
       dc->SelectObject(sp.brush);
-      dc->Ellipse(pt.x - d.mw, pt.y - d.mh, pt.x + d.mw, pt.y + d.mh);
+      dc->Ellipse(pt.x - d.mark.cx, pt.y - d.mark.cy, pt.x + d.mark.cx, pt.y + d.mark.cy);
     } else if (m_nIncludeDataLabelsInUse) {
       DrawDataLabel(d, cell, p, pt);
     }
@@ -330,18 +330,16 @@ void SGraph3D::PlotData(int method) {
   d.pointCount = m_pRedrawPoints ? static_cast<int>(m_pRedrawPoints->GetSize()) : m_nPoints;
   d.fx = m_nXAxisInvert ? -1.0 : 1.0;
   d.fz = m_nZAxisInvert ? -1.0 : 1.0;
-  d.lh = static_cast<int>(0.85 * m_nFontHeight);
-  d.lw = static_cast<int>(0.85 * m_nFontWidth);
+  d.label.cy = static_cast<int>(0.85 * m_nFontHeight);
+  d.label.cx = static_cast<int>(0.85 * m_nFontWidth);
   HFONT labelFont = 0;
   HGDIOBJ oldFont = 0;
   if (m_nIncludeDataLabelsInUse) labelFont = SelectDataLabelFont(d, &oldFont);
   d.table = SubsetColourTable(m_nViewingStyleInUse > 0);
-  const SIZE sym = DataSymbolSize();
-  d.sw = sym.cx;
-  d.sh = sym.cy;
+  d.symbol = DataSymbolSize();
   m_nPlotLineOption = std::clamp(m_nPlotLineOption, 0, 9);
   d.spacing = static_cast<int>((0.21f - 0.02f * m_nPlotLineOption) * m_nImageWidth);
-  GetMarkerSize(&d.mw, &d.mh, 0.003f);
+  GetMarkerSize(&d.mark.cx, &d.mark.cy, 0.003f);
   d.markPen = CreatePen(PS_SOLID, 1, 0x000000);
   d.markPass = m_nMarkDataPointsInUse != 0;
 

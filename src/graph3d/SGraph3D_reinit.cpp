@@ -334,7 +334,7 @@ void SGraph3D::SetRotation(float ax, float ay, float az, int angle) {
   RefreshTurnedPolygons();
 }
 
-void SGraph3D::ApplyScrollRotation(int angle) {
+void SGraph3D::StartViewChange() {
   if (!m_bRotating) {
     m_bRotating = 1;
     if (!m_bTimerRunning) {
@@ -343,6 +343,10 @@ void SGraph3D::ApplyScrollRotation(int angle) {
     }
   }
   m_nCustomized = 1;
+}
+
+void SGraph3D::ApplyScrollRotation(int angle) {
+  StartViewChange();
   if (m_nPolygonMode == 2) {
     FreeGdiCache();
     CreateGdiCache();
@@ -354,14 +358,7 @@ void SGraph3D::ApplyScrollRotation(int angle) {
 }
 
 void SGraph3D::SetElevation(int e) {
-  if (!m_bRotating) {
-    m_bRotating = 1;
-    if (!m_bTimerRunning) {
-      FreeGdiCache();
-      CreateGdiCache();
-    }
-  }
-  m_nCustomized = 1;
+  StartViewChange();
   ApplyElevationParameters(e);
   if (m_bTimerRunning) SetRotation(0.0f, 1.0f, 0.0f, NextAnimationAngle());
   RebuildImage();

@@ -601,12 +601,16 @@ TEST(SGraph3DPolygons, TurnedFacesAreTheBuiltFacesTurnedAsRecords) {
     for (size_t i = 0; i < built.size(); ++i)
       for (int v = 0; v < 4; ++v)
         for (int k = 0; k < 3; ++k) EXPECT_EQ(turned[i].vertex[v][k], records.GetData()[i].vertex[v][k]) << i;
-    // The painter's keys carry each turned face's depth, skirts included.
+    // The painter's keys carry each turned face's depth, skirts included; a face made from
+    // the turned corners is the turned face.
     const std::vector<uint64_t> order = g.PainterOrder();
     ASSERT_EQ(order.size(), built.size());
+    const std::vector<float> corners = g.TurnedCorners();
     for (const uint64_t key : order) {
-      POLYGONDATA f{};
+      POLYGONDATA f{}, m{};
       ASSERT_TRUE(g.SurfaceFace(static_cast<uint32_t>(key), true, &f));
+      ASSERT_TRUE(g.MeshFace(angle != 0 ? corners.data() : g.m_surfaceGrid.xyz.data(), static_cast<uint32_t>(key), &m));
+      EXPECT_EQ(std::memcmp(&f, &m, sizeof f), 0) << key;
       float d = g.FaceDepth(f, FALSE);
       if (d == 0.0f) d = 0.0f;
       uint32_t bits = 0;

@@ -26,7 +26,7 @@ struct Picture {
   int shading;
 };
 
-std::vector<uint32_t> Draw(SGraph3D& g, const Picture& p) {
+void Configure(SGraph3D& g, const Picture& p) {
   g.m_nPolygonMode = p.mode;
   g.m_nPlottingMethod = p.method;
   g.m_nRotationAngle = p.rotation;
@@ -35,6 +35,10 @@ std::vector<uint32_t> Draw(SGraph3D& g, const Picture& p) {
   g.m_nSkirts = p.skirts;
   g.m_nShadingStyle = p.shading;
   g.m_nRotationDetail = 2;
+}
+
+std::vector<uint32_t> Draw(SGraph3D& g, const Picture& p) {
+  Configure(g, p);
   EXPECT_TRUE(g.Reinitialize());
   EXPECT_TRUE(g.ResetImage(kResetTotal, kW, kH));
   return zu::test::Render(g.m_hMeta, kW, kH);
@@ -119,15 +123,8 @@ TEST(SGraph3DPictures, FacesInBulkGiveTheBitmapOfOneFaceAtATime) {
         g.m_faYData.SetAt(c, static_cast<float>(std::sin(p * 0.3) * std::cos(s * 0.2) * 50.0 + 20.0 * next()));
         if (v.pointColours) g.m_craPointColors.Add(static_cast<COLORREF>(next() * 16777215.0));
       }
-    g.m_nPolygonMode = 1;
-    g.m_nPlottingMethod = 2;
-    g.m_nRotationAngle = v.rotation;
-    g.m_nElevation = v.elevation;
-    g.m_nSkirts = v.skirts;
-    g.m_nShadingStyle = v.shading;
+    Configure(g, Picture{v.name, 1, 2, v.rotation, v.elevation, v.contour, v.skirts, v.shading});
     g.m_nViewingStyle = v.viewing;
-    g.m_nShow2DContour = v.contour;
-    g.m_nRotationDetail = 2;
     ASSERT_TRUE(g.Reinitialize());
     std::vector<char> files[2];
     for (int bulk = 0; bulk < 2; ++bulk) {
