@@ -295,6 +295,9 @@ class SGraph3D : public RBaseEnt {
 
   // ---- Axes (SGraph3D_axes.cpp) ----
   void DrawXAxis();
+  // The tick label of the n-th tick (value in hundredths) of the X (axis 0) or Z (2) axis at
+  // position c along it; the widest label so far grows to it.
+  void DrawFloorTickLabel(CDC* dc, int axis, int n, double value, double c, int fh, int fw);
   // The title of the X or Z floor axis at escapement E (tenths of a degree), moved out from
   // the axis's projected point (axf, ayf) past the widest tick label; a clamped title stays
   // clear of the axis's projected ends e1 and e2. plain is the title without its power.

@@ -110,6 +110,11 @@ void WriteText(CDC* dc, HFONT font, int x, int y, const std::string& text) {
 }
 
 // "%.<d>f" of a tick value; -0 prints as 0.
+// An axis title with the power of ten its values are shown in.
+std::string WithPower(const std::string& title, int power) {
+  return power != 0 ? title + "[e" + std::to_string(power) + "]" : title;
+}
+
 std::string TickText(const char* format, double value) {
   char text[64];
   std::snprintf(text, sizeof text, format[0] ? format : "%.0f", value);
@@ -218,6 +223,17 @@ void SGraph3D::DrawCrossLabel(CDC* dc, int axis, double c, const std::string& te
   WriteText(dc, font, px, py, text);
 }
 
+void SGraph3D::DrawFloorTickLabel(CDC* dc, int axis, int n, double value, double c, int fh, int fw) {
+  // Bars name their rows and columns by the point and subset labels.
+  const bool x = axis == 0;
+  std::string text = m_nPolygonMode == 2
+                         ? CutLabel((x ? m_szaPointLabels : m_szaSubsetLabels).GetLabel(n - 1))
+                         : TickText(x ? m_szXLabelFormat : m_szZLabelFormat,
+                                    ((x ? m_nXAxisInvert : m_nZAxisInvert) ? -1 : 1) * value / 100.0);
+  m_nWidestAxisLabel = std::max(m_nWidestAxisLabel, static_cast<int>(text.size()));
+  DrawCrossLabel(dc, axis, c, text, fh, fw, false);
+}
+
 void SGraph3D::DrawFloorAxisTitle(CDC* dc, const std::string& title, const std::string& plain, double E, bool clamped,
                                   float axf, float ayf, float e1, float e2) {
   const float k = m_fPixelAspect;
@@ -285,19 +301,15 @@ void SGraph3D::DrawXAxis() {
       MoveTo3D(dc, x, 10, grid ? -10.25f : 9.8f);
       LineTo3D(dc, x, 10, (mode == 1 || mode == 3) ? 10.0f : 10.25f);
       if (mode != 0 && mode != 2) continue;
-      std::string text = m_nPolygonMode == 2 ? CutLabel(m_szaPointLabels.GetLabel(n - 1))
-                                             : TickText(m_szXLabelFormat, (m_nXAxisInvert ? -1 : 1) * value / 100.0);
-      m_nWidestAxisLabel = std::max(m_nWidestAxisLabel, static_cast<int>(text.size()));
-      DrawCrossLabel(dc, 0, c, text, fh, fw, false);
+      DrawFloorTickLabel(dc, 0, n, value, c, fh, fw);
     }
   }
 
   if (mode == 2 || mode == 3) return;
   // The title along the front or back floor edge.
-  std::string title = static_cast<LPCSTR>(m_szXAxisLabel);
-  const std::string plain = title;
-  if (m_nXAxisScalePower != 0) title += "[e" + std::to_string(m_nXAxisScalePower) + "]";
+  const std::string plain = static_cast<LPCSTR>(m_szXAxisLabel);
   if (plain.empty()) return;
+  const std::string title = WithPower(plain, m_nXAxisScalePower);
   const int s = (r < 90 || r >= 270) ? 1 : -1;
   const float z = (r <= 90 || r >= 270) ? static_cast<float>(10 * s + 2 * s * std::cos(m_dRotationRadians))
                                         : static_cast<float>(10 * s);
@@ -358,17 +370,13 @@ void SGraph3D::DrawZAxis() {
       MoveTo3D(dc, grid ? -10.25f : 9.8f, 10, z);
       LineTo3D(dc, (mode == 1 || mode == 3) ? 10.0f : 10.25f, 10, z);
       if (mode != 0 && mode != 2) continue;
-      std::string text = m_nPolygonMode == 2 ? CutLabel(m_szaSubsetLabels.GetLabel(n - 1))
-                                             : TickText(m_szZLabelFormat, (m_nZAxisInvert ? -1 : 1) * value / 100.0);
-      m_nWidestAxisLabel = std::max(m_nWidestAxisLabel, static_cast<int>(text.size()));
-      DrawCrossLabel(dc, 2, c, text, fh, fw, false);
+      DrawFloorTickLabel(dc, 2, n, value, c, fh, fw);
     }
   }
   if (mode == 2 || mode == 3) return;
-  std::string title = static_cast<LPCSTR>(m_szZAxisLabel);
-  const std::string plain = title;
-  if (m_nZAxisScalePower != 0) title += "[e" + std::to_string(m_nZAxisScalePower) + "]";
+  const std::string plain = static_cast<LPCSTR>(m_szZAxisLabel);
   if (plain.empty()) return;
+  const std::string title = WithPower(plain, m_nZAxisScalePower);
   const int s = r >= 180 ? 1 : -1;
   const float x0 = static_cast<float>(10 * s);
   float p1x, p1y, p2x, p2y;
@@ -515,10 +523,9 @@ void SGraph3D::DrawYAxis() {
     dc->SetTextAlign(TA_LEFT | TA_TOP);
   }
   if (mode == 2 || mode == 3) return;
-  std::string title = static_cast<LPCSTR>(m_szYAxisLabel);
-  const std::string plain = title;
-  if (m_nYAxisScalePower != 0) title += "[e" + std::to_string(m_nYAxisScalePower) + "]";
+  const std::string plain = static_cast<LPCSTR>(m_szYAxisLabel);
   if (plain.empty()) return;
+  const std::string title = WithPower(plain, m_nYAxisScalePower);
   const int w = LabelTextWidth("XXX", m_nWidestAxisLabel);
   const int tw = LabelTextWidth(plain.c_str(), 2);
   float sx, sy;
