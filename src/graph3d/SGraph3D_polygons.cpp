@@ -391,7 +391,7 @@ std::vector<uint64_t> SGraph3D::PainterOrder() const {
 
 void SGraph3D::SortByHighHalf(std::vector<uint64_t>& keys) {
   // Below this many a comparison sort is as quick as the passes' counts.
-  constexpr size_t kRadixFrom = 1 << 16;
+  constexpr size_t kRadixFrom = 1 << 14;
   if (keys.size() < kRadixFrom) {
     std::sort(keys.begin(), keys.end());
     return;
