@@ -247,17 +247,17 @@ class SGraph3D : public RBaseEnt {
     int spacing = 0;    // least distance between line symbols
     HPEN markPen = 0;
     bool markPass = false;
-    std::vector<COLORREF> table;
-    RECT lastSpot{0, 0, 0, 0};
+    std::vector<COLORREF> table;  // SubsetColourTable
+    // The last data hot spot taken, which the next may not overlap.
     bool haveSpot = false;
+    RECT lastSpot{0, 0, 0, 0};
   };
-  // A subset's colour, brush, line pen, line type and point type while it is plotted.
+  // A subset's colour, brush and line pen, its line type and point type while it is plotted.
   struct SubsetPens {
     COLORREF colour = 0;
     HBRUSH brush = 0;
     HPEN pen = 0;
-    int lineType = 0;
-    int code = 0;
+    int lineType = 0, code = 0;
   };
   // The colour of each subset (and one more, for floor areas) as this viewing style shows it.
   std::vector<COLORREF> SubsetColourTable(bool mono);
@@ -295,6 +295,9 @@ class SGraph3D : public RBaseEnt {
 
   // ---- Axes (SGraph3D_axes.cpp) ----
   void DrawXAxis();
+  // The escapement (whole tenths of a degree) of a title along the screen edge p1 -> p2 seen
+  // with pixel aspect k, turned by turn, half a turn more from the far side.
+  static double TitleEscapement(float p1x, float p1y, float p2x, float p2y, float k, double turn, bool farSide);
   // The tick label of the n-th tick (value in hundredths) of the X (axis 0) or Z (2) axis at
   // position c along it; the widest label so far grows to it.
   void DrawFloorTickLabel(CDC* dc, int axis, int n, double value, double c, int fh, int fw);

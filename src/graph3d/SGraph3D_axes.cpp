@@ -132,6 +132,17 @@ std::string CutLabel(const CString& label) {
   return s;
 }
 
+// Two screen points as seen on square pixels: the pixel aspect k taken out of y (above 1) or x.
+void OnSquarePixels(float k, float& p1x, float& p1y, float& p2x, float& p2y) {
+  if (k > 1.0f) {
+    p1y /= k;
+    p2y /= k;
+  } else {
+    p1x *= k;
+    p2x *= k;
+  }
+}
+
 }  // namespace
 
 void SGraph3D::DrawCrossLabel(CDC* dc, int axis, double c, const std::string& text, int fh, int fw, bool annotation) {
@@ -148,13 +159,7 @@ void SGraph3D::DrawCrossLabel(CDC* dc, int axis, double c, const std::string& te
     ProjectToScreen(-10.5f, 10, cc, &p1x, &p1y);
     ProjectToScreen(10.5f, 10, cc, &p2x, &p2y);
   }
-  if (k > 1.0f) {
-    p1y /= k;
-    p2y /= k;
-  } else {
-    p1x *= k;
-    p2x *= k;
-  }
+  OnSquarePixels(k, p1x, p1y, p2x, p2y);
   double E = std::atan2(p1y - p2y, p1x - p2x) * kTenthsPerRadian + 2700.0;
   if (E >= 3600.0) E -= 3600.0;
   double a = c;
@@ -221,6 +226,14 @@ void SGraph3D::DrawCrossLabel(CDC* dc, int axis, double c, const std::string& te
                                        static_cast<LPCSTR>(m_szLabelFontInUse))
                           : CreateLabelFont(e);
   WriteText(dc, font, px, py, text);
+}
+
+double SGraph3D::TitleEscapement(float p1x, float p1y, float p2x, float p2y, float k, double turn, bool farSide) {
+  OnSquarePixels(k, p1x, p1y, p2x, p2y);
+  double E = std::atan2(p2y - p1y, p2x - p1x) * kTenthsPerRadian + turn;
+  if (E >= 3600.0) E -= 3600.0;
+  if (farSide) E = E > 1800.0 ? E - 1800.0 : E + 1800.0;
+  return std::trunc(E);
 }
 
 void SGraph3D::DrawFloorTickLabel(CDC* dc, int axis, int n, double value, double c, int fh, int fw) {
@@ -317,17 +330,7 @@ void SGraph3D::DrawXAxis() {
   ProjectToScreen(10, 10, z, &p1x, &p1y);
   ProjectToScreen(-10, 10, z, &p2x, &p2y);
   const float e1 = p1x, e2 = p2x;
-  if (k > 1.0f) {
-    p1y /= k;
-    p2y /= k;
-  } else {
-    p1x *= k;
-    p2x *= k;
-  }
-  double E = std::atan2(p2y - p1y, p2x - p1x) * kTenthsPerRadian + 2700.0;
-  if (E >= 3600.0) E -= 3600.0;
-  if (s == -1) E = E > 1800.0 ? E - 1800.0 : E + 1800.0;
-  E = std::trunc(E);
+  double E = TitleEscapement(p1x, p1y, p2x, p2y, k, 2700.0, s == -1);
   bool clamped = false;
   if (s == 1 && r > 45 && r <= 90 && E < 2700) E = 2700, clamped = true;
   else if (s == 1 && r >= 270 && r < 315 && E > 900) E = 900, clamped = true;
@@ -383,17 +386,7 @@ void SGraph3D::DrawZAxis() {
   ProjectToScreen(x0, 10, 10, &p1x, &p1y);
   ProjectToScreen(x0, 10, -10, &p2x, &p2y);
   const float e1 = p1x, e2 = p2x;
-  if (k > 1.0f) {
-    p1y /= k;
-    p2y /= k;
-  } else {
-    p1x *= k;
-    p2x *= k;
-  }
-  double E = std::atan2(p2y - p1y, p2x - p1x) * kTenthsPerRadian + 900.0;
-  if (E >= 3600.0) E -= 3600.0;
-  if (s == -1) E = E > 1800.0 ? E - 1800.0 : E + 1800.0;
-  E = std::trunc(E);
+  double E = TitleEscapement(p1x, p1y, p2x, p2y, k, 900.0, s == -1);
   bool clamped = false;
   if (s == 1 && r > 315) {
     if (E < 0) E += 3600.0;

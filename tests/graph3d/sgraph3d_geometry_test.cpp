@@ -459,6 +459,25 @@ TEST(SGraph3DPolygons, SortByHighHalfIsAFullSort) {
   }
 }
 
+// A floor axis title's escapement from its projected edge: the turn, the far side's half
+// turn, the pixel aspect taken out of y (above 1) or x (below).
+TEST(SGraph3DTicks, TitleEscapementTable) {
+  struct Case {
+    float x1, y1, x2, y2, k;
+    double turn;
+    bool farSide;
+    double want;
+  };
+  const Case cases[] = {
+      {0, 0, 1, 0, 1, 2700, false, 2700}, {1, 0, 0, 0, 1, 2700, false, 900}, {1, 0, 0, 0, 1, 2700, true, 2700},
+      {0, 0, 0, 1, 1, 900, false, 1800},  {0, 0, 0, 1, 1, 900, true, 0},      {0, 0, 2, 2, 2, 900, false, 1165},
+      {0, 0, 2, 2, 0.5f, 900, false, 1534},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(SGraph3D::TitleEscapement(c.x1, c.y1, c.x2, c.y2, c.k, c.turn, c.farSide), c.want)
+        << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2 << " k " << c.k << " far " << c.farSide;
+}
+
 // The 2D contour lies behind the mesh seen from its side and in front seen from the other.
 TEST(SGraph3DContours, DrawnBehindOrInFrontByElevation) {
   struct Case {
