@@ -5,11 +5,18 @@
 
 #include "chartbase/RBaseEnt.h"
 #include "containers/CPolygonArray.h"
+#include "graph3d/AxisRanges.h"
+#include "platform/gdi/facefill.h"
 
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
+
+namespace zu::graph3d {
+struct ContourCorner;
+}
+
 
 class SGraph3D : public RBaseEnt {
   DECLARE_DYNCREATE(SGraph3D)
@@ -39,6 +46,8 @@ class SGraph3D : public RBaseEnt {
   static void RotatePolygons(float ax, float ay, float az, double radians, CPolygonArray* polygons);
   void SetElevation(int elevation);
   void ApplyScrollRotation(int angle);
+  // A turn or tilt by the person begins (or goes on): the view is rotating and customized.
+  void StartViewChange();
   // The elevation parameters of an elevation e (-50..50), centring on the default desk.
   void ApplyElevationParameters(int e);
   // The increment of m_nRotationIncrement in degrees (any index outside 0..9 counts as 2).
@@ -52,11 +61,16 @@ class SGraph3D : public RBaseEnt {
 
   // ---- Scaling and projection (SGraph3D_project.cpp) ----
   BOOL ComputeAxisRanges();
+  // The X, Y and Z spans of the finite cells (nulls left out where they end a bar or point);
+  // bars span the point and subset numbers. An axis with no data reads 1e38..-1e38.
+  void ScanDataSpans(zu::graph3d::Span spans[3]) const;
   void ScaleAxisData(int axis, float factor);
   BOOL ScaleAxesToCube();
   void ComputeAllTicks();
   void ComputeAxisTicks(int axis);
   void ProjectPoint(BOOL useY);
+  // The screen point of a point in data units, mirrored on the inverted axes.
+  POINT ProjectDataPoint(double X, double Y, double Z);
   void MoveTo3D(CDC* dc, float x, float y, float z);
   void LineTo3D(CDC* dc, float x, float y, float z);
   void ProjectToScreen(float x, float y, float z, float* sx, float* sy) const;
@@ -104,9 +118,17 @@ class SGraph3D : public RBaseEnt {
   // The face as built (unturned), or turned by the applied angle; false when it is not
   // drawn (a missing corner).
   bool SurfaceFace(uint32_t id, bool turned, POLYGONDATA* out) const;
+  // The face made from the given corners (the grid's, or TurnedCorners()).
+  bool MeshFace(const float* xyz, uint32_t id, POLYGONDATA* out) const;
+  // The grid's corners turned by the applied angle: a face made from them is the built face
+  // turned.
+  std::vector<float> TurnedCorners() const;
   // The drawn faces in the painter's order (far to near): the depth's ordered bits in the
   // high word, the face id in the low word.
   std::vector<uint64_t> PainterOrder() const;
+  // Sorts words whose low halves ascend in the order given (the face ids of the painter's
+  // keys) into ascending order.
+  static void SortByHighHalf(std::vector<uint64_t>& keys);
   // Calls f(id) for every drawn face in build order.
   template <class F>
   void ForEachSurfaceFace(F&& f) const;
@@ -119,8 +141,18 @@ class SGraph3D : public RBaseEnt {
   BOOL ResetImage(int action, int cx, int cy) override;
   BOOL PartialResetImage(int firstPoint, int pointCount) override;
   void DrawScene();
+  // The three axes with their annotations, then the graph annotations drawn behind the data.
+  void DrawAxesAndBackAnnotations(bool graphAnnotations);
   void PaintPolygons(CPolygonArray* polygons, CDC* dc);
-  BOOL CheckLayout() { return TRUE; }
+  // Whether the 2D contour (show mode 1..4) is drawn behind (front false) or in front of the
+  // mesh at this elevation.
+  static bool ContourDrawnWith(int show2DContour, int elevation, bool front);
+  void DrawContourPass(bool front);
+  // The pen the faces are drawn with by plotting method; 0 keeps the frame pen.
+  HPEN CreateSurfacePen(int method, bool full, bool mono) const;
+  // Whether a bitmap export takes the shaded mesh's faces in bulk (on by default); tests
+  // compare the two ways.
+  static void SetFaceBatching(bool on);
   // Shrinks and moves the projection, when the cube with the room its tick labels and
   // titles need does not fit the graph area, so that it does.
   void FitSceneToGraphArea();
@@ -162,11 +194,87 @@ class SGraph3D : public RBaseEnt {
   // the step is not positive or not finite.
   ContourLevels ComputeContourLevels(double bound) const;
   void DrawContours(BOOL colours);
+  // The screen point of a contour corner in data units (useY: through its height).
+  POINT ProjectContourCorner(const zu::graph3d::ContourCorner& p, BOOL useY);
   COLORREF ContourColor(int k) const;
   static constexpr int kMaxContourLevels = 1000;
+  // What the steps of one PaintPolygons call share.
+  struct FacePainter {
+    static constexpr size_t kBatch = 4096;
+    struct Brush {
+      COLORREF asked = 0;
+      HBRUSH handle = 0;
+      COLORREF colour = 0;  // the colour the brush fills with
+    };
+    CDC* dc = nullptr;
+    int method = 0;
+    bool full = true;
+    COLORREF pixelColour = 0;
+    ContourLevels bands, fallbackLevels;
+    double cos = 1.0, sin = 0.0;  // of the angle that turns faces back to data units
+    // The brush selected last (by colour), as the cache gave it.
+    bool haveBrush = false;
+    COLORREF lastColour = 0;
+    Brush brush;
+    // Faces in bulk: filled through FillFaces with the brushes' colours, the brushes met so far.
+    bool batch = false;
+    std::vector<Brush> brushes;
+    std::vector<zu::gdi::FaceFill> faces;
+  };
+  void SelectFaceBrush(FacePainter& f, COLORREF c);
+  void DrawFace(FacePainter& f, const POLYGONDATA& r);
+  void FlushFaces(FacePainter& f);
+  // The contour-colour bands over one face; true when a band crossed it (then it is painted).
+  bool PaintContourBands(FacePainter& f, const POLYGONDATA& r);
+  void PaintFace(FacePainter& f, const POLYGONDATA& r);
+  // Every face in the painter's order (the mesh's from its grid).
+  void PaintFaces(FacePainter& f, CPolygonArray* polygons);
+  // The box's nearest face, and the floor or top when seen from its side.
+  void OutlineFrontOfBox(CDC* dc, CPolygonArray* cube);
 
   // ---- Data plotting and legend (SGraph3D_plot.cpp) ----
   void PlotData(int method);
+  // What the steps of one PlotData call share.
+  struct DataPlot {
+    CDC* dc = nullptr;
+    int method = 0;
+    bool perCell = false;  // the host gave point colours
+    int pointCount = 0;
+    double fx = 1.0, fz = 1.0;  // axis inversion of the floor points
+    SIZE label{0, 0};   // the data label font's width and height
+    SIZE symbol{0, 0};  // a symbol's half width and height
+    SIZE mark{0, 0};    // a marker's (and hot spot's) half width and height
+    int spacing = 0;    // least distance between line symbols
+    HPEN markPen = 0;
+    bool markPass = false;
+    std::vector<COLORREF> table;  // SubsetColourTable
+    // The last data hot spot taken, which the next may not overlap.
+    bool haveSpot = false;
+    RECT lastSpot{0, 0, 0, 0};
+  };
+  // A subset's colour, brush and line pen, its line type and point type while it is plotted.
+  struct SubsetPens {
+    COLORREF colour = 0;
+    HBRUSH brush = 0;
+    HPEN pen = 0;
+    int lineType = 0, code = 0;
+  };
+  // The colour of each subset (and one more, for floor areas) as this viewing style shows it.
+  std::vector<COLORREF> SubsetColourTable(bool mono);
+  // The half width and height of a data symbol.
+  SIZE DataSymbolSize() const;
+  // The screen point of a cell; false when a value is missing.
+  bool ProjectCell(long long cell, POINT* out);
+  POINT FloorBelowCell(const DataPlot& d, long long cell);
+  void AddDataHotSpot(DataPlot& d, int s, int p, POINT pt);
+  std::string DataLabelText(long long cell, int p);
+  void DrawDataLabel(const DataPlot& d, long long cell, int p, POINT pt);
+  HFONT SelectDataLabelFont(const DataPlot& d, HGDIOBJ* old);
+  int PointLineWidth(int lineType) const;
+  // One subset (s from 1) in one pass: 0 lines or markers, 1 marks, 2 labels.
+  void PlotSubset(DataPlot& d, int pass, int s, POINT& lastSymbol);
+  void PlotSubsetLine(DataPlot& d, const SubsetPens& sp, int pass, int s, POINT& lastSymbol);
+  void PlotSubsetMarkers(DataPlot& d, const SubsetPens& sp, int pass, int s);
   void GetMarkerSize(int* w, int* h, float factor);
   void DrawMarker(int code, CDC* dc, int x, int y, int w, int h, COLORREF colour);
   void CreateLinePen(HPEN* outPen, COLORREF colour, int lineType);
@@ -187,6 +295,17 @@ class SGraph3D : public RBaseEnt {
 
   // ---- Axes (SGraph3D_axes.cpp) ----
   void DrawXAxis();
+  // The escapement (whole tenths of a degree) of a title along the screen edge p1 -> p2 seen
+  // with pixel aspect k, turned by turn, half a turn more from the far side.
+  static double TitleEscapement(float p1x, float p1y, float p2x, float p2y, float k, double turn, bool farSide);
+  // The tick label of the n-th tick (value in hundredths) of the X (axis 0) or Z (2) axis at
+  // position c along it; the widest label so far grows to it.
+  void DrawFloorTickLabel(CDC* dc, int axis, int n, double value, double c, int fh, int fw);
+  // The title of the X or Z floor axis at escapement E (tenths of a degree), moved out from
+  // the axis's projected point (axf, ayf) past the widest tick label; a clamped title stays
+  // clear of the axis's projected ends e1 and e2. plain is the title without its power.
+  void DrawFloorAxisTitle(CDC* dc, const std::string& title, const std::string& plain, double E, bool clamped,
+                          float axf, float ayf, float e1, float e2);
   void DrawYAxis();
   void DrawZAxis();
   void DrawXAxisAnnotations();
@@ -223,6 +342,8 @@ class SGraph3D : public RBaseEnt {
   // The scroll steps behind the handlers; position is sign-extended from its 16 bits.
   void HandleHScroll(UINT code, int position);
   void HandleVScroll(UINT code, int position);
+  // A scroll of the elevation bar (or of the rotation bar): step, show, turn and tell the parent.
+  void HandleViewScroll(bool elevation, UINT code, int position);
 
   // Projection input (data units) and output (logical units).
   double m_dProjectX = 0.0;

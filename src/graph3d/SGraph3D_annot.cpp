@@ -187,7 +187,6 @@ void SGraph3D::DrawGraphAnnotations() {
   };
   options.ownCache = false;  // the image build holds the pen and brush cache open
   zu::annot::GraphAnnotationPass pass(*this, std::move(options));
-  const double fx = m_nXAxisInvert ? -1.0 : 1.0, fy = m_nYAxisInvert ? -1.0 : 1.0, fz = m_nZAxisInvert ? -1.0 : 1.0;
   auto at = [](const NCDoubleArray& a, int i) { return i < a.GetSize() ? a.GetAt(i) : 0.0; };
   const int n = static_cast<int>(m_daGraphAnnotationX.GetSize());
   for (int i = 0; i < n; ++i) {
@@ -202,14 +201,8 @@ void SGraph3D::DrawGraphAnnotations() {
     if (t <= 37 && !(X > m_dXCubeMin && X < m_dXCubeMax && Y > m_dYCubeMin && Y < m_dYCubeMax)) continue;
     if (!std::isfinite(X) || !std::isfinite(Y) || !std::isfinite(Z)) continue;  // no position
     const COLORREF colour = pass.Colour(i, t);
-    // Cube coordinates, mirrored per inverted axis, projected like the data.
-    const double u = fx * ((X - m_dXCubeMin) * m_dXCubeFactor - 10.0);
-    const double v = fy * ((Y - m_dYCubeMin) * m_dYCubeFactor - 10.0);
-    const double w = fz * ((Z - m_dZCubeMin) * m_dZCubeFactor - 10.0);
-    m_dProjectX = (u + 10.0) / m_dXCubeFactor + m_dXCubeMin;
-    m_dProjectY = (v + 10.0) / m_dYCubeFactor + m_dYCubeMin;
-    m_dProjectZ = (w + 10.0) / m_dZCubeFactor + m_dZCubeMin;
-    ProjectPoint(TRUE);
-    pass.Draw(i, t, X, Y, m_nProjectedX, m_nProjectedY, colour, text);
+    // Projected like the data.
+    const POINT pt = ProjectDataPoint(X, Y, Z);
+    pass.Draw(i, t, X, Y, pt.x, pt.y, colour, text);
   }
 }

@@ -110,6 +110,11 @@ void WriteText(CDC* dc, HFONT font, int x, int y, const std::string& text) {
 }
 
 // "%.<d>f" of a tick value; -0 prints as 0.
+// An axis title with the power of ten its values are shown in.
+std::string WithPower(const std::string& title, int power) {
+  return power != 0 ? title + "[e" + std::to_string(power) + "]" : title;
+}
+
 std::string TickText(const char* format, double value) {
   char text[64];
   std::snprintf(text, sizeof text, format[0] ? format : "%.0f", value);
@@ -125,6 +130,17 @@ std::string CutLabel(const CString& label) {
   std::string s = static_cast<LPCSTR>(label);
   if (s.size() > 63) s.resize(63);
   return s;
+}
+
+// Two screen points as seen on square pixels: the pixel aspect k taken out of y (above 1) or x.
+void OnSquarePixels(float k, float& p1x, float& p1y, float& p2x, float& p2y) {
+  if (k > 1.0f) {
+    p1y /= k;
+    p2y /= k;
+  } else {
+    p1x *= k;
+    p2x *= k;
+  }
 }
 
 }  // namespace
@@ -143,13 +159,7 @@ void SGraph3D::DrawCrossLabel(CDC* dc, int axis, double c, const std::string& te
     ProjectToScreen(-10.5f, 10, cc, &p1x, &p1y);
     ProjectToScreen(10.5f, 10, cc, &p2x, &p2y);
   }
-  if (k > 1.0f) {
-    p1y /= k;
-    p2y /= k;
-  } else {
-    p1x *= k;
-    p2x *= k;
-  }
+  OnSquarePixels(k, p1x, p1y, p2x, p2y);
   double E = std::atan2(p1y - p2y, p1x - p2x) * kTenthsPerRadian + 2700.0;
   if (E >= 3600.0) E -= 3600.0;
   double a = c;
@@ -218,6 +228,44 @@ void SGraph3D::DrawCrossLabel(CDC* dc, int axis, double c, const std::string& te
   WriteText(dc, font, px, py, text);
 }
 
+double SGraph3D::TitleEscapement(float p1x, float p1y, float p2x, float p2y, float k, double turn, bool farSide) {
+  OnSquarePixels(k, p1x, p1y, p2x, p2y);
+  double E = std::atan2(p2y - p1y, p2x - p1x) * kTenthsPerRadian + turn;
+  if (E >= 3600.0) E -= 3600.0;
+  if (farSide) E = E > 1800.0 ? E - 1800.0 : E + 1800.0;
+  return std::trunc(E);
+}
+
+void SGraph3D::DrawFloorTickLabel(CDC* dc, int axis, int n, double value, double c, int fh, int fw) {
+  // Bars name their rows and columns by the point and subset labels.
+  const bool x = axis == 0;
+  std::string text = m_nPolygonMode == 2
+                         ? CutLabel((x ? m_szaPointLabels : m_szaSubsetLabels).GetLabel(n - 1))
+                         : TickText(x ? m_szXLabelFormat : m_szZLabelFormat,
+                                    ((x ? m_nXAxisInvert : m_nZAxisInvert) ? -1 : 1) * value / 100.0);
+  m_nWidestAxisLabel = std::max(m_nWidestAxisLabel, static_cast<int>(text.size()));
+  DrawCrossLabel(dc, axis, c, text, fh, fw, false);
+}
+
+void SGraph3D::DrawFloorAxisTitle(CDC* dc, const std::string& title, const std::string& plain, double E, bool clamped,
+                                  float axf, float ayf, float e1, float e2) {
+  const float k = m_fPixelAspect;
+  const int w = LabelTextWidth("XXX", m_nWidestAxisLabel);
+  const int tw = LabelTextWidth(plain.c_str(), 2);
+  const double rad = E / kTenthsPerRadian;
+  int x = static_cast<int>(axf) + static_cast<int>(std::sin(rad) * w);
+  int y = static_cast<int>(ayf) + static_cast<int>(static_cast<int>(std::cos(rad) * w) * k);
+  if (clamped) {
+    if (x > 2500) x = std::max(x, static_cast<int>(std::max(e1, e2)) + w);
+    else x = std::min(x, static_cast<int>(std::min(e1, e2)) - w);
+  } else {
+    x -= static_cast<int>(std::cos(rad) * tw / 2);
+  }
+  y += static_cast<int>(static_cast<int>(std::sin(rad) * tw / 2) * k);
+  if (PlaceTitle(&x, &y, static_cast<int>(E), MeasureLabel(title, m_nFontHeight, m_nFontWidth)))
+    WriteText(dc, CreateLabelFont(static_cast<int>(E)), x, y, title);
+}
+
 void SGraph3D::DrawXAxis() {
   CDC* dc = ImageDC();
   const int mode = m_nXAxisTickLabels;
@@ -266,19 +314,15 @@ void SGraph3D::DrawXAxis() {
       MoveTo3D(dc, x, 10, grid ? -10.25f : 9.8f);
       LineTo3D(dc, x, 10, (mode == 1 || mode == 3) ? 10.0f : 10.25f);
       if (mode != 0 && mode != 2) continue;
-      std::string text = m_nPolygonMode == 2 ? CutLabel(m_szaPointLabels.GetLabel(n - 1))
-                                             : TickText(m_szXLabelFormat, (m_nXAxisInvert ? -1 : 1) * value / 100.0);
-      m_nWidestAxisLabel = std::max(m_nWidestAxisLabel, static_cast<int>(text.size()));
-      DrawCrossLabel(dc, 0, c, text, fh, fw, false);
+      DrawFloorTickLabel(dc, 0, n, value, c, fh, fw);
     }
   }
 
   if (mode == 2 || mode == 3) return;
   // The title along the front or back floor edge.
-  std::string title = static_cast<LPCSTR>(m_szXAxisLabel);
-  const std::string plain = title;
-  if (m_nXAxisScalePower != 0) title += "[e" + std::to_string(m_nXAxisScalePower) + "]";
+  const std::string plain = static_cast<LPCSTR>(m_szXAxisLabel);
   if (plain.empty()) return;
+  const std::string title = WithPower(plain, m_nXAxisScalePower);
   const int s = (r < 90 || r >= 270) ? 1 : -1;
   const float z = (r <= 90 || r >= 270) ? static_cast<float>(10 * s + 2 * s * std::cos(m_dRotationRadians))
                                         : static_cast<float>(10 * s);
@@ -286,17 +330,7 @@ void SGraph3D::DrawXAxis() {
   ProjectToScreen(10, 10, z, &p1x, &p1y);
   ProjectToScreen(-10, 10, z, &p2x, &p2y);
   const float e1 = p1x, e2 = p2x;
-  if (k > 1.0f) {
-    p1y /= k;
-    p2y /= k;
-  } else {
-    p1x *= k;
-    p2x *= k;
-  }
-  double E = std::atan2(p2y - p1y, p2x - p1x) * kTenthsPerRadian + 2700.0;
-  if (E >= 3600.0) E -= 3600.0;
-  if (s == -1) E = E > 1800.0 ? E - 1800.0 : E + 1800.0;
-  E = std::trunc(E);
+  double E = TitleEscapement(p1x, p1y, p2x, p2y, k, 2700.0, s == -1);
   bool clamped = false;
   if (s == 1 && r > 45 && r <= 90 && E < 2700) E = 2700, clamped = true;
   else if (s == 1 && r >= 270 && r < 315 && E > 900) E = 900, clamped = true;
@@ -305,22 +339,9 @@ void SGraph3D::DrawXAxis() {
   if ((s == 1 && r > 45 && r <= 90) || (s == 1 && r >= 270 && r < 315) || (s == -1 && r > 225 && r <= 270) ||
       (s == -1 && r >= 90 && r < 135))
     clamped = true;
-  const int w = LabelTextWidth("XXX", m_nWidestAxisLabel);
-  const int tw = LabelTextWidth(plain.c_str(), 2);
-  const double rad = E / kTenthsPerRadian;
   float axf, ayf;
   ProjectToScreen(0, 10, static_cast<float>(10 * s), &axf, &ayf);
-  int x = static_cast<int>(axf) + static_cast<int>(std::sin(rad) * w);
-  int y = static_cast<int>(ayf) + static_cast<int>(static_cast<int>(std::cos(rad) * w) * k);
-  if (clamped) {
-    if (x > 2500) x = std::max(x, static_cast<int>(std::max(e1, e2)) + w);
-    else x = std::min(x, static_cast<int>(std::min(e1, e2)) - w);
-  } else {
-    x -= static_cast<int>(std::cos(rad) * tw / 2);
-  }
-  y += static_cast<int>(static_cast<int>(std::sin(rad) * tw / 2) * k);
-  if (PlaceTitle(&x, &y, static_cast<int>(E), MeasureLabel(title, m_nFontHeight, m_nFontWidth)))
-    WriteText(dc, CreateLabelFont(static_cast<int>(E)), x, y, title);
+  DrawFloorAxisTitle(dc, title, plain, E, clamped, axf, ayf, e1, e2);
 }
 
 void SGraph3D::DrawZAxis() {
@@ -352,34 +373,20 @@ void SGraph3D::DrawZAxis() {
       MoveTo3D(dc, grid ? -10.25f : 9.8f, 10, z);
       LineTo3D(dc, (mode == 1 || mode == 3) ? 10.0f : 10.25f, 10, z);
       if (mode != 0 && mode != 2) continue;
-      std::string text = m_nPolygonMode == 2 ? CutLabel(m_szaSubsetLabels.GetLabel(n - 1))
-                                             : TickText(m_szZLabelFormat, (m_nZAxisInvert ? -1 : 1) * value / 100.0);
-      m_nWidestAxisLabel = std::max(m_nWidestAxisLabel, static_cast<int>(text.size()));
-      DrawCrossLabel(dc, 2, c, text, fh, fw, false);
+      DrawFloorTickLabel(dc, 2, n, value, c, fh, fw);
     }
   }
   if (mode == 2 || mode == 3) return;
-  std::string title = static_cast<LPCSTR>(m_szZAxisLabel);
-  const std::string plain = title;
-  if (m_nZAxisScalePower != 0) title += "[e" + std::to_string(m_nZAxisScalePower) + "]";
+  const std::string plain = static_cast<LPCSTR>(m_szZAxisLabel);
   if (plain.empty()) return;
+  const std::string title = WithPower(plain, m_nZAxisScalePower);
   const int s = r >= 180 ? 1 : -1;
   const float x0 = static_cast<float>(10 * s);
   float p1x, p1y, p2x, p2y;
   ProjectToScreen(x0, 10, 10, &p1x, &p1y);
   ProjectToScreen(x0, 10, -10, &p2x, &p2y);
   const float e1 = p1x, e2 = p2x;
-  if (k > 1.0f) {
-    p1y /= k;
-    p2y /= k;
-  } else {
-    p1x *= k;
-    p2x *= k;
-  }
-  double E = std::atan2(p2y - p1y, p2x - p1x) * kTenthsPerRadian + 900.0;
-  if (E >= 3600.0) E -= 3600.0;
-  if (s == -1) E = E > 1800.0 ? E - 1800.0 : E + 1800.0;
-  E = std::trunc(E);
+  double E = TitleEscapement(p1x, p1y, p2x, p2y, k, 900.0, s == -1);
   bool clamped = false;
   if (s == 1 && r > 315) {
     if (E < 0) E += 3600.0;
@@ -395,22 +402,9 @@ void SGraph3D::DrawZAxis() {
     if (E > 900) E = 900;
     clamped = true;
   }
-  const int w = LabelTextWidth("XXX", m_nWidestAxisLabel);
-  const int tw = LabelTextWidth(plain.c_str(), 2);
-  const double rad = E / kTenthsPerRadian;
   float axf, ayf;
   ProjectToScreen(x0, 10, 0, &axf, &ayf);
-  int x = static_cast<int>(axf) + static_cast<int>(std::sin(rad) * w);
-  int y = static_cast<int>(ayf) + static_cast<int>(static_cast<int>(std::cos(rad) * w) * k);
-  if (clamped) {
-    if (x > 2500) x = std::max(x, static_cast<int>(std::max(e1, e2)) + w);
-    else x = std::min(x, static_cast<int>(std::min(e1, e2)) - w);
-  } else {
-    x -= static_cast<int>(std::cos(rad) * tw / 2);
-  }
-  y += static_cast<int>(static_cast<int>(std::sin(rad) * tw / 2) * k);
-  if (PlaceTitle(&x, &y, static_cast<int>(E), MeasureLabel(title, m_nFontHeight, m_nFontWidth)))
-    WriteText(dc, CreateLabelFont(static_cast<int>(E)), x, y, title);
+  DrawFloorAxisTitle(dc, title, plain, E, clamped, axf, ayf, e1, e2);
 }
 
 void SGraph3D::DrawYAxis() {
@@ -522,10 +516,9 @@ void SGraph3D::DrawYAxis() {
     dc->SetTextAlign(TA_LEFT | TA_TOP);
   }
   if (mode == 2 || mode == 3) return;
-  std::string title = static_cast<LPCSTR>(m_szYAxisLabel);
-  const std::string plain = title;
-  if (m_nYAxisScalePower != 0) title += "[e" + std::to_string(m_nYAxisScalePower) + "]";
+  const std::string plain = static_cast<LPCSTR>(m_szYAxisLabel);
   if (plain.empty()) return;
+  const std::string title = WithPower(plain, m_nYAxisScalePower);
   const int w = LabelTextWidth("XXX", m_nWidestAxisLabel);
   const int tw = LabelTextWidth(plain.c_str(), 2);
   float sx, sy;

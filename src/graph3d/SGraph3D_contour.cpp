@@ -38,6 +38,14 @@ COLORREF SGraph3D::ContourColor(int k) const {
   return m_nViewingStyleInUse != 0 ? m_craSubsetShades.GetAt(k) : m_craSubsetColors.GetAt(k);
 }
 
+POINT SGraph3D::ProjectContourCorner(const ContourCorner& p, BOOL useY) {
+  m_dProjectX = p.x;
+  m_dProjectY = p.y;
+  m_dProjectZ = p.z;
+  ProjectPoint(useY);
+  return POINT{m_nProjectedX, m_nProjectedY};
+}
+
 void SGraph3D::DrawContours(BOOL colours) {
   CDC* dc = ImageDC();
   if (!dc) return;
@@ -53,13 +61,7 @@ void SGraph3D::DrawContours(BOOL colours) {
   HPEN linePen = CreatePen(PS_SOLID, 1, mono ? 0x000000 : m_craSubsetColors.GetAt(0));
   HGDIOBJ oldPen = dc->SelectObject(linePen);
   HGDIOBJ oldBrush = dc->SelectObject(GetStockObject(NULL_BRUSH));
-  auto project = [&](const ContourCorner& p) {
-    m_dProjectX = p.x;
-    m_dProjectZ = p.z;
-    m_dProjectY = p.y;
-    ProjectPoint(FALSE);
-    return POINT{m_nProjectedX, m_nProjectedY};
-  };
+  auto project = [&](const ContourCorner& p) { return ProjectContourCorner(p, FALSE); };
   // The map reads the grid subset by subset, like the mesh.
   auto corner = [&](long long s, long long p) {
     const long long c = CellIndex(s, p);

@@ -10,6 +10,7 @@
 #include "chartbase/framelink.h"
 #include "graph3d/ContourWalk.h"
 #include "graph3d/SGraph3D.h"
+#include "platform/gdi/facefill.h"
 
 using zu::graph3d::ContourCorner;
 
@@ -106,15 +107,13 @@ BOOL SGraph3D::ResetImage(int action, int cx, int cy) {
     m_aGraphHotSpots.RemoveAll();
     m_aSubsetHotSpots.RemoveAll();
     m_nFontSizeInUse = m_nUseCustomSettings ? m_nCustomFontSize : m_nFontSize;
-    do {
-      const int m = static_cast<int>(m_nImageWidth * 0.005);
-      const int mv = m_fPixelAspect > 1.0f ? static_cast<int>(m_fPixelAspect * m) : static_cast<int>(m / m_fPixelAspect);
-      m_rectGraphArea = CRect(m, mv, m_nImageWidth - m, m_nImageHeight - mv);
-      ComputeFontSizes(cx, cy);
-      LayoutTitles();
-      m_rectGraphArea.right -= m_nShadowDepthY;
-      m_rectGraphArea.bottom -= m_nShadowDepthX;
-    } while (!CheckLayout() && m_nFontSizeInUse < 3);
+    const int m = static_cast<int>(m_nImageWidth * 0.005);
+    const int mv = m_fPixelAspect > 1.0f ? static_cast<int>(m_fPixelAspect * m) : static_cast<int>(m / m_fPixelAspect);
+    m_rectGraphArea = CRect(m, mv, m_nImageWidth - m, m_nImageHeight - mv);
+    ComputeFontSizes(cx, cy);
+    LayoutTitles();
+    m_rectGraphArea.right -= m_nShadowDepthY;
+    m_rectGraphArea.bottom -= m_nShadowDepthX;
 
     m_nLegendSymbol = 0;
     m_nComparisonLegendSymbol = 0;
@@ -231,6 +230,19 @@ BOOL SGraph3D::PartialResetImage(int first, int count) {
   return TRUE;
 }
 
+void SGraph3D::DrawAxesAndBackAnnotations(bool graphAnnotations) {
+  m_nWidestAxisLabel = 0;
+  if (m_nShowXAxisAnnotations || m_nShowAnnotationsInUse) DrawXAxisAnnotations();
+  DrawXAxis();
+  m_nWidestAxisLabel = 0;
+  if (m_nShowYAxisAnnotations || m_nShowAnnotationsInUse) DrawYAxisAnnotations();
+  DrawYAxis();
+  m_nWidestAxisLabel = 0;
+  if (m_nShowZAxisAnnotations || m_nShowAnnotationsInUse) DrawZAxisAnnotations();
+  DrawZAxis();
+  if (!m_nAnnotationsInFront && graphAnnotations) DrawGraphAnnotations();
+}
+
 void SGraph3D::DrawScene() {
   if (m_nPointHotSpots) m_aPointHotSpots.RemoveAll();
   m_placedLabels.clear();
@@ -245,16 +257,7 @@ void SGraph3D::DrawScene() {
   }
   if (m_nShowRotationValues) DrawRotationText(dc);
   const bool graphAnnotations = m_nShowAnnotationsInUse && m_daGraphAnnotationZ.GetSize() > 0;
-  m_nWidestAxisLabel = 0;
-  if (m_nShowXAxisAnnotations || m_nShowAnnotationsInUse) DrawXAxisAnnotations();
-  DrawXAxis();
-  m_nWidestAxisLabel = 0;
-  if (m_nShowYAxisAnnotations || m_nShowAnnotationsInUse) DrawYAxisAnnotations();
-  DrawYAxis();
-  m_nWidestAxisLabel = 0;
-  if (m_nShowZAxisAnnotations || m_nShowAnnotationsInUse) DrawZAxisAnnotations();
-  DrawZAxis();
-  if (!m_nAnnotationsInFront && graphAnnotations) DrawGraphAnnotations();
+  DrawAxesAndBackAnnotations(graphAnnotations);
   if (m_nPlottingMethodInUse >= 0 && m_nPlottingMethodInUse <= 3) PlotData(m_nPlottingMethodInUse);
   if (m_naComparisonSubsetList.GetSize() > 0) {
     m_bPlottingComparison = 1;
@@ -265,23 +268,230 @@ void SGraph3D::DrawScene() {
   if (m_nAnnotationsInFront && graphAnnotations) DrawGraphAnnotations();
 }
 
+bool SGraph3D::ContourDrawnWith(int show2DContour, int elevation, bool front) {
+  if (show2DContour == 1 || show2DContour == 3) return front ? elevation > 10 : elevation <= 10;
+  if (show2DContour == 2 || show2DContour == 4) return front ? elevation <= -10 : elevation > -10;
+  return false;
+}
+
+void SGraph3D::DrawContourPass(bool front) {
+  // The map lies under the mesh when seen from above, over it from below.
+  if (m_nPolygonMode != 0 && m_nPolygonMode != 1) return;
+  if (ContourDrawnWith(m_nShow2DContour, m_nElevation, front)) DrawContours(m_nShow2DContour >= 3 ? TRUE : FALSE);
+}
+
+HPEN SGraph3D::CreateSurfacePen(int method, bool full, bool mono) const {
+  auto colourOf = [&](int i) { return mono ? 0x000000 : m_craSubsetColors.GetAt(i); };
+  switch (method) {
+    case 0: return CreatePen(PS_SOLID, 1, colourOf(0));
+    case 1: return CreatePen(PS_SOLID, 1, full ? colourOf(1) : colourOf(0));
+    case 2: return full ? CreatePen(PS_NULL, 1, 0) : CreatePen(PS_SOLID, 1, colourOf(0));
+    case 3: return 0;  // the frame pen stays
+    case 4: return CreatePen(PS_SOLID, 1, full ? m_crGraphForeColorInUse : colourOf(0));
+    default: return CreatePen(PS_SOLID, 1, colourOf(0));
+  }
+}
+
+namespace {
+bool g_faceBatching = true;
+}  // namespace
+
+void SGraph3D::SetFaceBatching(bool on) { g_faceBatching = on; }
+
+void SGraph3D::SelectFaceBrush(FacePainter& f, COLORREF c) {
+  if (f.haveBrush && c == f.lastColour) return;
+  f.lastColour = c;
+  f.haveBrush = true;
+  if (!f.batch) {
+    SelectCachedBrush(f.dc, c);
+    return;
+  }
+  // The cache gives the brush it would select, which is the nearest it holds once it is full;
+  // the batch fills with that brush's colour and selects it only at the end.
+  for (const FacePainter::Brush& b : f.brushes) {
+    if (b.asked == c) {
+      f.brush = b;
+      return;
+    }
+  }
+  FacePainter::Brush b{c, SelectCachedBrush(nullptr, c), c};
+  LOGBRUSH lb{};
+  if (b.handle && ::GetObject(b.handle, sizeof lb, &lb) == sizeof lb) b.colour = lb.lbColor;
+  f.brushes.push_back(b);
+  f.brush = b;
+}
+
+void SGraph3D::FlushFaces(FacePainter& f) {
+  if (f.faces.empty()) return;
+  zu::gdi::FillFaces(f.dc->GetSafeHdc(), f.faces.data(), f.faces.size());
+  f.faces.clear();
+}
+
+void SGraph3D::DrawFace(FacePainter& f, const POLYGONDATA& r) {
+  const int n = r.nVertices;
+  if (n != 3 && n != 4) return;
+  POINT pts[5];
+  for (int v = 0; v < n; ++v) pts[v] = ProjectFaceVertex(r.vertex[v]);
+  pts[n] = pts[0];
+  if (f.method == 0 || !f.full) {
+    f.dc->Polyline(pts, n + 1);
+  } else if (f.batch) {
+    zu::gdi::FaceFill& face = f.faces.emplace_back();
+    face.colour = f.brush.colour;
+    face.n = n;
+    std::copy(pts, pts + n, face.pts);
+    if (f.faces.size() >= FacePainter::kBatch) FlushFaces(f);
+  } else {
+    f.dc->Polygon(pts, n);
+  }
+}
+
+bool SGraph3D::PaintContourBands(FacePainter& f, const POLYGONDATA& r) {
+  // Back to data units; the perimeter runs P0, P3, P2, P1.
+  ContourCorner pc[4];
+  const int order[4] = {0, 3, 2, 1};
+  const int nv = r.nVertices;
+  int k = 0;
+  float faceMax = -3.4e38f;
+  for (int o = 0; o < 4; ++o) {
+    const int v = nv == 4 ? order[o] : (o < 3 ? o : -1);
+    if (v < 0) continue;
+    const float x = r.vertex[v][0], y = r.vertex[v][1], z = r.vertex[v][2];
+    const float zr = static_cast<float>(f.cos * z - f.sin * x), xr = static_cast<float>(f.sin * z + f.cos * x);
+    pc[k].x = (xr + 10.0f) / m_dXCubeFactor + m_dXCubeMin;
+    pc[k].y = static_cast<float>((y + 10.0f) / m_dYCubeFactor + m_dYCubeMin);
+    pc[k].z = (zr + 10.0f) / m_dZCubeFactor + m_dZCubeMin;
+    faceMax = std::max(faceMax, pc[k].y);
+    ++k;
+  }
+  int below = 0;
+  bool all = true;
+  for (int l = 0; l < f.fallbackLevels.count; ++l) {
+    if (f.fallbackLevels.Level(l) <= faceMax) ++below;
+    else all = false;
+  }
+  SelectFaceBrush(f, ContourColor(all ? below : below - 1));
+  bool crossed = false;
+  const ContourLevels& bands = f.bands;
+  for (int l = 0; l < bands.count; ++l) {
+    const float L = bands.Level(l);
+    if (zu::graph3d::FirstCrossedEdge(pc, k, L) >= 0) {
+      crossed = true;
+      SelectFaceBrush(f, ContourColor(l));
+      zu::graph3d::WalkLevel(pc, k, L, nullptr, [&](const std::vector<ContourCorner>& run) {
+        std::vector<POINT> pts;
+        pts.reserve(run.size());
+        for (const ContourCorner& p : run) pts.push_back(ProjectContourCorner(p, TRUE));
+        f.dc->Polygon(pts.data(), static_cast<int>(pts.size()));
+      });
+    } else {
+      bool allAbove = true, near = false;
+      for (int o = 0; o < k; ++o) {
+        if (!(pc[o].y > L)) allAbove = false;
+        if (pc[o].y <= L + bands.step) near = true;
+      }
+      if (allAbove && near) {
+        SelectFaceBrush(f, ContourColor(l));
+        POINT pts[4];
+        for (int o = 0; o < k; ++o) pts[o] = ProjectContourCorner(pc[o], TRUE);
+        f.dc->Polygon(pts, k);
+      }
+    }
+  }
+  return crossed;
+}
+
+void SGraph3D::PaintFace(FacePainter& f, const POLYGONDATA& r) {
+  const int method = f.method;
+  const bool full = f.full;
+  if (method == 4 && full) {
+    if (r.nShade == 0 || (r.nVertices != 3 && r.nVertices != 4)) return;
+    if (f.bands.valid && PaintContourBands(f, r)) return;
+  }
+  if (method > 0 && full && r.nShade == 0) return;
+  if (method == 3) {
+    for (int v = 0, n = std::clamp(r.nVertices, 0, 4); v < n; ++v) {
+      const POINT p = ProjectFaceVertex(r.vertex[v]);
+      f.dc->SetPixel(p.x, p.y, f.pixelColour);
+    }
+    return;
+  }
+  if (r.nVertices != 3 && r.nVertices != 4) return;
+  if (m_nPolygonMode == 2 && method == 1 && full) SelectFaceBrush(f, r.crColor);
+  else if (method == 2 && full) SelectFaceBrush(f, ShadeColor(r.crColor, r.nShade));
+  else if (method == 1 && m_craPointColors.GetSize() > 0) SelectFaceBrush(f, r.crColor);
+  DrawFace(f, r);
+}
+
+void SGraph3D::PaintFaces(FacePainter& f, CPolygonArray* polygons) {
+  if (m_surfaceGrid.built) {
+    // The mesh's faces are made from its grid one at a time, in the painter's order when
+    // it is sorted; a face's depth and shade are those of its record.
+    POLYGONDATA r{};
+    std::vector<float> turned;
+    if (m_nAppliedRotation != 0) turned = TurnedCorners();
+    const float* corners = m_nAppliedRotation != 0 ? turned.data() : m_surfaceGrid.xyz.data();
+    if (f.method > 0 && f.full) {
+      for (const uint64_t k : PainterOrder()) {
+        MeshFace(corners, static_cast<uint32_t>(k), &r);
+        r.nShade = FaceShade(r);
+        PaintFace(f, r);
+      }
+    } else {
+      ForEachSurfaceFace([&](uint32_t id) {
+        MeshFace(corners, id, &r);
+        PaintFace(f, r);
+      });
+    }
+  } else if (polygons && polygons->GetData()) {
+    for (int i = 0; i < polygons->GetSize(); ++i) PaintFace(f, polygons->GetData()[i]);
+  }
+  if (f.batch) {
+    FlushFaces(f);
+    // The DC ends with the brush the last face would have selected.
+    if (f.haveBrush) f.dc->SelectObject(f.brush.handle);
+  }
+}
+
+void SGraph3D::OutlineFrontOfBox(CDC* dc, CPolygonArray* cube) {
+  SortPolygons(cube, FALSE);
+  OutlineBox(*this, dc, cube->GetData()[cube->GetSize() - 1]);
+  if (m_nElevation == 0) return;
+  // The floor or top seen edge-on from the eye's side is outlined when a vertex of it lies
+  // beyond its nearest one.
+  SortPolygons(cube, TRUE);
+  const POLYGONDATA& face = m_nElevation < 0 ? cube->GetData()[cube->GetSize() - 1] : cube->GetData()[0];
+  const int n = std::clamp(face.nVertices, 0, 4);
+  int nearest = 0;
+  float best = 3.4e38f;
+  for (int v = 0; v < n; ++v) {
+    const float dx = face.vertex[v][0] + 1.0f, dy = face.vertex[v][1] - m_vViewPoint[1], dz = face.vertex[v][2] - 100.0f;
+    const float dist = dx * dx + dy * dy + dz * dz;
+    if (dist < best) {
+      best = dist;
+      nearest = v;
+    }
+  }
+  if (n == 0) return;
+  const LONG ny = ProjectBoxVertex(face.vertex[nearest]).y;
+  bool outline = false;
+  for (int v = 0; v < n; ++v) {
+    const LONG y = ProjectBoxVertex(face.vertex[v]).y;
+    if ((m_nElevation > 0 && y < ny) || (m_nElevation < 0 && y > ny)) outline = true;
+  }
+  if (outline) OutlineBox(*this, dc, face);
+}
+
 void SGraph3D::PaintPolygons(CPolygonArray* polygons, CDC* dc) {
   if (!dc) return;
-  const bool full = FullDetail();
+  FacePainter f;
+  f.dc = dc;
+  f.full = FullDetail();
+  f.method = m_nPlottingMethodInUse;
   const bool mono = m_nViewingStyleInUse != 0;
-  const int method = m_nPlottingMethodInUse;
   if (m_nShowRotationValues) DrawRotationText(dc);
 
-  const bool surfaceMode = m_nPolygonMode == 0 || m_nPolygonMode == 1;
-  auto contour = [&](bool front) {
-    if (!surfaceMode) return;
-    const int c = m_nShow2DContour;
-    bool draw = false;
-    if (c == 1 || c == 3) draw = front ? m_nElevation > 10 : m_nElevation <= 10;
-    if (c == 2 || c == 4) draw = front ? m_nElevation <= -10 : m_nElevation > -10;
-    if (draw) DrawContours(c >= 3 ? TRUE : FALSE);
-  };
-  contour(false);
+  DrawContourPass(false);
   if (!m_bTimerRunning && !m_bRotating) {
     FreeGdiCache();
     CreateGdiCache();
@@ -292,7 +502,7 @@ void SGraph3D::PaintPolygons(CPolygonArray* polygons, CDC* dc) {
   HGDIOBJ oldPen = dc->SelectObject(framePen);
   HGDIOBJ oldBrush = dc->SelectObject(baseBrush);
 
-  if (polygons && method > 0 && full) {
+  if (polygons && f.method > 0 && f.full) {
     ShadePolygons(polygons);
     SortPolygons(polygons, FALSE);
   }
@@ -302,191 +512,33 @@ void SGraph3D::PaintPolygons(CPolygonArray* polygons, CDC* dc) {
     for (int i = 0; i < cube->GetSize(); ++i) OutlineBox(*this, dc, cube->GetData()[i]);
 
   const bool graphAnnotations = m_nShowAnnotationsInUse && m_daGraphAnnotationZ.GetSize() > 0;
-  m_nWidestAxisLabel = 0;
-  if (m_nShowXAxisAnnotations || m_nShowAnnotationsInUse) DrawXAxisAnnotations();
-  DrawXAxis();
-  m_nWidestAxisLabel = 0;
-  if (m_nShowYAxisAnnotations || m_nShowAnnotationsInUse) DrawYAxisAnnotations();
-  DrawYAxis();
-  m_nWidestAxisLabel = 0;
-  if (m_nShowZAxisAnnotations || m_nShowAnnotationsInUse) DrawZAxisAnnotations();
-  DrawZAxis();
-  if (!m_nAnnotationsInFront && graphAnnotations) DrawGraphAnnotations();
+  DrawAxesAndBackAnnotations(graphAnnotations);
 
   dc->SelectObject(baseBrush);
-  auto colourOf = [&](int i) { return mono ? 0x000000 : m_craSubsetColors.GetAt(i); };
-  HPEN surfacePen = 0;
-  switch (method) {
-    case 0: surfacePen = CreatePen(PS_SOLID, 1, colourOf(0)); break;
-    case 1: surfacePen = CreatePen(PS_SOLID, 1, full ? colourOf(1) : colourOf(0)); break;
-    case 2: surfacePen = full ? CreatePen(PS_NULL, 1, 0) : CreatePen(PS_SOLID, 1, colourOf(0)); break;
-    case 3: break;  // the frame pen stays
-    case 4: surfacePen = CreatePen(PS_SOLID, 1, full ? m_crGraphForeColorInUse : colourOf(0)); break;
-    default: surfacePen = CreatePen(PS_SOLID, 1, colourOf(0)); break;
-  }
+  HPEN surfacePen = CreateSurfacePen(f.method, f.full, mono);
   if (surfacePen) dc->SelectObject(surfacePen);
-  const COLORREF pixelColour = mono ? 0x000000 : m_craSubsetColors.GetAt(0);
-  bool haveBrush = false;
-  COLORREF lastBrush = 0;
-  auto selectBrush = [&](COLORREF c) {
-    if (haveBrush && c == lastBrush) return;
-    SelectCachedBrush(dc, c);
-    lastBrush = c;
-    haveBrush = true;
-  };
+  f.pixelColour = mono ? 0x000000 : m_craSubsetColors.GetAt(0);
 
   // The contour-colour method: bands of the shared levels over each face.
-  const ContourLevels bands = method == 4 && full ? ComputeContourLevels(m_dYDataMax) : ContourLevels{};
-  ContourLevels fallbackLevels{};
-  if (method == 4 && full) {
+  if (f.method == 4 && f.full) {
+    f.bands = ComputeContourLevels(m_dYDataMax);
     double b = m_dYDataMax;
     const int factor = static_cast<int>(m_dContourFactor);
     if (factor == 2 || factor == 3) b = m_dContourManualMax;
-    fallbackLevels = ComputeContourLevels(b);
+    f.fallbackLevels = ComputeContourLevels(b);
   }
-
-  auto drawFace = [&](const POLYGONDATA& r) {
-    const int n = r.nVertices;
-    if (n != 3 && n != 4) return;
-    POINT pts[5];
-    for (int v = 0; v < n; ++v) pts[v] = ProjectFaceVertex(r.vertex[v]);
-    pts[n] = pts[0];
-    if (method == 0 || !full) dc->Polyline(pts, n + 1);
-    else dc->Polygon(pts, n);
-  };
-
-  const double c = std::cos(-m_dRotationRadians), s = std::sin(-m_dRotationRadians);
-  auto paintFace = [&](const POLYGONDATA& r) {
-    if (method == 4 && full) {
-      if (r.nShade == 0 || (r.nVertices != 3 && r.nVertices != 4)) return;
-      if (bands.valid) {
-        // Back to data units; the perimeter runs P0, P3, P2, P1.
-        ContourCorner pc[4];
-        const int order[4] = {0, 3, 2, 1};
-        const int nv = r.nVertices;
-        int k = 0;
-        float faceMax = -3.4e38f;
-        for (int o = 0; o < 4; ++o) {
-          const int v = nv == 4 ? order[o] : (o < 3 ? o : -1);
-          if (v < 0) continue;
-          const float x = r.vertex[v][0], y = r.vertex[v][1], z = r.vertex[v][2];
-          const float zr = static_cast<float>(c * z - s * x), xr = static_cast<float>(s * z + c * x);
-          pc[k].x = (xr + 10.0f) / m_dXCubeFactor + m_dXCubeMin;
-          pc[k].y = static_cast<float>((y + 10.0f) / m_dYCubeFactor + m_dYCubeMin);
-          pc[k].z = (zr + 10.0f) / m_dZCubeFactor + m_dZCubeMin;
-          faceMax = std::max(faceMax, pc[k].y);
-          ++k;
-        }
-        int below = 0;
-        bool all = true;
-        for (int l = 0; l < fallbackLevels.count; ++l) {
-          if (fallbackLevels.Level(l) <= faceMax) ++below;
-          else all = false;
-        }
-        selectBrush(ContourColor(all ? below : below - 1));
-        bool crossed = false;
-        auto project = [&](const ContourCorner& p) {
-          m_dProjectX = p.x;
-          m_dProjectY = p.y;
-          m_dProjectZ = p.z;
-          ProjectPoint(TRUE);
-          return POINT{m_nProjectedX, m_nProjectedY};
-        };
-        for (int l = 0; l < bands.count; ++l) {
-          const float L = bands.Level(l);
-          if (zu::graph3d::FirstCrossedEdge(pc, k, L) >= 0) {
-            crossed = true;
-            selectBrush(ContourColor(l));
-            zu::graph3d::WalkLevel(pc, k, L, nullptr, [&](const std::vector<ContourCorner>& run) {
-              std::vector<POINT> pts;
-              pts.reserve(run.size());
-              for (const ContourCorner& p : run) pts.push_back(project(p));
-              dc->Polygon(pts.data(), static_cast<int>(pts.size()));
-            });
-          } else {
-            bool allAbove = true, near = false;
-            for (int o = 0; o < k; ++o) {
-              if (!(pc[o].y > L)) allAbove = false;
-              if (pc[o].y <= L + bands.step) near = true;
-            }
-            if (allAbove && near) {
-              selectBrush(ContourColor(l));
-              POINT pts[4];
-              for (int o = 0; o < k; ++o) pts[o] = project(pc[o]);
-              dc->Polygon(pts, k);
-            }
-          }
-        }
-        if (crossed) return;
-      }
-    }
-    if (method > 0 && full && r.nShade == 0) return;
-    if (method == 3) {
-      for (int v = 0, n = std::clamp(r.nVertices, 0, 4); v < n; ++v) {
-        const POINT p = ProjectFaceVertex(r.vertex[v]);
-        dc->SetPixel(p.x, p.y, pixelColour);
-      }
-      return;
-    }
-    if (r.nVertices != 3 && r.nVertices != 4) return;
-    if (m_nPolygonMode == 2 && method == 1 && full) selectBrush(r.crColor);
-    else if (method == 2 && full) selectBrush(ShadeColor(r.crColor, r.nShade));
-    else if (method == 1 && m_craPointColors.GetSize() > 0) selectBrush(r.crColor);
-    drawFace(r);
-  };
-
-  if (m_surfaceGrid.built) {
-    // The mesh's faces are made from its grid one at a time, in the painter's order when
-    // it is sorted; a face's depth and shade are those of its record.
-    POLYGONDATA r{};
-    if (method > 0 && full) {
-      for (const uint64_t k : PainterOrder()) {
-        SurfaceFace(static_cast<uint32_t>(k), true, &r);
-        r.nShade = FaceShade(r);
-        paintFace(r);
-      }
-    } else {
-      ForEachSurfaceFace([&](uint32_t id) {
-        SurfaceFace(id, true, &r);
-        paintFace(r);
-      });
-    }
-  } else if (polygons && polygons->GetData()) {
-    for (int i = 0; i < polygons->GetSize(); ++i) paintFace(polygons->GetData()[i]);
-  }
-  if (method == 2 && full) dc->SelectObject(framePen);
+  f.cos = std::cos(-m_dRotationRadians);
+  f.sin = std::sin(-m_dRotationRadians);
+  // A picture recorded only to be played onto a bitmap takes the shaded mesh's faces in bulk.
+  f.batch = g_faceBatching && m_bToMetafile && m_nExportRasterWidth > 0 && m_surfaceGrid.built && f.method == 2 && f.full;
+  PaintFaces(f, polygons);
+  if (f.method == 2 && f.full) dc->SelectObject(framePen);
 
   if (box && cube && cube->GetData() && cube->GetSize() > 0) {
     dc->SelectObject(framePen);
-    SortPolygons(cube, FALSE);
-    OutlineBox(*this, dc, cube->GetData()[cube->GetSize() - 1]);
-    if (m_nElevation != 0) {
-      SortPolygons(cube, TRUE);
-      const POLYGONDATA& face = m_nElevation < 0 ? cube->GetData()[cube->GetSize() - 1] : cube->GetData()[0];
-      const int n = std::clamp(face.nVertices, 0, 4);
-      int nearest = 0;
-      float best = 3.4e38f;
-      for (int v = 0; v < n; ++v) {
-        const float dx = face.vertex[v][0] + 1.0f, dy = face.vertex[v][1] - m_vViewPoint[1],
-                    dz = face.vertex[v][2] - 100.0f;
-        const float dist = dx * dx + dy * dy + dz * dz;
-        if (dist < best) {
-          best = dist;
-          nearest = v;
-        }
-      }
-      if (n > 0) {
-        const LONG ny = ProjectBoxVertex(face.vertex[nearest]).y;
-        bool outline = false;
-        for (int v = 0; v < n; ++v) {
-          const LONG y = ProjectBoxVertex(face.vertex[v]).y;
-          if ((m_nElevation > 0 && y < ny) || (m_nElevation < 0 && y > ny)) outline = true;
-        }
-        if (outline) OutlineBox(*this, dc, face);
-      }
-    }
+    OutlineFrontOfBox(dc, cube);
   }
-  contour(true);
+  DrawContourPass(true);
   dc->SelectObject(oldPen);
   dc->SelectObject(oldBrush);
   if (surfacePen) DeleteObject(surfacePen);

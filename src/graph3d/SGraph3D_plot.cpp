@@ -99,32 +99,7 @@ void SGraph3D::CreateLinePen(HPEN* outPen, COLORREF colour, int lineType) {
   }
 }
 
-void SGraph3D::PlotData(int method) {
-  CDC* dc = ImageDC();
-  if (!dc || method < 0 || method > 3 || m_nSubsets < 1 || m_nPoints < 1) return;
-  if (static_cast<long long>(m_nSubsets) * m_nPoints > INT32_MAX) return;  // cells cannot be indexed
-  const bool perCell = m_craPointColors.GetSize() > 0;
-  if (perCell) {
-    FreeGdiCache();
-    CreateGdiCache();
-  }
-  const int pointCount = m_pRedrawPoints ? static_cast<int>(m_pRedrawPoints->GetSize()) : m_nPoints;
-  const double fx = m_nXAxisInvert ? -1.0 : 1.0, fy = m_nYAxisInvert ? -1.0 : 1.0, fz = m_nZAxisInvert ? -1.0 : 1.0;
-  const bool mono = m_nViewingStyleInUse > 0;
-
-  HFONT labelFont = 0;
-  HGDIOBJ oldFont = 0;
-  const int lh = static_cast<int>(0.85 * m_nFontHeight), lw = static_cast<int>(0.85 * m_nFontWidth);
-  if (m_nIncludeDataLabelsInUse) {
-    labelFont = CreateFont(lh, lw, 0, 0, m_nLabelWeight, m_nLabelItalicInUse ? 1 : 0, m_nLabelUnderlineInUse ? 1 : 0, 0,
-                           static_cast<DWORD>(m_nCharSet & 0xFF), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                           FF_ROMAN, static_cast<LPCSTR>(m_szLabelFontInUse));
-    oldFont = dc->SelectObject(labelFont);
-    dc->SetTextColor(m_crGraphForeColorInUse);
-    dc->SetBkMode(TRANSPARENT);
-    dc->SetTextAlign(TA_LEFT | TA_TOP);
-  }
-
+std::vector<COLORREF> SGraph3D::SubsetColourTable(bool mono) {
   std::vector<COLORREF> table(static_cast<size_t>(m_nSubsets) + 1);
   m_nColorCycle = 0;
   for (int i = 0; i <= m_nSubsets; ++i) {
@@ -135,205 +110,257 @@ void SGraph3D::PlotData(int method) {
     else
       table[i] = m_craSubsetColors.GetAt(i);
   }
-  int s0 = m_nImageWidth;
+  return table;
+}
+
+SIZE SGraph3D::DataSymbolSize() const {
   const double sizeFactor = m_nDataPointSize == 3 ? 0.001 : m_nDataPointSize == 0 ? 0.003 : m_nDataPointSize == 2 ? 0.007 : 0.0045;
-  int sym = static_cast<int>(s0 * sizeFactor);
+  int sym = static_cast<int>(m_nImageWidth * sizeFactor);
   const int P = std::max(1, std::max(m_nHitWidth, m_nHitHeight));
   if (m_nImageWidth > 0 && static_cast<double>(sym) / m_nImageWidth < 1.0 / P)
     sym = static_cast<int>(std::ceil(static_cast<double>(m_nImageWidth) / P));
-  const int sw = m_fPixelAspect > 1.0f ? sym : static_cast<int>(sym / m_fPixelAspect);
-  const int sh = m_fPixelAspect > 1.0f ? static_cast<int>(sym * m_fPixelAspect) : sym;
-  m_nPlotLineOption = std::clamp(m_nPlotLineOption, 0, 9);
-  const int spacing = static_cast<int>((0.21f - 0.02f * m_nPlotLineOption) * m_nImageWidth);
-  int mw = 0, mh = 0;
-  GetMarkerSize(&mw, &mh, 0.003f);
-  HPEN markPen = CreatePen(PS_SOLID, 1, 0x000000);
+  return m_fPixelAspect > 1.0f ? SIZE{sym, static_cast<int>(sym * m_fPixelAspect)}
+                               : SIZE{static_cast<int>(sym / m_fPixelAspect), sym};
+}
 
-  auto project = [&](long long cell, POINT* out) {
-    const double X = XValue(cell), Y = YValue(cell), Z = ZValue(cell);
-    if (X == m_dNullDataValueX || Y == m_dNullDataValue || Z == m_dNullDataValueZ || !std::isfinite(X) ||
-        !std::isfinite(Y) || !std::isfinite(Z))
-      return false;
-    // Inversion mirrors the cube coordinates; the projection then runs from data units.
-    const double u = fx * ((X - m_dXCubeMin) * m_dXCubeFactor - 10.0);
-    const double v = fy * ((Y - m_dYCubeMin) * m_dYCubeFactor - 10.0);
-    const double w = fz * ((Z - m_dZCubeMin) * m_dZCubeFactor - 10.0);
-    m_dProjectX = (u + 10.0) / m_dXCubeFactor + m_dXCubeMin;
-    m_dProjectY = (v + 10.0) / m_dYCubeFactor + m_dYCubeMin;
-    m_dProjectZ = (w + 10.0) / m_dZCubeFactor + m_dZCubeMin;
-    ProjectPoint(TRUE);
-    *out = {m_nProjectedX, m_nProjectedY};
-    return true;
-  };
-  auto floorBelow = [&](long long cell) {
-    m_dProjectX = (fx * ((XValue(cell) - m_dXCubeMin) * m_dXCubeFactor - 10.0) + 10.0) / m_dXCubeFactor + m_dXCubeMin;
-    m_dProjectY = m_dYCubeMin;
-    m_dProjectZ = (fz * ((ZValue(cell) - m_dZCubeMin) * m_dZCubeFactor - 10.0) + 10.0) / m_dZCubeFactor + m_dZCubeMin;
-    ProjectPoint(TRUE);
-    return POINT{m_nProjectedX, m_nProjectedY};
-  };
+bool SGraph3D::ProjectCell(long long cell, POINT* out) {
+  const double X = XValue(cell), Y = YValue(cell), Z = ZValue(cell);
+  if (X == m_dNullDataValueX || Y == m_dNullDataValue || Z == m_dNullDataValueZ || !std::isfinite(X) ||
+      !std::isfinite(Y) || !std::isfinite(Z))
+    return false;
+  *out = ProjectDataPoint(X, Y, Z);
+  return true;
+}
 
-  RECT lastSpot{0, 0, 0, 0};
-  bool haveSpot = false;
-  auto addHotSpot = [&](int s, int p, POINT pt) {
-    if (!m_nDataHotSpots) return;
-    RECT r{pt.x - mw, pt.y - mh, pt.x + mw, pt.y + mh};
-    if (haveSpot && r.left < lastSpot.right && lastSpot.left < r.right && r.top < lastSpot.bottom &&
-        lastSpot.top < r.bottom)
-      return;
-    RECT clipped{std::max(r.left, m_rectGraphArea.left), std::max(r.top, m_rectGraphArea.top),
-                 std::min(r.right, m_rectGraphArea.right), std::min(r.bottom, m_rectGraphArea.bottom)};
-    if (clipped.left >= clipped.right || clipped.top >= clipped.bottom) return;
-    m_aDataHotSpots.Add(clipped.left, clipped.top, clipped.right, clipped.bottom, ZUHS_DATAPOINT, s, p);
-    lastSpot = r;
-    haveSpot = true;
-  };
-  auto dataLabel = [&](long long cell, int p, POINT pt) {
-    std::string text = " ";
-    if (m_nAllowDataLabels == 1) {
-      char a[64], b[64];
-      std::snprintf(a, sizeof a, static_cast<LPCSTR>(m_szNumberFormat), XValue(cell));
-      std::snprintf(b, sizeof b, static_cast<LPCSTR>(m_szNumberFormat), YValue(cell));
-      a[15] = b[15] = '\0';
-      LocalizeDecimalPoint(a);
-      LocalizeDecimalPoint(b);
-      text += std::string(a) + m_szListSep + b;
-    } else if (m_nAllowDataLabels == 2) {
-      text += static_cast<LPCSTR>(m_szaPointLabels.GetLabel(p));
-    } else if (m_nAllowDataLabels == 3) {
-      text += static_cast<LPCSTR>(m_szaDataPointLabels.GetLabel(static_cast<int>(cell)));
+POINT SGraph3D::FloorBelowCell(const DataPlot& d, long long cell) {
+  m_dProjectX = (d.fx * ((XValue(cell) - m_dXCubeMin) * m_dXCubeFactor - 10.0) + 10.0) / m_dXCubeFactor + m_dXCubeMin;
+  m_dProjectY = m_dYCubeMin;
+  m_dProjectZ = (d.fz * ((ZValue(cell) - m_dZCubeMin) * m_dZCubeFactor - 10.0) + 10.0) / m_dZCubeFactor + m_dZCubeMin;
+  ProjectPoint(TRUE);
+  return POINT{m_nProjectedX, m_nProjectedY};
+}
+
+void SGraph3D::AddDataHotSpot(DataPlot& d, int s, int p, POINT pt) {
+  if (!m_nDataHotSpots) return;
+  // A spot overlapping the last one taken is left out.
+  RECT r{pt.x - d.mark.cx, pt.y - d.mark.cy, pt.x + d.mark.cx, pt.y + d.mark.cy};
+  const RECT& last = d.lastSpot;
+  if (d.haveSpot && r.left < last.right && last.left < r.right && r.top < last.bottom && last.top < r.bottom) return;
+  RECT clipped{std::max(r.left, m_rectGraphArea.left), std::max(r.top, m_rectGraphArea.top),
+               std::min(r.right, m_rectGraphArea.right), std::min(r.bottom, m_rectGraphArea.bottom)};
+  if (clipped.left >= clipped.right || clipped.top >= clipped.bottom) return;
+  m_aDataHotSpots.Add(clipped.left, clipped.top, clipped.right, clipped.bottom, ZUHS_DATAPOINT, s, p);
+  d.lastSpot = r;
+  d.haveSpot = true;
+}
+
+std::string SGraph3D::DataLabelText(long long cell, int p) {
+  std::string text = " ";
+  if (m_nAllowDataLabels == 1) {
+    char a[64], b[64];
+    std::snprintf(a, sizeof a, static_cast<LPCSTR>(m_szNumberFormat), XValue(cell));
+    std::snprintf(b, sizeof b, static_cast<LPCSTR>(m_szNumberFormat), YValue(cell));
+    a[15] = b[15] = '\0';
+    LocalizeDecimalPoint(a);
+    LocalizeDecimalPoint(b);
+    text += std::string(a) + m_szListSep + b;
+  } else if (m_nAllowDataLabels == 2) {
+    text += static_cast<LPCSTR>(m_szaPointLabels.GetLabel(p));
+  } else if (m_nAllowDataLabels == 3) {
+    text += static_cast<LPCSTR>(m_szaDataPointLabels.GetLabel(static_cast<int>(cell)));
+  }
+  return text;
+}
+
+void SGraph3D::DrawDataLabel(const DataPlot& d, long long cell, int p, POINT pt) {
+  const std::string text = DataLabelText(cell, p);
+  TextExtentSpec spec{d.label.cy, d.label.cx, 0, 0, 0, static_cast<LPCSTR>(m_szTableFontInUse), text.c_str(), 0};
+  const int width = GetTextWidth(&spec);
+  RECT r{};
+  PlaceLabelRect(d.label.cy, 0, &r, pt.x, pt.y, static_cast<int>(0.75 * d.symbol.cx), static_cast<int>(0.75 * d.symbol.cy), width);
+  d.dc->TextOut(r.left, r.top, text.c_str(), static_cast<int>(text.size()));
+}
+
+HFONT SGraph3D::SelectDataLabelFont(const DataPlot& d, HGDIOBJ* old) {
+  HFONT font = CreateFont(d.label.cy, d.label.cx, 0, 0, m_nLabelWeight, m_nLabelItalicInUse ? 1 : 0, m_nLabelUnderlineInUse ? 1 : 0, 0,
+                          static_cast<DWORD>(m_nCharSet & 0xFF), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                          FF_ROMAN, static_cast<LPCSTR>(m_szLabelFontInUse));
+  *old = d.dc->SelectObject(font);
+  d.dc->SetTextColor(m_crGraphForeColorInUse);
+  d.dc->SetBkMode(TRANSPARENT);
+  d.dc->SetTextAlign(TA_LEFT | TA_TOP);
+  return font;
+}
+
+// The pen width of a per-point line of the given line type.
+int SGraph3D::PointLineWidth(int lineType) const {
+  const int g = m_nGridLineWidth;
+  return lineType == 5 ? g : lineType == 6 ? static_cast<int>(2.0 * g) : lineType == 9 ? static_cast<int>(0.6 * g)
+         : lineType == 10 ? static_cast<int>(1.2 * g) : lineType == 11 ? static_cast<int>(3.0 * g) : 1;
+}
+
+void SGraph3D::PlotSubsetLine(DataPlot& d, const SubsetPens& sp, int pass, int s, POINT& lastSymbol) {
+  CDC* dc = d.dc;
+  const int method = d.method;
+  POINT last{INT32_MIN, INT32_MIN};
+  bool started = false;
+  std::vector<POINT> area;
+  long long lastCell = -1;
+  for (int i = 0; i < d.pointCount; ++i) {
+    const int p = m_pRedrawPoints ? static_cast<int>(m_pRedrawPoints->GetAt(i)) : i;
+    if (p < 0 || p >= m_nPoints) continue;
+    const long long cell = CellIndex(s - 1, p);
+    POINT pt;
+    if (!ProjectCell(cell, &pt)) {
+      started = false;  // a missing cell breaks the line
+      continue;
     }
-    TextExtentSpec spec{lh, lw, 0, 0, 0, static_cast<LPCSTR>(m_szTableFontInUse), text.c_str(), 0};
-    const int width = GetTextWidth(&spec);
-    RECT r{};
-    PlaceLabelRect(lh, 0, &r, pt.x, pt.y, static_cast<int>(0.75 * sw), static_cast<int>(0.75 * sh), width);
-    dc->TextOut(r.left, r.top, text.c_str(), static_cast<int>(text.size()));
-  };
+    if (started && pt.x == last.x && pt.y == last.y) continue;
+    if (d.perCell && pass == 0) {
+      const COLORREF pc = m_craPointColors.GetAt(static_cast<int>(cell));
+      SelectCachedBrush(dc, pc);
+      const int style = sp.lineType >= 0 && sp.lineType <= 4 ? sp.lineType : PS_SOLID;
+      SelectCachedPen(dc, style, PointLineWidth(sp.lineType), pc);
+    }
+    if (method == 3 && pass == 0) {
+      if (area.empty()) area.push_back(FloorBelowCell(d, cell));
+      area.push_back(pt);
+      lastCell = cell;
+    }
+    if (method == 1 && pass == 0) AddDataHotSpot(d, s - 1, p, pt);
+    if (pass == 0) {
+      if (!started) dc->MoveTo(pt.x, pt.y);
+      else dc->LineTo(pt.x, pt.y);
+    }
+    if (pass == 2 && method == 1 && !d.markPass) {
+      if (m_nIncludeDataLabelsInUse) DrawDataLabel(d, cell, p, pt);
+      if (m_nViewingStyleInUse == 2 && started) {
+        const POINT mid{(pt.x + last.x) / 2, (pt.y + last.y) / 2};
+        if (std::abs(mid.x - lastSymbol.x) > d.spacing || std::abs(mid.y - lastSymbol.y) > d.spacing) {
+          DrawMarker(sp.code, dc, mid.x, mid.y, d.symbol.cx, d.symbol.cy, sp.colour);
+          lastSymbol = mid;
+        }
+      }
+    }
+    last = pt;
+    started = true;
+  }
+  if (method == 3 && pass == 0 && area.size() >= 2 && lastCell >= 0) {
+    // The floor area closes on the floor below the last point.
+    area.push_back(FloorBelowCell(d, lastCell));
+    dc->SelectObject(sp.pen);
+    dc->Polygon(area.data(), static_cast<int>(area.size()));
+  }
+}
 
-  const bool markPass = m_nMarkDataPointsInUse != 0;
+void SGraph3D::PlotSubsetMarkers(DataPlot& d, const SubsetPens& sp, int pass, int s) {
+  CDC* dc = d.dc;
+  if (pass == 1) dc->SelectObject(d.markPen);
+  POINT last{INT32_MIN, INT32_MIN};
+  bool started = false;
+  for (int i = 0; i < d.pointCount; ++i) {
+    const int p = m_pRedrawPoints ? static_cast<int>(m_pRedrawPoints->GetAt(i)) : i;
+    if (p < 0 || p >= m_nPoints) continue;
+    const long long cell = CellIndex(s - 1, p);
+    POINT pt;
+    if (!ProjectCell(cell, &pt)) continue;
+    if (started && pt.x == last.x && pt.y == last.y) continue;
+    last = pt;
+    started = true;
+    COLORREF colour = sp.colour;
+    if (d.perCell && pass == 0) {
+      colour = m_craPointColors.GetAt(static_cast<int>(cell));
+      SelectCachedPen(dc, PS_SOLID, 1, colour);
+      SelectCachedBrush(dc, colour);
+    } else if (pass == 0) {
+      dc->SelectObject(sp.pen);
+      dc->SelectObject(sp.brush);
+    }
+    if (pass == 0) {
+      DrawMarker(sp.code, dc, pt.x, pt.y, d.symbol.cx, d.symbol.cy, colour);
+      AddDataHotSpot(d, s - 1, p, pt);
+    } else if (pass == 1) {
+      dc->SelectObject(sp.brush);
+      dc->Ellipse(pt.x - d.mark.cx, pt.y - d.mark.cy, pt.x + d.mark.cx, pt.y + d.mark.cy);
+    } else if (m_nIncludeDataLabelsInUse) {
+      DrawDataLabel(d, cell, p, pt);
+    }
+  }
+}
+
+void SGraph3D::PlotSubset(DataPlot& d, int pass, int s, POINT& lastSymbol) {
+  CDC* dc = d.dc;
+  const int method = d.method;
+  SubsetPens sp;
+  sp.colour = d.table[method == 3 ? s : s - 1];
+  sp.brush = CreateSolidBrush(sp.colour);
+  sp.lineType = static_cast<int>(m_naSubsetLineTypes.GetAt(s - 1));
+  CreateLinePen(&sp.pen, sp.colour, sp.lineType);
+  sp.code = static_cast<int>(m_naSubsetPointTypes.GetAt(s - 1));
+  HGDIOBJ oldBrush = dc->SelectObject(sp.brush);
+  HGDIOBJ oldPen = dc->SelectObject(pass == 1 ? d.markPen : sp.pen);
+  HPEN plainPen = 0;
+  if (method >= 1 && pass != 1) {
+    if (!d.perCell) {
+      plainPen = CreatePen(PS_SOLID, 1, method == 3 ? d.table[0] : sp.colour);
+      dc->SelectObject(plainPen);
+    }
+    PlotSubsetLine(d, sp, pass, s, lastSymbol);
+  }
+  if (method == 0 || method == 2) PlotSubsetMarkers(d, sp, pass, s);
+  dc->SelectObject(oldPen);
+  dc->SelectObject(oldBrush);
+  DeleteObject(sp.brush);
+  DeleteObject(sp.pen);
+  if (plainPen) DeleteObject(plainPen);
+}
+
+void SGraph3D::PlotData(int method) {
+  CDC* dc = ImageDC();
+  if (!dc || method < 0 || method > 3 || m_nSubsets < 1 || m_nPoints < 1) return;
+  if (static_cast<long long>(m_nSubsets) * m_nPoints > INT32_MAX) return;  // cells cannot be indexed
+  DataPlot d;
+  d.dc = dc;
+  d.method = method;
+  d.perCell = m_craPointColors.GetSize() > 0;
+  if (d.perCell) {
+    FreeGdiCache();
+    CreateGdiCache();
+  }
+  d.pointCount = m_pRedrawPoints ? static_cast<int>(m_pRedrawPoints->GetSize()) : m_nPoints;
+  d.fx = m_nXAxisInvert ? -1.0 : 1.0;
+  d.fz = m_nZAxisInvert ? -1.0 : 1.0;
+  d.label.cy = static_cast<int>(0.85 * m_nFontHeight);
+  d.label.cx = static_cast<int>(0.85 * m_nFontWidth);
+  HFONT labelFont = 0;
+  HGDIOBJ oldFont = 0;
+  if (m_nIncludeDataLabelsInUse) labelFont = SelectDataLabelFont(d, &oldFont);
+  d.table = SubsetColourTable(m_nViewingStyleInUse > 0);
+  d.symbol = DataSymbolSize();
+  m_nPlotLineOption = std::clamp(m_nPlotLineOption, 0, 9);
+  d.spacing = static_cast<int>((0.21f - 0.02f * m_nPlotLineOption) * m_nImageWidth);
+  GetMarkerSize(&d.mark.cx, &d.mark.cy, 0.003f);
+  d.markPen = CreatePen(PS_SOLID, 1, 0x000000);
+  d.markPass = m_nMarkDataPointsInUse != 0;
+
   const bool labelPass = m_nIncludeDataLabelsInUse || (m_nViewingStyleInUse == 2 && m_nSubsets > 1);
   const bool reverse = method == 3 && m_nAppliedRotation >= 90 && m_nAppliedRotation <= 270;
   for (int pass = 0; pass < 3; ++pass) {
-    if (pass == 1 && !markPass) continue;
+    if (pass == 1 && !d.markPass) continue;
     if (pass == 2 && !labelPass) continue;
     POINT lastSymbol{0, 0};
     for (int si = 1; si <= m_nSubsets; ++si) {
       const int s = reverse ? m_nSubsets - si + 1 : si;
       const bool comparison = m_naComparisonSubsetList.Contains(static_cast<UINT>(s - 1)) != 0;
-      if (comparison != (m_bPlottingComparison != 0)) continue;
-      const COLORREF c = table[method == 3 ? s : s - 1];
-      HBRUSH brush = CreateSolidBrush(c);
-      HPEN pen = 0;
-      const int lineType = static_cast<int>(m_naSubsetLineTypes.GetAt(s - 1));
-      CreateLinePen(&pen, c, lineType);
-      HGDIOBJ oldBrush = dc->SelectObject(brush);
-      HGDIOBJ oldPen = dc->SelectObject(pass == 1 ? markPen : pen);
-      const int code = static_cast<int>(m_naSubsetPointTypes.GetAt(s - 1));
-      HPEN plainPen = 0;
-      POINT last{INT32_MIN, INT32_MIN};
-      bool started = false;
-      std::vector<POINT> area;
-      if (method >= 1 && pass != 1) {
-        if (!perCell) {
-          plainPen = CreatePen(PS_SOLID, 1, method == 3 ? table[0] : c);
-          dc->SelectObject(plainPen);
-        }
-        long long lastCell = -1;
-        for (int i = 0; i < pointCount; ++i) {
-          const int p = m_pRedrawPoints ? static_cast<int>(m_pRedrawPoints->GetAt(i)) : i;
-          if (p < 0 || p >= m_nPoints) continue;
-          const long long cell = CellIndex(s - 1, p);
-          POINT pt;
-          if (!project(cell, &pt)) {
-            started = false;  // a missing cell breaks the line
-            continue;
-          }
-          if (started && pt.x == last.x && pt.y == last.y) continue;
-          if (perCell && pass == 0) {
-            const COLORREF pc = m_craPointColors.GetAt(static_cast<int>(cell));
-            SelectCachedBrush(dc, pc);
-            const int style = lineType >= 0 && lineType <= 4 ? lineType : PS_SOLID;
-            const int width = lineType == 5 ? m_nGridLineWidth : lineType == 6 ? static_cast<int>(2.0 * m_nGridLineWidth)
-                              : lineType == 9 ? static_cast<int>(0.6 * m_nGridLineWidth)
-                              : lineType == 10 ? static_cast<int>(1.2 * m_nGridLineWidth)
-                              : lineType == 11 ? static_cast<int>(3.0 * m_nGridLineWidth) : 1;
-            SelectCachedPen(dc, style, width, pc);
-          }
-          if (method == 3 && pass == 0) {
-            if (area.empty()) area.push_back(floorBelow(cell));
-            area.push_back(pt);
-            lastCell = cell;
-          }
-          if (method == 1 && pass == 0) addHotSpot(s - 1, p, pt);
-          if (pass == 0) {
-            if (!started) dc->MoveTo(pt.x, pt.y);
-            else dc->LineTo(pt.x, pt.y);
-          }
-          if (pass == 2 && method == 1 && !markPass) {
-            if (m_nIncludeDataLabelsInUse) dataLabel(cell, p, pt);
-            if (m_nViewingStyleInUse == 2 && started) {
-              const POINT mid{(pt.x + last.x) / 2, (pt.y + last.y) / 2};
-              if (std::abs(mid.x - lastSymbol.x) > spacing || std::abs(mid.y - lastSymbol.y) > spacing) {
-                DrawMarker(code, dc, mid.x, mid.y, sw, sh, c);
-                lastSymbol = mid;
-              }
-            }
-          }
-          last = pt;
-          started = true;
-        }
-        if (method == 3 && pass == 0 && area.size() >= 2 && lastCell >= 0) {
-          area.push_back(floorBelow(lastCell));
-          dc->SelectObject(pen);
-          dc->Polygon(area.data(), static_cast<int>(area.size()));
-        }
-      }
-      if (method == 0 || method == 2) {
-        if (pass == 1) dc->SelectObject(markPen);
-        last = {INT32_MIN, INT32_MIN};
-        started = false;
-        for (int i = 0; i < pointCount; ++i) {
-          const int p = m_pRedrawPoints ? static_cast<int>(m_pRedrawPoints->GetAt(i)) : i;
-          if (p < 0 || p >= m_nPoints) continue;
-          const long long cell = CellIndex(s - 1, p);
-          POINT pt;
-          if (!project(cell, &pt)) continue;
-          if (started && pt.x == last.x && pt.y == last.y) continue;
-          last = pt;
-          started = true;
-          COLORREF colour = c;
-          if (perCell && pass == 0) {
-            colour = m_craPointColors.GetAt(static_cast<int>(cell));
-            SelectCachedPen(dc, PS_SOLID, 1, colour);
-            SelectCachedBrush(dc, colour);
-          } else if (pass == 0) {
-            dc->SelectObject(pen);
-            dc->SelectObject(brush);
-          }
-          if (pass == 0) {
-            DrawMarker(code, dc, pt.x, pt.y, sw, sh, colour);
-            addHotSpot(s - 1, p, pt);
-          } else if (pass == 1) {
-            dc->SelectObject(brush);
-            dc->Ellipse(pt.x - mw, pt.y - mh, pt.x + mw, pt.y + mh);
-          } else if (m_nIncludeDataLabelsInUse) {
-            dataLabel(cell, p, pt);
-          }
-        }
-      }
-      dc->SelectObject(oldPen);
-      dc->SelectObject(oldBrush);
-      DeleteObject(brush);
-      DeleteObject(pen);
-      if (plainPen) DeleteObject(plainPen);
+      if (comparison == (m_bPlottingComparison != 0)) PlotSubset(d, pass, s, lastSymbol);
     }
   }
-  DeleteObject(markPen);
+  DeleteObject(d.markPen);
   if (labelFont) {
     dc->SelectObject(oldFont);
     DeleteObject(labelFont);
   }
-  if (perCell) FreeGdiCache();
+  if (d.perCell) FreeGdiCache();
 }
 
 // ---- legend ----

@@ -93,8 +93,36 @@ void SGraph3D::RotatePolygons(float ax, float ay, float az, double radians, CPol
 size_t SGraph3D::SurfaceFaceCount() const { return m_surfaceGrid.built ? m_surfaceGrid.faces : 0; }
 
 bool SGraph3D::SurfaceFace(uint32_t id, bool turned, POLYGONDATA* out) const {
+  if (!MeshFace(m_surfaceGrid.xyz.data(), id, out)) return false;
+  if (turned && m_nAppliedRotation != 0) {
+    if (m_nTurnCacheAngle != m_nAppliedRotation) {
+      const double r = m_nAppliedRotation * kDegree;
+      m_dTurnCos = std::cos(r);
+      m_dTurnSin = std::sin(r);
+      m_nTurnCacheAngle = m_nAppliedRotation;
+    }
+    TurnRecord(*out, 0.0f, 1.0f, 0.0f, m_dTurnCos, m_dTurnSin);
+  }
+  return true;
+}
+
+std::vector<float> SGraph3D::TurnedCorners() const {
+  // Each corner as TurnRecord turns a vertex about y; a skirt's floor vertex shares its x and z.
+  const std::vector<float>& xyz = m_surfaceGrid.xyz;
+  std::vector<float> out(xyz.size());
+  const double r = m_nAppliedRotation * kDegree, c = std::cos(r), s = std::sin(r);
+  for (size_t i = 0; i + 2 < xyz.size(); i += 3) {
+    const float x = xyz[i], z = xyz[i + 2];
+    out[i] = static_cast<float>(c * x + s * z);
+    out[i + 1] = xyz[i + 1];
+    out[i + 2] = static_cast<float>(c * z - s * x);
+  }
+  return out;
+}
+
+bool SGraph3D::MeshFace(const float* xyz, uint32_t id, POLYGONDATA* out) const {
   const SurfaceGrid& g = m_surfaceGrid;
-  if (!out || !g.built || g.rows < 2 || g.cols < 2) return false;
+  if (!out || !xyz || !g.built || g.rows < 2 || g.cols < 2) return false;
   const size_t P = g.cols, q = id / kFaceKinds, kind = id % kFaceKinds;
   const size_t s = q / (P - 1), p = q % (P - 1);
   if (s + 1 >= g.rows || kind > 4 || (kind > 0 && !g.skirts)) return false;
@@ -103,7 +131,7 @@ bool SGraph3D::SurfaceFace(uint32_t id, bool turned, POLYGONDATA* out) const {
   for (size_t c : corner)
     if (!g.finite[c]) return false;
   POLYGONDATA quad{};
-  for (int v = 0; v < 4; ++v) SetVertex(quad, v, g.xyz[3 * corner[v]], g.xyz[3 * corner[v] + 1], g.xyz[3 * corner[v] + 2]);
+  for (int v = 0; v < 4; ++v) SetVertex(quad, v, xyz[3 * corner[v]], xyz[3 * corner[v] + 1], xyz[3 * corner[v] + 2]);
   quad.nVertices = 4;
   quad.nShade = 1;
   quad.crColor = g.colours.empty() ? g.base : g.colours[q];
@@ -123,15 +151,6 @@ bool SGraph3D::SurfaceFace(uint32_t id, bool turned, POLYGONDATA* out) const {
     k.nVertices = 4;
     k.nShade = 1;
     k.crColor = g.base;
-  }
-  if (turned && m_nAppliedRotation != 0) {
-    if (m_nTurnCacheAngle != m_nAppliedRotation) {
-      const double r = m_nAppliedRotation * kDegree;
-      m_dTurnCos = std::cos(r);
-      m_dTurnSin = std::sin(r);
-      m_nTurnCacheAngle = m_nAppliedRotation;
-    }
-    TurnRecord(*out, 0.0f, 1.0f, 0.0f, m_dTurnCos, m_dTurnSin);
   }
   return true;
 }
@@ -366,8 +385,33 @@ std::vector<uint64_t> SGraph3D::PainterOrder() const {
     bits = (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
     keys.push_back(static_cast<uint64_t>(bits) << 32 | id);
   });
-  std::sort(keys.begin(), keys.end());
+  SortByHighHalf(keys);
   return keys;
+}
+
+void SGraph3D::SortByHighHalf(std::vector<uint64_t>& keys) {
+  // Below this many a comparison sort is as quick as the passes' counts.
+  constexpr size_t kRadixFrom = 1 << 14;
+  if (keys.size() < kRadixFrom) {
+    std::sort(keys.begin(), keys.end());
+    return;
+  }
+  // The low halves ascend already, so two stable passes over the high half's 16-bit digits
+  // leave the words in ascending order.
+  std::vector<uint64_t> other(keys.size());
+  std::vector<size_t> count(1 << 16);
+  for (const int shift : {32, 48}) {
+    std::fill(count.begin(), count.end(), 0);
+    for (const uint64_t k : keys) ++count[(k >> shift) & 0xFFFF];
+    size_t at = 0;
+    for (size_t& c : count) {
+      const size_t n = c;
+      c = at;
+      at += n;
+    }
+    for (const uint64_t k : keys) other[count[(k >> shift) & 0xFFFF]++] = k;
+    keys.swap(other);
+  }
 }
 
 int SGraph3D::FaceShade(const POLYGONDATA& r) const {

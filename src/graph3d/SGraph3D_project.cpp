@@ -8,6 +8,7 @@
 #include <string>
 
 #include "chartbase/framelink.h"
+#include "graph3d/AxisRanges.h"
 #include "graph3d/SGraph3D.h"
 
 
@@ -85,23 +86,68 @@ void SGraph3D::ScaleAxisData(int axis, float factor) {
   }
 }
 
-BOOL SGraph3D::ComputeAxisRanges() {
-  if (m_nXAxisPresetPower) m_nXAxisScalePower = m_nXAxisPresetPower;
-  if (m_nYAxisPresetPower) m_nYAxisScalePower = m_nYAxisPresetPower;
-  if (m_nZAxisPresetPower) m_nZAxisScalePower = m_nZAxisPresetPower;
+namespace zu::graph3d {
 
-  // Manual limits are put in order on working copies; the host's fields stay as set.
-  double manMin[3] = {m_dXAxisManualMin, m_dYAxisManualMin, m_dZAxisManualMin};
-  double manMax[3] = {m_dXAxisManualMax, m_dYAxisManualMax, m_dZAxisManualMax};
-  for (int a = 0; a < 3; ++a) {
-    if (!(manMax[a] > manMin[a])) {
-      double g = manMin[a] - manMax[a];
-      if (!(g > 0.0)) g = 1.0;
-      manMin[a] -= 0.1 * g;
-      manMax[a] += 0.1 * g;
-    }
+Span OrderedManualSpan(double lo, double hi) {
+  if (hi > lo) return {lo, hi};
+  double g = lo - hi;
+  if (!(g > 0.0)) g = 1.0;
+  return {lo - 0.1 * g, hi + 0.1 * g};
+}
+
+Span DrawableDataSpan(double mn, double mx) {
+  if (!(mn < 1e37) || !(mx > -1e37)) return {0.0, 100.0};
+  if (mn == mx) {
+    double g = 0.1 * mx;
+    if (g == 0.0) g = 1.0;
+    g = std::fabs(g);
+    return {mn - g, mx + g};
   }
+  return {mn, mx};
+}
 
+int RescalePower(double span) {
+  const double e = std::fabs(span);
+  if (!std::isfinite(e) || e == 0.0) return 0;
+  if (e > 99000.0) return static_cast<int>(std::floor(std::log10(e)));
+  if (e < 0.01) return -std::min(307, static_cast<int>(std::ceil(-1.0 - std::log10(e))));
+  return 0;
+}
+
+Span PaddedSpan(int axis, int control, Span range, int percent) {
+  double pad = percent / 100.0 * (range.max - range.min);
+  if (pad == 0.0 && percent != 0) pad = 1.0;
+  auto padMax = [&] {
+    const double v = range.max;
+    range.max = (v >= 0.0 || v + pad <= 0.0) ? v + pad : 0.0;
+  };
+  auto padMin = [&] {
+    const double v = range.min;
+    range.min = (v <= 0.0 || v - pad >= 0.0) ? v - pad : 0.0;
+  };
+  if (axis == 1) {
+    // Y pads whatever its control; a minimum at 0 stays.
+    padMax();
+    if (range.min != 0.0) padMin();
+  } else if (control != 3) {
+    if (control != 2) padMax();
+    if ((axis == 0 || range.min != 0.0) && control != 1) padMin();
+  }
+  return range;
+}
+
+Span WithManualEnds(int control, Span padded, Span manual) {
+  if (control == 1 || control == 3) padded.min = manual.min;
+  if (control == 2 || control == 3) padded.max = manual.max;
+  if (padded.min > padded.max) std::swap(padded.min, padded.max);
+  return padded;
+}
+
+}  // namespace zu::graph3d
+
+using zu::graph3d::Span;
+
+void SGraph3D::ScanDataSpans(Span spans[3]) const {
   double mn[3] = {1e38, 1e38, 1e38};
   double mx[3] = {-1e38, -1e38, -1e38};
   const bool nullsEnd = m_nPolygonMode == 2 || m_nPolygonMode == 4;
@@ -126,51 +172,47 @@ BOOL SGraph3D::ComputeAxisRanges() {
     }
   }
   if (m_nPolygonMode == 2) {
+    // Bars stand on the point and subset numbers.
     mn[0] = 1.0;
     mx[0] = m_nPoints;
     mn[2] = 1.0;
     mx[2] = m_nSubsets;
   }
-  for (int a = 0; a < 3; ++a) {
-    if (!(mn[a] < 1e37) || !(mx[a] > -1e37)) {
-      mn[a] = 0.0;
-      mx[a] = 100.0;
-    }
-    if (mn[a] == mx[a]) {
-      double g = 0.1 * mx[a];
-      if (g == 0.0) g = 1.0;
-      g = std::fabs(g);
-      mn[a] -= g;
-      mx[a] += g;
-    }
+  for (int a = 0; a < 3; ++a) spans[a] = {mn[a], mx[a]};
+}
+
+BOOL SGraph3D::ComputeAxisRanges() {
+  if (m_nXAxisPresetPower) m_nXAxisScalePower = m_nXAxisPresetPower;
+  if (m_nYAxisPresetPower) m_nYAxisScalePower = m_nYAxisPresetPower;
+  if (m_nZAxisPresetPower) m_nZAxisScalePower = m_nZAxisPresetPower;
+
+  // Manual limits are put in order on working copies; the host's fields stay as set.
+  const Span manual[3] = {zu::graph3d::OrderedManualSpan(m_dXAxisManualMin, m_dXAxisManualMax),
+                          zu::graph3d::OrderedManualSpan(m_dYAxisManualMin, m_dYAxisManualMax),
+                          zu::graph3d::OrderedManualSpan(m_dZAxisManualMin, m_dZAxisManualMax)};
+  Span data[3];
+  ScanDataSpans(data);
+  for (Span& d : data) {
+    d = zu::graph3d::DrawableDataSpan(d.min, d.max);
+    if (d.max - d.min == 0.0) return FALSE;
   }
-  for (int a = 0; a < 3; ++a)
-    if (mx[a] - mn[a] == 0.0) return FALSE;
 
   const int control[3] = {m_nXAxisRangeControl, m_nYAxisRangeControl, m_nZAxisRangeControl};
   int* power[3] = {&m_nXAxisScalePower, &m_nYAxisScalePower, &m_nZAxisScalePower};
   if (m_nAutoScaleData) {
     for (int a = 0; a < 3; ++a) {
       if (control[a] != 0) continue;
-      const double e = std::fabs(mx[a] - mn[a]);
-      // A span of nothing or beyond double has no power of ten; a stored power can be any int.
+      const double e = std::fabs(data[a].max - data[a].min);
       if (!std::isfinite(e) || e == 0.0) continue;
+      // A stored power can be any int.
       *power[a] = std::clamp(*power[a], -1000000, 1000000);
-      if (e > 99000.0) {
-        const int p = static_cast<int>(std::floor(std::log10(e)));
-        const double f = std::pow(10.0, -p);
-        ScaleAxisData(a, static_cast<float>(f));
-        *power[a] += p;
-        mn[a] *= f;
-        mx[a] *= f;
-      } else if (e < 0.01) {
-        const int q = std::min(307, static_cast<int>(std::ceil(-1.0 - std::log10(e))));
-        const double f = std::pow(10.0, q);
-        ScaleAxisData(a, static_cast<float>(f));
-        *power[a] -= q;
-        mn[a] *= f;
-        mx[a] *= f;
-      }
+      const int k = zu::graph3d::RescalePower(e);
+      if (k == 0) continue;
+      const double f = std::pow(10.0, -k);
+      ScaleAxisData(a, static_cast<float>(f));
+      *power[a] += k;
+      data[a].min *= f;
+      data[a].max *= f;
     }
   }
 
@@ -178,57 +220,24 @@ BOOL SGraph3D::ComputeAxisRanges() {
   double* wmax[3] = {&m_dXAxisMax, &m_dYAxisMax, &m_dZAxisMax};
   double* dmin[3] = {&m_dXDataMin, &m_dYDataMin, &m_dZDataMin};
   double* dmax[3] = {&m_dXDataMax, &m_dYDataMax, &m_dZDataMax};
+  double* mmin[3] = {&m_dXAxisManualMin, &m_dYAxisManualMin, &m_dZAxisManualMin};
+  double* mmax[3] = {&m_dXAxisManualMax, &m_dYAxisManualMax, &m_dZAxisManualMax};
   for (int a = 0; a < 3; ++a) {
-    *wmin[a] = *dmin[a] = mn[a];
-    *wmax[a] = *dmax[a] = mx[a];
-  }
-
-  for (int a = 0; a < 3; ++a) {
-    double pad = m_nAutoScalePadding / 100.0 * (*wmax[a] - *wmin[a]);
-    if (pad == 0.0 && m_nAutoScalePadding != 0) pad = 1.0;
-    auto padMax = [&] {
-      const double v = *wmax[a];
-      *wmax[a] = (v >= 0.0 || v + pad <= 0.0) ? v + pad : 0.0;
-    };
-    auto padMin = [&] {
-      const double v = *wmin[a];
-      *wmin[a] = (v <= 0.0 || v - pad >= 0.0) ? v - pad : 0.0;
-    };
-    if (a == 0) {
-      if (control[a] != 3) {
-        if (control[a] != 2) padMax();
-        if (control[a] != 1) padMin();
-      }
-    } else if (a == 1) {
-      padMax();
-      if (*wmin[a] != 0.0) padMin();
-    } else {
-      if (control[a] != 3) {
-        if (control[a] != 2) padMax();
-        if (*wmin[a] != 0.0 && control[a] != 1) padMin();
-      }
+    *dmin[a] = data[a].min;
+    *dmax[a] = data[a].max;
+    const Span padded = zu::graph3d::PaddedSpan(a, control[a], data[a], m_nAutoScalePadding);
+    const Span w = zu::graph3d::WithManualEnds(control[a], padded, manual[a]);
+    *wmin[a] = w.min;
+    *wmax[a] = w.max;
+    // Automatic ranges are read back into the manual fields.
+    if (control[a] == 0) {
+      *mmin[a] = w.min;
+      *mmax[a] = w.max;
     }
-  }
-  for (int a = 0; a < 3; ++a) {
-    if (control[a] == 1 || control[a] == 3) *wmin[a] = manMin[a];
-    if (control[a] == 2 || control[a] == 3) *wmax[a] = manMax[a];
-    if (*wmin[a] > *wmax[a]) std::swap(*wmin[a], *wmax[a]);
   }
   m_dXExtent = m_dXAxisMax - m_dXAxisMin;
   m_dYExtent = m_dYAxisMax - m_dYAxisMin;
   m_dZExtent = m_dZAxisMax - m_dZAxisMin;
-  if (control[0] == 0) {
-    m_dXAxisManualMin = m_dXAxisMin;
-    m_dXAxisManualMax = m_dXAxisMax;
-  }
-  if (control[1] == 0) {
-    m_dYAxisManualMin = m_dYAxisMin;
-    m_dYAxisManualMax = m_dYAxisMax;
-  }
-  if (control[2] == 0) {
-    m_dZAxisManualMin = m_dZAxisMin;
-    m_dZAxisManualMax = m_dZAxisMax;
-  }
   if (m_dXExtent == 0.0 || m_dYExtent == 0.0 || m_dZExtent == 0.0 || !std::isfinite(m_dXExtent) ||
       !std::isfinite(m_dYExtent) || !std::isfinite(m_dZExtent)) {
     zu::chartbase::Debug(kDbgInvalidData);
@@ -388,6 +397,19 @@ POINT SGraph3D::ProjectBoxVertex(const float* v) const {
   const float sx = ClampProjected(v[0] * m_fProjScaleX / d + m_fCentreX);
   const float sy = ClampProjected(m_fCentreY - (v[1] + m_fEyeHeight) * m_fProjScaleY / d);
   return {static_cast<LONG>(sx), static_cast<LONG>(sy)};
+}
+
+POINT SGraph3D::ProjectDataPoint(double X, double Y, double Z) {
+  // Inversion mirrors the cube coordinates; the projection then runs from data units.
+  const double fx = m_nXAxisInvert ? -1.0 : 1.0, fy = m_nYAxisInvert ? -1.0 : 1.0, fz = m_nZAxisInvert ? -1.0 : 1.0;
+  const double u = fx * ((X - m_dXCubeMin) * m_dXCubeFactor - 10.0);
+  const double v = fy * ((Y - m_dYCubeMin) * m_dYCubeFactor - 10.0);
+  const double w = fz * ((Z - m_dZCubeMin) * m_dZCubeFactor - 10.0);
+  m_dProjectX = (u + 10.0) / m_dXCubeFactor + m_dXCubeMin;
+  m_dProjectY = (v + 10.0) / m_dYCubeFactor + m_dYCubeMin;
+  m_dProjectZ = (w + 10.0) / m_dZCubeFactor + m_dZCubeMin;
+  ProjectPoint(TRUE);
+  return POINT{m_nProjectedX, m_nProjectedY};
 }
 
 void SGraph3D::MoveTo3D(CDC* dc, float x, float y, float z) {

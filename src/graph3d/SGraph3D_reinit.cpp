@@ -334,7 +334,7 @@ void SGraph3D::SetRotation(float ax, float ay, float az, int angle) {
   RefreshTurnedPolygons();
 }
 
-void SGraph3D::ApplyScrollRotation(int angle) {
+void SGraph3D::StartViewChange() {
   if (!m_bRotating) {
     m_bRotating = 1;
     if (!m_bTimerRunning) {
@@ -343,6 +343,10 @@ void SGraph3D::ApplyScrollRotation(int angle) {
     }
   }
   m_nCustomized = 1;
+}
+
+void SGraph3D::ApplyScrollRotation(int angle) {
+  StartViewChange();
   if (m_nPolygonMode == 2) {
     FreeGdiCache();
     CreateGdiCache();
@@ -354,14 +358,7 @@ void SGraph3D::ApplyScrollRotation(int angle) {
 }
 
 void SGraph3D::SetElevation(int e) {
-  if (!m_bRotating) {
-    m_bRotating = 1;
-    if (!m_bTimerRunning) {
-      FreeGdiCache();
-      CreateGdiCache();
-    }
-  }
-  m_nCustomized = 1;
+  StartViewChange();
   ApplyElevationParameters(e);
   if (m_bTimerRunning) SetRotation(0.0f, 1.0f, 0.0f, NextAnimationAngle());
   RebuildImage();
@@ -404,36 +401,16 @@ bool ScrollStep(UINT code, int p, int position, int lo, int hi, bool rotating, b
 
 }  // namespace
 
-void SGraph3D::HandleHScroll(UINT code, int position) {
-  HWND view = ViewWnd();
-  if (view && ::IsWindowVisible(view) && ::GetFocus() != view) ::SetFocus(view);
-  const bool window = m_hWnd && ::IsWindow(m_hWnd);
-  const int p = window ? ::GetScrollPos(m_hWnd, SB_HORZ) : m_nRotationAngle;
-  if (code == SB_ENDSCROLL) {
-    m_bRotating = 0;
-    if (!m_bTimerRunning) FreeGdiCache();
-    RebuildImage();
-    RepaintWholeChart();
-  } else {
-    int next = p;
-    if (!ScrollStep(code, p, position, 0, 359, m_bRotating != 0, false, &next)) return;
-    if (window) ::SetScrollPos(m_hWnd, SB_HORZ, next, TRUE);
-    ApplyScrollRotation(next);
-  }
-  if (!window) return;
-  HWND target = NotifyWnd();
-  if (!target) target = ::GetParent(m_hWnd);
-  if (target && ::IsWindow(target)) {
-    const int pos = ::GetScrollPos(m_hWnd, SB_HORZ);
-    ::SendMessage(target, WM_HSCROLL, MAKEWPARAM(code, static_cast<uint16_t>(pos)), static_cast<LPARAM>(m_hWnd));
-  }
-}
+void SGraph3D::HandleHScroll(UINT code, int position) { HandleViewScroll(false, code, position); }
 
-void SGraph3D::HandleVScroll(UINT code, int position) {
+void SGraph3D::HandleVScroll(UINT code, int position) { HandleViewScroll(true, code, position); }
+
+void SGraph3D::HandleViewScroll(bool elevation, UINT code, int position) {
+  const int bar = elevation ? SB_VERT : SB_HORZ;
   HWND view = ViewWnd();
   if (view && ::IsWindowVisible(view) && ::GetFocus() != view) ::SetFocus(view);
   const bool window = m_hWnd && ::IsWindow(m_hWnd);
-  const int p = window ? ::GetScrollPos(m_hWnd, SB_VERT) : m_nElevation;
+  const int p = window ? ::GetScrollPos(m_hWnd, bar) : elevation ? m_nElevation : m_nRotationAngle;
   if (code == SB_ENDSCROLL) {
     m_bRotating = 0;
     if (!m_bTimerRunning) FreeGdiCache();
@@ -441,16 +418,19 @@ void SGraph3D::HandleVScroll(UINT code, int position) {
     RepaintWholeChart();
   } else {
     int next = p;
-    if (!ScrollStep(code, p, position, -50, 50, m_bRotating != 0, true, &next)) return;
-    if (window) ::SetScrollPos(m_hWnd, SB_VERT, next, TRUE);
-    SetElevation(next);
+    if (!ScrollStep(code, p, position, elevation ? -50 : 0, elevation ? 50 : 359, m_bRotating != 0, elevation, &next))
+      return;
+    if (window) ::SetScrollPos(m_hWnd, bar, next, TRUE);
+    if (elevation) SetElevation(next);
+    else ApplyScrollRotation(next);
   }
   if (!window) return;
   HWND target = NotifyWnd();
   if (!target) target = ::GetParent(m_hWnd);
   if (target && ::IsWindow(target)) {
-    const int pos = ::GetScrollPos(m_hWnd, SB_VERT);
-    ::SendMessage(target, WM_VSCROLL, MAKEWPARAM(code, static_cast<uint16_t>(pos)), static_cast<LPARAM>(m_hWnd));
+    const int pos = ::GetScrollPos(m_hWnd, bar);
+    ::SendMessage(target, elevation ? WM_VSCROLL : WM_HSCROLL, MAKEWPARAM(code, static_cast<uint16_t>(pos)),
+                  static_cast<LPARAM>(m_hWnd));
   }
 }
 

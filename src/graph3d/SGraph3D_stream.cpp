@@ -30,6 +30,7 @@ HCURSOR LiveCursorOrNone(HCURSOR h) {
 
 }  // namespace
 
+// Kept whole: the SGraph3D part of the stream, field after field in the order it is stored.
 void SGraph3D::SerializeObject(CArchive& a, BOOL partial) {
   const bool loading = a.IsLoading();
   if (!loading && m_craPointColors.GetSize() > kMaxStoredColours) {

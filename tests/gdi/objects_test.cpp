@@ -145,6 +145,7 @@ struct NoteSink : zu::gdi::MetaSink {
   BOOL Polyline(const POINT*, int n) override { Note("Polyline " + std::to_string(n)); return TRUE; }
   BOOL Polygon(const POINT*, int n) override { Note("Polygon " + std::to_string(n)); return TRUE; }
   BOOL PolyPolygon(const POINT*, const INT*, int) override { Note("PolyPolygon"); return TRUE; }
+  BOOL FillFaces(const zu::gdi::FaceFill*, size_t) override { Note("FillFaces"); return TRUE; }
   BOOL Rectangle(int, int, int, int) override { Note("Rectangle"); return TRUE; }
   BOOL RoundRect(int, int, int, int, int, int) override { Note("RoundRect"); return TRUE; }
   BOOL Ellipse(int, int, int, int) override { Note("Ellipse"); return TRUE; }

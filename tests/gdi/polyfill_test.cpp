@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gdi_fixture.h"
+#include "platform/gdi/facefill.h"
 
 namespace {
 
@@ -60,6 +61,90 @@ TEST(DirectFill, SamePixelsAsTheGeneralPath) {
     }
     EXPECT_GT(direct.Inked().size(), 1000u);
     EXPECT_EQ(direct.Pixels(), general.Pixels());
+  }
+}
+
+// Faces in bulk give the pixels of a solid brush selected and a Polygon drawn per face, on a
+// bitmap and through a metafile played onto one, for the direct fill and the general path
+// (a pen, another raster operation), with clips, mappings and points beyond the 16-bit range.
+struct FaceCase {
+  const char* name;
+  int fillMode;
+  bool clip;
+  bool scaled;
+  bool pen;  // an outline pen: the general path
+  int rop;
+  bool metafile;
+};
+
+TEST(FillFaces, SamePixelsAsABrushAndAPolygonPerFace) {
+  const FaceCase cases[] = {
+      {"direct", ALTERNATE, false, false, false, R2_COPYPEN, false},
+      {"direct, clip and mapping", WINDING, true, true, false, R2_COPYPEN, false},
+      {"with a pen", ALTERNATE, false, false, true, R2_COPYPEN, false},
+      {"another raster operation", ALTERNATE, true, false, false, R2_NOTXORPEN, false},
+      {"metafile", ALTERNATE, false, false, false, R2_COPYPEN, true},
+      {"metafile, clip, mapping, winding", WINDING, true, true, false, R2_COPYPEN, true},
+      {"metafile with a pen", ALTERNATE, true, false, true, R2_COPYPEN, true},
+  };
+  uint32_t seed = 777;
+  auto next = [&](int lo, int hi) {
+    seed = seed * 1664525u + 1013904223u;
+    return lo + static_cast<int>((seed >> 8) % static_cast<uint32_t>(hi - lo + 1));
+  };
+  auto setUp = [](HDC dc, const FaceCase& c) {
+    SetPolyFillMode(dc, c.fillMode);
+    SetROP2(dc, c.rop);
+    if (c.scaled) {
+      SetMapMode(dc, MM_ANISOTROPIC);
+      SetWindowExtEx(dc, 100, 100, nullptr);
+      SetViewportExtEx(dc, 72, 56, nullptr);
+    }
+    if (c.clip) IntersectClipRect(dc, 9, 7, 50, 40);
+  };
+  for (const FaceCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<zu::gdi::FaceFill> faces(200);
+    for (zu::gdi::FaceFill& f : faces) {
+      // Small quads and triangles, as a mesh has; a few with more points; now and then a far
+      // point.
+      f.n = next(0, 9) == 0 ? next(5, 8) : next(3, 4);
+      const int cx = next(-15, 110), cy = next(-15, 100);
+      for (int i = 0; i < f.n; ++i) f.pts[i] = POINT{cx + next(-7, 7), cy + next(-7, 7)};
+      if (f.n <= 4 && next(0, 19) == 0) f.pts[0] = POINT{next(-90000, 90000), 40000};
+      // Runs of one colour, as a shaded surface has them.
+      f.colour = next(0, 2) == 0 && &f != faces.data() ? (&f)[-1].colour : RGB(next(0, 255), next(0, 255), next(0, 255));
+    }
+    PixelCanvas bulk(72, 56), each(72, 56);
+    HPEN pen = CreatePen(PS_SOLID, 1, RGB(10, 20, 30));
+    auto drawEach = [&](HDC dc) {
+      for (const zu::gdi::FaceFill& f : faces) {
+        HBRUSH brush = CreateSolidBrush(f.colour);
+        HGDIOBJ old = SelectObject(dc, brush);
+        Polygon(dc, f.pts, f.n);
+        SelectObject(dc, old);
+        DeleteObject(brush);
+      }
+    };
+    for (PixelCanvas* pc : {&bulk, &each}) {
+      const bool isBulk = pc == &bulk;
+      HDC dc = pc->dc;
+      HDC meta = c.metafile ? CreateMetaFile(nullptr) : 0;
+      if (meta) dc = meta;
+      setUp(dc, c);
+      SelectObject(dc, c.pen ? static_cast<HGDIOBJ>(pen) : GetStockObject(NULL_PEN));
+      if (isBulk) ASSERT_TRUE(zu::gdi::FillFaces(dc, faces.data(), faces.size()));
+      else drawEach(dc);
+      if (meta) {
+        HMETAFILE mf = CloseMetaFile(meta);
+        ASSERT_TRUE(mf);
+        ASSERT_TRUE(PlayMetaFile(pc->dc, mf));
+        DeleteMetaFile(mf);
+      }
+    }
+    DeleteObject(pen);
+    EXPECT_GT(bulk.Inked().size(), c.clip ? 100u : 1000u);
+    EXPECT_EQ(bulk.Pixels(), each.Pixels());
   }
 }
 

@@ -130,6 +130,7 @@ struct NullSink : zu::gdi::MetaSink {
   BOOL Polyline(const POINT*, int) override { return TRUE; }
   BOOL Polygon(const POINT*, int) override { return TRUE; }
   BOOL PolyPolygon(const POINT*, const INT*, int) override { return TRUE; }
+  BOOL FillFaces(const zu::gdi::FaceFill*, size_t) override { return TRUE; }
   BOOL Rectangle(int, int, int, int) override { return TRUE; }
   BOOL RoundRect(int, int, int, int, int, int) override { return TRUE; }
   BOOL Ellipse(int, int, int, int) override { return TRUE; }

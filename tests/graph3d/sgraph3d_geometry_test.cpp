@@ -2,6 +2,7 @@
 // painter's order, shading, contour levels and the level walk.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -9,6 +10,7 @@
 #include <limits>
 #include <vector>
 
+#include "graph3d/AxisRanges.h"
 #include "graph3d/ContourWalk.h"
 #include "graph3d/SGraph3D.h"
 #include "mesh_faces.h"
@@ -113,6 +115,52 @@ TEST(SGraph3DRanges, BarModeAndMissingData) {
   ASSERT_TRUE(n.ComputeAxisRanges());
   EXPECT_EQ(n.m_dXDataMin, 0.0);
   EXPECT_EQ(n.m_dYDataMax, 100.0);
+}
+
+// The range steps on their own: manual limits, drawable spans, powers, padding, manual ends.
+TEST(SGraph3DRanges, StepsTable) {
+  using zu::graph3d::Span;
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct SpanCase {
+    const char* name;
+    Span got, want;
+  };
+  const SpanCase spans[] = {
+      {"manual in order", zu::graph3d::OrderedManualSpan(2, 8), {2, 8}},
+      {"manual equal", zu::graph3d::OrderedManualSpan(5, 5), {4.9, 5.1}},
+      {"manual inverted, not swapped", zu::graph3d::OrderedManualSpan(8, 2), {7.4, 2.6}},
+      {"manual NaN", zu::graph3d::OrderedManualSpan(nan, 1), {nan, 1.1}},
+      {"no data", zu::graph3d::DrawableDataSpan(1e38, -1e38), {0, 100}},
+      {"one value", zu::graph3d::DrawableDataSpan(-20, -20), {-22, -18}},
+      {"one value at 0", zu::graph3d::DrawableDataSpan(0, 0), {-1, 1}},
+      {"a span", zu::graph3d::DrawableDataSpan(-3, 7), {-3, 7}},
+      // Padding 5 % of 10: X both ends, Y keeps a minimum at 0, Z too; controls hold their ends.
+      {"X automatic", zu::graph3d::PaddedSpan(0, 0, {0, 10}, 5), {-0.5, 10.5}},
+      {"Y at zero", zu::graph3d::PaddedSpan(1, 3, {0, 10}, 5), {0, 10.5}},
+      {"Z at zero", zu::graph3d::PaddedSpan(2, 0, {0, 10}, 5), {0, 10.5}},
+      {"X manual minimum", zu::graph3d::PaddedSpan(0, 1, {2, 12}, 5), {2, 12.5}},
+      {"X manual maximum", zu::graph3d::PaddedSpan(0, 2, {2, 12}, 5), {1.5, 12}},
+      {"X manual both", zu::graph3d::PaddedSpan(0, 3, {2, 12}, 5), {2, 12}},
+      {"padding stops at 0", zu::graph3d::PaddedSpan(0, 0, {0.25, 20}, 5), {0, 20.9875}},
+      {"negative span stops at 0", zu::graph3d::PaddedSpan(2, 0, {-20, -0.5}, 5), {-20.975, 0}},
+      {"no span, padding 1", zu::graph3d::PaddedSpan(0, 0, {4, 4}, 5), {3, 5}},
+      {"no padding", zu::graph3d::PaddedSpan(0, 0, {4, 4}, 0), {4, 4}},
+      {"manual ends", zu::graph3d::WithManualEnds(3, {0, 10}, {2, 8}), {2, 8}},
+      {"manual maximum below the minimum", zu::graph3d::WithManualEnds(2, {5, 10}, {0, 1}), {1, 5}},
+      {"automatic keeps padded", zu::graph3d::WithManualEnds(0, {0, 10}, {2, 8}), {0, 10}},
+  };
+  for (const SpanCase& c : spans) {
+    SCOPED_TRACE(c.name);
+    for (auto [got, want] : {std::pair{c.got.min, c.want.min}, std::pair{c.got.max, c.want.max}}) {
+      if (std::isnan(want)) EXPECT_TRUE(std::isnan(got));
+      else EXPECT_NEAR(got, want, 1e-9);
+    }
+  }
+  const std::pair<double, int> powers[] = {
+      {0.0, 0}, {nan, 0}, {std::numeric_limits<double>::infinity(), 0}, {5.0, 0}, {99000.0, 0},
+      {200000.0, 5}, {-3e9, 9}, {0.01, 0}, {0.005, -2}, {1e-300, -299}, {5e-324, -307},
+  };
+  for (auto [span, want] : powers) EXPECT_EQ(zu::graph3d::RescalePower(span), want) << span;
 }
 
 struct TickCase {
@@ -392,6 +440,60 @@ TEST(SGraph3DPolygons, SortIsStableWithTheBarBias) {
   EXPECT_GT(a.GetData()[3].vertex[0][1], a.GetData()[0].vertex[0][1]);
 }
 
+// The painter's keys: ids ascending in build order, so a stable sort by the depth half is a
+// full sort, also past the size where the digit passes take over.
+TEST(SGraph3DPolygons, SortByHighHalfIsAFullSort) {
+  uint32_t seed = 99;
+  for (const size_t n : {size_t{0}, size_t{1}, size_t{1000}, size_t{200000}}) {
+    std::vector<uint64_t> keys(n);
+    for (size_t i = 0; i < n; ++i) {
+      seed = seed * 1664525u + 1013904223u;
+      // Few distinct depths, so that equal high halves are common.
+      const uint64_t high = i % 3 == 0 ? (seed >> 20) : seed;
+      keys[i] = high << 32 | static_cast<uint32_t>(i * 8);
+    }
+    std::vector<uint64_t> want = keys;
+    std::sort(want.begin(), want.end());
+    SGraph3D::SortByHighHalf(keys);
+    EXPECT_EQ(keys, want) << n;
+  }
+}
+
+// A floor axis title's escapement from its projected edge: the turn, the far side's half
+// turn, the pixel aspect taken out of y (above 1) or x (below).
+TEST(SGraph3DTicks, TitleEscapementTable) {
+  struct Case {
+    float x1, y1, x2, y2, k;
+    double turn;
+    bool farSide;
+    double want;
+  };
+  const Case cases[] = {
+      {0, 0, 1, 0, 1, 2700, false, 2700}, {1, 0, 0, 0, 1, 2700, false, 900}, {1, 0, 0, 0, 1, 2700, true, 2700},
+      {0, 0, 0, 1, 1, 900, false, 1800},  {0, 0, 0, 1, 1, 900, true, 0},      {0, 0, 2, 2, 2, 900, false, 1165},
+      {0, 0, 2, 2, 0.5f, 900, false, 1534},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(SGraph3D::TitleEscapement(c.x1, c.y1, c.x2, c.y2, c.k, c.turn, c.farSide), c.want)
+        << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2 << " k " << c.k << " far " << c.farSide;
+}
+
+// The 2D contour lies behind the mesh seen from its side and in front seen from the other.
+TEST(SGraph3DContours, DrawnBehindOrInFrontByElevation) {
+  struct Case {
+    int show, elevation;
+    bool behind, front;
+  };
+  const Case cases[] = {
+      {0, 20, false, false}, {1, 20, false, true}, {1, 10, true, false}, {3, -40, true, false},
+      {2, 20, true, false},  {2, -10, false, true}, {4, -9, true, false}, {5, 20, false, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SGraph3D::ContourDrawnWith(c.show, c.elevation, false), c.behind) << c.show << " " << c.elevation;
+    EXPECT_EQ(SGraph3D::ContourDrawnWith(c.show, c.elevation, true), c.front) << c.show << " " << c.elevation;
+  }
+}
+
 TEST(SGraph3DPolygons, ShadingFrontTestAndLevels) {
   SGraph3D g;  // eye at (0, 0, 25), light from (100, 0, -100)
   CPolygonArray a;
@@ -518,12 +620,16 @@ TEST(SGraph3DPolygons, TurnedFacesAreTheBuiltFacesTurnedAsRecords) {
     for (size_t i = 0; i < built.size(); ++i)
       for (int v = 0; v < 4; ++v)
         for (int k = 0; k < 3; ++k) EXPECT_EQ(turned[i].vertex[v][k], records.GetData()[i].vertex[v][k]) << i;
-    // The painter's keys carry each turned face's depth, skirts included.
+    // The painter's keys carry each turned face's depth, skirts included; a face made from
+    // the turned corners is the turned face.
     const std::vector<uint64_t> order = g.PainterOrder();
     ASSERT_EQ(order.size(), built.size());
+    const std::vector<float> corners = g.TurnedCorners();
     for (const uint64_t key : order) {
-      POLYGONDATA f{};
+      POLYGONDATA f{}, m{};
       ASSERT_TRUE(g.SurfaceFace(static_cast<uint32_t>(key), true, &f));
+      ASSERT_TRUE(g.MeshFace(angle != 0 ? corners.data() : g.m_surfaceGrid.xyz.data(), static_cast<uint32_t>(key), &m));
+      EXPECT_EQ(std::memcmp(&f, &m, sizeof f), 0) << key;
       float d = g.FaceDepth(f, FALSE);
       if (d == 0.0f) d = 0.0f;
       uint32_t bits = 0;

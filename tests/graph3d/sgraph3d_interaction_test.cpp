@@ -220,6 +220,35 @@ TEST(SGraph3DImage, ShadedSurfaceRecordsOneFilledFacePerDrawnRecord) {
   EXPECT_GT(ties, 0);  // the sample surface has faces of equal depth
 }
 
+// A picture recorded to be played onto a bitmap holds the shaded faces in one escape record
+// (the sample's faces fit in one) instead of a polygon each; a metafile export keeps them.
+TEST(SGraph3DImage, BitmapExportRecordsTheShadedFacesInBulk) {
+  Surface shaded(1, 2);
+  int drawn = 0;
+  for (const POLYGONDATA& f : MeshFaces(shaded.g, true)) drawn += shaded.g.FaceShade(f) != 0;
+  ASSERT_GT(drawn, 40);
+  int polygons[3] = {}, escapes[3] = {};
+  for (int run = 0; run < 3; ++run) {
+    // 0: faces one at a time; 1: in bulk; 2: a metafile export, in bulk were it a bitmap.
+    SGraph3D::SetFaceBatching(run != 0);
+    shaded.g.m_nExportRasterWidth = run == 2 ? 0 : 800;
+    shaded.g.m_nExportRasterHeight = run == 2 ? 0 : 600;
+    shaded.g.ResetImage(kResetExport, 800, 600);
+    ASSERT_TRUE(shaded.g.m_hExportMeta);
+    polygons[run] = Count(shaded.g.m_hExportMeta, wmf::META_POLYGON);
+    escapes[run] = Count(shaded.g.m_hExportMeta, wmf::META_ESCAPE);
+    DeleteMetaFile(shaded.g.m_hExportMeta);
+    shaded.g.m_hExportMeta = 0;
+  }
+  SGraph3D::SetFaceBatching(true);
+  shaded.g.m_nExportRasterWidth = shaded.g.m_nExportRasterHeight = 0;
+  EXPECT_EQ(polygons[0] - polygons[1], drawn);
+  EXPECT_EQ(polygons[2], polygons[0]);
+  EXPECT_EQ(escapes[0], 0);
+  EXPECT_EQ(escapes[1], 1);
+  EXPECT_EQ(escapes[2], 0);
+}
+
 TEST(SGraph3DImage, RotationTextTickLabelsAndTitles) {
   Surface s;
   s.g.m_nRotationAngle = 30;

@@ -2,6 +2,9 @@
 // for what each must show.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -23,7 +26,7 @@ struct Picture {
   int shading;
 };
 
-std::vector<uint32_t> Draw(SGraph3D& g, const Picture& p) {
+void Configure(SGraph3D& g, const Picture& p) {
   g.m_nPolygonMode = p.mode;
   g.m_nPlottingMethod = p.method;
   g.m_nRotationAngle = p.rotation;
@@ -32,6 +35,10 @@ std::vector<uint32_t> Draw(SGraph3D& g, const Picture& p) {
   g.m_nSkirts = p.skirts;
   g.m_nShadingStyle = p.shading;
   g.m_nRotationDetail = 2;
+}
+
+std::vector<uint32_t> Draw(SGraph3D& g, const Picture& p) {
+  Configure(g, p);
   EXPECT_TRUE(g.Reinitialize());
   EXPECT_TRUE(g.ResetImage(kResetTotal, kW, kH));
   return zu::test::Render(g.m_hMeta, kW, kH);
@@ -70,6 +77,65 @@ TEST(SGraph3DPictures, EveryMethodDrawsInsideTheGraphArea) {
     for (uint32_t c : px)
       if (c != 0xFFFFFF && c != 0x000000 && c != 0xFF00FF) ++coloured;
     EXPECT_GT(coloured, 200u);
+  }
+}
+
+std::vector<char> FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A bitmap export takes the shaded mesh's faces in bulk; the file is the one a brush and a
+// polygon per face give, over seeded surfaces in several views, styles and colourings.
+TEST(SGraph3DPictures, FacesInBulkGiveTheBitmapOfOneFaceAtATime) {
+  struct View {
+    const char* name;
+    int rotation, elevation, skirts, shading, viewing;
+    bool pointColours;
+    int contour;
+  };
+  const View views[] = {
+      {"front", 30, 20, 0, 1, 0, false, 0},      {"behind, from below", 210, -35, 1, 0, 0, false, 0},
+      {"side, white shading", 95, 45, 0, 0, 0, false, 1}, {"point colours", 300, 10, 1, 1, 0, true, 0},
+      {"monochrome", 150, 30, 0, 1, 1, false, 3},
+  };
+  uint32_t seed = 2024;
+  auto next = [&] {
+    seed = seed * 1664525u + 1013904223u;
+    return (seed >> 8) / 16777216.0;
+  };
+  for (const View& v : views) {
+    SCOPED_TRACE(v.name);
+    SGraph3D g;
+    ASSERT_TRUE(g.InitDefaults());
+    const int S = 37, P = 41;
+    g.m_nSubsets = S;
+    g.m_nPoints = P;
+    g.m_faXData.SetSize(S * P);
+    g.m_faYData.SetSize(S * P);
+    g.m_faZData.SetSize(S * P);
+    g.m_craPointColors.RemoveAll();
+    for (int s = 0; s < S; ++s)
+      for (int p = 0; p < P; ++p) {
+        const int c = s * P + p;
+        g.m_faXData.SetAt(c, static_cast<float>(p));
+        g.m_faZData.SetAt(c, static_cast<float>(s));
+        g.m_faYData.SetAt(c, static_cast<float>(std::sin(p * 0.3) * std::cos(s * 0.2) * 50.0 + 20.0 * next()));
+        if (v.pointColours) g.m_craPointColors.Add(static_cast<COLORREF>(next() * 16777215.0));
+      }
+    Configure(g, Picture{v.name, 1, 2, v.rotation, v.elevation, v.contour, v.skirts, v.shading});
+    g.m_nViewingStyle = v.viewing;
+    ASSERT_TRUE(g.Reinitialize());
+    std::vector<char> files[2];
+    for (int bulk = 0; bulk < 2; ++bulk) {
+      SGraph3D::SetFaceBatching(bulk == 1);
+      const std::string path = zu::test::TempPath(std::string("sgraph3d_faces_") + (bulk ? "bulk" : "each") + ".bmp");
+      ASSERT_TRUE(g.CopyBitmapToFile(900, 700, path.c_str()));
+      files[bulk] = FileBytes(path);
+    }
+    SGraph3D::SetFaceBatching(true);
+    ASSERT_GT(files[0].size(), 900u * 700u * 3u);
+    EXPECT_TRUE(files[0] == files[1]);
   }
 }
 

@@ -410,6 +410,39 @@ BOOL Polygon(HDC hdc, const POINT* pts, int n) {
   });
 }
 
+namespace zu::gdi {
+
+BOOL FillFaces(HDC hdc, const FaceFill* faces, size_t n) {
+  return Guard<BOOL>(FALSE, [&]() -> BOOL {
+    DC* dc = GetDCPtr(hdc);
+    if (!dc || (!faces && n > 0)) return FALSE;
+    for (size_t i = 0; i < n; ++i)
+      if (faces[i].n > kFaceFillVertices) return FALSE;
+    if (dc->sink) return dc->sink->FillFaces(faces, n);
+    if (DirectFillFaces(*dc, faces, n)) return TRUE;
+    // The general path: a brush per run of one colour, the DC's own brush back at the end.
+    HGDIOBJ old = ::GetCurrentObject(hdc, OBJ_BRUSH);
+    HBRUSH brush = 0;
+    COLORREF colour = 0;
+    for (size_t i = 0; i < n; ++i) {
+      if (faces[i].n < 2) continue;
+      if (!brush || faces[i].colour != colour) {
+        HBRUSH next = ::CreateSolidBrush(faces[i].colour);
+        ::SelectObject(hdc, next);
+        if (brush) ::DeleteObject(brush);
+        brush = next;
+        colour = faces[i].colour;
+      }
+      ::Polygon(hdc, faces[i].pts, faces[i].n);
+    }
+    ::SelectObject(hdc, old);
+    if (brush) ::DeleteObject(brush);
+    return TRUE;
+  });
+}
+
+}  // namespace zu::gdi
+
 BOOL PolyPolygon(HDC hdc, const POINT* pts, const INT* counts, int polys) {
   return Guard<BOOL>(FALSE, [&]() -> BOOL {
     DC* dc = GetDCPtr(hdc);

@@ -90,6 +90,7 @@ class Player {
     used_[i] = false;
   }
   HBRUSH PatternBrush(const uint8_t* dib, std::size_t size);
+  void PlayFaces(const m::RecordView& r);
   HRGN Region(const m::RecordView& r);
   void Dib(const m::RecordView& r, std::size_t word, int x, int y, int w, int h, int xs, int ys,
            int ws, int hs, DWORD rop, UINT usage);
@@ -99,6 +100,24 @@ class Player {
   std::vector<bool> used_;
   HGDIOBJ pen_ = 0, brush_ = 0, font_ = 0, palette_ = 0;
 };
+
+// The faces of one face record (see facefill.h); a face that runs past the record ends it.
+void Player::PlayFaces(const m::RecordView& r) {
+  const std::size_t words = std::min<std::size_t>(r.W(1) / 2, r.paramBytes / 2 - 2);
+  std::vector<FaceFill> faces;
+  faces.reserve(words / 11);
+  for (std::size_t at = 2; at + 3 <= words + 2;) {
+    FaceFill f{};
+    f.colour = r.D(at);
+    f.n = r.W(at + 2);
+    at += 3;
+    if (f.n > kFaceFillVertices || at + 2 * static_cast<std::size_t>(f.n) > words + 2) break;
+    for (int i = 0; i < f.n; ++i) f.pts[i] = POINT{r.S(at + 2 * i), r.S(at + 2 * i + 1)};
+    at += 2 * static_cast<std::size_t>(f.n);
+    faces.push_back(f);
+  }
+  FillFaces(hdc_, faces.data(), faces.size());
+}
 
 HBRUSH Player::PatternBrush(const uint8_t* dib, std::size_t size) {
   DibLayout l;
@@ -399,6 +418,8 @@ void Player::Play(const m::RecordView& r) {
       Dib(r, 11, r.S(10), r.S(9), r.S(8), r.S(7), r.S(6), r.S(5), r.S(4), r.S(3), r.D(0), r.W(2));
       break;
     case m::META_ESCAPE:
+      if (r.Has(2) && r.W(0) == kFaceFillEscape) PlayFaces(r);
+      break;  // other escapes have no effect on these devices
     case m::META_SETMAPPERFLAGS:
     case m::META_SETRELABS:
     case m::META_SETLAYOUT:

@@ -54,6 +54,7 @@ class WmfRecorder : public MetaSink {
   BOOL Polyline(const POINT* pts, int n) override;
   BOOL Polygon(const POINT* pts, int n) override;
   BOOL PolyPolygon(const POINT* pts, const INT* counts, int polys) override;
+  BOOL FillFaces(const FaceFill* faces, size_t n) override;
   BOOL Rectangle(int l, int t, int r, int b) override;
   BOOL RoundRect(int l, int t, int r, int b, int w, int h) override;
   BOOL Ellipse(int l, int t, int r, int b) override;

@@ -14,6 +14,10 @@
 
 #include <zodorodu_types.h>
 
+#include <cstddef>
+
+#include "platform/gdi/facefill.h"
+
 namespace zu::gdi {
 
 class MetaSink {
@@ -55,6 +59,8 @@ class MetaSink {
   virtual BOOL Polyline(const POINT* pts, int n) = 0;
   virtual BOOL Polygon(const POINT* pts, int n) = 0;
   virtual BOOL PolyPolygon(const POINT* pts, const INT* counts, int polys) = 0;
+  // Faces of at most four points, each in its own solid colour (see facefill.h).
+  virtual BOOL FillFaces(const FaceFill* faces, size_t n) = 0;
   virtual BOOL Rectangle(int l, int t, int r, int b) = 0;
   virtual BOOL RoundRect(int l, int t, int r, int b, int w, int h) = 0;
   virtual BOOL Ellipse(int l, int t, int r, int b) = 0;

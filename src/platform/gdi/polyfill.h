@@ -5,6 +5,10 @@
 
 #include <zodorodu_types.h>
 
+#include <cstddef>
+
+#include "platform/gdi/facefill.h"
+
 namespace zu::gdi {
 
 struct DC;
@@ -14,5 +18,8 @@ struct DC;
 // vertices; false when the general path must draw it.
 constexpr int kDirectFillVertices = 8;
 bool DirectFillPolygon(DC& dc, const POINT* pts, int n);
+// Fills every face in its colour, in order, as DirectFillPolygon would with a solid brush of
+// that colour; false (nothing drawn) when the DC's state or a face needs the general path.
+bool DirectFillFaces(DC& dc, const FaceFill* faces, size_t n);
 
 }  // namespace zu::gdi
