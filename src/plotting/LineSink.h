@@ -49,8 +49,9 @@ class LineSink {
   // The run's last column with every y, in order; the run ends.
   void EndWithColumn(int x, const int* ys, size_t n);
 
-  // For tests only: how every sink made afterwards records its lines.
-  enum class TestMode { Normal, FullPolylines, Direct };
+  // For tests only: how every sink made afterwards records its lines. PointColumns thins as
+  // Normal does, the plotters gathering each column point by point rather than in blocks.
+  enum class TestMode { Normal, FullPolylines, Direct, PointColumns };
   static void SetTestMode(TestMode mode);
   static TestMode GetTestMode();
 
