@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 #include <vector>
 
 #include "containers/NCDoubleArray.h"
@@ -198,6 +199,63 @@ TEST(NCUIntArrayOps, RemoveAtCopyContains) {
   EXPECT_EQ(Elements(b), Elements(a));
   b.Copy(b);
   EXPECT_EQ(b.GetSize(), 3);
+}
+
+// An identity list kept as its length answers every call as the filled list 0 … n - 1 does,
+// through a seeded run of reads and changes, whichever call first needs its elements.
+TEST(NCUIntArrayOps, IdentityListAnswersAsTheFilledList) {
+  std::mt19937 rng(2612);
+  for (int round = 0; round < 200; ++round) {
+    const int n = static_cast<int>(rng() % 40) + 1;
+    NCUIntArray lazy, filled;
+    lazy.SetIdentity(n);
+    filled.SetSize(n);
+    for (int i = 0; i < n; ++i) filled.SetAt(i, static_cast<UINT>(i));
+    EXPECT_TRUE(lazy.IsIdentity());
+    for (int step = 0; step < 6; ++step) {
+      const int at = static_cast<int>(rng() % 50) - 5;
+      const UINT v = rng() % 60;
+      switch (rng() % 11) {
+        case 0: lazy.SetAt(at, v); filled.SetAt(at, v); break;
+        case 1: lazy.SetSize(at < 0 ? 0 : at); filled.SetSize(at < 0 ? 0 : at); break;
+        case 2: lazy.Add(v); filled.Add(v); break;
+        case 3: lazy.RemoveAt(at, 2); filled.RemoveAt(at, 2); break;
+        case 4: lazy.SetAtGrow(at, v); filled.SetAtGrow(at, v); break;
+        case 5: {
+          NCUIntArray other;
+          other.SetIdentity(at);
+          lazy.Copy(other);
+          filled.Copy(other);
+          break;
+        }
+        case 6: lazy.SetRange(nullptr, at, 3, &v); filled.SetRange(nullptr, at, 3, &v); break;
+        case 7: {
+          Bytes a = Store([&](CArchive& ar) { lazy.Serialize(ar); });
+          Bytes b = Store([&](CArchive& ar) { filled.Serialize(ar); });
+          EXPECT_EQ(ToHex(a), ToHex(b));
+          break;
+        }
+        default: break;  // reads only
+      }
+      ASSERT_EQ(lazy.GetSize(), filled.GetSize()) << "round " << round;
+      for (int i = -2; i < filled.GetSize() + 2; ++i) ASSERT_EQ(lazy.GetAt(i), filled.GetAt(i)) << i;
+      EXPECT_EQ(lazy.Contains(v), filled.Contains(v));
+      std::vector<UINT> a(8, 7), b(8, 7);
+      lazy.GetRange(a.data(), at, 8);
+      filled.GetRange(b.data(), at, 8);
+      EXPECT_EQ(a, b);
+    }
+    std::vector<UINT> a(static_cast<size_t>(filled.GetSize()) + 1, 9), b(a);
+    lazy.CopyTo(a.data());
+    filled.CopyTo(b.data());
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(Elements(lazy), Elements(filled));
+  }
+  NCUIntArray empty;
+  empty.SetIdentity(0);
+  EXPECT_EQ(empty.GetSize(), 0);
+  EXPECT_FALSE(empty.IsIdentity());
+  EXPECT_FALSE(empty.Contains(0));
 }
 
 TEST(NCFloatArrayOps, ElementAtIsAReference) {
