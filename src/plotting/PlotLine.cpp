@@ -11,7 +11,7 @@
 #include "plotting/PlotGdi.h"
 #include "plotting/Plotters.h"
 
-using namespace zu::plot;
+namespace zu::plot {
 
 namespace {
 
@@ -474,24 +474,25 @@ void GeneralLine::Draw() {
   }
 }
 
-// The call's settings: target, axis, kind of line, label font, subset colours (into colour),
-// marker and symbol sizes.
-LineCall LineCallOf(BaseGrph& g, CDC* dc, int slot, int mode, bool step, std::vector<COLORREF>& colour) {
+// The call's settings: kind of line, label font, subset colours (into colour), marker and
+// symbol sizes.
+LineCall LineCallOf(const PlotContext& ctx, int mode, bool step, std::vector<COLORREF>& colour) {
+  BaseGrph& g = ctx.g;
   LineCall c;
-  c.dc = dc;
-  c.slot = slot;
-  c.a = AxisOf(g, slot);
+  c.dc = ctx.dc;
+  c.slot = ctx.slot;
+  c.a = ctx.a;
   c.mode = mode;
   c.step = step;
-  c.graph = IsGraph(g);
-  c.pgraph = IsPGraph(g);
-  c.pointColours = g.m_craPointColors.GetSize() > 0;
+  c.graph = ctx.graph;
+  c.pgraph = ctx.pgraph;
+  c.pointColours = ctx.pointColours;
   c.histogram = g.m_bHistogram != 0;
   c.gapOn = mode != 1 && g.m_dLineGapThreshold < 1e30;
   c.labels = !c.graph && g.m_nIncludeDataLabelsInUse;
-  if (c.labels) g.SelectPointLabelFont(&c.labelH, &c.labelW, dc);
+  if (c.labels) g.SelectPointLabelFont(&c.labelH, &c.labelW, c.dc);
   g.m_nColorCycle = 0;
-  SubsetColours(g, slot, g.m_naSubsetLineTypes, true, colour.data(), static_cast<int>(colour.size()));
+  SubsetColours(g, c.slot, g.m_naSubsetLineTypes, true, colour.data(), static_cast<int>(colour.size()));
   g.GetMarkerSize(&c.mw, &c.mh, 0.003f);
   const float sf = g.m_nDataPointSize == 0 ? 0.003f : g.m_nDataPointSize == 2 ? 0.007f : 0.0045f;
   SymbolExtents(g, static_cast<int>(static_cast<float>(g.m_nImageWidth) * sf), &c.sw, &c.sh);
@@ -570,23 +571,21 @@ void DrawSubsetLine(BaseGrph& g, const LineCall& c, GdiCache& cache, HotSpots& h
 
 }  // namespace
 
-void BaseGrph::PlotLine(int slot, int mode, BOOL step) {
-  CDC* dc = TargetDC(*this);
-  if (!dc || !m_pPointsToGraph) return;
-  slot = ClampSlot(slot);
-  const int nSubs = m_naAxisGraphedSubsets[slot].GetSize();
-  if (nSubs <= 0) return;
-  dc->SetBkMode(TRANSPARENT);
-
-  GdiCache cache(*this, m_craPointColors.GetSize() > 0);
-  std::vector<COLORREF> colour(nSubs);
-  LineCall c = LineCallOf(*this, dc, slot, mode, step != 0, colour);
-  const int passes = c.labels || m_nViewingStyleInUse == 2 ? 2 : 1;
+void PlotLine(const PlotContext& ctx, int mode, bool step) {
+  if (!ctx.Drawable()) return;
+  BaseGrph& g = ctx.g;
+  ctx.dc->SetBkMode(TRANSPARENT);
+  GdiCache cache(g, ctx.pointColours);
+  std::vector<COLORREF> colour(ctx.nSubs);
+  LineCall c = LineCallOf(ctx, mode, step, colour);
+  const int passes = c.labels || g.m_nViewingStyleInUse == 2 ? 2 : 1;
   ScopedBrush black(0);
   c.black = black.get();
   for (int pass = 0; pass < passes; ++pass) {
-    HotSpots hot(*this);
+    HotSpots hot(g);
     POINT lastSymbol{0, 0};
-    for (int i = 0; i < nSubs; ++i) DrawSubsetLine(*this, c, cache, hot, lastSymbol, pass, i, colour[i]);
+    for (int i = 0; i < ctx.nSubs; ++i) DrawSubsetLine(g, c, cache, hot, lastSymbol, pass, i, colour[i]);
   }
 }
+
+}  // namespace zu::plot

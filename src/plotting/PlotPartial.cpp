@@ -8,10 +8,10 @@ namespace zu::plot {
 
 void PlotPartialRun(BaseGrph& g, int k, int method, bool comparison) {
   switch (method) {
-    case ZUGPM_LINE: g.PlotLine(k, 0, FALSE); return;
+    case ZUGPM_LINE: PlotLine(PlotContext(g, k), 0, false); return;
     case ZUGPM_POINT: g.PlotPoints(k, 0); return;
     case ZUGPM_POINTSPLUSLINE: g.PlotPoints(k, 7); return;
-    case ZUGPM_STEP: g.PlotLine(k, 0, TRUE); return;
+    case ZUGPM_STEP: PlotLine(PlotContext(g, k), 0, true); return;
     case ZUGPM_RIBBON: g.PlotArea(k, 1); return;
     default: break;
   }

@@ -15,6 +15,8 @@ struct PlotContext;
 // The plotters of a view-axis slot, drawing into the context's target.
 // The high/low family from the first four subsets of the slot's axis.
 void PlotHighLow(const PlotContext& ctx);
+// Lines (mode 0; steps with step set) or sticks (mode 1).
+void PlotLine(const PlotContext& ctx, int mode, bool step);
 
 // Half group width h and bar width b of one point's bar group; a Graph's bar width is
 // brought into 0.25..1.0 and stored back; a group narrower than 1.2 pixels of a client of

@@ -5,6 +5,8 @@
 
 #include "plot_fixture.h"
 #include "plotting/LineSink.h"
+#include "plotting/PlotContext.h"
+#include "plotting/Plotters.h"
 
 using namespace zu::test;
 using zu::gdi::wmf::META_ELLIPSE;
@@ -37,7 +39,7 @@ TEST(PlotLine, MissingValuesJoinOrBreakAndSteps) {
     f.Y(0, 2, 3);
     f.g.m_nPointLineOption = c.pointLineOption;
     f.g.m_naSubsetPointTypes.SetAtGrow(0, 40u);  // an empty marker keeps the path plain
-    f.g.PlotLine(0, 0, c.step);
+    zu::plot::PlotLine(zu::plot::PlotContext(f.g, 0), 0, c.step);
     EXPECT_EQ(PathOf(f.Records()), c.path) << c.name;
   }
 }
@@ -50,7 +52,7 @@ TEST(PlotLine, IsolatedPointsGetMarkersWhenBroken) {
   f.Y(0, 2, 3);
   f.g.m_nPointLineOption = 1;
   f.g.m_naSubsetPointTypes.SetAtGrow(0, 3u);  // solid circle
-  f.g.PlotLine(0, 0, FALSE);
+  zu::plot::PlotLine(zu::plot::PlotContext(f.g, 0), 0, FALSE);
   EXPECT_EQ(f.Of(META_ELLIPSE).size(), 2u);
 }
 
@@ -66,7 +68,7 @@ TEST(PlotLine, GapThresholdOnSGraph) {
     f.g.m_dNullDataValueX = -1;
     f.g.m_dLineGapThreshold = threshold;
     f.g.m_naSubsetPointTypes.SetAtGrow(0, 40u);
-    f.g.PlotLine(0, 0, FALSE);
+    zu::plot::PlotLine(zu::plot::PlotContext(f.g, 0), 0, FALSE);
     int moves = 0;
     for (const PathPoint& p : PathOf(f.Records())) moves += p.move;
     EXPECT_EQ(moves, threshold < 1e30 ? 2 : 1) << threshold;
@@ -83,7 +85,7 @@ TEST(PlotLine, SticksFromTheZeroLineAndPolarCentre) {
   f.g.m_dNullDataValueX = -100;
   f.g.m_dNullDataValue = -100;
   f.g.m_nPlotFromZero[0] = 1;
-  f.g.PlotLine(0, 1, FALSE);
+  zu::plot::PlotLine(zu::plot::PlotContext(f.g, 0), 1, FALSE);
   const int zero = static_cast<int>(4500 + -5 * (4000.0 / 15));
   const auto path = PathOf(f.Records());
   ASSERT_EQ(path.size(), 4u);
@@ -97,7 +99,7 @@ TEST(PlotLine, SticksFromTheZeroLineAndPolarCentre) {
   p.X(0, 0, 45);
   p.Y(0, 0, 5);
   p.g.m_dNullDataValueX = -1;
-  p.g.PlotLine(0, 1, FALSE);
+  zu::plot::PlotLine(zu::plot::PlotContext(p.g, 0), 1, FALSE);
   const auto pp = PathOf(p.Records());
   ASSERT_EQ(pp.size(), 2u);
   EXPECT_EQ(pp[1].x, 2500);
@@ -117,7 +119,7 @@ TEST(PlotLine, HotSpotsSkipOverlapsAndMissingValues) {
   f.g.m_nDataHotSpots = 1;
   f.g.m_nDataHotSpotsAllowed = 1;
   f.g.m_naSubsetPointTypes.SetAtGrow(0, 40u);
-  f.g.PlotLine(0, 0, FALSE);
+  zu::plot::PlotLine(zu::plot::PlotContext(f.g, 0), 0, FALSE);
   std::vector<int> points;
   for (const HOTSPOTDATA& h : f.HotSpots()) {
     EXPECT_EQ(h.nType, ZUHS_DATAPOINT);
@@ -130,7 +132,7 @@ TEST(PlotLine, HotSpotsSkipOverlapsAndMissingValues) {
   for (int q = 0; q < 5; ++q) off.Y(0, q, static_cast<float>(q + 1));
   off.g.m_nDataHotSpots = 1;
   off.g.m_nDataHotSpotsAllowed = 0;  // too many points for hot spots
-  off.g.PlotLine(0, 0, FALSE);
+  zu::plot::PlotLine(zu::plot::PlotContext(off.g, 0), 0, FALSE);
   EXPECT_TRUE(off.HotSpots().empty());
 }
 
@@ -145,7 +147,7 @@ TEST(PlotLine, PartialUpdateSeamJoinsTheRun) {
   f.g.m_pPartialPoints = &partial;
   f.g.m_pPointsToGraph = &redraw;
   f.g.m_naSubsetPointTypes.SetAtGrow(0, 40u);
-  f.g.PlotLine(0, 0, FALSE);
+  zu::plot::PlotLine(zu::plot::PlotContext(f.g, 0), 0, FALSE);
   const auto path = PathOf(f.Records());
   ASSERT_EQ(path.size(), 4u);  // the seam at position 0 is the move, three lines follow
   EXPECT_TRUE(path[0].move);
@@ -158,7 +160,7 @@ TEST(PlotLine, BadInputEndsCleanly) {
   for (int n : {0, 1}) {
     PlotFixture f(kObjectGraph, 1, n);
     if (n) f.Y(0, 0, 3);
-    f.g.PlotLine(0, 0, FALSE);
+    zu::plot::PlotLine(zu::plot::PlotContext(f.g, 0), 0, FALSE);
     EXPECT_TRUE(f.HotSpots().empty());
   }
   PlotFixture f(kObjectSGraph, 1, 4);
@@ -173,7 +175,7 @@ TEST(PlotLine, BadInputEndsCleanly) {
   f.g.m_bYAxisViewLog[0] = 1;
   f.g.m_fClampLow = 10.0f - 2e9f;
   f.g.m_fClampHigh = 4990.0f + 2e9f;
-  f.g.PlotLine(0, 0, FALSE);
+  zu::plot::PlotLine(zu::plot::PlotContext(f.g, 0), 0, FALSE);
   const auto path = PathOf(f.Records());
   ASSERT_EQ(path.size(), 1u);  // only the last value has a position
 }
@@ -215,7 +217,7 @@ HMETAFILE DrawWalk(int n, bool step, bool log, int pointLineOption, zu::plot::Li
   f.g.m_naSubsetPointTypes.SetAtGrow(0, 73u);
   FillWalk(f, n);
   zu::plot::LineSink::SetTestMode(mode);
-  f.g.PlotLine(0, 0, step);
+  zu::plot::PlotLine(zu::plot::PlotContext(f.g, 0), 0, step);
   zu::plot::LineSink::SetTestMode(zu::plot::LineSink::TestMode::Normal);
   HMETAFILE mf = f.Close();
   f.mf = 0;
@@ -291,7 +293,7 @@ TEST(PlotLine, ShortStyledLinesOfABitmapExportKeepEveryPixel) {
     f.g.m_nExportRasterHeight = h;
     f.g.m_pMetaDC = &f.dc;  // an export build draws into one DC
     zu::plot::LineSink::SetTestMode(mode);
-    f.g.PlotLine(0, 0, FALSE);
+    zu::plot::PlotLine(zu::plot::PlotContext(f.g, 0), 0, FALSE);
     zu::plot::LineSink::SetTestMode(Mode::Normal);
     f.g.m_pMetaDC = nullptr;
     HMETAFILE mf = f.Close();

@@ -413,7 +413,7 @@ TEST(DataLabels, KindsOfLabelOnLinesAndPoints) {
     f.g.m_szaDataPointLabels.Add("a");
     f.g.m_szaDataPointLabels.Add("b");
     f.g.m_naSubsetPointTypes.SetAtGrow(0, 40u);
-    if (c.points) f.g.PlotPoints(0, 0); else f.g.PlotLine(0, 0, FALSE);
+    if (c.points) f.g.PlotPoints(0, 0); else zu::plot::PlotLine(zu::plot::PlotContext(f.g, 0), 0, FALSE);
     EXPECT_EQ(Texts(f), c.want) << c.kind;
   }
 }
@@ -437,7 +437,7 @@ TEST(DataLabels, XValuesOnADateAxisAreDates) {
   std::strcpy(f.g.m_szDateSep, "/");
   std::strcpy(f.g.m_szTimeSep, ":");
   f.g.m_naSubsetPointTypes.SetAtGrow(0, 40u);
-  f.g.PlotLine(0, 0, FALSE);
+  zu::plot::PlotLine(zu::plot::PlotContext(f.g, 0), 0, FALSE);
   const std::vector<std::string> texts = Texts(f);
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(texts[0], "1/1/2024 9:00, 5.000");
