@@ -192,10 +192,14 @@ void AddToColumn(const float* y, size_t m, long long j0, const YToLogical& map, 
     while (!valid[first]) ++first;
     while (!valid[last]) --last;
   }
-  int jump = 0;
+  // Differences of positions within ±2e9 fit unsigned.
+  auto distance = [](int a, int b) {
+    return a > b ? static_cast<unsigned>(a) - static_cast<unsigned>(b) : static_cast<unsigned>(b) - static_cast<unsigned>(a);
+  };
+  unsigned jump = 0;
   if (!sum.leftOut) {
     for (size_t k = 1; k < m; ++k) {
-      const int d = ys[k] > ys[k - 1] ? ys[k] - ys[k - 1] : ys[k - 1] - ys[k];
+      const unsigned d = distance(ys[k], ys[k - 1]);
       jump = d > jump ? d : jump;
     }
   }
@@ -209,7 +213,7 @@ void AddToColumn(const float* y, size_t m, long long j0, const YToLogical& map, 
     sum.maxJump = jump;
   } else {
     if (!sum.leftOut) {
-      const int d = ys[0] > sum.lastY ? ys[0] - sum.lastY : sum.lastY - ys[0];
+      const unsigned d = distance(ys[0], sum.lastY);
       sum.maxJump = d > sum.maxJump ? d : sum.maxJump;
       sum.maxJump = jump > sum.maxJump ? jump : sum.maxJump;
     }

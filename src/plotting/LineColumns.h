@@ -42,7 +42,7 @@ struct ColumnSummary {
   int minY = 0, maxY = 0;
   long long minJ = 0, maxJ = 0;  // the first point at the lowest and the highest y
   // The largest |Δy| between neighbours, valid only when no point of the column was left out.
-  int maxJump = 0;
+  unsigned maxJump = 0;
   bool leftOut = false;
 };
 

@@ -327,3 +327,77 @@ TEST(PlotLine, ShortStyledLinesOfABitmapExportKeepEveryPixel) {
     }
   }
 }
+
+// Dense lines are summed up column by column in blocks; gathered point by point they must
+// give the same records, byte for byte, over data orders, point lists, densities, steps,
+// missing values, excursions beyond the clamp and the short styled lines of a bitmap export.
+TEST(PlotLine, ColumnsInBlocksRecordWhatPointByPointRecords) {
+  using Mode = zu::plot::LineSink::TestMode;
+  struct Variant {
+    int n;
+    bool step, pointMajor, listed, exported;
+    int lineType;
+    int missing = 2;  // 2: markers, NaN and excursions; 1: markers only; 0: none
+  };
+  const Variant variants[] = {
+      {60000, false, false, false, false, 0}, {60000, true, false, false, false, 0},
+      {60000, false, true, false, false, 0},  {50000, true, true, true, false, 0},
+      {3000, false, false, false, false, 0},   {3000, true, false, true, false, 0},
+      {500, false, false, false, false, 0},    {7, true, true, false, false, 0},
+      {60000, false, false, false, true, 1},   {60000, true, true, false, true, 3},
+      {60000, false, false, false, true, 2, 0}, {60000, true, true, false, true, 4, 1},
+  };
+  auto draw = [](const Variant& v, Mode mode) {
+    PlotFixture f(kObjectGraph, 2, v.n);
+    f.Scale(1, v.n, -100, 600);
+    f.g.m_nDataOrder = v.pointMajor ? 0 : 1;
+    f.g.m_naSubsetLineTypes.SetAtGrow(0, static_cast<UINT>(v.lineType));
+    f.g.m_naSubsetLineTypes.SetAtGrow(1, 0u);
+    std::mt19937 rng(static_cast<unsigned>(v.n) + v.step + 2u * v.pointMajor);
+    std::normal_distribution<float> step(0.0f, 0.3f);
+    for (int s = 0; s < 2; ++s) {
+      float y = 250;
+      for (int q = 0; q < v.n; ++q) {
+        const unsigned r = rng() % 1000;
+        const float value = v.missing > 0 && r < 3   ? 0.0f
+                            : v.missing > 1 && r < 5 ? NAN
+                            : v.missing > 1 && r < 6 ? 5000.0f
+                                                     : (y += step(rng));
+        f.g.m_faYData.SetAt(v.pointMajor ? s + 2 * q : s * v.n + q, value);
+      }
+    }
+    NCUIntArray list;
+    if (v.listed) {
+      // Every point but a few, as a page or a chosen list leaves them.
+      for (int q = 0; q < v.n; ++q)
+        if (q % 97 != 5) list.Add(static_cast<UINT>(q));
+      f.g.m_pPointsToGraph = &list;
+    } else {
+      f.g.m_naPointIndex.SetIdentity(v.n);
+    }
+    if (v.exported) {
+      f.g.m_bToMetafile = 1;
+      f.g.m_nImageWidth = f.g.m_nImageHeight = 5000;
+      f.g.m_nExportRasterWidth = 1600;
+      f.g.m_nExportRasterHeight = 1200;
+      f.g.m_pMetaDC = &f.dc;
+    }
+    zu::plot::LineSink::SetTestMode(mode);
+    zu::plot::PlotLine(zu::plot::PlotContext(f.g, 0), 0, v.step);
+    zu::plot::LineSink::SetTestMode(Mode::Normal);
+    f.g.m_pMetaDC = nullptr;
+    f.g.m_pPointsToGraph = &f.g.m_naPointIndex;
+    HMETAFILE mf = f.Close();
+    std::vector<BYTE> bytes(GetMetaFileBitsEx(mf, 0, nullptr));
+    GetMetaFileBitsEx(mf, static_cast<UINT>(bytes.size()), bytes.data());
+    return bytes;
+  };
+  for (const Variant& v : variants) {
+    const std::vector<BYTE> blocks = draw(v, Mode::Normal), points = draw(v, Mode::PointColumns);
+    EXPECT_EQ(blocks, points) << v.n << " points" << (v.step ? ", steps" : "") << (v.pointMajor ? ", point-major" : "")
+                              << (v.listed ? ", listed" : "") << (v.exported ? ", exported" : "");
+    EXPECT_GT(blocks.size(), 100u);
+    // Without excursions the styled lines of the export are short, and thinned.
+    if (v.exported && v.missing < 2) EXPECT_LT(blocks.size(), draw(v, Mode::Direct).size() / 4) << v.lineType;
+  }
+}
