@@ -36,6 +36,14 @@ int XToLogical::At(long long j) const { return ClampCoord(x0 + static_cast<doubl
 
 long long ColumnEnd(const XToLogical& x, long long j, long long n) {
   const int at = x.At(j);
+  if (x.xScale > 0.0 && std::isfinite(x.xScale) && std::isfinite(x.x0)) {
+    // The end the scale foretells, taken when the two points about it agree.
+    const double ahead = std::floor((at + 1 - (x.x0 + static_cast<double>(j) * x.xScale)) / x.xScale);
+    if (ahead >= 0.0 && ahead < static_cast<double>(n - j)) {
+      const long long guess = j + static_cast<long long>(ahead);
+      if (x.At(guess) == at && x.At(guess + 1) != at) return guess;
+    }
+  }
   // The last point known in the column and the first known past it.
   long long in = j, past = n + 1;
   for (long long step = 1; in + step <= n; step *= 2) {
@@ -171,14 +179,15 @@ void SumBlock(const float* y, size_t m, const YToLogical& map, float nullF, int*
 }  // namespace
 
 void AddToColumn(const float* y, size_t m, long long j0, const YToLogical& map, int* ys, int* valid,
-                 ColumnSummary& sum, bool pointwise) {
+                 ColumnSummary& sum, bool jumps, bool pointwise) {
   if (m == 0) return;
   // The marker as a float: a double no float equals becomes NaN, which no value equals either.
   const float nullF = static_cast<double>(static_cast<float>(map.nullY)) == map.nullY
                           ? static_cast<float>(map.nullY)
                           : std::nanf("");
   BlockSum b;
-  if (pointwise)
+  // A few points are quicker one by one than through the lanes.
+  if (pointwise || m < 8)
     SumPoints(y, 0, m, map, nullF, ys, valid, b);
   else
     SumBlock(y, m, map, nullF, ys, valid, b);
@@ -197,7 +206,7 @@ void AddToColumn(const float* y, size_t m, long long j0, const YToLogical& map, 
     return a > b ? static_cast<unsigned>(a) - static_cast<unsigned>(b) : static_cast<unsigned>(b) - static_cast<unsigned>(a);
   };
   unsigned jump = 0;
-  if (!sum.leftOut) {
+  if (jumps && !sum.leftOut) {
     for (size_t k = 1; k < m; ++k) {
       const unsigned d = distance(ys[k], ys[k - 1]);
       jump = d > jump ? d : jump;
@@ -212,7 +221,7 @@ void AddToColumn(const float* y, size_t m, long long j0, const YToLogical& map, 
     sum.maxJ = j0 + static_cast<long long>(b.highAt);
     sum.maxJump = jump;
   } else {
-    if (!sum.leftOut) {
+    if (jumps && !sum.leftOut) {
       const unsigned d = distance(ys[0], sum.lastY);
       sum.maxJump = d > sum.maxJump ? d : sum.maxJump;
       sum.maxJump = jump > sum.maxJump ? jump : sum.maxJump;

@@ -41,16 +41,18 @@ struct ColumnSummary {
   int firstY = 0, lastY = 0;
   int minY = 0, maxY = 0;
   long long minJ = 0, maxJ = 0;  // the first point at the lowest and the highest y
-  // The largest |Δy| between neighbours, valid only when no point of the column was left out.
+  // The largest |Δy| between neighbours, valid only when no point of the column was left out
+  // (and jumps were asked for).
   unsigned maxJump = 0;
   bool leftOut = false;
 };
 
 // Adds the points j0 … j0 + m - 1 with Y values y[0 … m - 1] to the column sum (which may
 // already hold earlier points of the same column). ys receives each point's logical y (m
-// entries; entries of points left out are unspecified), valid each point's 1 or 0. pointwise
-// takes the points one by one (the form the block step is tested against).
+// entries; entries of points left out are unspecified), valid each point's 1 or 0. jumps
+// sums up maxJump too; pointwise takes the points one by one (the form the block step is
+// tested against).
 void AddToColumn(const float* y, size_t m, long long j0, const YToLogical& map, int* ys, int* valid,
-                 ColumnSummary& sum, bool pointwise = false);
+                 ColumnSummary& sum, bool jumps = true, bool pointwise = false);
 
 }  // namespace zu::plot

@@ -110,7 +110,7 @@ struct DirectLine {
   }
   // Whether the columns can be summed up in blocks.
   bool ByBlocks() const {
-    return !ax.yLog && y.Vectorizable() && LineSink::GetTestMode() != LineSink::TestMode::PointColumns;
+    return !ax.yLog && y.Vectorizable() && LineSink::GetTestMode() != LineSink::TestMode::PointByPoint;
   }
 };
 
@@ -140,7 +140,7 @@ DirectLine DirectLineOf(const BaseGrph& g, int s, long long n, const SubsetAxes&
 // Calls onColumn(x, summary) for each column of the line with a drawn point, in order, until
 // it answers false; answers whether every column was taken.
 template <class OnColumn>
-bool ForEachColumn(const DirectLine& d, OnColumn&& onColumn) {
+bool ForEachColumn(const DirectLine& d, bool jumps, OnColumn&& onColumn) {
   constexpr size_t kBlock = 2048;
   std::vector<float> buf(d.data.row ? 0 : kBlock);
   std::vector<int> ys(kBlock), valid(kBlock);
@@ -149,7 +149,7 @@ bool ForEachColumn(const DirectLine& d, OnColumn&& onColumn) {
     ColumnSummary sum;
     for (long long b = j; b <= end; b += static_cast<long long>(kBlock)) {
       const size_t m = static_cast<size_t>(std::min<long long>(static_cast<long long>(kBlock), end - b + 1));
-      AddToColumn(d.data.Block(b, m, buf.data()), m, b, d.y, ys.data(), valid.data(), sum);
+      AddToColumn(d.data.Block(b, m, buf.data()), m, b, d.y, ys.data(), valid.data(), sum, jumps);
     }
     if (sum.points > 0 && !onColumn(d.x.At(j), sum)) return false;
     j = end + 1;
@@ -177,7 +177,7 @@ bool ShortStyledLine(const BaseGrph& g, const PenSpec& pen, const DirectLine& d)
   if (!pointwise) {
     // Neighbours within a column differ by the column's largest jump; a column with points
     // left out is not summed up that far, and the line is then looked at point by point.
-    const bool all = ForEachColumn(d, [&](int x, const ColumnSummary& c) {
+    const bool all = ForEachColumn(d, true, [&](int x, const ColumnSummary& c) {
       if (c.leftOut) {
         pointwise = true;
         return false;
@@ -238,7 +238,7 @@ void DrawDenseByColumns(LineSink& sink, const DirectLine& d, bool step) {
     const int maxAt = highAtEntry ? 0 : static_cast<int>(1 + held.maxJ - held.firstJ);
     sink.AddColumn(pendingX, pendingEntry, minY, minAt, maxY, maxAt, held.lastY);
   };
-  ForEachColumn(d, [&](int x, const ColumnSummary& c) {
+  ForEachColumn(d, false, [&](int x, const ColumnSummary& c) {
     if (pending) flushHeld();
     // A step enters the new column at the previous height, then moves to the point.
     pendingEntry = started && step ? lastY : c.firstY;
@@ -314,6 +314,39 @@ void DrawDenseByPoints(LineSink& sink, const DirectLine& d, bool step) {
     started = true;
   }
   if (columns && started) sink.EndWithColumn(cxCol, col.data(), col.size());
+}
+
+// A line of the direct case that is not thinned (a styled or wide pen): each drawn point
+// that moves goes to the sink, at the position the general rule gives it (PositionOf of a
+// Cartesian Graph point), the first move included.
+void DrawDirectLines(LineSink& sink, const DirectLine& d, const PositionRules& rules, bool step) {
+  const SubsetAxes& ax = d.ax;
+  bool first = true;
+  POINT prev{0, 0};
+  for (long long j = 1; j <= d.n; ++j) {
+    const double y = d.data.At(j);
+    if (y == d.y.nullY || !std::isfinite(y)) continue;
+    double yp;
+    if (ax.yLog) {
+      if (!(y > 0.0)) continue;
+      yp = std::log10(y) - ax.yMin;
+    } else {
+      yp = y - ax.yMin;
+    }
+    const double px = rules.left + (static_cast<double>(j) - ax.xMin) * ax.xScale;
+    const double py = rules.bottom - yp * ax.yScale;
+    if (std::isnan(px) || std::isnan(py)) continue;
+    const POINT p{ClampCoord(px, rules.clampLow, rules.clampHigh), ClampCoord(py, rules.clampLow, rules.clampHigh)};
+    if (p.x == prev.x && p.y == prev.y) continue;
+    if (first) {
+      sink.MoveTo(p.x, p.y);
+    } else {
+      if (step) sink.LineTo(p.x, prev.y);
+      sink.LineTo(p.x, p.y);
+    }
+    prev = p;
+    first = false;
+  }
 }
 
 // What one call draws with, the same for every subset.
@@ -560,6 +593,13 @@ void DrawSubsetLine(BaseGrph& g, const LineCall& c, GdiCache& cache, HotSpots& h
       DrawDenseByColumns(sink, line, c.step);
     else
       DrawDenseByPoints(sink, line, c.step);
+    sink.Flush();
+    return;
+  }
+  if (direct && pass == 0 && c.mode == 0 && !g.m_nMarkDataPointsInUse && !c.pointColours &&
+      LineSink::GetTestMode() != LineSink::TestMode::PointByPoint) {
+    // Nothing but the line: no marks, breaks, colours or hot spots to look after.
+    DrawDirectLines(sink, line, rules, c.step);
     sink.Flush();
     return;
   }

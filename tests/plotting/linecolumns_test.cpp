@@ -22,7 +22,7 @@ ColumnSummary Sum(const std::vector<float>& y, const YToLogical& map, bool point
   if (block == 0) block = y.size();
   for (size_t b = 0; b < y.size(); b += block) {
     const size_t m = std::min(block, y.size() - b);
-    zu::plot::AddToColumn(y.data() + b, m, static_cast<long long>(b) + 1, map, ys.data(), valid.data(), s,
+    zu::plot::AddToColumn(y.data() + b, m, static_cast<long long>(b) + 1, map, ys.data(), valid.data(), s, true,
                           pointwise);
   }
   return s;
@@ -117,7 +117,8 @@ TEST(LineColumns, BlockSumsAnswerAsPointsOneByOne) {
       {"a zero marker", {0.0f, -0.0f, 7.0f}, clamped},
       {"falling scale", {1.0f, 2.0f, -3.0f, 2.0f}, falling},
       {"saturates within int", {1.0f, -1.0f, 3e38f, -3e38f}, saturating},
-      {"seven points: lanes and tail", {5, 4, 3, 9, 9, 1, 1}, plain},
+      {"eleven points: lanes and tail", {5, 4, 3, 9, 9, 1, 1, 9, 0, 0, 7}, plain},
+      {"ties across lanes keep the first", {2, 2, 2, 2, 8, 8, 1, 1, 8, 1, 2, 8}, plain},
   };
   for (const Case& c : cases) {
     const ColumnSummary ref = Reference(c.y, c.map);

@@ -328,9 +328,10 @@ TEST(PlotLine, ShortStyledLinesOfABitmapExportKeepEveryPixel) {
   }
 }
 
-// Dense lines are summed up column by column in blocks; gathered point by point they must
-// give the same records, byte for byte, over data orders, point lists, densities, steps,
-// missing values, excursions beyond the clamp and the short styled lines of a bitmap export.
+// Dense lines are summed up column by column in blocks, and styled lines placed straight from
+// the data; gathered point by point and drawn by the general loop they must give the same
+// records, byte for byte, over data orders, point lists, densities, steps, missing values,
+// excursions beyond the clamp, styled lines and the short styled lines of a bitmap export.
 TEST(PlotLine, ColumnsInBlocksRecordWhatPointByPointRecords) {
   using Mode = zu::plot::LineSink::TestMode;
   struct Variant {
@@ -346,6 +347,8 @@ TEST(PlotLine, ColumnsInBlocksRecordWhatPointByPointRecords) {
       {500, false, false, false, false, 0},    {7, true, true, false, false, 0},
       {60000, false, false, false, true, 1},   {60000, true, true, false, true, 3},
       {60000, false, false, false, true, 2, 0}, {60000, true, true, false, true, 4, 1},
+      // Styled lines of the screen image: each moving point as its own line.
+      {3000, true, false, false, false, 2},    {60000, false, true, true, false, 4},
   };
   auto draw = [](const Variant& v, Mode mode) {
     PlotFixture f(kObjectGraph, 2, v.n);
@@ -393,7 +396,7 @@ TEST(PlotLine, ColumnsInBlocksRecordWhatPointByPointRecords) {
     return bytes;
   };
   for (const Variant& v : variants) {
-    const std::vector<BYTE> blocks = draw(v, Mode::Normal), points = draw(v, Mode::PointColumns);
+    const std::vector<BYTE> blocks = draw(v, Mode::Normal), points = draw(v, Mode::PointByPoint);
     EXPECT_EQ(blocks, points) << v.n << " points" << (v.step ? ", steps" : "") << (v.pointMajor ? ", point-major" : "")
                               << (v.listed ? ", listed" : "") << (v.exported ? ", exported" : "");
     EXPECT_GT(blocks.size(), 100u);
