@@ -255,65 +255,23 @@ void DrawDenseByColumns(LineSink& sink, const DirectLine& d, bool step) {
   sink.EndWithColumn(pendingX, col.data(), col.size());
 }
 
-// The same columns gathered point by point (log axes, non-finite axes, and the reference the
-// block sums are tested against).
+// The same line point by point, the sink gathering the columns (log axes, non-finite axes,
+// the every-vertex test modes, and the reference the block sums are tested against).
 void DrawDenseByPoints(LineSink& sink, const DirectLine& d, bool step) {
-  // The current column: its x, every y (for the last column), and its first, lowest,
-  // highest and last y, kept in locals so that the loop stays in registers.
-  std::vector<int> col;
-  col.reserve(4096);
   bool started = false;
-  int cxCol = 0, firstY = 0, lastY = 0, minY = 0, maxY = 0, minAt = 0, maxAt = 0, seq = 0;
-  const bool columns = sink.TakesColumns();
+  int lastY = 0;
   for (long long j = 1; j <= d.n; ++j) {
     int px, py;
     if (!d.PointAt(j, px, py)) continue;
-    if (!columns) {
-      // The every-vertex test mode: each point goes through the sink as drawn.
-      if (!started) {
-        sink.MoveTo(px, py);
-        started = true;
-      } else {
-        if (step) sink.LineTo(px, lastY);
-        sink.LineTo(px, py);
-      }
-      lastY = py;
-      continue;
-    }
-    if (started && px == cxCol) {
-      // A repeated position adds nothing to a thinned column, so it is not tested for.
-      if (step) col.push_back(lastY);
-      col.push_back(py);
-      seq += step ? 2 : 1;
-      const bool lower = py < minY, higher = py > maxY;
-      minY = lower ? py : minY;
-      minAt = lower ? seq : minAt;
-      maxY = higher ? py : maxY;
-      maxAt = higher ? seq : maxAt;
-      lastY = py;
-      continue;
-    }
-    if (started) sink.AddColumn(cxCol, firstY, minY, minAt, maxY, maxAt, lastY);
-    col.clear();
-    // A step enters the new column at the previous height, then moves to the point.
-    const int entryY = started && step ? lastY : py;
-    cxCol = px;
-    firstY = minY = maxY = entryY;
-    minAt = maxAt = seq = 0;
-    col.push_back(entryY);
-    if (entryY != py) {
-      col.push_back(py);
-      seq = 1;
-      const bool lower = py < minY;
-      minY = lower ? py : minY;
-      minAt = lower ? 1 : 0;
-      maxY = lower ? maxY : py;
-      maxAt = lower ? 0 : 1;
+    if (!started) {
+      sink.MoveTo(px, py);
+      started = true;
+    } else {
+      if (step) sink.LineTo(px, lastY);
+      sink.LineTo(px, py);
     }
     lastY = py;
-    started = true;
   }
-  if (columns && started) sink.EndWithColumn(cxCol, col.data(), col.size());
 }
 
 // A line of the direct case that is not thinned (a styled or wide pen): each drawn point
