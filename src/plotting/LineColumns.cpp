@@ -138,7 +138,7 @@ void SumBlock(const float* y, size_t m, const YToLogical& map, float nullF, int*
     highAt = Select(higher, at, highAt);
     at = _mm_add_epi32(at, four);
   }
-  alignas(16) int lanes[4][5];
+  alignas(16) int lanes[4][4];
   _mm_store_si128(reinterpret_cast<__m128i*>(lanes[0]), low);
   _mm_store_si128(reinterpret_cast<__m128i*>(lanes[1]), lowAt);
   _mm_store_si128(reinterpret_cast<__m128i*>(lanes[2]), high);
