@@ -656,9 +656,14 @@ TEST(Pens, PlayedRunsOfLinesMatchLinesDrawnOneByOne) {
     }
     SelectObject(called.dc, GetStockObject(BLACK_PEN));
     HMETAFILE mf = CloseMetaFile(rec);
-    ASSERT_TRUE(PlayMetaFile(played.dc, mf));
+    // Played into a recording first, the runs are recorded as the lines were.
+    HDC again = CreateMetaFile(nullptr);
+    ASSERT_TRUE(PlayMetaFile(again, mf));
+    HMETAFILE copy = CloseMetaFile(again);
+    ASSERT_TRUE(PlayMetaFile(played.dc, round % 2 ? copy : mf));
     EXPECT_EQ(played.Pixels(), called.Pixels());
     EXPECT_GT(called.Inked().size(), 20u);
+    DeleteMetaFile(copy);
     DeleteMetaFile(mf);
     for (HPEN pen : pens) DeleteObject(pen);
   }

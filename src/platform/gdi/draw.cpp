@@ -411,6 +411,14 @@ void LineTos(HDC hdc, const POINT* pts, size_t n) {
     if (!pen.null) cairo_surface_mark_dirty(s);
     return;
   }
+  if (dc->sink) {
+    // A recording DC: each line recorded as LineTo records it.
+    for (; k < n; ++k) {
+      dc->st.cur = pts[k];
+      Guard<BOOL>(FALSE, [&] { return dc->sink->LineTo(pts[k].x, pts[k].y); });
+    }
+    return;
+  }
   for (; k < n; ++k) ::LineTo(hdc, pts[k].x, pts[k].y);
 }
 
