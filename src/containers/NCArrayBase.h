@@ -272,18 +272,17 @@ class NCArrayBase : public CObject {
     }
   }
 
-  static T* Allocate(int n) {
-    const size_t bytes = static_cast<size_t>(n) * sizeof(T);
-    void* p = bytes >= kLargeBlock ? MapLargeBlock(bytes) : std::malloc(bytes);
-    if (!p) AfxThrowMemoryException();
-    return static_cast<T*>(p);
-  }
+  static T* Allocate(int n) { return Obtain(n, false); }
 
   // A large zeroed block comes from fresh pages that are not touched until they are written,
   // so that a size set ahead of the data costs no pass over it.
-  static T* AllocateZeroed(int n) {
+  static T* AllocateZeroed(int n) { return Obtain(n, true); }
+
+  static T* Obtain(int n, bool zeroed) {
     const size_t bytes = static_cast<size_t>(n) * sizeof(T);
-    void* p = bytes >= kLargeBlock ? MapLargeBlock(bytes) : std::calloc(static_cast<size_t>(n), sizeof(T));
+    void* p = bytes >= kLargeBlock ? MapLargeBlock(bytes)
+              : zeroed             ? std::calloc(static_cast<size_t>(n), sizeof(T))
+                                   : std::malloc(bytes);
     if (!p) AfxThrowMemoryException();
     return static_cast<T*>(p);
   }

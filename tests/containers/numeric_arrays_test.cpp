@@ -258,6 +258,34 @@ TEST(NCUIntArrayOps, IdentityListAnswersAsTheFilledList) {
   EXPECT_FALSE(empty.Contains(0));
 }
 
+// Blocks of 4 MB and more are mapped on their own; they keep the rules of small blocks:
+// zeroed growth, kept elements, reuse within the capacity, and a move to a small block.
+TEST(NumericBulk, LargeBlocksKeepTheRulesOfSmallOnes) {
+  const int big = static_cast<int>(zu::containers::kLargeBlock / sizeof(float)) + 3;
+  NCFloatArray a;
+  a.SetSize(big);
+  EXPECT_EQ(a.GetAt(0), 0.0f);
+  EXPECT_EQ(a.GetAt(big - 1), 0.0f);
+  a.SetAt(big - 1, 7.0f);
+  a.SetAt(5, 3.0f);
+  a.SetSize(big + 1000);  // a new block: the elements move, the new ones are zero
+  EXPECT_EQ(a.GetAt(big - 1), 7.0f);
+  EXPECT_EQ(a.GetAt(5), 3.0f);
+  EXPECT_EQ(a.GetAt(big + 999), 0.0f);
+  a.SetSize(10);
+  a.SetSize(big);  // within the capacity: the block stays, the elements past 10 are zero again
+  EXPECT_EQ(a.GetAt(5), 3.0f);
+  EXPECT_EQ(a.GetAt(big - 1), 0.0f);
+  std::vector<float> v(static_cast<size_t>(big) * 2, 1.5f);
+  a.CopyFrom(v.data(), static_cast<int>(v.size()));
+  EXPECT_EQ(a.GetAt(big * 2 - 1), 1.5f);
+  a.CopyFrom(v.data(), 4);  // the large block is reused for four elements
+  EXPECT_EQ(a.GetSize(), 4);
+  a.RemoveAll();
+  a.SetSize(3);
+  EXPECT_EQ(a.GetAt(2), 0.0f);
+}
+
 TEST(NCFloatArrayOps, ElementAtIsAReference) {
   NCFloatArray a;
   a.SetSize(2);
