@@ -1,5 +1,5 @@
 // The line plotter alone: one subset of N float points of a seeded random walk drawn by
-// BaseGrph::PlotLine into a metafile, against one summing pass over the same points.
+// zu::plot::PlotLine into a metafile, against one summing pass over the same points.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -9,6 +9,8 @@
 #include "readpass.h"
 #include "platform/afx/dc.h"
 #include "platform/gdi/gdi.h"
+#include "plotting/PlotContext.h"
+#include "plotting/Plotters.h"
 
 namespace {
 
@@ -51,7 +53,7 @@ void BM_PlotLine(benchmark::State& state) {
     CMetaFileDC dc;
     dc.Create();
     w.g.m_pLayerDC3 = &dc;
-    w.g.PlotLine(0, 0, FALSE);
+    zu::plot::PlotLine(zu::plot::PlotContext(w.g, 0), 0, false);
     w.g.m_pLayerDC3 = nullptr;
     ::DeleteMetaFile(dc.Close());
   }

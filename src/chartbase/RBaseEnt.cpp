@@ -183,10 +183,7 @@ BOOL RBaseEnt::Reinitialize() {
     m_naSubsetIndex.SetSize(m_nSubsets);
     for (int i = 0; i < m_nSubsets; ++i) m_naSubsetIndex.SetAt(i, static_cast<UINT>(i));
   }
-  if (m_naPointIndex.GetSize() != m_nPoints) {
-    m_naPointIndex.SetSize(m_nPoints);
-    for (int i = 0; i < m_nPoints; ++i) m_naPointIndex.SetAt(i, static_cast<UINT>(i));
-  }
+  if (m_naPointIndex.GetSize() != m_nPoints) m_naPointIndex.SetIdentity(m_nPoints);
   if (m_szaSubsetLabels.GetSize() > m_nSubsets) m_szaSubsetLabels.SetSize(m_nSubsets);
   m_szaSubsetLabels.SetCountOverride(m_nSubsets);
   m_szaSubsetLabels.SetPrefix("Subset ");

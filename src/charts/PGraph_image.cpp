@@ -14,6 +14,8 @@
 #include "charts/PolarGeometry.h"
 #include "platform/afx/dc.h"
 #include "platform/kernel/notbuilt.h"
+#include "plotting/PlotContext.h"
+#include "plotting/Plotters.h"
 
 namespace {
 
@@ -629,10 +631,10 @@ void PGraph::PlotPolarData() {
   // Only the first axis counts: a polar chart has one radius scale per side.
   auto dispatch = [this](int method, bool comparison) -> int {
     switch (method) {
-      case ZUGPM_LINE: PlotLine(0, 0, FALSE); return 2;
+      case ZUGPM_LINE: zu::plot::PlotLine(zu::plot::PlotContext(*this, 0), 0, false); return 2;
       case 1:  // sticks from the centre
         if (comparison) return 0;  // the comparison pass draws no sticks
-        PlotLine(0, 1, FALSE);
+        zu::plot::PlotLine(zu::plot::PlotContext(*this, 0), 1, false);
         return 2;
       case ZUGPM_POINT: PlotPoints(0, 0); return 1;
       case ZUGPM_POINTSPLUSLINE: PlotPoints(0, 7); return 1;

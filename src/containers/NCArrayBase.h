@@ -81,6 +81,14 @@ void BulkGetRange(const Array& a, T* pDest, int nStart, int nCount) {
   }
 }
 
+// Blocks of kLargeBlock bytes and more (data vectors of millions of values) are mapped on
+// their own, aligned to and asking for huge pages: the first write of each 2 MB takes one
+// fault instead of 512, and freeing them is as quick. The pages arrive zeroed. Null when the
+// mapping fails.
+inline constexpr size_t kLargeBlock = size_t{4} << 20;
+void* MapLargeBlock(size_t bytes);
+void UnmapLargeBlock(void* p, size_t bytes);
+
 template <class T>
 class NCArrayBase : public CObject {
   static_assert(std::is_trivially_copyable_v<T>, "elements are moved as bytes");
@@ -91,7 +99,7 @@ class NCArrayBase : public CObject {
   NCArrayBase() = default;
   NCArrayBase(const NCArrayBase&) = delete;
   NCArrayBase& operator=(const NCArrayBase&) = delete;
-  ~NCArrayBase() override { std::free(m_pData); }
+  ~NCArrayBase() override { Release(m_pData, m_nMaxSize); }
 
   int GetSize() const { return m_nSize; }
   int GetUpperBound() const { return m_nSize - 1; }
@@ -105,7 +113,7 @@ class NCArrayBase : public CObject {
     if (nGrowBy != -1) m_nGrowBy = nGrowBy < 0 ? 0 : nGrowBy;
     if (nNewSize < 0) return;
     if (nNewSize == 0) {
-      std::free(m_pData);
+      Release(m_pData, m_nMaxSize);
       m_pData = nullptr;
       m_nSize = m_nMaxSize = 0;
       return;
@@ -126,7 +134,7 @@ class NCArrayBase : public CObject {
     T* p = AllocateZeroed(static_cast<int>(want));
     zu::afx::t_elementsMovedByGrowth += static_cast<unsigned long long>(m_nSize);
     std::memcpy(static_cast<void*>(p), m_pData, static_cast<size_t>(m_nSize) * sizeof(T));
-    std::free(m_pData);
+    Release(m_pData, m_nMaxSize);
     m_pData = p;
     m_nSize = nNewSize;
     m_nMaxSize = static_cast<int>(want);
@@ -150,7 +158,7 @@ class NCArrayBase : public CObject {
     if (want < nNewSize) want = nNewSize;
     if (want > INT_MAX) want = INT_MAX;
     T* p = Allocate(static_cast<int>(want));
-    std::free(m_pData);
+    Release(m_pData, m_nMaxSize);
     m_pData = p;
     m_nSize = nNewSize;
     m_nMaxSize = static_cast<int>(want);
@@ -270,19 +278,29 @@ class NCArrayBase : public CObject {
     }
   }
 
-  static T* Allocate(int n) {
-    size_t bytes = static_cast<size_t>(n) * sizeof(T);
-    void* p = std::malloc(bytes);
+  static T* Allocate(int n) { return Obtain(n, false); }
+
+  // A large zeroed block comes from fresh pages that are not touched until they are written,
+  // so that a size set ahead of the data costs no pass over it.
+  static T* AllocateZeroed(int n) { return Obtain(n, true); }
+
+  static T* Obtain(int n, bool zeroed) {
+    const size_t bytes = static_cast<size_t>(n) * sizeof(T);
+    void* p = bytes >= kLargeBlock ? MapLargeBlock(bytes)
+              : zeroed             ? std::calloc(static_cast<size_t>(n), sizeof(T))
+                                   : std::malloc(bytes);
     if (!p) AfxThrowMemoryException();
     return static_cast<T*>(p);
   }
 
-  // A large zeroed block comes from fresh pages that are not touched until they are written,
-  // so that a size set ahead of the data costs no pass over it.
-  static T* AllocateZeroed(int n) {
-    void* p = std::calloc(static_cast<size_t>(n), sizeof(T));
-    if (!p) AfxThrowMemoryException();
-    return static_cast<T*>(p);
+  // Frees a block of capacity elements made by Allocate or AllocateZeroed.
+  static void Release(T* p, int capacity) {
+    if (!p) return;
+    const size_t bytes = static_cast<size_t>(capacity) * sizeof(T);
+    if (bytes >= kLargeBlock)
+      UnmapLargeBlock(p, bytes);
+    else
+      std::free(p);
   }
 
   void Zero(int from, int to) {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "chartbase/valuetext.h"
 #include "engine/valuelength.h"
@@ -64,18 +66,61 @@ namespace {
 // the magnitude on either sign, so one branch-free pass finds the largest positive and
 // negative magnitudes, which give the longest length; a second pass finds the first cell of
 // that length.
-template <class T>
-void LongestText(const T* y, long long count, int& width, int32_t& cell) {
+// The largest magnitudes of either sign among the values that are numbers (-1 for none),
+// and whether any is NaN.
+struct Magnitudes {
   double maxPositive = -1.0, maxNegative = -1.0;
   bool anyNaN = false;
+};
+
+Magnitudes LargestMagnitudes(const double* y, long long count) {
+  Magnitudes m;
   for (long long c = 0; c < count; ++c) {
-    const double v = static_cast<double>(y[c]);
+    const double v = y[c];
     const double a = std::fabs(v);
     const bool negative = std::signbit(v);
-    anyNaN |= a != a;
-    maxPositive = !negative && a > maxPositive ? a : maxPositive;
-    maxNegative = negative && a > maxNegative ? a : maxNegative;
+    m.anyNaN |= a != a;
+    m.maxPositive = !negative && a > m.maxPositive ? a : m.maxPositive;
+    m.maxNegative = negative && a > m.maxNegative ? a : m.maxNegative;
   }
+  return m;
+}
+
+// Floats by their bits: below the NaNs, the magnitude bits order as the magnitudes do, so
+// the pass is integer maxima the compiler vectorizes.
+Magnitudes LargestMagnitudes(const float* y, long long count) {
+  constexpr int32_t kInf = 0x7F800000;
+  int32_t positive = -1, negative = -1, nan = 0;
+  for (long long c = 0; c < count; ++c) {
+    uint32_t b;
+    std::memcpy(&b, y + c, sizeof b);
+    const int32_t a = static_cast<int32_t>(b & 0x7FFFFFFFu);
+    const int32_t isNaN = a > kInf;
+    const int32_t sign = static_cast<int32_t>(b >> 31);
+    nan |= isNaN;
+    const int32_t p = sign | isNaN ? -1 : a;
+    const int32_t n = (sign & ~isNaN) ? a : -1;
+    positive = p > positive ? p : positive;
+    negative = n > negative ? n : negative;
+  }
+  auto magnitude = [](int32_t bits) {
+    float f;
+    const uint32_t u = static_cast<uint32_t>(bits);
+    std::memcpy(&f, &u, sizeof f);
+    return static_cast<double>(f);
+  };
+  Magnitudes m;
+  m.anyNaN = nan != 0;
+  if (positive >= 0) m.maxPositive = magnitude(positive);
+  if (negative >= 0) m.maxNegative = magnitude(negative);
+  return m;
+}
+
+template <class T>
+void LongestText(const T* y, long long count, int& width, int32_t& cell) {
+  const Magnitudes m = LargestMagnitudes(y, count);
+  const double maxPositive = m.maxPositive, maxNegative = m.maxNegative;
+  const bool anyNaN = m.anyNaN;
   const int positiveLength = maxPositive >= 0.0 ? zu::engine::FixedThreeLength(maxPositive) : 0;
   const int negativeLength = maxNegative >= 0.0 ? zu::engine::FixedThreeLength(-maxNegative) : 0;
   const int best = std::max(positiveLength, negativeLength);

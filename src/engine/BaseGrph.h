@@ -615,13 +615,11 @@ class BaseGrph : public RBaseEnt {
   int m_nDegreeLabelWidth = 0;
 
   // ---- Plotting and annotations (src/plotting) ----
-  // slot: position in m_naViewAxes. Lines (mode 0; steps with step set) or sticks (mode 1).
-  void PlotLine(int slot, int mode, BOOL step);
+  // slot: position in m_naViewAxes.
   // Points, fitted lines and curves, splines, bubbles and point lines (modes 0 to 7).
   void PlotPoints(int slot, int mode);
   // Areas down to the base line (mode 0) or ribbons (mode 1).
   void PlotArea(int slot, int mode);
-  void PlotHighLow(int slot);
   // Bars: 0 side by side, 1 stacked, 2 percent; 3 to 5 the horizontal forms.
   void PlotBars(int slot, int mode);
   void DrawLineAnnotations(BOOL vertical);

@@ -49,8 +49,10 @@ class LineSink {
   // The run's last column with every y, in order; the run ends.
   void EndWithColumn(int x, const int* ys, size_t n);
 
-  // For tests only: how every sink made afterwards records its lines.
-  enum class TestMode { Normal, FullPolylines, Direct };
+  // For tests only: how every sink made afterwards records its lines. PointByPoint thins as
+  // Normal does, the plotters taking their point-by-point forms (columns gathered point by
+  // point, styled lines through the general loop) rather than the block and direct forms.
+  enum class TestMode { Normal, FullPolylines, Direct, PointByPoint };
   static void SetTestMode(TestMode mode);
   static TestMode GetTestMode();
 

@@ -12,14 +12,14 @@ bool Stackable(const BaseGrph& g) { return !g.m_nNoStackedData; }
 void Dispatch(BaseGrph& g, int i, int method, bool comparison, bool graph) {
   const bool random = g.m_nUseRandomPointsToGraphInUse != 0;
   switch (method) {
-    case ZUGPM_LINE: g.PlotLine(i, 0, FALSE); return;
+    case ZUGPM_LINE: PlotLine(PlotContext(g, i), 0, false); return;
     case ZUGPM_POINT: g.PlotPoints(i, 0); return;
     case ZUGPM_POINTSPLUSBFL: g.PlotPoints(i, graph && random ? 2 : 1); return;
     case ZUGPM_POINTSPLUSBFC: g.PlotPoints(i, graph && random ? 4 : 3); return;
     case ZUGPM_POINTSPLUSSPLINE: g.PlotPoints(i, 5); return;
     case ZUGPM_SPLINE: g.PlotPoints(i, 6); return;
     case ZUGPM_POINTSPLUSLINE: g.PlotPoints(i, 7); return;
-    case ZUGPM_STEP: g.PlotLine(i, 0, TRUE); return;
+    case ZUGPM_STEP: PlotLine(PlotContext(g, i), 0, true); return;
     case ZUGPM_RIBBON: g.PlotArea(i, 1); return;
     default: break;
   }
@@ -36,9 +36,9 @@ void Dispatch(BaseGrph& g, int i, int method, bool comparison, bool graph) {
       case ZUGPM_BARSTACKEDPERCENT: if (Stackable(g)) g.PlotBars(i, 2); return;
       case ZUGPM_HISTOGRAM:
         if (g.m_pSubsetsToGraph && g.m_pSubsetsToGraph->GetSize() == 1) g.PlotBars(i, 0);
-        else g.PlotLine(i, 0, FALSE);
+        else PlotLine(PlotContext(g, i), 0, false);
         return;
-      case ZUGPM_HIGHLOW: g.PlotHighLow(i); return;
+      case ZUGPM_HIGHLOW: PlotHighLow(PlotContext(g, i)); return;
       case ZUGPM_HORZBAR: g.PlotBars(i, 3); return;
       case ZUGPM_HORZBARSTACKED: if (Stackable(g)) g.PlotBars(i, 4); return;
       case ZUGPM_HORZBARSTACKEDPERCENT: if (Stackable(g)) g.PlotBars(i, 5); return;
@@ -48,8 +48,8 @@ void Dispatch(BaseGrph& g, int i, int method, bool comparison, bool graph) {
   switch (method) {
     case ZUGPM_BAR: g.PlotBars(i, 0); return;
     case ZUGPM_AREA: g.PlotArea(i, 0); return;
-    case 4: g.PlotLine(i, 1, FALSE); return;  // sticks
-    case ZUGPM_HIGHLOW: g.PlotHighLow(i); return;
+    case 4: PlotLine(PlotContext(g, i), 1, false); return;  // sticks
+    case ZUGPM_HIGHLOW: PlotHighLow(PlotContext(g, i)); return;
     case ZUGPM_BUBBLE: g.PlotPoints(i, 0); return;
     case ZUGPM_CONTOURLINES:
     case ZUGPM_CONTOURCOLORS: g.PlotContour(method == ZUGPM_CONTOURCOLORS ? 1 : 0); return;

@@ -1,15 +1,17 @@
 // Lines, steps and sticks of one graphed axis.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "platform/afx/dc.h"
 #include "platform/gdi/gdi.h"
+#include "plotting/LineColumns.h"
 #include "plotting/LineSink.h"
 #include "plotting/PlotContext.h"
 #include "plotting/PlotGdi.h"
 #include "plotting/Plotters.h"
 
-using namespace zu::plot;
+namespace zu::plot {
 
 namespace {
 
@@ -58,12 +60,108 @@ int FirstDash(int style) {
   }
 }
 
+// The Y data of the direct case: point j (1-based) of subset s through the point list, or
+// straight from the subset's row when the list is the identity over data stored subset by
+// subset. A cell beyond the data reads as 0.
+struct DirectData {
+  const float* y = nullptr;
+  long long size = 0;
+  const float* row = nullptr;
+  const NCUIntArray* list = nullptr;
+  bool subsetMajor = true;
+  long long s = 0, points = 0, subsets = 0;
+
+  float At(long long j) const {
+    if (row) return row[j - 1];
+    const long long q = list->GetAt(static_cast<int>(j - 1));
+    const long long cell = subsetMajor ? s * points + q : s + subsets * q;
+    return cell >= 0 && cell < size ? y[cell] : 0.0f;
+  }
+  // Points j … j + m - 1: the row itself, or gathered into buf.
+  const float* Block(long long j, size_t m, float* buf) const {
+    if (row) return row + (j - 1);
+    for (size_t k = 0; k < m; ++k) buf[k] = At(j + static_cast<long long>(k));
+    return buf;
+  }
+};
+
+// Everything one subset's line is drawn with in the direct case.
+struct DirectLine {
+  DirectData data;
+  SubsetAxes ax;
+  XToLogical x;
+  YToLogical y;
+  long long n = 0;
+
+  // Point j in logical units; false for a point that is not drawn.
+  bool PointAt(long long j, int& px, int& py) const {
+    const double v = data.At(j);
+    if (v == y.nullY || !std::isfinite(v)) return false;
+    double yp;
+    if (ax.yLog) {
+      if (!(v > 0)) return false;
+      yp = std::log10(v) - ax.yMin;
+    } else {
+      yp = v - ax.yMin;
+    }
+    px = x.At(j);
+    py = ClampCoord(y.bottom - yp * ax.yScale, y.lo, y.hi);
+    return true;
+  }
+  // Whether the columns can be summed up in blocks.
+  bool ByBlocks() const {
+    return !ax.yLog && y.Vectorizable() && LineSink::GetTestMode() != LineSink::TestMode::PointByPoint;
+  }
+};
+
+DirectLine DirectLineOf(const BaseGrph& g, int s, long long n, const SubsetAxes& ax, const PositionRules& rules) {
+  DirectLine d;
+  DirectData& data = d.data;
+  data.y = g.m_faYData.GetData();
+  data.size = g.m_faYData.GetSize();
+  data.list = g.m_pPointsToGraph;
+  data.subsetMajor = g.m_nDataOrder != 0;
+  data.s = s;
+  data.points = g.m_nPoints;
+  data.subsets = g.m_nSubsets;
+  const NCUIntArray* pts = g.m_pPointsToGraph;
+  const bool row = pts && pts == &g.m_naPointIndex && g.m_nDataOrder &&
+                   (static_cast<long long>(s) + 1) * g.m_nPoints <= data.size && n <= g.m_nPoints && n > 0 &&
+                   pts->GetAt(0) == 0 && pts->GetAt(static_cast<int>(n - 1)) == static_cast<UINT>(n - 1);
+  if (row) data.row = data.y + static_cast<long long>(s) * g.m_nPoints;
+  d.ax = ax;
+  d.x = XToLogical{rules.left - ax.xMin * ax.xScale, ax.xScale, rules.clampLow, rules.clampHigh};
+  d.y = YToLogical{static_cast<double>(rules.bottom), ax.yMin, ax.yScale, rules.clampLow, rules.clampHigh,
+                   g.m_dNullDataValue};
+  d.n = n;
+  return d;
+}
+
+// Calls onColumn(x, summary) for each column of the line with a drawn point, in order, until
+// it answers false; answers whether every column was taken.
+template <class OnColumn>
+bool ForEachColumn(const DirectLine& d, bool jumps, OnColumn&& onColumn) {
+  constexpr size_t kBlock = 2048;
+  std::vector<float> buf(d.data.row ? 0 : kBlock);
+  std::vector<int> ys(kBlock), valid(kBlock);
+  for (long long j = 1; j <= d.n;) {
+    const long long end = ColumnEnd(d.x, j, d.n);
+    ColumnSummary sum;
+    for (long long b = j; b <= end; b += static_cast<long long>(kBlock)) {
+      const size_t m = static_cast<size_t>(std::min<long long>(static_cast<long long>(kBlock), end - b + 1));
+      AddToColumn(d.data.Block(b, m, buf.data()), m, b, d.y, ys.data(), valid.data(), sum, jumps);
+    }
+    if (sum.points > 0 && !onColumn(d.x.At(j), sum)) return false;
+    j = end + 1;
+  }
+  return true;
+}
+
 // A one-pixel styled pen starts its pattern again at each line it draws, so a segment no
 // longer than the first dash leaves the pixels a solid pen leaves. When the recording is
 // played once onto a bitmap of a known size (a bitmap export) and every segment of the line
 // is that short at that size, the line is drawn with a solid pen and can be thinned.
-template <class PointAt>
-bool ShortStyledLine(const BaseGrph& g, const PenSpec& pen, int n, PointAt& pointAt) {
+bool ShortStyledLine(const BaseGrph& g, const PenSpec& pen, const DirectLine& d) {
   if (!g.m_bToMetafile || g.m_nExportRasterWidth <= 0 || g.m_nExportRasterHeight <= 0) return false;
   if (LineSink::GetTestMode() == LineSink::TestMode::Direct) return false;
   const int dash = FirstDash(pen.style);
@@ -74,11 +172,29 @@ bool ShortStyledLine(const BaseGrph& g, const PenSpec& pen, int n, PointAt& poin
   if (pen.width == 1 && sx >= 1.4) return false;
   // A segment of dx, dy units steps at most max(|dx| sx, |dy| sy) + 1 pixels.
   const double maxX = (dash - 1) / sx, maxY = (dash - 1) / sy;
-  bool started = false;
+  bool started = false, pointwise = !d.ByBlocks();
   long long lastX = 0, lastY = 0;
-  for (int j = 1; j <= n; ++j) {
+  if (!pointwise) {
+    // Neighbours within a column differ by the column's largest jump; a column with points
+    // left out is not summed up that far, and the line is then looked at point by point.
+    const bool all = ForEachColumn(d, true, [&](int x, const ColumnSummary& c) {
+      if (c.leftOut) {
+        pointwise = true;
+        return false;
+      }
+      if (c.maxJump > maxY) return false;
+      if (started && (std::llabs(x - lastX) > maxX || std::llabs(c.firstY - lastY) > maxY)) return false;
+      lastX = x;
+      lastY = c.lastY;
+      started = true;
+      return true;
+    });
+    if (!pointwise) return all;
+    started = false;
+  }
+  for (long long j = 1; j <= d.n; ++j) {
     int px, py;
-    if (!pointAt(j, px, py)) continue;
+    if (!d.PointAt(j, px, py)) continue;
     if (started && (std::llabs(px - lastX) > maxX || std::llabs(py - lastY) > maxY)) return false;
     lastX = px;
     lastY = py;
@@ -87,314 +203,387 @@ bool ShortStyledLine(const BaseGrph& g, const PenSpec& pen, int n, PointAt& poin
   return true;
 }
 
-}  // namespace
-
-void BaseGrph::PlotLine(int slot, int mode, BOOL step) {
-  CDC* dc = TargetDC(*this);
-  if (!dc || !m_pPointsToGraph) return;
-  slot = ClampSlot(slot);
-  const int a = AxisOf(*this, slot);
-  const NCUIntArray& subs = m_naAxisGraphedSubsets[slot];
-  const int nSubs = subs.GetSize();
-  if (nSubs <= 0) return;
-  dc->SetBkMode(TRANSPARENT);
-
-  const bool graph = IsGraph(*this);
-  const bool pgraph = IsPGraph(*this);
-  const bool pointColours = m_craPointColors.GetSize() > 0;
-  const bool histogram = m_bHistogram != 0;
-  const bool gapOn = mode != 1 && m_dLineGapThreshold < 1e30;
-  GdiCache cache(*this, pointColours);
-  const bool labels = !graph && m_nIncludeDataLabelsInUse;
-  int labelH = 0, labelW = 0;
-  if (labels) SelectPointLabelFont(&labelH, &labelW, dc);
-
-  std::vector<COLORREF> colour(nSubs);
-  m_nColorCycle = 0;
-  SubsetColours(*this, slot, m_naSubsetLineTypes, true, colour.data(), nSubs);
-
-  int mw, mh;
-  GetMarkerSize(&mw, &mh, 0.003f);
-  const float sf = m_nDataPointSize == 0 ? 0.003f : m_nDataPointSize == 2 ? 0.007f : 0.0045f;
-  int sw, sh;
-  SymbolExtents(*this, static_cast<int>(static_cast<float>(m_nImageWidth) * sf), &sw, &sh);
-  const int d = SymbolSpacing(*this);
-  const bool symbols = SymbolsAlongData(*this);
-  const int passes = labels || m_nViewingStyleInUse == 2 ? 2 : 1;
-
-  ScopedBrush black(0);
-  const double cx = (m_rectPolar.left + m_rectPolar.right) / 2;
-  const double cy = (m_rectPolar.top + m_rectPolar.bottom) / 2;
-
-  for (int pass = 0; pass < passes; ++pass) {
-    HotSpots hot(*this);
-    POINT lastSymbol{0, 0};
-    for (int i = 0; i < nSubs; ++i) {
-      const int s = static_cast<int>(subs.GetAt(i));
-      if (SkippedByComparison(*this, a, s)) continue;
-      const int listed = static_cast<int>(m_pSubsetsToGraph ? m_pSubsetsToGraph->GetAt(i) : s);
-      if (histogram && m_naRYAxisSubsets[0].Contains(static_cast<UINT>(listed))) continue;
-      const SubsetAxes ax = AxesOf(*this, slot, s);
-      const PositionRules rules = RulesOf(*this, slot, true);
-      const int lineType = static_cast<int>(m_naSubsetLineTypes.GetAt(s));
-      const int pointType = static_cast<int>(m_naSubsetPointTypes.GetAt(s));
-
-      ScopedPen linePen, dotPen;
-      DcState state(dc);
-      bool solidThin = false;
-      if (pass == 1) {
-        linePen.Reset(::CreatePen(PS_SOLID, m_nLineWidth, colour[i]));
-        state.Pen(linePen.get());
-      } else if (histogram || !pointColours) {
-        linePen.Reset(CreateLinePen(nullptr, colour[i], lineType));
-        dotPen.Reset(::CreatePen(PS_SOLID, 1, colour[i]));
-        state.Pen(linePen.get());
-        const PenSpec ps = LineTypePen(*this, lineType);
-        solidThin = ps.style == PS_SOLID && ps.width <= 1;
-      }
-      state.Brush(black.get());
-
-      // Histogram stat subsets: one vertical line at their first value.
-      if (histogram && m_naStatsWork.Contains(static_cast<UINT>(listed))) {
-        if (pass == 0) {
-          const double v = YValue(*this, m_nDataOrder ? s * m_nPoints : s);
-          const double span = m_dHistogramEnd - m_dHistogramStart;
-          if (span != 0.0 && std::isfinite(v)) {
-            const int x = ClampCoord(m_rectGraphArea.left + (v - m_dHistogramStart) *
-                                                               (m_rectGraphArea.right - m_rectGraphArea.left) / span,
-                                     m_fClampLow, m_fClampHigh);
-            dc->MoveTo(x, m_rectGraphArea.bottom);
-            dc->LineTo(x, m_rectGraphArea.top);
-            if (m_nViewingStyleInUse == 2 && m_pSubsetsToGraph &&
-                (m_pSubsetsToGraph->GetSize() > 1 || m_pSubsetsToGraph == &m_naCustomRandomSubsetsToGraph)) {
-              ScopedBrush sb(colour[i]);
-              state.Brush(sb.get());
-              DrawMarker(pointType, dc, x, (m_rectGraphArea.top + m_rectGraphArea.bottom) / 2, sw, sh,
-                                   colour[i]);
-              state.Brush(black.get());
-            }
-          }
-        }
-        continue;
-      }
-
-      const int n = histogram ? m_nHistogramBins : m_pPointsToGraph->GetSize();
-      const int base = mode == 1 && !pgraph ? StickBase(*this, slot, a, s) : 0;
-      // Dense lines: nothing but the line between points, so columns can be thinned.
-      bool dense = pass == 0 && mode == 0 && solidThin && !m_nMarkDataPointsInUse;
-      // The common dense case runs through the float data directly: nothing is drawn but the
-      // line, so breaks, markers, dots and hot spots cannot occur.
-      const bool direct = graph && !m_bPartialUpdate && !histogram && !gapOn && !m_nPointLineOption && !hot.On() &&
-                          !m_nDoubleYData && rules.geometry == Geometry::Cartesian && !rules.dayWindow && !ax.xLog;
-      const float* yd = m_faYData.GetData();
-      const long long size = m_faYData.GetSize();
-      const UINT* pts = m_pPointsToGraph ? m_pPointsToGraph->GetData() : nullptr;
-      const double nullY = m_dNullDataValue;
-      const double x0 = rules.left - ax.xMin * ax.xScale;
-      const float lo = rules.clampLow, hi = rules.clampHigh;
-      // The identity point list over data stored subset by subset reads the subset's row.
-      const bool row = !histogram && pts && m_pPointsToGraph == &m_naPointIndex && m_nDataOrder &&
-                       (static_cast<long long>(s) + 1) * m_nPoints <= size && n <= m_nPoints && n > 0 &&
-                       pts[0] == 0 && pts[n - 1] == static_cast<UINT>(n - 1);
-      const float* rowY = row ? yd + static_cast<long long>(s) * m_nPoints : nullptr;
-      // Point j of the direct case in logical units; false for a point that is not drawn.
-      auto pointAt = [&](int j, int& px, int& py) {
-        double y;
-        if (row) {
-          y = rowY[j - 1];
-        } else {
-          const long long cell = m_nDataOrder ? static_cast<long long>(s) * m_nPoints + pts[j - 1]
-                                              : s + static_cast<long long>(m_nSubsets) * pts[j - 1];
-          y = cell >= 0 && cell < size ? yd[cell] : 0.0;
-        }
-        if (y == nullY || !std::isfinite(y)) return false;
-        double yp;
-        if (ax.yLog) {
-          if (!(y > 0)) return false;
-          yp = std::log10(y) - ax.yMin;
-        } else {
-          yp = y - ax.yMin;
-        }
-        px = ClampCoord(x0 + j * ax.xScale, lo, hi);
-        py = ClampCoord(rules.bottom - yp * ax.yScale, lo, hi);
-        return true;
-      };
-      if (!dense && direct && pass == 0 && mode == 0 && !m_nMarkDataPointsInUse && pts && !pointColours &&
-          ShortStyledLine(*this, LineTypePen(*this, lineType), n, pointAt)) {
-        // Every segment lies within the first dash of the style: the pixels are a solid pen's.
-        linePen.Reset(::CreatePen(PS_SOLID, LineTypePen(*this, lineType).width, colour[i]));
-        state.Pen(linePen.get());
-        dense = true;
-      }
-      LineSink sink(dc, dense);
-
-      if (dense && direct) {
-        // The current column: its x, every y (for the last column), and its first, lowest,
-        // highest and last y, kept in locals so that the loop stays in registers.
-        std::vector<int> col;
-        col.reserve(4096);
-        bool started = false;
-        int cxCol = 0, firstY = 0, lastY = 0, minY = 0, maxY = 0, minAt = 0, maxAt = 0, seq = 0;
-        const bool columns = sink.TakesColumns();
-        for (int j = 1; j <= n; ++j) {
-          int px, py;
-          if (!pointAt(j, px, py)) continue;
-          if (!columns) {
-            // The every-vertex test mode: each point goes through the sink as drawn.
-            if (!started) {
-              sink.MoveTo(px, py);
-              started = true;
-            } else {
-              if (step) sink.LineTo(px, lastY);
-              sink.LineTo(px, py);
-            }
-            lastY = py;
-            continue;
-          }
-          if (started && px == cxCol) {
-            // A repeated position adds nothing to a thinned column, so it is not tested for.
-            if (step) col.push_back(lastY);
-            col.push_back(py);
-            seq += step ? 2 : 1;
-            const bool lower = py < minY, higher = py > maxY;
-            minY = lower ? py : minY;
-            minAt = lower ? seq : minAt;
-            maxY = higher ? py : maxY;
-            maxAt = higher ? seq : maxAt;
-            lastY = py;
-            continue;
-          }
-          if (started) sink.AddColumn(cxCol, firstY, minY, minAt, maxY, maxAt, lastY);
-          col.clear();
-          // A step enters the new column at the previous height, then moves to the point.
-          const int entryY = started && step ? lastY : py;
-          cxCol = px;
-          firstY = minY = maxY = entryY;
-          minAt = maxAt = seq = 0;
-          col.push_back(entryY);
-          if (entryY != py) {
-            col.push_back(py);
-            seq = 1;
-            const bool lower = py < minY;
-            minY = lower ? py : minY;
-            minAt = lower ? 1 : 0;
-            maxY = lower ? maxY : py;
-            maxAt = lower ? 0 : 1;
-          }
-          lastY = py;
-          started = true;
-        }
-        if (columns && started) sink.EndWithColumn(cxCol, col.data(), col.size());
-        sink.Flush();
-        continue;
-      }
-
-      bool first = true, runStart = true, pendingBreak = false, anyDrawn = false;
-      double prevRawX = 0.0;
-      POINT prev{0, 0};
-      POINT markPt{0, 0};
-      int markQ = 0;
-      COLORREF markColour = colour[i];
-      HPEN cellPen = 0;
-
-      auto mark = [&](POINT p, int q, COLORREF c, HPEN pen) {
-        if (m_nMarkDataPointsInUse) {
-          sink.Flush();
-          state.Pen(pointColours && !histogram ? pen : dotPen.get());
-          dc->Ellipse(p.x - mw + 1, p.y - mh + 1, p.x + mw + 1, p.y + mh + 1);
-          state.Pen(pointColours && !histogram ? pen : linePen.get());
-        }
-        hot.Record(RECT{p.x - mw, p.y - mh, p.x + mw, p.y + mh}, s, q);
-      };
-      auto isolated = [&](POINT p, COLORREF c) {
-        if (m_nMarkDataPointsInUse) return;
-        sink.Flush();
-        DrawMarker(pointType, dc, p.x, p.y, sw, sh, c);
-      };
-
-      for (int j = 1; j <= n; ++j) {
-        int q = 0, cell = 0;
-        double x, y;
-        COLORREF c = colour[i];
-        POINT p;
-        if (histogram) {
-          x = j;
-          y = m_naHistogramCounts.GetAt(m_nHistogramBins * i + j - 1);
-          if (!PositionOf(rules, ax, x, y, &p)) continue;
-        } else {
-          q = static_cast<int>(m_pPointsToGraph->GetAt(j - 1));
-          cell = CellOf(*this, s, q);
-          const bool xOk = PositionX(*this, j, q, cell, &x);
-          if (!xOk && graph) continue;  // outside the replotted run
-          y = YValue(*this, cell);
-          if (!xOk || MissingY(*this, y) || !PositionOf(rules, ax, x, y, &p)) {
-            if (pass == 0 && j == n && anyDrawn) {
-              mark(markPt, markQ, markColour, cellPen);
-              if (m_nPointLineOption && runStart) isolated(markPt, markColour);
-            }
-            if (anyDrawn) pendingBreak = true;
-            continue;
-          }
-        }
-        if (pass == 0 && pointColours && !histogram) {
-          c = m_craPointColors.GetAt(cell);
-          const PenSpec ps = LineTypePen(*this, lineType);
-          cellPen = cache.Pen(ps.style, ps.width, c);
-          state.Pen(cellPen);
-        }
-        if (p.x == prev.x && p.y == prev.y) continue;
-
-        if (pass == 0) {
-          if (mode == 1) {
-            dc->MoveTo(p.x, p.y);
-            if (pgraph) dc->LineTo(static_cast<int>(cx), static_cast<int>(cy));
-            else dc->LineTo(p.x, base);
-            runStart = false;
-          } else if (first) {
-            sink.MoveTo(p.x, p.y);
-            runStart = true;
-          } else {
-            bool gap = gapOn && x - prevRawX > m_dLineGapThreshold;
-            if (gap && m_nXAxisTickOption && m_nSubsets > 1 && j > 1)
-              gap = ReferenceConfirmsGap(*this, s, j, x, prevRawX);
-            if (gap || (m_nPointLineOption && pendingBreak)) {
-              if (runStart) isolated(prev, markColour);
-              if (j == n) isolated(p, c);
-              sink.MoveTo(p.x, p.y);
-              runStart = true;
-              pendingBreak = false;
-            } else {
-              if (step) sink.LineTo(p.x, prev.y);
-              sink.LineTo(p.x, p.y);
-              runStart = false;
-            }
-          }
-          prevRawX = x;
-          if (!first && !histogram) {
-            mark(markPt, markQ, markColour, cellPen);
-            if (j == n) mark(p, q, c, cellPen);
-          }
-        } else if (labels) {
-          DrawDataLabel(*this, dc, DataLabelText(*this, x, y, q, cell), p.x, p.y, 0, 0, labelH, labelW);
-        }
-        if (pass == 1 && !first && symbols) {
-          const POINT m{(prev.x + p.x) / 2, (prev.y + p.y) / 2};
-          if (std::abs(m.x - lastSymbol.x) > d || std::abs(m.y - lastSymbol.y) > d) {
-            ScopedBrush sb(colour[i]);
-            state.Brush(sb.get());
-            DrawMarker(pointType, dc, m.x, m.y, sw, sh, colour[i]);
-            state.Brush(black.get());
-            lastSymbol = m;
-          }
-        }
-        prev = p;
-        markPt = p;
-        markQ = q;
-        markColour = c;
-        first = false;
-        anyDrawn = true;
-      }
-      sink.Flush();
+// The vertices of the line's last column as a gathering by points keeps them: the entry
+// height, then each drawn point (a step first repeating the height it comes from).
+void LastColumnVertices(const DirectLine& d, const ColumnSummary& c, int entryY, bool step, std::vector<int>& col) {
+  col.clear();
+  col.push_back(entryY);
+  bool first = true;
+  int lastY = entryY;
+  for (long long j = c.firstJ; j <= c.lastJ; ++j) {
+    int px, py;
+    if (!d.PointAt(j, px, py)) continue;
+    if (first) {
+      if (py != entryY) col.push_back(py);
+      first = false;
+    } else {
+      if (step) col.push_back(lastY);
+      col.push_back(py);
     }
+    lastY = py;
   }
 }
+
+// A dense line summed up column by column: each column goes to the sink as its first,
+// lowest, highest and last y, the last column whole.
+void DrawDenseByColumns(LineSink& sink, const DirectLine& d, bool step) {
+  bool started = false, pending = false;
+  int lastY = 0, pendingX = 0, pendingEntry = 0;
+  ColumnSummary held;
+  auto flushHeld = [&] {
+    // Order of first occurrence among the column's vertices, the entry being the first.
+    const bool lowAtEntry = pendingEntry <= held.minY, highAtEntry = pendingEntry >= held.maxY;
+    const int minY = lowAtEntry ? pendingEntry : held.minY, maxY = highAtEntry ? pendingEntry : held.maxY;
+    const int minAt = lowAtEntry ? 0 : static_cast<int>(1 + held.minJ - held.firstJ);
+    const int maxAt = highAtEntry ? 0 : static_cast<int>(1 + held.maxJ - held.firstJ);
+    sink.AddColumn(pendingX, pendingEntry, minY, minAt, maxY, maxAt, held.lastY);
+  };
+  ForEachColumn(d, false, [&](int x, const ColumnSummary& c) {
+    if (pending) flushHeld();
+    // A step enters the new column at the previous height, then moves to the point.
+    pendingEntry = started && step ? lastY : c.firstY;
+    pendingX = x;
+    held = c;
+    pending = true;
+    started = true;
+    lastY = c.lastY;
+    return true;
+  });
+  if (!pending) return;
+  std::vector<int> col;
+  LastColumnVertices(d, held, pendingEntry, step, col);
+  sink.EndWithColumn(pendingX, col.data(), col.size());
+}
+
+// The same line point by point, the sink gathering the columns (log axes, non-finite axes,
+// the every-vertex test modes, and the reference the block sums are tested against).
+void DrawDenseByPoints(LineSink& sink, const DirectLine& d, bool step) {
+  bool started = false;
+  int lastY = 0;
+  for (long long j = 1; j <= d.n; ++j) {
+    int px, py;
+    if (!d.PointAt(j, px, py)) continue;
+    if (!started) {
+      sink.MoveTo(px, py);
+      started = true;
+    } else {
+      if (step) sink.LineTo(px, lastY);
+      sink.LineTo(px, py);
+    }
+    lastY = py;
+  }
+}
+
+// A line of the direct case that is not thinned (a styled or wide pen): each drawn point
+// that moves goes to the sink, at the position the general rule gives it (PositionOf of a
+// Cartesian Graph point), the first move included.
+void DrawDirectLines(LineSink& sink, const DirectLine& d, const PositionRules& rules, bool step) {
+  const SubsetAxes& ax = d.ax;
+  bool first = true;
+  POINT prev{0, 0};
+  for (long long j = 1; j <= d.n; ++j) {
+    const double y = d.data.At(j);
+    if (y == d.y.nullY || !std::isfinite(y)) continue;
+    double yp;
+    if (ax.yLog) {
+      if (!(y > 0.0)) continue;
+      yp = std::log10(y) - ax.yMin;
+    } else {
+      yp = y - ax.yMin;
+    }
+    const double px = rules.left + (static_cast<double>(j) - ax.xMin) * ax.xScale;
+    const double py = rules.bottom - yp * ax.yScale;
+    if (std::isnan(px) || std::isnan(py)) continue;
+    const POINT p{ClampCoord(px, rules.clampLow, rules.clampHigh), ClampCoord(py, rules.clampLow, rules.clampHigh)};
+    if (p.x == prev.x && p.y == prev.y) continue;
+    if (first) {
+      sink.MoveTo(p.x, p.y);
+    } else {
+      if (step) sink.LineTo(p.x, prev.y);
+      sink.LineTo(p.x, p.y);
+    }
+    prev = p;
+    first = false;
+  }
+}
+
+// What one call draws with, the same for every subset.
+struct LineCall {
+  CDC* dc = nullptr;
+  int slot = 0, a = 0, mode = 0;
+  bool step = false, graph = false, pgraph = false, pointColours = false, histogram = false, gapOn = false;
+  bool labels = false, symbols = false;
+  int labelH = 0, labelW = 0;
+  int mw = 0, mh = 0, sw = 0, sh = 0, d = 0;
+  double cx = 0.0, cy = 0.0;
+  HBRUSH black = 0;
+};
+
+// A histogram stat subset: one vertical line at its first value.
+void DrawHistogramStat(BaseGrph& g, const LineCall& c, DcState& state, int s, int pointType, COLORREF colour) {
+  const double v = YValue(g, g.m_nDataOrder ? s * g.m_nPoints : s);
+  const double span = g.m_dHistogramEnd - g.m_dHistogramStart;
+  if (span == 0.0 || !std::isfinite(v)) return;
+  const CRect& area = g.m_rectGraphArea;
+  const int x = ClampCoord(area.left + (v - g.m_dHistogramStart) * (area.right - area.left) / span, g.m_fClampLow,
+                           g.m_fClampHigh);
+  c.dc->MoveTo(x, area.bottom);
+  c.dc->LineTo(x, area.top);
+  if (SymbolsAlongData(g)) {
+    ScopedBrush sb(colour);
+    state.Brush(sb.get());
+    g.DrawMarker(pointType, c.dc, x, (area.top + area.bottom) / 2, c.sw, c.sh, colour);
+    state.Brush(c.black);
+  }
+}
+
+// One subset's line point by point, with everything a line can carry: breaks at gaps and
+// missing values, markers, isolated-point symbols, point colours, hot spots, sticks, data
+// labels (pass 1) and symbols along the data (pass 1).
+struct GeneralLine {
+  BaseGrph& g;
+  const LineCall& c;
+  DcState& state;
+  LineSink& sink;
+  HotSpots& hot;
+  POINT& lastSymbol;
+  GdiCache& cache;
+  HPEN linePen, dotPen;
+  int pass, i, s, lineType, pointType, n, base;
+  COLORREF colour;
+  SubsetAxes ax;
+  PositionRules rules;
+
+  void Draw();
+};
+
+void GeneralLine::Draw() {
+  bool first = true, runStart = true, pendingBreak = false, anyDrawn = false;
+  double prevRawX = 0.0;
+  POINT prev{0, 0};
+  POINT markPt{0, 0};
+  int markQ = 0;
+  COLORREF markColour = colour;
+  HPEN cellPen = 0;
+  CDC* dc = c.dc;
+
+  auto mark = [&](POINT p, int q, HPEN pen) {
+    if (g.m_nMarkDataPointsInUse) {
+      sink.Flush();
+      state.Pen(c.pointColours && !c.histogram ? pen : dotPen);
+      dc->Ellipse(p.x - c.mw + 1, p.y - c.mh + 1, p.x + c.mw + 1, p.y + c.mh + 1);
+      state.Pen(c.pointColours && !c.histogram ? pen : linePen);
+    }
+    hot.Record(RECT{p.x - c.mw, p.y - c.mh, p.x + c.mw, p.y + c.mh}, s, q);
+  };
+  auto isolated = [&](POINT p, COLORREF col) {
+    if (g.m_nMarkDataPointsInUse) return;
+    sink.Flush();
+    g.DrawMarker(pointType, dc, p.x, p.y, c.sw, c.sh, col);
+  };
+
+  for (int j = 1; j <= n; ++j) {
+    int q = 0, cell = 0;
+    double x, y;
+    COLORREF col = colour;
+    POINT p;
+    if (c.histogram) {
+      x = j;
+      y = g.m_naHistogramCounts.GetAt(g.m_nHistogramBins * i + j - 1);
+      if (!PositionOf(rules, ax, x, y, &p)) continue;
+    } else {
+      q = static_cast<int>(g.m_pPointsToGraph->GetAt(j - 1));
+      cell = CellOf(g, s, q);
+      const bool xOk = PositionX(g, j, q, cell, &x);
+      if (!xOk && c.graph) continue;  // outside the replotted run
+      y = YValue(g, cell);
+      if (!xOk || MissingY(g, y) || !PositionOf(rules, ax, x, y, &p)) {
+        if (pass == 0 && j == n && anyDrawn) {
+          mark(markPt, markQ, cellPen);
+          if (g.m_nPointLineOption && runStart) isolated(markPt, markColour);
+        }
+        if (anyDrawn) pendingBreak = true;
+        continue;
+      }
+    }
+    if (pass == 0 && c.pointColours && !c.histogram) {
+      col = g.m_craPointColors.GetAt(cell);
+      const PenSpec ps = LineTypePen(g, lineType);
+      cellPen = cache.Pen(ps.style, ps.width, col);
+      state.Pen(cellPen);
+    }
+    if (p.x == prev.x && p.y == prev.y) continue;
+
+    if (pass == 0) {
+      if (c.mode == 1) {
+        dc->MoveTo(p.x, p.y);
+        if (c.pgraph) dc->LineTo(static_cast<int>(c.cx), static_cast<int>(c.cy));
+        else dc->LineTo(p.x, base);
+        runStart = false;
+      } else if (first) {
+        sink.MoveTo(p.x, p.y);
+        runStart = true;
+      } else {
+        bool gap = c.gapOn && x - prevRawX > g.m_dLineGapThreshold;
+        if (gap && g.m_nXAxisTickOption && g.m_nSubsets > 1 && j > 1) gap = ReferenceConfirmsGap(g, s, j, x, prevRawX);
+        if (gap || (g.m_nPointLineOption && pendingBreak)) {
+          if (runStart) isolated(prev, markColour);
+          if (j == n) isolated(p, col);
+          sink.MoveTo(p.x, p.y);
+          runStart = true;
+          pendingBreak = false;
+        } else {
+          if (c.step) sink.LineTo(p.x, prev.y);
+          sink.LineTo(p.x, p.y);
+          runStart = false;
+        }
+      }
+      prevRawX = x;
+      if (!first && !c.histogram) {
+        mark(markPt, markQ, cellPen);
+        if (j == n) mark(p, q, cellPen);
+      }
+    } else if (c.labels) {
+      DrawDataLabel(g, dc, DataLabelText(g, x, y, q, cell), p.x, p.y, 0, 0, c.labelH, c.labelW);
+    }
+    if (pass == 1 && !first && c.symbols) {
+      const POINT m{(prev.x + p.x) / 2, (prev.y + p.y) / 2};
+      if (std::abs(m.x - lastSymbol.x) > c.d || std::abs(m.y - lastSymbol.y) > c.d) {
+        ScopedBrush sb(colour);
+        state.Brush(sb.get());
+        g.DrawMarker(pointType, dc, m.x, m.y, c.sw, c.sh, colour);
+        state.Brush(c.black);
+        lastSymbol = m;
+      }
+    }
+    prev = p;
+    markPt = p;
+    markQ = q;
+    markColour = col;
+    first = false;
+    anyDrawn = true;
+  }
+}
+
+// The call's settings: kind of line, label font, subset colours (into colour), marker and
+// symbol sizes.
+LineCall LineCallOf(const PlotContext& ctx, int mode, bool step, std::vector<COLORREF>& colour) {
+  BaseGrph& g = ctx.g;
+  LineCall c;
+  c.dc = ctx.dc;
+  c.slot = ctx.slot;
+  c.a = ctx.a;
+  c.mode = mode;
+  c.step = step;
+  c.graph = ctx.graph;
+  c.pgraph = ctx.pgraph;
+  c.pointColours = ctx.pointColours;
+  c.histogram = g.m_bHistogram != 0;
+  c.gapOn = mode != 1 && g.m_dLineGapThreshold < 1e30;
+  c.labels = !c.graph && g.m_nIncludeDataLabelsInUse;
+  if (c.labels) g.SelectPointLabelFont(&c.labelH, &c.labelW, c.dc);
+  g.m_nColorCycle = 0;
+  SubsetColours(g, c.slot, g.m_naSubsetLineTypes, true, colour.data(), static_cast<int>(colour.size()));
+  g.GetMarkerSize(&c.mw, &c.mh, 0.003f);
+  const float sf = g.m_nDataPointSize == 0 ? 0.003f : g.m_nDataPointSize == 2 ? 0.007f : 0.0045f;
+  SymbolExtents(g, static_cast<int>(static_cast<float>(g.m_nImageWidth) * sf), &c.sw, &c.sh);
+  c.d = SymbolSpacing(g);
+  c.symbols = SymbolsAlongData(g);
+  c.cx = (g.m_rectPolar.left + g.m_rectPolar.right) / 2;
+  c.cy = (g.m_rectPolar.top + g.m_rectPolar.bottom) / 2;
+  return c;
+}
+
+// One subset of one pass: its pens, then the histogram stat line, the dense direct line or
+// the general line.
+void DrawSubsetLine(BaseGrph& g, const LineCall& c, GdiCache& cache, HotSpots& hot, POINT& lastSymbol, int pass,
+                    int i, COLORREF colour) {
+  const int s = static_cast<int>(g.m_naAxisGraphedSubsets[c.slot].GetAt(i));
+  if (SkippedByComparison(g, c.a, s)) return;
+  const int listed = static_cast<int>(g.m_pSubsetsToGraph ? g.m_pSubsetsToGraph->GetAt(i) : s);
+  if (c.histogram && g.m_naRYAxisSubsets[0].Contains(static_cast<UINT>(listed))) return;
+  const SubsetAxes ax = AxesOf(g, c.slot, s);
+  const PositionRules rules = RulesOf(g, c.slot, true);
+  const int lineType = static_cast<int>(g.m_naSubsetLineTypes.GetAt(s));
+  const int pointType = static_cast<int>(g.m_naSubsetPointTypes.GetAt(s));
+  CDC* dc = c.dc;
+
+  ScopedPen linePen, dotPen;
+  DcState state(dc);
+  bool solidThin = false;
+  if (pass == 1) {
+    linePen.Reset(::CreatePen(PS_SOLID, g.m_nLineWidth, colour));
+    state.Pen(linePen.get());
+  } else if (c.histogram || !c.pointColours) {
+    linePen.Reset(g.CreateLinePen(nullptr, colour, lineType));
+    dotPen.Reset(::CreatePen(PS_SOLID, 1, colour));
+    state.Pen(linePen.get());
+    const PenSpec ps = LineTypePen(g, lineType);
+    solidThin = ps.style == PS_SOLID && ps.width <= 1;
+  }
+  state.Brush(c.black);
+
+  if (c.histogram && g.m_naStatsWork.Contains(static_cast<UINT>(listed))) {
+    if (pass == 0) DrawHistogramStat(g, c, state, s, pointType, colour);
+    return;
+  }
+
+  const int n = c.histogram ? g.m_nHistogramBins : g.m_pPointsToGraph->GetSize();
+  const int base = c.mode == 1 && !c.pgraph ? StickBase(g, c.slot, c.a, s) : 0;
+  // Dense lines: nothing but the line between points, so columns can be thinned.
+  bool dense = pass == 0 && c.mode == 0 && solidThin && !g.m_nMarkDataPointsInUse;
+  // The common dense case runs through the float data directly: nothing is drawn but the
+  // line, so breaks, markers, dots and hot spots cannot occur.
+  const bool direct = c.graph && !g.m_bPartialUpdate && !c.histogram && !c.gapOn && !g.m_nPointLineOption &&
+                      !hot.On() && !g.m_nDoubleYData && rules.geometry == Geometry::Cartesian && !rules.dayWindow &&
+                      !ax.xLog;
+  const DirectLine line = direct ? DirectLineOf(g, s, n, ax, rules) : DirectLine{};
+  if (!dense && direct && pass == 0 && c.mode == 0 && !g.m_nMarkDataPointsInUse && !c.pointColours &&
+      ShortStyledLine(g, LineTypePen(g, lineType), line)) {
+    // Every segment lies within the first dash of the style: the pixels are a solid pen's.
+    linePen.Reset(::CreatePen(PS_SOLID, LineTypePen(g, lineType).width, colour));
+    state.Pen(linePen.get());
+    dense = true;
+  }
+  LineSink sink(dc, dense);
+  if (dense && direct) {
+    if (sink.TakesColumns() && line.ByBlocks())
+      DrawDenseByColumns(sink, line, c.step);
+    else
+      DrawDenseByPoints(sink, line, c.step);
+    sink.Flush();
+    return;
+  }
+  if (direct && pass == 0 && c.mode == 0 && !g.m_nMarkDataPointsInUse && !c.pointColours &&
+      LineSink::GetTestMode() != LineSink::TestMode::PointByPoint) {
+    // Nothing but the line: no marks, breaks, colours or hot spots to look after.
+    DrawDirectLines(sink, line, rules, c.step);
+    sink.Flush();
+    return;
+  }
+  GeneralLine{g, c, state, sink, hot, lastSymbol, cache, linePen.get(), dotPen.get(), pass, i, s, lineType,
+              pointType, n, base, colour, ax, rules}
+      .Draw();
+  sink.Flush();
+}
+
+}  // namespace
+
+void PlotLine(const PlotContext& ctx, int mode, bool step) {
+  if (!ctx.Drawable()) return;
+  BaseGrph& g = ctx.g;
+  ctx.dc->SetBkMode(TRANSPARENT);
+  GdiCache cache(g, ctx.pointColours);
+  std::vector<COLORREF> colour(ctx.nSubs);
+  LineCall c = LineCallOf(ctx, mode, step, colour);
+  const int passes = c.labels || g.m_nViewingStyleInUse == 2 ? 2 : 1;
+  ScopedBrush black(0);
+  c.black = black.get();
+  for (int pass = 0; pass < passes; ++pass) {
+    HotSpots hot(g);
+    POINT lastSymbol{0, 0};
+    for (int i = 0; i < ctx.nSubs; ++i) DrawSubsetLine(g, c, cache, hot, lastSymbol, pass, i, colour[i]);
+  }
+}
+
+}  // namespace zu::plot

@@ -2,16 +2,16 @@
 // plotting method; the comparison pass draws only the methods that join points or mark them.
 #include "plotting/Plotters.h"
 
-#include "engine/BaseGrph.h"
+#include "plotting/PlotContext.h"
 
 namespace zu::plot {
 
 void PlotPartialRun(BaseGrph& g, int k, int method, bool comparison) {
   switch (method) {
-    case ZUGPM_LINE: g.PlotLine(k, 0, FALSE); return;
+    case ZUGPM_LINE: PlotLine(PlotContext(g, k), 0, false); return;
     case ZUGPM_POINT: g.PlotPoints(k, 0); return;
     case ZUGPM_POINTSPLUSLINE: g.PlotPoints(k, 7); return;
-    case ZUGPM_STEP: g.PlotLine(k, 0, TRUE); return;
+    case ZUGPM_STEP: PlotLine(PlotContext(g, k), 0, true); return;
     case ZUGPM_RIBBON: g.PlotArea(k, 1); return;
     default: break;
   }
@@ -21,7 +21,7 @@ void PlotPartialRun(BaseGrph& g, int k, int method, bool comparison) {
     // Stacked runs build their totals over the subsets within the call.
     case ZUGPM_BARSTACKED: g.PlotBars(k, 1); return;
     case ZUGPM_BARSTACKEDPERCENT: g.PlotBars(k, 2); return;
-    case ZUGPM_HIGHLOW: g.PlotHighLow(k); return;
+    case ZUGPM_HIGHLOW: PlotHighLow(PlotContext(g, k)); return;
     default: return;
   }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 #include <vector>
 
 #include "containers/NCDoubleArray.h"
@@ -198,6 +199,91 @@ TEST(NCUIntArrayOps, RemoveAtCopyContains) {
   EXPECT_EQ(Elements(b), Elements(a));
   b.Copy(b);
   EXPECT_EQ(b.GetSize(), 3);
+}
+
+// An identity list kept as its length answers every call as the filled list 0 … n - 1 does,
+// through a seeded run of reads and changes, whichever call first needs its elements.
+TEST(NCUIntArrayOps, IdentityListAnswersAsTheFilledList) {
+  std::mt19937 rng(2612);
+  for (int round = 0; round < 200; ++round) {
+    const int n = static_cast<int>(rng() % 40) + 1;
+    NCUIntArray lazy, filled;
+    lazy.SetIdentity(n);
+    filled.SetSize(n);
+    for (int i = 0; i < n; ++i) filled.SetAt(i, static_cast<UINT>(i));
+    EXPECT_TRUE(lazy.IsIdentity());
+    for (int step = 0; step < 6; ++step) {
+      const int at = static_cast<int>(rng() % 50) - 5;
+      const UINT v = rng() % 60;
+      switch (rng() % 11) {
+        case 0: lazy.SetAt(at, v); filled.SetAt(at, v); break;
+        case 1: lazy.SetSize(at < 0 ? 0 : at); filled.SetSize(at < 0 ? 0 : at); break;
+        case 2: lazy.Add(v); filled.Add(v); break;
+        case 3: lazy.RemoveAt(at, 2); filled.RemoveAt(at, 2); break;
+        case 4: lazy.SetAtGrow(at, v); filled.SetAtGrow(at, v); break;
+        case 5: {
+          NCUIntArray other;
+          other.SetIdentity(at);
+          lazy.Copy(other);
+          filled.Copy(other);
+          break;
+        }
+        case 6: lazy.SetRange(nullptr, at, 3, &v); filled.SetRange(nullptr, at, 3, &v); break;
+        case 7: {
+          Bytes a = Store([&](CArchive& ar) { lazy.Serialize(ar); });
+          Bytes b = Store([&](CArchive& ar) { filled.Serialize(ar); });
+          EXPECT_EQ(ToHex(a), ToHex(b));
+          break;
+        }
+        default: break;  // reads only
+      }
+      ASSERT_EQ(lazy.GetSize(), filled.GetSize()) << "round " << round;
+      for (int i = -2; i < filled.GetSize() + 2; ++i) ASSERT_EQ(lazy.GetAt(i), filled.GetAt(i)) << i;
+      EXPECT_EQ(lazy.Contains(v), filled.Contains(v));
+      std::vector<UINT> a(8, 7), b(8, 7);
+      lazy.GetRange(a.data(), at, 8);
+      filled.GetRange(b.data(), at, 8);
+      EXPECT_EQ(a, b);
+    }
+    std::vector<UINT> a(static_cast<size_t>(filled.GetSize()) + 1, 9), b(a);
+    lazy.CopyTo(a.data());
+    filled.CopyTo(b.data());
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(Elements(lazy), Elements(filled));
+  }
+  NCUIntArray empty;
+  empty.SetIdentity(0);
+  EXPECT_EQ(empty.GetSize(), 0);
+  EXPECT_FALSE(empty.IsIdentity());
+  EXPECT_FALSE(empty.Contains(0));
+}
+
+// Blocks of 4 MB and more are mapped on their own; they keep the rules of small blocks:
+// zeroed growth, kept elements, reuse within the capacity, and a move to a small block.
+TEST(NumericBulk, LargeBlocksKeepTheRulesOfSmallOnes) {
+  const int big = static_cast<int>(zu::containers::kLargeBlock / sizeof(float)) + 3;
+  NCFloatArray a;
+  a.SetSize(big);
+  EXPECT_EQ(a.GetAt(0), 0.0f);
+  EXPECT_EQ(a.GetAt(big - 1), 0.0f);
+  a.SetAt(big - 1, 7.0f);
+  a.SetAt(5, 3.0f);
+  a.SetSize(big + 1000);  // a new block: the elements move, the new ones are zero
+  EXPECT_EQ(a.GetAt(big - 1), 7.0f);
+  EXPECT_EQ(a.GetAt(5), 3.0f);
+  EXPECT_EQ(a.GetAt(big + 999), 0.0f);
+  a.SetSize(10);
+  a.SetSize(big);  // within the capacity: the block stays, the elements past 10 are zero again
+  EXPECT_EQ(a.GetAt(5), 3.0f);
+  EXPECT_EQ(a.GetAt(big - 1), 0.0f);
+  std::vector<float> v(static_cast<size_t>(big) * 2, 1.5f);
+  a.CopyFrom(v.data(), static_cast<int>(v.size()));
+  EXPECT_EQ(a.GetAt(big * 2 - 1), 1.5f);
+  a.CopyFrom(v.data(), 4);  // the large block is reused for four elements
+  EXPECT_EQ(a.GetSize(), 4);
+  a.RemoveAll();
+  a.SetSize(3);
+  EXPECT_EQ(a.GetAt(2), 0.0f);
 }
 
 TEST(NCFloatArrayOps, ElementAtIsAReference) {

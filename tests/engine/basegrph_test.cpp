@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cmath>
 #include <cstring>
+#include <iterator>
 #include <memory>
+#include <random>
 #include <string>
 
 #include "engine/BaseGrph.h"
@@ -218,6 +221,40 @@ TEST_F(LongestValue, DoubleYDataIsReadWhenSwitchedOn) {
   g.FindLongestValueText();
   EXPECT_EQ(g.m_nWidestValueWidth, 12);
   EXPECT_EQ(g.m_fWidestValue, 1);
+}
+
+// Float data is searched by its bits; the same values as double data are searched by value.
+// Both must choose the same cell and width, over seeded runs of every kind of value.
+TEST_F(LongestValue, FloatBitsAnswerAsTheDoubleValues) {
+  std::mt19937 rng(4242);
+  const float special[] = {0.0f, -0.0f, NAN, -NAN, INFINITY, -INFINITY, FLT_MAX, -FLT_MAX, 1e-45f, -1e-45f,
+                           999.9995f, -99.9995f, 1e9f, -1e9f};
+  for (int round = 0; round < 300; ++round) {
+    const int n = static_cast<int>(rng() % 12) + 1;
+    g.m_faYData.RemoveAll();
+    g.m_daYData.RemoveAll();
+    for (int i = 0; i < n; ++i) {
+      float v;
+      if (rng() % 3 == 0) {
+        v = special[rng() % std::size(special)];
+      } else {
+        std::uniform_real_distribution<float> mantissa(-10.0f, 10.0f);
+        v = mantissa(rng) * std::pow(10.0f, static_cast<float>(rng() % 14) - 4.0f);
+      }
+      g.m_faYData.Add(v);
+      g.m_daYData.Add(static_cast<double>(v));
+    }
+    g.m_nSubsets = 1;
+    g.m_nPoints = n;
+    g.m_nDoubleYData = 0;
+    g.FindLongestValueText();
+    const int width = g.m_nWidestValueWidth;
+    const float cell = g.m_fWidestValue;
+    g.m_nDoubleYData = 1;
+    g.FindLongestValueText();
+    ASSERT_EQ(width, g.m_nWidestValueWidth) << "round " << round;
+    ASSERT_EQ(cell, g.m_fWidestValue) << "round " << round;
+  }
 }
 
 TEST(BaseGrphDestruction, FreesTheStackedSums) {

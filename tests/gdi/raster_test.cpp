@@ -607,3 +607,64 @@ TEST(FarCoordinates, ClipInsteadOfWrapping) {
 }
 
 }  // namespace
+
+// A metafile's runs of LineTo records are drawn in one go; the pixels must be those of the
+// same LineTo calls made one by one, whatever the pen (styles restarting at each line, null,
+// wide), background mode, mapping and clip.
+TEST(Pens, PlayedRunsOfLinesMatchLinesDrawnOneByOne) {
+  std::mt19937 rng(2812);
+  std::uniform_int_distribution<int> coord(-40, 140);
+  for (int round = 0; round < 24; ++round) {
+    SCOPED_TRACE(testing::Message() << "round " << round);
+    HDC rec = CreateMetaFile(nullptr);
+    PixelCanvas played, called;
+    const bool scaled = round % 3 == 1, twoRects = round % 4 == 3;
+    for (HDC dc : {played.dc, called.dc}) {
+      if (scaled) {
+        SetMapMode(dc, MM_ANISOTROPIC);
+        SetWindowExtEx(dc, 100, 100, nullptr);
+        SetViewportExtEx(dc, 64, 48, nullptr);
+      }
+      HRGN clip = CreateRectRgn(3, 2, 59, 44);
+      if (twoRects) {
+        HRGN far = CreateRectRgn(5000, 5000, 5010, 5010);
+        CombineRgn(clip, clip, far, RGN_OR);
+        DeleteObject(far);
+      }
+      SelectClipRgn(dc, clip);
+      DeleteObject(clip);
+    }
+    std::vector<HPEN> pens;
+    for (int style : {PS_SOLID, PS_DASH, PS_DOT, PS_DASHDOT, PS_DASHDOTDOT, PS_NULL})
+      pens.push_back(CreatePen(style, 0, RGB(200, 30 * (style + 1), 0)));
+    pens.push_back(CreatePen(PS_SOLID, 3, RGB(0, 90, 90)));
+    for (int k = 0; k < 80; ++k) {
+      const unsigned what = rng() % 10;
+      const POINT p{coord(rng), coord(rng)};
+      for (HDC dc : {rec, called.dc}) {
+        if (what == 0) {
+          SelectObject(dc, pens[static_cast<size_t>(p.x + 40) % pens.size()]);
+        } else if (what == 1) {
+          SetBkMode(dc, p.y % 2 ? OPAQUE : TRANSPARENT);
+          SetBkColor(dc, RGB(0, 0, 255));
+        } else if (what == 2) {
+          MoveToEx(dc, p.x, p.y, nullptr);
+        } else {
+          LineTo(dc, p.x, p.y);
+        }
+      }
+    }
+    SelectObject(called.dc, GetStockObject(BLACK_PEN));
+    HMETAFILE mf = CloseMetaFile(rec);
+    // Played into a recording first, the runs are recorded as the lines were.
+    HDC again = CreateMetaFile(nullptr);
+    ASSERT_TRUE(PlayMetaFile(again, mf));
+    HMETAFILE copy = CloseMetaFile(again);
+    ASSERT_TRUE(PlayMetaFile(played.dc, round % 2 ? copy : mf));
+    EXPECT_EQ(played.Pixels(), called.Pixels());
+    EXPECT_GT(called.Inked().size(), 20u);
+    DeleteMetaFile(copy);
+    DeleteMetaFile(mf);
+    for (HPEN pen : pens) DeleteObject(pen);
+  }
+}

@@ -5,6 +5,8 @@
 
 #include "plot_fixture.h"
 #include "plotting/LineSink.h"
+#include "plotting/PlotContext.h"
+#include "plotting/Plotters.h"
 
 using namespace zu::test;
 using zu::gdi::wmf::META_ELLIPSE;
@@ -37,7 +39,7 @@ TEST(PlotLine, MissingValuesJoinOrBreakAndSteps) {
     f.Y(0, 2, 3);
     f.g.m_nPointLineOption = c.pointLineOption;
     f.g.m_naSubsetPointTypes.SetAtGrow(0, 40u);  // an empty marker keeps the path plain
-    f.g.PlotLine(0, 0, c.step);
+    zu::plot::PlotLine(zu::plot::PlotContext(f.g, 0), 0, c.step);
     EXPECT_EQ(PathOf(f.Records()), c.path) << c.name;
   }
 }
@@ -50,7 +52,7 @@ TEST(PlotLine, IsolatedPointsGetMarkersWhenBroken) {
   f.Y(0, 2, 3);
   f.g.m_nPointLineOption = 1;
   f.g.m_naSubsetPointTypes.SetAtGrow(0, 3u);  // solid circle
-  f.g.PlotLine(0, 0, FALSE);
+  zu::plot::PlotLine(zu::plot::PlotContext(f.g, 0), 0, FALSE);
   EXPECT_EQ(f.Of(META_ELLIPSE).size(), 2u);
 }
 
@@ -66,7 +68,7 @@ TEST(PlotLine, GapThresholdOnSGraph) {
     f.g.m_dNullDataValueX = -1;
     f.g.m_dLineGapThreshold = threshold;
     f.g.m_naSubsetPointTypes.SetAtGrow(0, 40u);
-    f.g.PlotLine(0, 0, FALSE);
+    zu::plot::PlotLine(zu::plot::PlotContext(f.g, 0), 0, FALSE);
     int moves = 0;
     for (const PathPoint& p : PathOf(f.Records())) moves += p.move;
     EXPECT_EQ(moves, threshold < 1e30 ? 2 : 1) << threshold;
@@ -83,7 +85,7 @@ TEST(PlotLine, SticksFromTheZeroLineAndPolarCentre) {
   f.g.m_dNullDataValueX = -100;
   f.g.m_dNullDataValue = -100;
   f.g.m_nPlotFromZero[0] = 1;
-  f.g.PlotLine(0, 1, FALSE);
+  zu::plot::PlotLine(zu::plot::PlotContext(f.g, 0), 1, FALSE);
   const int zero = static_cast<int>(4500 + -5 * (4000.0 / 15));
   const auto path = PathOf(f.Records());
   ASSERT_EQ(path.size(), 4u);
@@ -97,7 +99,7 @@ TEST(PlotLine, SticksFromTheZeroLineAndPolarCentre) {
   p.X(0, 0, 45);
   p.Y(0, 0, 5);
   p.g.m_dNullDataValueX = -1;
-  p.g.PlotLine(0, 1, FALSE);
+  zu::plot::PlotLine(zu::plot::PlotContext(p.g, 0), 1, FALSE);
   const auto pp = PathOf(p.Records());
   ASSERT_EQ(pp.size(), 2u);
   EXPECT_EQ(pp[1].x, 2500);
@@ -117,7 +119,7 @@ TEST(PlotLine, HotSpotsSkipOverlapsAndMissingValues) {
   f.g.m_nDataHotSpots = 1;
   f.g.m_nDataHotSpotsAllowed = 1;
   f.g.m_naSubsetPointTypes.SetAtGrow(0, 40u);
-  f.g.PlotLine(0, 0, FALSE);
+  zu::plot::PlotLine(zu::plot::PlotContext(f.g, 0), 0, FALSE);
   std::vector<int> points;
   for (const HOTSPOTDATA& h : f.HotSpots()) {
     EXPECT_EQ(h.nType, ZUHS_DATAPOINT);
@@ -130,7 +132,7 @@ TEST(PlotLine, HotSpotsSkipOverlapsAndMissingValues) {
   for (int q = 0; q < 5; ++q) off.Y(0, q, static_cast<float>(q + 1));
   off.g.m_nDataHotSpots = 1;
   off.g.m_nDataHotSpotsAllowed = 0;  // too many points for hot spots
-  off.g.PlotLine(0, 0, FALSE);
+  zu::plot::PlotLine(zu::plot::PlotContext(off.g, 0), 0, FALSE);
   EXPECT_TRUE(off.HotSpots().empty());
 }
 
@@ -145,7 +147,7 @@ TEST(PlotLine, PartialUpdateSeamJoinsTheRun) {
   f.g.m_pPartialPoints = &partial;
   f.g.m_pPointsToGraph = &redraw;
   f.g.m_naSubsetPointTypes.SetAtGrow(0, 40u);
-  f.g.PlotLine(0, 0, FALSE);
+  zu::plot::PlotLine(zu::plot::PlotContext(f.g, 0), 0, FALSE);
   const auto path = PathOf(f.Records());
   ASSERT_EQ(path.size(), 4u);  // the seam at position 0 is the move, three lines follow
   EXPECT_TRUE(path[0].move);
@@ -158,7 +160,7 @@ TEST(PlotLine, BadInputEndsCleanly) {
   for (int n : {0, 1}) {
     PlotFixture f(kObjectGraph, 1, n);
     if (n) f.Y(0, 0, 3);
-    f.g.PlotLine(0, 0, FALSE);
+    zu::plot::PlotLine(zu::plot::PlotContext(f.g, 0), 0, FALSE);
     EXPECT_TRUE(f.HotSpots().empty());
   }
   PlotFixture f(kObjectSGraph, 1, 4);
@@ -173,7 +175,7 @@ TEST(PlotLine, BadInputEndsCleanly) {
   f.g.m_bYAxisViewLog[0] = 1;
   f.g.m_fClampLow = 10.0f - 2e9f;
   f.g.m_fClampHigh = 4990.0f + 2e9f;
-  f.g.PlotLine(0, 0, FALSE);
+  zu::plot::PlotLine(zu::plot::PlotContext(f.g, 0), 0, FALSE);
   const auto path = PathOf(f.Records());
   ASSERT_EQ(path.size(), 1u);  // only the last value has a position
 }
@@ -215,7 +217,7 @@ HMETAFILE DrawWalk(int n, bool step, bool log, int pointLineOption, zu::plot::Li
   f.g.m_naSubsetPointTypes.SetAtGrow(0, 73u);
   FillWalk(f, n);
   zu::plot::LineSink::SetTestMode(mode);
-  f.g.PlotLine(0, 0, step);
+  zu::plot::PlotLine(zu::plot::PlotContext(f.g, 0), 0, step);
   zu::plot::LineSink::SetTestMode(zu::plot::LineSink::TestMode::Normal);
   HMETAFILE mf = f.Close();
   f.mf = 0;
@@ -291,7 +293,7 @@ TEST(PlotLine, ShortStyledLinesOfABitmapExportKeepEveryPixel) {
     f.g.m_nExportRasterHeight = h;
     f.g.m_pMetaDC = &f.dc;  // an export build draws into one DC
     zu::plot::LineSink::SetTestMode(mode);
-    f.g.PlotLine(0, 0, FALSE);
+    zu::plot::PlotLine(zu::plot::PlotContext(f.g, 0), 0, FALSE);
     zu::plot::LineSink::SetTestMode(Mode::Normal);
     f.g.m_pMetaDC = nullptr;
     HMETAFILE mf = f.Close();
@@ -323,5 +325,82 @@ TEST(PlotLine, ShortStyledLinesOfABitmapExportKeepEveryPixel) {
       DeleteMetaFile(styled);
       DeleteMetaFile(drawn);
     }
+  }
+}
+
+// Dense lines are summed up column by column in blocks, and styled lines placed straight from
+// the data; gathered point by point and drawn by the general loop they must give the same
+// records, byte for byte, over data orders, point lists, densities, steps, missing values,
+// excursions beyond the clamp, styled lines and the short styled lines of a bitmap export.
+TEST(PlotLine, ColumnsInBlocksRecordWhatPointByPointRecords) {
+  using Mode = zu::plot::LineSink::TestMode;
+  struct Variant {
+    int n;
+    bool step, pointMajor, listed, exported;
+    int lineType;
+    int missing = 2;  // 2: markers, NaN and excursions; 1: markers only; 0: none
+  };
+  const Variant variants[] = {
+      {60000, false, false, false, false, 0}, {60000, true, false, false, false, 0},
+      {60000, false, true, false, false, 0},  {50000, true, true, true, false, 0},
+      {3000, false, false, false, false, 0},   {3000, true, false, true, false, 0},
+      {500, false, false, false, false, 0},    {7, true, true, false, false, 0},
+      {60000, false, false, false, true, 1},   {60000, true, true, false, true, 3},
+      {60000, false, false, false, true, 2, 0}, {60000, true, true, false, true, 4, 1},
+      // Styled lines of the screen image: each moving point as its own line.
+      {3000, true, false, false, false, 2},    {60000, false, true, true, false, 4},
+  };
+  auto draw = [](const Variant& v, Mode mode) {
+    PlotFixture f(kObjectGraph, 2, v.n);
+    f.Scale(1, v.n, -100, 600);
+    f.g.m_nDataOrder = v.pointMajor ? 0 : 1;
+    f.g.m_naSubsetLineTypes.SetAtGrow(0, static_cast<UINT>(v.lineType));
+    f.g.m_naSubsetLineTypes.SetAtGrow(1, 0u);
+    std::mt19937 rng(static_cast<unsigned>(v.n) + v.step + 2u * v.pointMajor);
+    std::normal_distribution<float> step(0.0f, 0.3f);
+    for (int s = 0; s < 2; ++s) {
+      float y = 250;
+      for (int q = 0; q < v.n; ++q) {
+        const unsigned r = rng() % 1000;
+        const float value = v.missing > 0 && r < 3   ? 0.0f
+                            : v.missing > 1 && r < 5 ? NAN
+                            : v.missing > 1 && r < 6 ? 5000.0f
+                                                     : (y += step(rng));
+        f.g.m_faYData.SetAt(v.pointMajor ? s + 2 * q : s * v.n + q, value);
+      }
+    }
+    NCUIntArray list;
+    if (v.listed) {
+      // Every point but a few, as a page or a chosen list leaves them.
+      for (int q = 0; q < v.n; ++q)
+        if (q % 97 != 5) list.Add(static_cast<UINT>(q));
+      f.g.m_pPointsToGraph = &list;
+    } else {
+      f.g.m_naPointIndex.SetIdentity(v.n);
+    }
+    if (v.exported) {
+      f.g.m_bToMetafile = 1;
+      f.g.m_nImageWidth = f.g.m_nImageHeight = 5000;
+      f.g.m_nExportRasterWidth = 1600;
+      f.g.m_nExportRasterHeight = 1200;
+      f.g.m_pMetaDC = &f.dc;
+    }
+    zu::plot::LineSink::SetTestMode(mode);
+    zu::plot::PlotLine(zu::plot::PlotContext(f.g, 0), 0, v.step);
+    zu::plot::LineSink::SetTestMode(Mode::Normal);
+    f.g.m_pMetaDC = nullptr;
+    f.g.m_pPointsToGraph = &f.g.m_naPointIndex;
+    HMETAFILE mf = f.Close();
+    std::vector<BYTE> bytes(GetMetaFileBitsEx(mf, 0, nullptr));
+    GetMetaFileBitsEx(mf, static_cast<UINT>(bytes.size()), bytes.data());
+    return bytes;
+  };
+  for (const Variant& v : variants) {
+    const std::vector<BYTE> blocks = draw(v, Mode::Normal), points = draw(v, Mode::PointByPoint);
+    EXPECT_EQ(blocks, points) << v.n << " points" << (v.step ? ", steps" : "") << (v.pointMajor ? ", point-major" : "")
+                              << (v.listed ? ", listed" : "") << (v.exported ? ", exported" : "");
+    EXPECT_GT(blocks.size(), 100u);
+    // Without excursions the styled lines of the export are short, and thinned.
+    if (v.exported && v.missing < 2) EXPECT_LT(blocks.size(), draw(v, Mode::Direct).size() / 4) << v.lineType;
   }
 }

@@ -380,6 +380,50 @@ BOOL LineTo(HDC hdc, int x, int y) {
   });
 }
 
+namespace zu::gdi {
+
+void LineTos(HDC hdc, const POINT* pts, size_t n) {
+  DC* dc = n ? Guard<DC*>(nullptr, [&] { return GetDCPtr(hdc); }) : nullptr;
+  if (!dc) return;
+  size_t k = 0;
+  cairo_surface_t* s = dc->sink ? nullptr : dc->Raster();
+  RECT clip;
+  const PenInfo pen = s ? PenOf(*dc) : PenInfo{};
+  if (s && CopiesOntoSurface(*dc, s, clip) && (pen.null || pen.width <= 1)) {
+    // One-pixel lines straight onto the surface, each starting its style afresh as a LineTo
+    // does; the start of each is where the one before ended.
+    const uint32_t colour = pen.null ? 0 : ToPixel(dc->st.pen->pen.lopnColor), gap = ToPixel(dc->st.bkColor);
+    if (!pen.null) cairo_surface_flush(s);
+    auto* data = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s));
+    const int stride = cairo_image_surface_get_stride(s) / 4;
+    POINT ends[2] = {Dev(*dc, dc->st.cur.x, dc->st.cur.y), {}};
+    for (; k < n; ++k) {
+      dc->st.cur = pts[k];
+      ends[1] = Dev(*dc, pts[k].x, pts[k].y);
+      if (!pen.null) {
+        LineStyle ls;
+        ls.style = pen.style;
+        ls.opaqueGaps = dc->st.bkMode == OPAQUE;
+        CosmeticLinesOnSurface(data, stride, clip, ends, 2, ls, colour, gap);
+      }
+      ends[0] = ends[1];
+    }
+    if (!pen.null) cairo_surface_mark_dirty(s);
+    return;
+  }
+  if (dc->sink) {
+    // A recording DC: each line recorded as LineTo records it.
+    for (; k < n; ++k) {
+      dc->st.cur = pts[k];
+      Guard<BOOL>(FALSE, [&] { return dc->sink->LineTo(pts[k].x, pts[k].y); });
+    }
+    return;
+  }
+  for (; k < n; ++k) ::LineTo(hdc, pts[k].x, pts[k].y);
+}
+
+}  // namespace zu::gdi
+
 BOOL Polyline(HDC hdc, const POINT* pts, int n) {
   return Guard<BOOL>(FALSE, [&]() -> BOOL {
     DC* dc = GetDCPtr(hdc);

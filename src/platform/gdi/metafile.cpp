@@ -63,6 +63,12 @@ class Player {
   }
 
   void Play(const m::RecordView& r);
+  // Draws the lines held back; called before any other record and at the end.
+  void FlushLines() {
+    if (lines_.empty()) return;
+    LineTos(hdc_, lines_.data(), lines_.size());
+    lines_.clear();
+  }
 
  private:
   // Puts a new object into the lowest free slot (the table grows when a stream understates
@@ -97,6 +103,7 @@ class Player {
 
   HDC hdc_;
   std::vector<HGDIOBJ> table_;
+  std::vector<POINT> lines_;  // LineTo ends held back
   std::vector<bool> used_;
   HGDIOBJ pen_ = 0, brush_ = 0, font_ = 0, palette_ = 0;
 };
@@ -186,6 +193,12 @@ void Player::Dib(const m::RecordView& r, std::size_t word, int x, int y, int w, 
 
 void Player::Play(const m::RecordView& r) {
   HDC dc = hdc_;
+  // A run of lines is drawn in one go (a line per point, as each record draws it).
+  if (r.function == m::META_LINETO) {
+    if (r.Has(2)) lines_.push_back(POINT{r.S(1), r.S(0)});
+    return;
+  }
+  FlushLines();
   switch (r.function) {
     case m::META_SETBKCOLOR: if (r.Has(2)) ::SetBkColor(dc, r.D(0)); break;
     case m::META_SETBKMODE: if (r.Has(1)) ::SetBkMode(dc, r.W(0)); break;
@@ -315,7 +328,6 @@ void Player::Play(const m::RecordView& r) {
 
     // Drawing.
     case m::META_MOVETO: if (r.Has(2)) ::MoveToEx(dc, r.S(1), r.S(0), nullptr); break;
-    case m::META_LINETO: if (r.Has(2)) ::LineTo(dc, r.S(1), r.S(0)); break;
     case m::META_POLYLINE:
     case m::META_POLYGON: {
       if (!r.Has(1)) break;
@@ -496,10 +508,12 @@ BOOL PlayMetaFile(HDC hdc, HMETAFILE hmf) {
     if (!zu::gdi::wmf::ReadHeader(bits.data(), bits.size(), &h)) return FALSE;
     Player player(hdc, h);
     player.Begin();
-    return zu::gdi::wmf::ForEachRecord(bits.data(), bits.size(), [&](const zu::gdi::wmf::RecordView& r) {
+    const bool whole = zu::gdi::wmf::ForEachRecord(bits.data(), bits.size(), [&](const zu::gdi::wmf::RecordView& r) {
       if (r.function != zu::gdi::wmf::META_EOF) player.Play(r);
       return true;
-    }) ? TRUE : FALSE;
+    });
+    player.FlushLines();
+    return whole ? TRUE : FALSE;
   } catch (...) {
     return FALSE;
   }

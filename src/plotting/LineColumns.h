@@ -1,0 +1,58 @@
+// The columns of a dense line: a Graph's points j = 1 … n at x0 + j · xScale, their Y values
+// on a linear axis, each point's logical position clamped and truncated as ClampCoord does.
+// Points sharing one logical x form a column, which the thinned line needs only as its first,
+// lowest, highest and last y. These steps find the columns and sum them up in blocks the
+// compiler can vectorize, so that a line of millions of points costs about one read of them.
+#pragma once
+
+#include <cstddef>
+
+namespace zu::plot {
+
+// Where a point's Y lands: ClampCoord(bottom - (y - yMin) · yScale, lo, hi), with the point
+// left out when y is the missing-value marker or not finite.
+struct YToLogical {
+  double bottom = 0.0;
+  double yMin = 0.0;
+  double yScale = 1.0;
+  float lo = 0.0f, hi = 0.0f;
+  double nullY = 0.0;
+  // Whether the block steps give ClampCoord's answers (bottom, yMin and yScale finite, so no
+  // position is NaN); otherwise points go one by one.
+  bool Vectorizable() const;
+};
+
+// The logical x of point j (1-based): ClampCoord(x0 + j · xScale, lo, hi).
+struct XToLogical {
+  double x0 = 0.0;
+  double xScale = 1.0;
+  float lo = 0.0f, hi = 0.0f;
+  int At(long long j) const;
+};
+
+// The last point of the column that point j starts, among points j … n: x is monotone in j,
+// so the column is found by doubling steps and halving.
+long long ColumnEnd(const XToLogical& x, long long j, long long n);
+
+// One column's points with a position, in order of j.
+struct ColumnSummary {
+  long long points = 0;  // points with a position; the others are left out
+  long long firstJ = 0, lastJ = 0;
+  int firstY = 0, lastY = 0;
+  int minY = 0, maxY = 0;
+  long long minJ = 0, maxJ = 0;  // the first point at the lowest and the highest y
+  // The largest |Δy| between neighbours, valid only when no point of the column was left out
+  // (and jumps were asked for).
+  unsigned maxJump = 0;
+  bool leftOut = false;
+};
+
+// Adds the points j0 … j0 + m - 1 with Y values y[0 … m - 1] to the column sum (which may
+// already hold earlier points of the same column). ys receives each point's logical y (m
+// entries; entries of points left out are unspecified), valid each point's 1 or 0. jumps
+// sums up maxJump too; pointwise takes the points one by one (the form the block step is
+// tested against).
+void AddToColumn(const float* y, size_t m, long long j0, const YToLogical& map, int* ys, int* valid,
+                 ColumnSummary& sum, bool jumps = true, bool pointwise = false);
+
+}  // namespace zu::plot
