@@ -100,29 +100,8 @@ void RBaseEnt::ReleaseHandles() {
   }
   // The caches hold nothing between drawing passes; a pass cut short by an exception may
   // still have left them, and they are freed rather than leaked.
-  if (m_pPenCache) {
-    for (int i = 0; i < m_nPenCacheCount; ++i)
-      if (m_pPenCache[i].pen) DeleteObject(m_pPenCache[i].pen);
-    delete[] m_pPenCache;
-    m_pPenCache = nullptr;
-  }
-  m_nPenCacheCount = 0;
-  if (m_pBrushCache) {
-    for (int i = 0; i < m_nBrushCacheCount; ++i)
-      if (m_pBrushCache[i].brush) DeleteObject(m_pBrushCache[i].brush);
-    delete[] m_pBrushCache;
-    m_pBrushCache = nullptr;
-  }
-  m_nBrushCacheCount = 0;
-  for (HGLOBAL* block : {&m_hTextExport, &m_hTextExport2}) {
-    if (*block) {
-      GlobalUnlock(*block);
-      GlobalFree(*block);
-    }
-    *block = 0;
-  }
-  m_pTextExport = nullptr;
-  m_pTextExportOffsets = nullptr;
+  FreeGdiCache();
+  ReleaseExportTextPool();
 }
 
 void RBaseEnt::DrawCursor(HDC, int) {}

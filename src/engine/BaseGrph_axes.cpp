@@ -565,7 +565,7 @@ void BaseGrph::DrawLogYAxis(int k, int pass, BOOL right) {
   DrawBandSeparator(dc, k, pass);
 }
 
-void BaseGrph::DrawAxes(int pass) {
+void BaseGrph::DrawViewYAxes(int pass) {
   const int views = ViewAxisCount();
   for (int k = 0; k < views; ++k) {
     if (m_bYAxisInView[k]) {
@@ -577,6 +577,10 @@ void BaseGrph::DrawAxes(int pass) {
       else DrawYAxis(k, pass, TRUE);
     }
   }
+}
+
+void BaseGrph::DrawAxes(int pass) {
+  DrawViewYAxes(pass);
   // The date mode turns the date axis on for both types; the SGraph day window is separate.
   const bool dateAxis = m_nDateTimeMode && m_nXAxisTickLabels < 4;
   if (dateAxis) DrawDateXAxis(pass);

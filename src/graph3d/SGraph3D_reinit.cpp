@@ -307,11 +307,7 @@ BOOL SGraph3D::OnPopupCommand(UINT id) {
     m_nShowAnnotations = m_nShowAnnotationsInUse;
     m_nUseCustomSettings = 0;
   }
-  m_nCustomized = 1;
-  ReinitializeCustoms();
-  ResetImage(kResetTotal, 0, 0);
-  InvalidateView();
-  Notify(ZUWN_POPUPCOMMAND);
+  FinishPopupCommand(ZUWN_POPUPCOMMAND);
   return TRUE;
 }
 
