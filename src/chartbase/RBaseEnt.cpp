@@ -142,6 +142,15 @@ BOOL RBaseEnt::InitDefaults() {
   return TRUE;
 }
 
+BOOL RBaseEnt::ReinitializeBase() {
+  try {
+    if (RBaseEnt::Reinitialize()) return TRUE;
+  } catch (...) {
+  }
+  m_bNeedLayout = 0;
+  return FALSE;
+}
+
 BOOL RBaseEnt::Reinitialize() {
   if (m_nDataShadows != 0 && m_nDataShadows != 2) m_nDataShadows = 1;
   if (m_nCustomDataShadows != 0 && m_nCustomDataShadows != 2) m_nCustomDataShadows = 1;

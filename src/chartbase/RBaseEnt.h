@@ -67,6 +67,9 @@ class RBaseEnt : public CWnd {
   virtual void FindLongestValueText();
   virtual BOOL InitDefaults();
   virtual BOOL Reinitialize();
+  // RBaseEnt::Reinitialize for a type's own: a failure or an exception leaves the object
+  // without a layout and answers FALSE.
+  BOOL ReinitializeBase();
   virtual BOOL ReinitializeCustoms();
   virtual void SerializeObject(CArchive& ar, BOOL partial);
   // The twelve customization-page switches, a run every type's stream part carries.
@@ -383,6 +386,8 @@ class RBaseEnt : public CWnd {
   // Whether popup holds sub as one of its submenus.
   static bool MenuHoldsSubmenu(HMENU popup, HMENU sub);
   void AppendPopupTail(HMENU popup);
+  // The head every type's popup menu starts with: viewing style, font size and precision.
+  void AppendStyleSubmenus(HMENU popup);
   void FinishPopupCommand(UINT notification);
   // A popup command picking value for a setting: false when it is already in effect, else the
   // host value (while the host's values are customized) or the value in effect takes it.

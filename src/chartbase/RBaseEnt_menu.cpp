@@ -111,6 +111,12 @@ bool RBaseEnt::MenuHoldsSubmenu(HMENU popup, HMENU sub) {
   return false;
 }
 
+void RBaseEnt::AppendStyleSubmenus(HMENU popup) {
+  AppendPopupSubmenu(popup, m_hViewingStyleMenu, 62011);
+  AppendPopupSubmenu(popup, m_hFontSizeMenu, 62012);
+  AppendPopupSubmenu(popup, m_hPrecisionMenu, 62013);
+}
+
 void RBaseEnt::AppendPopupTail(HMENU popup) {
   ::AppendMenu(popup, MF_SEPARATOR, 0, nullptr);
   if (m_nAllowMaximize) AppendPopupItem(popup, 62047, ZUMC_MAXIMIZE);

@@ -25,6 +25,15 @@ void AppendShadowsAndGrid(BaseGrph& g, HMENU popup, HMENU grid) {
   AppendItem(popup, 62039, ZUMC_GRIDINFRONT);
 }
 
+void KeepMenuSettingsAsCustom(BaseGrph& g) {
+  g.m_nCustomGridLines = g.m_nGridLinesInUse;
+  g.m_nCustomGridInFront = g.m_nGridInFrontInUse;
+  g.m_nCustomIncludeDataLabels = g.m_nIncludeDataLabelsInUse;
+  g.m_nCustomComparisonsAsNormal = g.m_nComparisonsAsNormalInUse;
+  g.m_nCustomMarkDataPoints = g.m_nMarkDataPointsInUse;
+  g.m_nCustomShowAnnotations = g.m_nShowAnnotationsInUse;
+}
+
 UINT HighLowTextId(int style) {
   switch (style) {
     case 1:
@@ -64,12 +73,6 @@ HMENU MakeGridMenu() {
   AppendItem(m, 62001, ZUMC_GRIDX);
   AppendItem(m, 62002, ZUMC_GRIDNONE);
   return m;
-}
-
-void AppendStyleHead(BaseGrph& g, HMENU popup) {
-  RBaseEnt::AppendPopupSubmenu(popup, g.m_hViewingStyleMenu, 62011);
-  RBaseEnt::AppendPopupSubmenu(popup, g.m_hFontSizeMenu, 62012);
-  RBaseEnt::AppendPopupSubmenu(popup, g.m_hPrecisionMenu, 62013);
 }
 
 void AppendMarkItems(BaseGrph& g, HMENU popup) {

@@ -1,4 +1,4 @@
-// Shared pieces of the Graph and SGraph popup menus.
+// Shared pieces of the graph types' popup menus.
 #pragma once
 
 #include <string>
@@ -15,6 +15,9 @@ void AppendMethodItem(HMENU method, bool allowed, UINT textId, int code);
 void AppendMethodTail(BaseGrph& g, HMENU popup, HMENU method);
 // The data-shadows and grid submenus and the grid-in-front item.
 void AppendShadowsAndGrid(BaseGrph& g, HMENU popup, HMENU grid);
+// The end user's copies of the grid, data-label, comparison, mark and annotation settings a
+// popup command leaves in effect (the plotting methods are each type's own).
+void KeepMenuSettingsAsCustom(BaseGrph& g);
 // Name of the high/low item after the first axis's high/low style.
 UINT HighLowTextId(int style);
 // Unchecks every item of a submenu.
@@ -25,8 +28,6 @@ void CheckValue(HMENU menu, UINT first, int value);
 void ResizeData(NCFloatArray& f, NCDoubleArray& d, bool useDouble, long long n);
 // The grid submenu: both, Y, X, none.
 HMENU MakeGridMenu();
-// The head of the popup menu: viewing style, font size and precision submenus.
-void AppendStyleHead(BaseGrph& g, HMENU popup);
 // Comparison subsets as normal, mark data points, annotations and undo zoom, as allowed.
 void AppendMarkItems(BaseGrph& g, HMENU popup);
 // Check marks of the items both types share: plotting method, grid, grid in front, the mark

@@ -73,9 +73,7 @@ void Graph::DrawHorzPointAxis(int pass) {
     oldFont = dc->SelectObject(&font);
   }
   CPen pen;
-  MakeGridPen(&pen);
-  CPen* oldPen = dc->SelectObject(&pen);
-  dc->SetBkMode(TRANSPARENT);
+  CPen* oldPen = SelectAxisGridPen(dc, &pen);
 
   const double major = m_dXTickMajor100 / 100.0;
   const std::vector<zu::charts::HorzTick> ticks =
@@ -174,9 +172,7 @@ void Graph::DrawHorzValueAxis(int pass, BOOL right) {
     oldFont = dc->SelectObject(&font);
   }
   CPen pen;
-  MakeGridPen(&pen);
-  CPen* oldPen = dc->SelectObject(&pen);
-  dc->SetBkMode(TRANSPARENT);
+  CPen* oldPen = SelectAxisGridPen(dc, &pen);
   if (m_nAxisHotSpots)
     m_aTableHotSpots.Add(plot.left, edge - m_nFontHeight / 2, plot.right, edge + m_nFontHeight / 2, ZUHS_YAXIS, 0,
                          right ? 1 : 0);

@@ -33,7 +33,7 @@ BOOL Graph::Reinitialize() {
   }
 
   m_hPopupMenu = ::CreatePopupMenu();
-  AppendStyleHead(*this, m_hPopupMenu);
+  AppendStyleSubmenus(m_hPopupMenu);
   if (HasMethodMenu()) {
     HMENU m = m_hPlotMethodMenu = ::CreatePopupMenu();
     auto item = [m](bool allowed, UINT text, int code) { AppendMethodItem(m, allowed, text, code); };

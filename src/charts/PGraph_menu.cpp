@@ -2,6 +2,7 @@
 #include <zodorodu_host.h>
 
 
+#include "charts/GraphMenus.h"
 #include "charts/PGraph.h"
 
 namespace {
@@ -50,9 +51,7 @@ BOOL PGraph::Reinitialize() {
   for (UINT i = 0; i < 4; ++i) AppendPopupItem(m_hGridMenu, gridTexts[i], ZUMC_GRIDBOTH + i);
 
   m_hPopupMenu = CreatePopupMenu();
-  AppendPopupSubmenu(m_hPopupMenu, m_hViewingStyleMenu, 62011);
-  AppendPopupSubmenu(m_hPopupMenu, m_hFontSizeMenu, 62012);
-  AppendPopupSubmenu(m_hPopupMenu, m_hPrecisionMenu, 62013);
+  AppendStyleSubmenus(m_hPopupMenu);
   if (Mode() != 2) {
     if (m_nAllowPlotCustomization) {
       m_hPlotMethodMenu = CreatePopupMenu();
@@ -133,12 +132,7 @@ BOOL PGraph::OnPopupCommand(UINT id) {
   } else {
     m_nCustomPlottingMethod[0] = m_nPlottingMethodInUse[0];
     m_nCustomComparisonPlottingMethod[0] = m_nComparisonPlottingMethodInUse[0];
-    m_nCustomGridLines = m_nGridLinesInUse;
-    m_nCustomGridInFront = m_nGridInFrontInUse;
-    m_nCustomIncludeDataLabels = m_nIncludeDataLabelsInUse;
-    m_nCustomComparisonsAsNormal = m_nComparisonsAsNormalInUse;
-    m_nCustomMarkDataPoints = m_nMarkDataPointsInUse;
-    m_nCustomShowAnnotations = m_nShowAnnotationsInUse;
+    zu::charts::KeepMenuSettingsAsCustom(*this);
     m_nCustomReservedSetting = m_nAnnotationStyleInUse;
     if (!m_nUseCustomSettings) m_naCustomRandomSubsetsToGraph.Copy(m_naRandomSubsetsToGraph);
     m_nUseCustomSettings = 1;

@@ -52,15 +52,7 @@ BOOL PieChart::Reinitialize() {
       m_faXData.SetSize(static_cast<int>(cells));
       for (int i = old; i < cells; ++i) m_faXData.SetAt(i, 0.0f);
     }
-    try {
-      if (!RBaseEnt::Reinitialize()) {
-        m_bNeedLayout = 0;
-        return FALSE;
-      }
-    } catch (...) {
-      m_bNeedLayout = 0;
-      return FALSE;
-    }
+    if (!ReinitializeBase()) return FALSE;
     if (m_nSliceHotSpots) m_nPointHotSpots = 1;
     if (m_nSubsets > 1) {
       m_bSubsetScrolling = 1;
@@ -99,9 +91,7 @@ BOOL PieChart::Reinitialize() {
       for (UINT i = 0; i < 6; ++i)
         AppendPopupItem(m_hGroupPercentMenu, 62072 + i, ZUMC_GROUPPERCENT + i);
       m_hPopupMenu = CreatePopupMenu();
-      AppendPopupSubmenu(m_hPopupMenu, m_hViewingStyleMenu, 62011);
-      AppendPopupSubmenu(m_hPopupMenu, m_hFontSizeMenu, 62012);
-      AppendPopupSubmenu(m_hPopupMenu, m_hPrecisionMenu, 62013);
+      AppendStyleSubmenus(m_hPopupMenu);
       AppendPopupSubmenu(m_hPopupMenu, m_hDataShadowsMenu, 62037);
       AppendPopupSubmenu(m_hPopupMenu, m_hDataLabelTypeMenu, 62078);
       AppendPopupSubmenu(m_hPopupMenu, m_hGroupPercentMenu, 62079);

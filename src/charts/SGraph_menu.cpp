@@ -41,7 +41,7 @@ BOOL SGraph::Reinitialize() {
   m_hGridMenu = MakeGridMenu();
 
   m_hPopupMenu = ::CreatePopupMenu();
-  AppendStyleHead(*this, m_hPopupMenu);
+  AppendStyleSubmenus(m_hPopupMenu);
   if (HasMethodMenu()) {
     HMENU m = m_hPlotMethodMenu = ::CreatePopupMenu();
     auto item = [m](bool allowed, UINT text, int code) { AppendMethodItem(m, allowed, text, code); };
@@ -114,12 +114,7 @@ BOOL SGraph::OnPopupCommand(UINT id) {
       m_nCustomPlottingMethod[a] = m_nPlottingMethodInUse[a];
       m_nCustomComparisonPlottingMethod[a] = m_nComparisonPlottingMethodInUse[a];
     }
-    m_nCustomGridLines = m_nGridLinesInUse;
-    m_nCustomGridInFront = m_nGridInFrontInUse;
-    m_nCustomIncludeDataLabels = m_nIncludeDataLabelsInUse;
-    m_nCustomComparisonsAsNormal = m_nComparisonsAsNormalInUse;
-    m_nCustomMarkDataPoints = m_nMarkDataPointsInUse;
-    m_nCustomShowAnnotations = m_nShowAnnotationsInUse;
+    KeepMenuSettingsAsCustom(*this);
     m_nUseCustomSettings = 1;
     m_nCustomSettingsSaved = 1;
   }

@@ -49,6 +49,9 @@ class BaseGrph : public RBaseEnt {
   virtual void StepDateByUnit(int unit, double* serial, ZUDateTime* date);
   // The axis label font of height fh and width fw, turned by escapement (tenths of a degree).
   void CreateLabelFont(CFont* font, int fh, int fw, int escapement);
+  // The grid pen made into pen and selected into dc, with transparent text behind it; answers
+  // the pen it replaced.
+  CPen* SelectAxisGridPen(CDC* dc, CPen* pen);
   // Steps of the date/time X axis both types draw. While a DateAxisTimeFormat lives (active),
   // times read as 24-hour text with lower-case day halves; the time format is put back.
   struct DateAxisTimeFormat {

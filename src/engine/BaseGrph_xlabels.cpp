@@ -1,6 +1,6 @@
-// Axis label steps the graph types share: the label font, and for the date/time X axis the
-// label time format, the font, hot spot and grid pen, the major tick, the label and the
-// captions of the first label.
+// Axis label steps the graph types share: the label font, the grid pen, and for the
+// date/time X axis the label time format, the font, hot spot and grid pen, the major tick,
+// the label and the captions of the first label.
 #include <zodorodu_host.h>
 
 #include <algorithm>
@@ -60,6 +60,13 @@ void BaseGrph::CreateLabelFont(CFont* font, int fh, int fw, int escapement) {
                    m_szLabelFontInUse);
 }
 
+CPen* BaseGrph::SelectAxisGridPen(CDC* dc, CPen* pen) {
+  MakeGridPen(pen);
+  CPen* old = dc->SelectObject(pen);
+  dc->SetBkMode(TRANSPARENT);
+  return old;
+}
+
 BaseGrph::DateAxisTimeFormat::DateAxisTimeFormat(BaseGrph& graph, bool active)
     : g(graph), saved(graph.m_nTimeFormat), on(active) {
   if (!on) return;
@@ -87,9 +94,7 @@ void BaseGrph::DrawWithDateAxisObjects(CDC* dc, int pass, const DateAxisText& t,
     m_aTableHotSpots.Add(plot.left, plot.bottom - m_nFontHeight / 2, plot.right, plot.bottom + m_nFontHeight / 2,
                          ZUHS_XAXIS, 0, 0);
   CPen pen;
-  MakeGridPen(&pen);
-  CPen* oldPen = dc->SelectObject(&pen);
-  dc->SetBkMode(TRANSPARENT);
+  CPen* oldPen = SelectAxisGridPen(dc, &pen);
   draw();
   dc->SelectObject(oldPen);
   if (oldFont) dc->SelectObject(oldFont);

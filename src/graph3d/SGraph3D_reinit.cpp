@@ -109,10 +109,7 @@ BOOL SGraph3D::Reinitialize() {
     m_naComparisonSubsetList.RemoveAll();
     if (m_nComparisonSubsets > 0 && m_nComparisonSubsets <= m_nSubsets)
       for (int s = m_nSubsets - m_nComparisonSubsets; s < m_nSubsets; ++s) m_naComparisonSubsetList.Add(static_cast<UINT>(s));
-    if (!RBaseEnt::Reinitialize()) {
-      m_bNeedLayout = 0;
-      return FALSE;
-    }
+    if (!ReinitializeBase()) return FALSE;
   } catch (...) {
     m_bNeedLayout = 0;
     return FALSE;
