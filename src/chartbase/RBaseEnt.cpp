@@ -28,18 +28,6 @@ constexpr COLORREF kSubsetColors[16] = {0x008000, 0x800000, 0x000080, 0x800080, 
 
 constexpr COLORREF kSubsetShadeGroup[4] = {0xFFFFFF, 0xC0C0C0, 0x808080, 0x000000};
 
-// A pen or brush cache freed with the objects it holds.
-template <class Entry, class Handle>
-void FreeCache(Entry*& cache, int& count, Handle Entry::*handle) {
-  if (cache) {
-    for (int i = 0; i < count; ++i)
-      if (cache[i].*handle) DeleteObject(cache[i].*handle);
-    delete[] cache;
-    cache = nullptr;
-  }
-  count = 0;
-}
-
 // A popup menu of string items; texts come from the resource module's string table unless
 // given literally.
 struct MenuItem {
@@ -112,17 +100,8 @@ void RBaseEnt::ReleaseHandles() {
   }
   // The caches hold nothing between drawing passes; a pass cut short by an exception may
   // still have left them, and they are freed rather than leaked.
-  FreeCache(m_pPenCache, m_nPenCacheCount, &PenCacheEntry::pen);
-  FreeCache(m_pBrushCache, m_nBrushCacheCount, &BrushCacheEntry::brush);
-  for (HGLOBAL* block : {&m_hTextExport, &m_hTextExport2}) {
-    if (*block) {
-      GlobalUnlock(*block);
-      GlobalFree(*block);
-    }
-    *block = 0;
-  }
-  m_pTextExport = nullptr;
-  m_pTextExportOffsets = nullptr;
+  FreeGdiCache();
+  ReleaseExportTextPool();
 }
 
 void RBaseEnt::DrawCursor(HDC, int) {}
@@ -156,6 +135,15 @@ BOOL RBaseEnt::InitDefaults() {
   // the first reinitialization of its customs, and draws with them.
   RBaseEnt::ReinitializeCustoms();
   return TRUE;
+}
+
+BOOL RBaseEnt::ReinitializeBase() {
+  try {
+    if (RBaseEnt::Reinitialize()) return TRUE;
+  } catch (...) {
+  }
+  m_bNeedLayout = 0;
+  return FALSE;
 }
 
 BOOL RBaseEnt::Reinitialize() {

@@ -67,10 +67,17 @@ class RBaseEnt : public CWnd {
   virtual void FindLongestValueText();
   virtual BOOL InitDefaults();
   virtual BOOL Reinitialize();
+  // RBaseEnt::Reinitialize for a type's own: a failure or an exception leaves the object
+  // without a layout and answers FALSE.
+  BOOL ReinitializeBase();
   virtual BOOL ReinitializeCustoms();
   virtual void SerializeObject(CArchive& ar, BOOL partial);
   // The twelve customization-page switches, a run every type's stream part carries.
   void SerializePageSwitches(CArchive& ar);
+  // Runs several types' stream parts carry: the memory-bitmap switch with the cursor and its
+  // three handles, and the host-values, help switch and help file.
+  void SerializeCursorRun(CArchive& ar);
+  void SerializeHelpRun(CArchive& ar);
   virtual BOOL ExportText(BOOL toFile, LPCSTR fileName);
   virtual BOOL GetPromptText(CPoint* point, char* text);
   virtual void MoveCursor(int action);
@@ -368,6 +375,27 @@ class RBaseEnt : public CWnd {
   HMENU m_hPrecisionMenu = 0;
   HMENU m_hDataShadowsMenu = 0;
   CPointInfoMenu m_menuPointInfo;
+  // Steps every chart type's popup menu takes: a string-table text cut to the 80 characters
+  // a menu item holds, an item with such a text, a submenu (nothing without menu or submenu),
+  // the tail of separator, maximize, customization, export and help as allowed, and the end
+  // of a command that changed the values in effect: customized, the settings and the image
+  // rebuilt, the view repainted and the parent told with notification.
+  static std::string PopupMenuText(UINT textId);
+  static void AppendPopupItem(HMENU menu, UINT textId, UINT command);
+  static void AppendPopupSubmenu(HMENU menu, HMENU sub, UINT textId);
+  // Whether popup holds sub as one of its submenus.
+  static bool MenuHoldsSubmenu(HMENU popup, HMENU sub);
+  void AppendPopupTail(HMENU popup);
+  // The head every type's popup menu starts with: viewing style, font size and precision.
+  void AppendStyleSubmenus(HMENU popup);
+  void FinishPopupCommand(UINT notification);
+  // A popup command picking value for a setting: false when it is already in effect, else the
+  // host value (while the host's values are customized) or the value in effect takes it.
+  static bool PickMenuValue(bool host, int value, int& hostField, int& inUseField) {
+    if (value == inUseField) return false;
+    (host ? hostField : inUseField) = value;
+    return true;
+  }
 
   CString m_szHelpFile;
 
@@ -513,6 +541,37 @@ class RBaseEnt : public CWnd {
   // After a build cut short: its recordings and layout DC go, the caches are freed and the
   // export flag cleared; the image it was to replace stays.
   void AbandonImage();
+  // The checks of a chart type's build once the object is reinitialized: the image is no
+  // longer stale; without a layout it is released and marked changed, and false answered.
+  bool ImageHasLayout() {
+    m_bImageStale = 0;
+    if (m_bNeedLayout) return true;
+    m_nImageChanged = 1;
+    ReleaseImage();
+    return false;
+  }
+  // A reset action ResetImage knows, else a total reset.
+  static int KnownResetAction(int action) {
+    const bool known = action == kResetTotal || action == kResetSubsets || action == kResetPoints || action == kResetExport;
+    return known ? action : kResetTotal;
+  }
+  // A chart type's build body under the re-entry flag: a body cut short is abandoned, its image
+  // released and FALSE answered; a finished one clears the export flag.
+  template <class Body>
+  BOOL RunGuardedBuild(Body&& body) {
+    m_bBuildingImage = 1;
+    try {
+      body();
+    } catch (...) {
+      AbandonImage();
+      ReleaseImage();
+      m_bBuildingImage = 0;
+      return FALSE;
+    }
+    m_bToMetafile = 0;
+    m_bBuildingImage = 0;
+    return TRUE;
+  }
   // The DC a drawing service of the current build draws into for a layer (0 titles and
   // frame, 1 legend, 2 point labels, 3 plot area and data): m_pMetaDC in an export build.
   CDC* LayerDC(int layer) const;
@@ -587,9 +646,13 @@ class RBaseEnt : public CWnd {
   HWND ViewWnd() const;
   // Invalidates the view without erasing: the notify window gets ZUWM_INVALIDATE (lParam 0).
   void InvalidateView();
+  // Invalidates the focus frame along the client edge (the client less its 2-pixel inset).
+  void InvalidateFocusFrame();
   // Whether a record of one array lies under a logical point (copied to *found), skipping the
   // plot-area kind when skipPlotArea; the first in index order wins.
   BOOL FindHotSpot(const CHotSpotArray& spots, int lx, int ly, BOOL skipPlotArea, HOTSPOTDATA* found) const;
+  // The same from the last record back (a later record lies over an earlier one).
+  BOOL FindLastHotSpot(const CHotSpotArray& spots, int lx, int ly, HOTSPOTDATA* found) const;
   // The record of a hit: m_hsLast and its mirrors m_nHotSpotType, m_nHotSpotSubset and
   // m_nHotSpotPoint. The button handlers and ZUgethotspot clear the kind before a test.
   void SetLastHotSpot(const HOTSPOTDATA& hs);

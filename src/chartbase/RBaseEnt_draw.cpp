@@ -362,6 +362,23 @@ int64_t ColourDistance(COLORREF a, COLORREF b) {
   return d < 0 ? -d : d;
 }
 
+// The entry of a pen or brush cache that matches, searched from the newest; else -1, with the
+// entry of the nearest colour in *nearest (-1 in an empty cache).
+template <class Entry, class Match>
+int FindCacheEntry(const Entry* entries, int count, COLORREF colour, Match match, int* nearest) {
+  *nearest = -1;
+  int64_t best = 0;
+  for (int i = count - 1; i >= 0; --i) {
+    if (match(entries[i])) return i;
+    const int64_t d = ColourDistance(entries[i].colour, colour);
+    if (*nearest < 0 || d < best) {
+      *nearest = i;
+      best = d;
+    }
+  }
+  return -1;
+}
+
 }  // namespace
 
 HPEN RBaseEnt::SelectCachedPen(CDC* dc, int style, int width, COLORREF colour) {
@@ -369,18 +386,12 @@ HPEN RBaseEnt::SelectCachedPen(CDC* dc, int style, int width, COLORREF colour) {
   // next selection; opening them here keeps the pen counted and freed with the pass.
   if (!m_pPenCache) CreateGdiCache();
   int nearest = -1;
-  int64_t best = 0;
-  for (int i = m_nPenCacheCount - 1; i >= 0; --i) {
-    const PenCacheEntry& e = m_pPenCache[i];
-    if (e.style == style && e.width == width && e.colour == colour) {
-      if (dc) dc->SelectObject(e.pen);
-      return e.pen;
-    }
-    const int64_t d = ColourDistance(e.colour, colour);
-    if (nearest < 0 || d < best) {
-      nearest = i;
-      best = d;
-    }
+  const int hit = FindCacheEntry(m_pPenCache, m_nPenCacheCount, colour, [&](const PenCacheEntry& e) {
+    return e.style == style && e.width == width && e.colour == colour;
+  }, &nearest);
+  if (hit >= 0) {
+    if (dc) dc->SelectObject(m_pPenCache[hit].pen);
+    return m_pPenCache[hit].pen;
   }
   if (m_nPenCacheCount >= kGdiCacheSlots - 1 && nearest >= 0) {
     if (dc) dc->SelectObject(m_pPenCache[nearest].pen);
@@ -395,18 +406,11 @@ HPEN RBaseEnt::SelectCachedPen(CDC* dc, int style, int width, COLORREF colour) {
 HBRUSH RBaseEnt::SelectCachedBrush(CDC* dc, COLORREF colour) {
   if (!m_pBrushCache) CreateGdiCache();
   int nearest = -1;
-  int64_t best = 0;
-  for (int i = m_nBrushCacheCount - 1; i >= 0; --i) {
-    const BrushCacheEntry& e = m_pBrushCache[i];
-    if (e.colour == colour) {
-      if (dc) dc->SelectObject(e.brush);
-      return e.brush;
-    }
-    const int64_t d = ColourDistance(e.colour, colour);
-    if (nearest < 0 || d < best) {
-      nearest = i;
-      best = d;
-    }
+  const int hit = FindCacheEntry(m_pBrushCache, m_nBrushCacheCount, colour,
+                                 [&](const BrushCacheEntry& e) { return e.colour == colour; }, &nearest);
+  if (hit >= 0) {
+    if (dc) dc->SelectObject(m_pBrushCache[hit].brush);
+    return m_pBrushCache[hit].brush;
   }
   if (m_nBrushCacheCount >= kGdiCacheSlots - 1 && nearest >= 0) {
     if (dc) dc->SelectObject(m_pBrushCache[nearest].brush);

@@ -4,10 +4,12 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "chartbase/RBaseEnt.h"
 #include "chartbase/dialogfactory.h"
 #include "chartbase/launchdialogs.h"
+#include "resources/resources.h"
 
 namespace {
 
@@ -86,6 +88,53 @@ void CPointInfoMenu::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
 }
 
 // ---- Popup menu ----
+
+std::string RBaseEnt::PopupMenuText(UINT textId) {
+  std::string text = zu::resources::Text(textId);
+  if (text.size() > 80) text.resize(80);
+  return text;
+}
+
+void RBaseEnt::AppendPopupItem(HMENU menu, UINT textId, UINT command) {
+  ::AppendMenu(menu, MF_STRING, command, PopupMenuText(textId).c_str());
+}
+
+void RBaseEnt::AppendPopupSubmenu(HMENU menu, HMENU sub, UINT textId) {
+  if (menu && sub) ::AppendMenu(menu, MF_POPUP | MF_STRING, static_cast<UINT_PTR>(sub), PopupMenuText(textId).c_str());
+}
+
+bool RBaseEnt::MenuHoldsSubmenu(HMENU popup, HMENU sub) {
+  if (!popup || !sub || !::IsMenu(popup)) return false;
+  const int n = ::GetMenuItemCount(popup);
+  for (int i = 0; i < n; ++i)
+    if (::GetSubMenu(popup, i) == sub) return true;
+  return false;
+}
+
+void RBaseEnt::AppendStyleSubmenus(HMENU popup) {
+  AppendPopupSubmenu(popup, m_hViewingStyleMenu, 62011);
+  AppendPopupSubmenu(popup, m_hFontSizeMenu, 62012);
+  AppendPopupSubmenu(popup, m_hPrecisionMenu, 62013);
+}
+
+void RBaseEnt::AppendPopupTail(HMENU popup) {
+  ::AppendMenu(popup, MF_SEPARATOR, 0, nullptr);
+  if (m_nAllowMaximize) AppendPopupItem(popup, 62047, ZUMC_MAXIMIZE);
+  if (m_nAllowCustomization) AppendPopupItem(popup, 62048, ZUMC_CUSTOMIZEDIALOG);
+  if (m_nAllowExport) AppendPopupItem(popup, 62049, ZUMC_EXPORTDIALOG);
+  if (!m_nNoHelp) {
+    ::AppendMenu(popup, MF_SEPARATOR, 0, nullptr);
+    AppendPopupItem(popup, 62050, ZUMC_HELP);
+  }
+}
+
+void RBaseEnt::FinishPopupCommand(UINT notification) {
+  m_nCustomized = 1;
+  ReinitializeCustoms();
+  ResetImage(kResetTotal, 0, 0);
+  InvalidateView();
+  Notify(notification);
+}
 
 int RBaseEnt::ShowPopupMenu(int x, int y) {
   if (!m_hWnd || !IsWindow(m_hWnd) || !m_hPopupMenu || !::IsMenu(m_hPopupMenu)) return 0;

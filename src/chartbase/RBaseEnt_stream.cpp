@@ -133,6 +133,20 @@ void RBaseEnt::SerializePageSwitches(CArchive& ar) {
     Dword(ar, *page);
 }
 
+void RBaseEnt::SerializeCursorRun(CArchive& ar) {
+  Dword(ar, m_nKeepMemoryBitmap);
+  Dword(ar, m_nCursor);
+  Dword(ar, m_hZoomCursor);
+  Dword(ar, m_hNoZoomCursor);
+  Dword(ar, m_hHotSpotCursor);
+}
+
+void RBaseEnt::SerializeHelpRun(CArchive& ar) {
+  Dword(ar, m_nCustomizeHostValues);
+  Dword(ar, m_nNoHelp);
+  Text(ar, m_szHelpFile, kHelpFileLimit);
+}
+
 // Kept whole: after the header, a field list in stream order.
 void RBaseEnt::SerializeObject(CArchive& ar, BOOL partial) {
   if (ar.IsStoring()) {

@@ -119,18 +119,23 @@ BOOL RBaseEnt::FindHotSpot(const CHotSpotArray& spots, int lx, int ly, BOOL skip
   return FALSE;
 }
 
+BOOL RBaseEnt::FindLastHotSpot(const CHotSpotArray& spots, int lx, int ly, HOTSPOTDATA* found) const {
+  for (int i = static_cast<int>(spots.GetSize()) - 1; i >= 0; --i) {
+    spots.GetAt(found, i);
+    if (Contains(*found, lx, ly)) return TRUE;
+  }
+  return FALSE;
+}
+
 void RBaseEnt::HitTestHotSpot(int x, int y) {
   int lx = 0, ly = 0;
   if (!ClientToLogical(x, y, &lx, &ly)) return;
   // Titles first, from the last recorded, so that a title over a legend entry wins; then
   // subset and point labels in index order.
   HOTSPOTDATA hs{};
-  for (int i = static_cast<int>(m_aGraphHotSpots.GetSize()) - 1; i >= 0; --i) {
-    m_aGraphHotSpots.GetAt(&hs, i);
-    if (Contains(hs, lx, ly)) {
-      SetLastHotSpot(hs);
-      return;
-    }
+  if (FindLastHotSpot(m_aGraphHotSpots, lx, ly, &hs)) {
+    SetLastHotSpot(hs);
+    return;
   }
   for (const CHotSpotArray* spots : {&m_aSubsetHotSpots, &m_aPointHotSpots}) {
     if (FindHotSpot(*spots, lx, ly, FALSE, &hs)) {
@@ -284,10 +289,7 @@ void RBaseEnt::OnSize(UINT nType, int cx, int cy) {
   InvalidateView();
 }
 
-void RBaseEnt::OnSetFocus(CWnd* pOldWnd) {
-  CWnd::OnSetFocus(pOldWnd);
-  m_bHasFocus = 1;
-  // Only the frame along the edge changes: the client rectangle less its 2-pixel inset.
+void RBaseEnt::InvalidateFocusFrame() {
   RECT rc{};
   GetClientRect(&rc);
   HRGN frame = ::CreateRectRgn(0, 0, rc.right, rc.bottom);
@@ -296,20 +298,20 @@ void RBaseEnt::OnSetFocus(CWnd* pOldWnd) {
   ::InvalidateRgn(m_hWnd, frame, FALSE);
   ::DeleteObject(inner);
   ::DeleteObject(frame);
+}
+
+void RBaseEnt::OnSetFocus(CWnd* pOldWnd) {
+  CWnd::OnSetFocus(pOldWnd);
+  m_bHasFocus = 1;
+  // Only the frame along the edge changes.
+  InvalidateFocusFrame();
   Notify(ZUWN_SETFOCUS);
 }
 
 void RBaseEnt::OnKillFocus(CWnd* pNewWnd) {
   CWnd::OnKillFocus(pNewWnd);
   m_bHasFocus = 0;
-  RECT rc{};
-  GetClientRect(&rc);
-  HRGN frame = ::CreateRectRgn(0, 0, rc.right, rc.bottom);
-  HRGN inner = ::CreateRectRgn(2, 2, rc.right - 2, rc.bottom - 2);
-  ::CombineRgn(frame, frame, inner, RGN_DIFF);
-  ::InvalidateRgn(m_hWnd, frame, FALSE);
-  ::DeleteObject(inner);
-  ::DeleteObject(frame);
+  InvalidateFocusFrame();
   Notify(ZUWN_KILLFOCUS);
 }
 

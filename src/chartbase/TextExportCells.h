@@ -113,4 +113,24 @@ inline long long ExportCell(const RBaseEnt& chart, int s, int p) {
                             : s + static_cast<long long>(chart.m_nSubsets) * p;
 }
 
+// The X and Y data of a cell of (subset, point) of a graph in their float or double form (a
+// cell outside int reads as index -1).
+template <class Graph>
+void ExportXY(const Graph& chart, int s, int p, double* x, double* y) {
+  const long long cell = ExportCell(chart, s, p);
+  const int index = cell >= 0 && cell <= INT32_MAX ? static_cast<int>(cell) : -1;
+  *x = chart.m_nDoubleXData ? chart.m_daXData.GetAt(index) : chart.m_faXData.GetAt(index);
+  *y = chart.m_nDoubleYData ? chart.m_daYData.GetAt(index) : chart.m_faYData.GetAt(index);
+}
+
+// An item of two values: two items in the list style, else one "x, y".
+inline void AppendExportPair(RBaseEnt& chart, const std::string& x, const std::string& y, bool list) {
+  if (list) {
+    chart.AppendExportText(x.c_str());
+    chart.AppendExportText(y.c_str());
+  } else {
+    chart.AppendExportText((x + ", " + y).c_str());
+  }
+}
+
 }  // namespace zu::chartbase

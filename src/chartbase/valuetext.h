@@ -1,11 +1,23 @@
-// The longest-value search shared by the chart types: which cell's "%.3f" text is longest.
+// Value texts shared by the chart types: a number in a printf format, and which cell's
+// "%.3f" text is longest.
 #pragma once
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 namespace zu::chartbase {
+
+// A number in a printf format, whatever its size.
+inline std::string FormatValue(const char* format, double v) {
+  const int n = std::snprintf(nullptr, 0, format, v);
+  if (n <= 0) return std::string();
+  std::string text(static_cast<size_t>(n) + 1, '\0');
+  std::snprintf(text.data(), text.size(), format, v);
+  text.resize(static_cast<size_t>(n));
+  return text;
+}
 
 // Length of "%.3f" of a value, or -1 when the text needs more than 39 characters: such a
 // value is never the widest one.

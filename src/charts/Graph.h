@@ -2,7 +2,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "charts/GraphDates.h"
 #include "engine/BaseGrph.h"
 
 class Graph : public BaseGrph {
@@ -47,4 +49,8 @@ class Graph : public BaseGrph {
   void GraphAxisPass(int pass);
   std::string CellNumberText(double value) const;
   int PointLabelIndex(int k, int shift) const;
+  // The date rules of the graphed points' axis.
+  zu::charts::GraphDateRules DateRules() const;
+  // The dates of the graphed points; valid tells which had a finite serial.
+  std::vector<ZUDateTime> GraphedPointDates(std::vector<bool>* valid) const;
 };

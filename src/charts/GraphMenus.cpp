@@ -2,24 +2,36 @@
 
 #include <zodorodu_host.h>
 
-#include "resources/resources.h"
 
 namespace zu::charts {
 
-std::string MenuText(UINT id) {
-  std::string text = zu::resources::Text(id);
-  if (text.size() > 80) text.resize(80);
-  return text;
-}
-
 void AppendItem(HMENU menu, UINT textId, UINT command, const char* fixed) {
-  const std::string text = fixed ? std::string(fixed) : MenuText(textId);
+  const std::string text = fixed ? std::string(fixed) : RBaseEnt::PopupMenuText(textId);
   ::AppendMenu(menu, MF_STRING, command, text.c_str());
 }
 
-void AppendSubmenu(HMENU menu, HMENU sub, UINT textId) {
-  if (!sub) return;
-  ::AppendMenu(menu, MF_POPUP, static_cast<UINT_PTR>(sub), MenuText(textId).c_str());
+void AppendMethodItem(HMENU method, bool allowed, UINT textId, int code) {
+  if (allowed) AppendItem(method, textId, ZUMC_PLOTMETHOD + static_cast<UINT>(code));
+}
+
+void AppendMethodTail(BaseGrph& g, HMENU popup, HMENU method) {
+  if (g.m_nHighLowStyle[0]) AppendItem(method, HighLowTextId(g.m_nHighLowStyle[0]), ZUMC_PLOTMETHOD + ZUGPM_HIGHLOW);
+  RBaseEnt::AppendPopupSubmenu(popup, method, 62036);
+}
+
+void AppendShadowsAndGrid(BaseGrph& g, HMENU popup, HMENU grid) {
+  RBaseEnt::AppendPopupSubmenu(popup, g.m_hDataShadowsMenu, 62037);
+  RBaseEnt::AppendPopupSubmenu(popup, grid, 62038);
+  AppendItem(popup, 62039, ZUMC_GRIDINFRONT);
+}
+
+void KeepMenuSettingsAsCustom(BaseGrph& g) {
+  g.m_nCustomGridLines = g.m_nGridLinesInUse;
+  g.m_nCustomGridInFront = g.m_nGridInFrontInUse;
+  g.m_nCustomIncludeDataLabels = g.m_nIncludeDataLabelsInUse;
+  g.m_nCustomComparisonsAsNormal = g.m_nComparisonsAsNormalInUse;
+  g.m_nCustomMarkDataPoints = g.m_nMarkDataPointsInUse;
+  g.m_nCustomShowAnnotations = g.m_nShowAnnotationsInUse;
 }
 
 UINT HighLowTextId(int style) {
@@ -63,12 +75,6 @@ HMENU MakeGridMenu() {
   return m;
 }
 
-void AppendStyleHead(BaseGrph& g, HMENU popup) {
-  AppendSubmenu(popup, g.m_hViewingStyleMenu, 62011);
-  AppendSubmenu(popup, g.m_hFontSizeMenu, 62012);
-  AppendSubmenu(popup, g.m_hPrecisionMenu, 62013);
-}
-
 void AppendMarkItems(BaseGrph& g, HMENU popup) {
   if (g.m_nComparisonSubsets[0] > 0) AppendItem(popup, 62043, ZUMC_COMPARISONNORMAL);
   AppendItem(popup, 62044, ZUMC_MARKDATAPOINTS);
@@ -94,53 +100,18 @@ void CheckSharedItems(BaseGrph& g, HMENU popup, HMENU method, HMENU grid) {
     ::EnableMenuItem(popup, ZUMC_UNDOZOOM, MF_BYCOMMAND | (g.m_nZoomed ? MF_ENABLED : MF_GRAYED));
 }
 
-void FinishMenuCommand(BaseGrph& g, int notification) {
-  g.ReinitializeCustoms();
-  g.ResetImage(0, 0, 0);
-  RepaintChart(g);
-  g.Notify(notification);
-}
-
-void AppendCommonTail(BaseGrph& g, HMENU popup) {
-  ::AppendMenu(popup, MF_SEPARATOR, 0, nullptr);
-  if (g.m_nAllowMaximize) AppendItem(popup, 62047, ZUMC_MAXIMIZE);
-  if (g.m_nAllowCustomization) AppendItem(popup, 62048, ZUMC_CUSTOMIZEDIALOG);
-  if (g.m_nAllowExport) AppendItem(popup, 62049, ZUMC_EXPORTDIALOG);
-  if (!g.m_nNoHelp) {
-    ::AppendMenu(popup, MF_SEPARATOR, 0, nullptr);
-    AppendItem(popup, 62050, ZUMC_HELP);
-  }
-}
-
-namespace {
-bool Holds(HMENU popup, HMENU sub) {
-  if (!popup || !sub || !::IsMenu(popup)) return false;
-  const int n = ::GetMenuItemCount(popup);
-  for (int i = 0; i < n; ++i)
-    if (::GetSubMenu(popup, i) == sub) return true;
-  return false;
-}
-}  // namespace
-
 void DestroyChartMenus(HMENU& popup, std::initializer_list<HMENU*> subs) {
   for (HMENU* sub : subs) {
-    if (*sub && !Holds(popup, *sub) && ::IsMenu(*sub)) ::DestroyMenu(*sub);
+    if (*sub && !RBaseEnt::MenuHoldsSubmenu(popup, *sub) && ::IsMenu(*sub)) ::DestroyMenu(*sub);
     *sub = 0;
   }
   if (popup && ::IsMenu(popup)) ::DestroyMenu(popup);
   popup = 0;
 }
 
-void RepaintChart(BaseGrph& g) { g.InvalidateView(); }
-
 void ScrollChart(BaseGrph& g, int pos) {
   if (!g.m_hWnd || !::IsWindow(g.m_hWnd)) return;
   ::SendMessage(g.m_hWnd, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, static_cast<WORD>(pos)), 0);
-}
-
-int ListEntry(const NCUIntArray* list, int i) {
-  if (!list || i < 0 || i >= list->GetSize()) return -1;
-  return static_cast<int>(list->GetAt(i));
 }
 
 }  // namespace zu::charts

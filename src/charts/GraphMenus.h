@@ -1,4 +1,4 @@
-// Shared pieces of the Graph and SGraph popup menus and data-cursor stepping.
+// Shared pieces of the graph types' popup menus.
 #pragma once
 
 #include <string>
@@ -7,11 +7,17 @@
 
 namespace zu::charts {
 
-// A string-table text, cut to the 80 characters a menu item holds.
-std::string MenuText(UINT id);
 // Appends one item (text from the string table, or fixed when id is 0).
 void AppendItem(HMENU menu, UINT textId, UINT command, const char* fixed = nullptr);
-void AppendSubmenu(HMENU menu, HMENU sub, UINT textId);
+// A plotting-method item of code, when allowed.
+void AppendMethodItem(HMENU method, bool allowed, UINT textId, int code);
+// The method submenu's high/low item (for a high/low style) and the submenu into the popup.
+void AppendMethodTail(BaseGrph& g, HMENU popup, HMENU method);
+// The data-shadows and grid submenus and the grid-in-front item.
+void AppendShadowsAndGrid(BaseGrph& g, HMENU popup, HMENU grid);
+// The end user's copies of the grid, data-label, comparison, mark and annotation settings a
+// popup command leaves in effect (the plotting methods are each type's own).
+void KeepMenuSettingsAsCustom(BaseGrph& g);
 // Name of the high/low item after the first axis's high/low style.
 UINT HighLowTextId(int style);
 // Unchecks every item of a submenu.
@@ -22,25 +28,14 @@ void CheckValue(HMENU menu, UINT first, int value);
 void ResizeData(NCFloatArray& f, NCDoubleArray& d, bool useDouble, long long n);
 // The grid submenu: both, Y, X, none.
 HMENU MakeGridMenu();
-// The head of the popup menu: viewing style, font size and precision submenus.
-void AppendStyleHead(BaseGrph& g, HMENU popup);
 // Comparison subsets as normal, mark data points, annotations and undo zoom, as allowed.
 void AppendMarkItems(BaseGrph& g, HMENU popup);
 // Check marks of the items both types share: plotting method, grid, grid in front, the mark
 // items, and undo zoom enabled while zoomed.
 void CheckSharedItems(BaseGrph& g, HMENU popup, HMENU method, HMENU grid);
-// After a menu command changed the values in effect: rebuild, repaint and notify code.
-void FinishMenuCommand(BaseGrph& g, int notification);
-// The tail shared by both types: separator, maximize, customization, export and help.
-void AppendCommonTail(BaseGrph& g, HMENU popup);
 // Destroys the popup menu and every listed submenu that it does not hold, then clears them.
 void DestroyChartMenus(HMENU& popup, std::initializer_list<HMENU*> subs);
-// Repaint after a command: the notify window hears ZUWM_INVALIDATE, else the window is
-// invalidated without erasing.
-void RepaintChart(BaseGrph& g);
 // Scrolls the chart's point or X window: the chart window handles WM_HSCROLL itself.
 void ScrollChart(BaseGrph& g, int pos);
-// Entry i of a list in effect, or -1 outside it.
-int ListEntry(const NCUIntArray* list, int i);
 
 }  // namespace zu::charts

@@ -69,15 +69,11 @@ void Graph::DrawHorzPointAxis(int pass) {
     dc->SetTextColor(m_nXAxisColor != 1 ? static_cast<COLORREF>(m_nXAxisColor) : m_crDeskForeColorInUse);
     dc->SetBkColor(m_crDeskBackColorInUse);
     dc->SetTextAlign(TA_RIGHT | TA_TOP);
-    font.CreateFont(fh, fw, 0, 0, m_nLabelWeight, static_cast<BYTE>(m_nLabelItalicInUse),
-                    static_cast<BYTE>(m_nLabelUnderlineInUse), 0, static_cast<BYTE>(m_nCharSet), 0, 0, 0, FF_ROMAN,
-                    m_szLabelFontInUse);
+    CreateLabelFont(&font, fh, fw, 0);
     oldFont = dc->SelectObject(&font);
   }
   CPen pen;
-  MakeGridPen(&pen);
-  CPen* oldPen = dc->SelectObject(&pen);
-  dc->SetBkMode(TRANSPARENT);
+  CPen* oldPen = SelectAxisGridPen(dc, &pen);
 
   const double major = m_dXTickMajor100 / 100.0;
   const std::vector<zu::charts::HorzTick> ticks =
@@ -172,15 +168,11 @@ void Graph::DrawHorzValueAxis(int pass, BOOL right) {
       fw = Trunc(room / length);
       fh = Trunc(fw / 0.425532 * aspect);
     }
-    font.CreateFont(fh, fw, 0, 0, m_nLabelWeight, static_cast<BYTE>(m_nLabelItalicInUse),
-                    static_cast<BYTE>(m_nLabelUnderlineInUse), 0, static_cast<BYTE>(m_nCharSet), 0, 0, 0, FF_ROMAN,
-                    m_szLabelFontInUse);
+    CreateLabelFont(&font, fh, fw, 0);
     oldFont = dc->SelectObject(&font);
   }
   CPen pen;
-  MakeGridPen(&pen);
-  CPen* oldPen = dc->SelectObject(&pen);
-  dc->SetBkMode(TRANSPARENT);
+  CPen* oldPen = SelectAxisGridPen(dc, &pen);
   if (m_nAxisHotSpots)
     m_aTableHotSpots.Add(plot.left, edge - m_nFontHeight / 2, plot.right, edge + m_nFontHeight / 2, ZUHS_YAXIS, 0,
                          right ? 1 : 0);

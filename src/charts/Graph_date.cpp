@@ -3,8 +3,6 @@
 #include <zodorodu_host.h>
 
 #include <algorithm>
-#include <cctype>
-#include <climits>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -14,7 +12,6 @@
 #include "charts/GraphDates.h"
 #include "engine/axistext.h"
 #include "platform/afx/dc.h"
-#include "resources/resources.h"
 #include "platform/kernel/saturate.h"
 
 namespace zu::charts {
@@ -132,61 +129,25 @@ std::vector<GraphDateTick> GraphDateTicks(const std::vector<ZUDateTime>& dates, 
 
 using zu::kernel::TruncFinite;
 
-void Graph::DrawDateXAxis(int pass) {
-  const int savedFormat = m_nTimeFormat;
-  m_nTimeFormat = 0;
-  struct Restore {
-    int& field;
-    int value;
-    ~Restore() { field = value; }
-  } restore{m_nTimeFormat, savedFormat};
-  for (char* s : {m_szAM, m_szPM})
-    for (char* c = s; *c; ++c) *c = static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
-  const bool doubles = m_nDoubleXData != 0;
-  if ((doubles ? m_daXData.GetSize() : m_faXData.GetSize()) == 0 || !m_pPointsToGraph) return;
-  CDC* dc = LayerDC(m_nGridInFrontInUse ? 0 : 3);
-  if (!dc) return;
-  const CRect plot = m_rectGraphArea;
-  const int fh = m_nFontHeight, fw = m_nFontWidth;
-  const float aspect = m_fPixelAspect > 0 ? m_fPixelAspect : 1.0f;
-
+zu::charts::GraphDateRules Graph::DateRules() const {
   zu::charts::GraphDateRules rules;
   rules.interval = m_nPointDateInterval;
   rules.dateOption = m_nDateOption;
   rules.xScale = m_dXAxisUnits;
-  rules.fontWidth = std::max(fw, 1);
+  rules.fontWidth = std::max(m_nFontWidth, 1);
   double start = m_dDayStartTime < 1.0 ? m_dDayStartTime + 35000.0 : m_dDayStartTime;
   ZUDateTime startTime{};
   zu::engine::DecodeSerial(start, 1, &startTime);
   rules.dayStartHour = startTime.nHour;
   rules.dayStartMinute = startTime.nMinute;
-  const int granularity = zu::charts::GraphDateGranularity(rules);
+  return rules;
+}
 
-  const int t = m_nXAxisTickLabels;
-  const bool labels = pass != 1 && (t == 0 || t == 2);
-  const int escapement = m_bVerticalPointLabels ? (m_nXLabelsVertical ? 900 : 2700) : 0;
-  CFont font;
-  CFont* oldFont = nullptr;
-  if (pass != 1) {
-    dc->SetTextColor(m_nXAxisColor != 1 ? static_cast<COLORREF>(m_nXAxisColor) : m_crDeskForeColorInUse);
-    dc->SetBkColor(m_crDeskBackColorInUse);
-    dc->SetTextAlign(escapement ? (TA_LEFT | TA_TOP) : (TA_CENTER | TA_TOP));
-    font.CreateFont(fh, fw, escapement, escapement, m_nLabelWeight, static_cast<BYTE>(m_nLabelItalicInUse),
-                    static_cast<BYTE>(m_nLabelUnderlineInUse), 0, static_cast<BYTE>(m_nCharSet), 0, 0, 0, FF_ROMAN,
-                    m_szLabelFontInUse);
-    oldFont = dc->SelectObject(&font);
-  }
-  if (m_nAxisHotSpots)
-    m_aTableHotSpots.Add(plot.left, plot.bottom - fh / 2, plot.right, plot.bottom + fh / 2, ZUHS_XAXIS, 0, 0);
-  CPen pen;
-  MakeGridPen(&pen);
-  CPen* oldPen = dc->SelectObject(&pen);
-  dc->SetBkMode(TRANSPARENT);
-
-  // The dates of the graphed points; a point without a finite serial has no tick.
+std::vector<ZUDateTime> Graph::GraphedPointDates(std::vector<bool>* valid) const {
+  const bool doubles = m_nDoubleXData != 0;
   const int n = m_pPointsToGraph->GetSize();
   std::vector<ZUDateTime> dates(static_cast<size_t>(n));
-  std::vector<bool> valid(static_cast<size_t>(n), false);
+  valid->assign(static_cast<size_t>(n), false);
   for (int k = 0; k < n; ++k) {
     const int p = static_cast<int>(m_pPointsToGraph->GetAt(k));
     const double serial = doubles ? m_daXData.GetAt(p) : m_faXData.GetAt(p);
@@ -195,96 +156,41 @@ void Graph::DrawDateXAxis(int pass) {
       dates[k].nHour = -1;
       continue;
     }
-    valid[k] = true;
+    (*valid)[k] = true;
   }
-  const std::vector<zu::charts::GraphDateTick> ticks = zu::charts::GraphDateTicks(dates, granularity, rules);
+  return dates;
+}
 
-  const std::string months = zu::resources::Text(62057), days = zu::resources::Text(62058);
-  auto name3 = [](const std::string& table, int index) {
-    const size_t at = static_cast<size_t>(std::max(index, 0)) * 3;
-    return at + 3 <= table.size() ? table.substr(at, 3) : std::string();
-  };
-  const int labelY = plot.bottom + m_nXTickLength;
-  bool captioned = false;
-  int lastLabelEnd = INT_MIN / 2;
-  for (const zu::charts::GraphDateTick& tick : ticks) {
-    if (!valid[tick.index]) continue;
-    const int x = TruncFinite((tick.index + 1 - m_dXAxisViewMin) * m_dXAxisUnits + plot.left);
-    int from;
-    if (pass == 2) from = plot.bottom;
-    else if (m_nGridLinesInUse == 0 || m_nGridLinesInUse == 2) from = plot.top;
-    else from = plot.bottom - static_cast<int>(fh * 0.5);
-    const int to = (pass == 1 || t == 1 || t == 3) ? plot.bottom : plot.bottom + static_cast<int>(fh * 0.75);
-    dc->MoveTo(x, from);
-    dc->LineTo(x, to);
-    if (!labels) continue;
-    char text[45] = {};
-    FormatDateTickLabel(tick.unit, text, &dates[tick.index]);
-    const size_t length = std::strlen(text);
-    auto turnedWidth = [&](const char* s) {
-      TextExtentSpec spec = LabelSpec(fh, fw, s, 0);
-      return GetTextWidth(&spec);
-    };
-    int lx = x, ly = labelY;
-    if (escapement == 2700) lx += static_cast<int>(fw * 1.25);
-    if (escapement == 900) {
-      lx -= fw;
-      ly += static_cast<int>(aspect * turnedWidth(text));
+void Graph::DrawDateXAxis(int pass) {
+  const DateAxisTimeFormat timeFormat(*this, true);
+  const bool doubles = m_nDoubleXData != 0;
+  if ((doubles ? m_daXData.GetSize() : m_faXData.GetSize()) == 0 || !m_pPointsToGraph) return;
+  CDC* dc = LayerDC(m_nGridInFrontInUse ? 0 : 3);
+  if (!dc) return;
+  const zu::charts::GraphDateRules rules = DateRules();
+  const int granularity = zu::charts::GraphDateGranularity(rules);
+  const int t = m_nXAxisTickLabels;
+  const bool labels = pass != 1 && (t == 0 || t == 2);
+  DateAxisText text;
+  text.fh = m_nFontHeight;
+  text.fw = m_nFontWidth;
+  text.escapement = m_bVerticalPointLabels ? (m_nXLabelsVertical ? 900 : 2700) : 0;
+  DrawWithDateAxisObjects(dc, pass, text, [&] {
+    // The dates of the graphed points; a point without a finite serial has no tick.
+    std::vector<bool> valid;
+    const std::vector<ZUDateTime> dates = GraphedPointDates(&valid);
+    for (const zu::charts::GraphDateTick& tick : zu::charts::GraphDateTicks(dates, granularity, rules)) {
+      if (!valid[tick.index]) continue;
+      const int x = TruncFinite((tick.index + 1 - m_dXAxisViewMin) * m_dXAxisUnits + m_rectGraphArea.left);
+      DrawDateMajorTick(dc, x, pass);
+      if (!labels) continue;
+      char label[45] = {};
+      ZUDateTime d = dates[tick.index];
+      FormatDateTickLabel(tick.unit, label, &d);
+      if (!DrawDateTickLabel(dc, x, label, &text)) continue;
+      if (text.captioned || m_nGraphAndTableInUse != 0) continue;
+      text.captioned = true;
+      DrawDateCaptions(dc, dates[tick.index], label, granularity, text);
     }
-    // Upright labels that would run into the one before them, or past the picture, are left out.
-    if (!escapement) {
-      const int half = turnedWidth(text) / 2;
-      if (lx - half < lastLabelEnd + fw / 2 || lx + half > m_nImageWidth) continue;
-      lastLabelEnd = lx + half;
-    }
-    dc->TextOut(lx, ly, text, static_cast<int>(length));
-
-    if (captioned || m_nGraphAndTableInUse != 0) continue;
-    captioned = true;
-    // The day, and the month and year, at the left of the first label.
-    const ZUDateTime& d = dates[tick.index];
-    int cx = plot.left - 2 * fw;
-    int cy = labelY + (escapement ? 0 : m_nXLabelHeight);
-    auto beginsWithLabel = [&](const std::string& caption) {
-      return length > 0 && caption.compare(0, length, text) == 0;
-    };
-    // Left-aligned from the left end; the month caption continues after the day caption.
-    dc->SetTextAlign(TA_LEFT | TA_TOP);
-    auto writeCaption = [&](const std::string& caption) {
-      int wx = cx, wy = cy;
-      if (escapement == 2700) wx += static_cast<int>(1.25 * fw);
-      if (escapement == 900) {
-        wx -= fw;
-        wy += static_cast<int>(aspect * turnedWidth(caption.c_str()));
-      }
-      dc->TextOut(wx, wy, caption.c_str(), static_cast<int>(caption.size()));
-      if (!escapement) cx += turnedWidth(caption.c_str());
-    };
-    if (granularity >= 10) {
-      int m = d.nMonth, y = d.nYear + 1900;
-      if (m < 3) {
-        m += 12;
-        y -= 1;
-      }
-      const int w = (((m + 1) * 26 / 10 + y * 125 / 100 + d.nDay - y / 100 + y / 400 - 1) % 7 + 7) % 7;
-      const std::string caption = std::to_string(d.nDay) + " " + name3(days, w) + " ";
-      if (!beginsWithLabel(caption)) writeCaption(caption);
-      if (escapement) {
-        cx = plot.left - 4 * fw;
-        cy = labelY;
-      }
-    }
-    if (granularity >= 5) {
-      std::string monthText = name3(months, d.nMonth - 1) + " ";
-      if (beginsWithLabel(monthText)) monthText.clear();
-      const std::string caption = monthText + std::to_string(d.nYear <= 99 ? d.nYear : d.nYear + 1900);
-      // A label that already names the year ("2024") is not repeated by the caption under it.
-      const bool endsWithLabel = length > 0 && caption.size() >= length &&
-                                 caption.compare(caption.size() - length, length, text) == 0;
-      if (!beginsWithLabel(caption) && !endsWithLabel) writeCaption(caption);
-    }
-    dc->SetTextAlign(escapement ? (TA_LEFT | TA_TOP) : (TA_CENTER | TA_TOP));
-  }
-  dc->SelectObject(oldPen);
-  if (oldFont) dc->SelectObject(oldFont);
+  });
 }

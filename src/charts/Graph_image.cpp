@@ -16,17 +16,6 @@ namespace {
 
 constexpr int kSmallestFontLevel = 5;
 
-// Legend sample of a plotting method: 1 a point marker, 2 a line sample, 3 a colour box.
-int SampleKind(int method) {
-  switch (method) {
-    case ZUGPM_LINE: case ZUGPM_SPLINE: case ZUGPM_STEP: case ZUGPM_CONTOURLINES: return 2;
-    case ZUGPM_POINT: case ZUGPM_POINTSPLUSBFL: case ZUGPM_POINTSPLUSBFLII: case ZUGPM_BUBBLE:
-    case ZUGPM_POINTSPLUSBFC: case ZUGPM_POINTSPLUSBFCII: case ZUGPM_POINTSPLUSSPLINE: case ZUGPM_POINTSPLUSLINE:
-      return 1;
-    default: return 3;
-  }
-}
-
 bool StackMethod(int m) { return (m >= 4 && m <= 7) || m == 19 || m == 20; }
 bool PercentMethod(int m) { return m == 5 || m == 7 || m == 20; }
 
@@ -65,13 +54,8 @@ int Graph::LayoutGraph(int cx, int cy) {
         m_pSubsetsToTable = &m_naSubsetIndex;
       }
     }
-    if (!ResolveAxisRanges()) return -1;
-    const int r = ComputeLayout();
+    const int r = LayoutPass();
     if (r != 0) return r;
-    if (m_nFontSizeInUse > kSmallestFontLevel) {
-      m_nFontSizeInUse = kSmallestFontLevel;
-      m_bLayoutAtSmallestFont = 1;
-    }
   }
   return -1;
 }
@@ -108,22 +92,13 @@ BOOL Graph::BuildGraphImage(int action, int cx, int cy) {
   std::unique_ptr<CWaitCursor> wait;
   if (n > m_nCursorDataLimit) wait = std::make_unique<CWaitCursor>();
 
-  ResetHotSpotsForBuild(action, n);
-  SetAxesInView();
-  CountViewAxisSubsets();
+  PrepareTypeBuild(action, n);
   const bool gridFront = m_nGridInFrontInUse != 0;
   const int views = ViewAxisCount();
 
-  if (action == 0 && LayoutGraph(cx, cy) != 1) {
-    // Nothing to draw: the layers opened are closed as they are.
-    EndImage(action);
-    m_bToMetafile = 0;
-    return TRUE;
-  }
-  for (int v = 0; v < kMaxAxes; ++v) {
-    m_nLegendSampleKind[v] = SampleKind(m_nPlottingMethodInUse[v]);
-    m_nComparisonLegendSampleKind[v] = SampleKind(m_nComparisonPlottingMethodInUse[v]);
-  }
+  // Nothing to draw: the layers opened are closed as they are.
+  if (action == 0 && LayoutGraph(cx, cy) != 1) return FinishTypeBuild(action);
+  SetLegendSampleKinds();
   // A histogram of several subsets draws its bins as lines, and its legend shows lines.
   if (m_bHistogram && m_pSubsetsToGraph && m_pSubsetsToGraph->GetSize() > 1) m_nLegendSampleKind[0] = 2;
 
@@ -178,7 +153,5 @@ BOOL Graph::BuildGraphImage(int action, int cx, int cy) {
     DrawShadowedBox(5, table.left, table.top, table.right, table.bottom);
   }
   wait.reset();
-  EndImage(action);
-  m_bToMetafile = 0;
-  return TRUE;
+  return FinishTypeBuild(action);
 }

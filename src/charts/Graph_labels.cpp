@@ -51,9 +51,7 @@ void Graph::DrawTableXAxisTitle() {
     width = GetTextWidth(&spec);
   }
   CFont font;
-  font.CreateFont(h, w, 0, 0, m_nLabelWeight, static_cast<BYTE>(m_nLabelItalicInUse),
-                  static_cast<BYTE>(m_nLabelUnderlineInUse), 0, static_cast<BYTE>(m_nCharSet), 0, 0, 0, FF_ROMAN,
-                  m_szLabelFontInUse);
+  CreateLabelFont(&font, h, w, 0);
   CFont* old = dc->SelectObject(&font);
   dc->SetTextColor(m_crDeskForeColorInUse);
   dc->SetBkColor(m_crDeskBackColorInUse);
@@ -85,9 +83,7 @@ void Graph::DrawPointLabels(BOOL tableMode) {
   const float aspect = m_fPixelAspect > 0 ? m_fPixelAspect : 1.0f;
 
   CFont font;
-  font.CreateFont(fh, fw, escapement, escapement, m_nLabelWeight, static_cast<BYTE>(m_nLabelItalicInUse),
-                  static_cast<BYTE>(m_nLabelUnderlineInUse), 0, static_cast<BYTE>(m_nCharSet), 0, 0, 0, FF_ROMAN,
-                  m_szLabelFontInUse);
+  CreateLabelFont(&font, fh, fw, escapement);
   CFont* old = dc->SelectObject(&font);
   dc->SetTextColor(m_nXAxisColor != 1 ? static_cast<COLORREF>(m_nXAxisColor) : m_crDeskForeColorInUse);
   dc->SetBkColor(m_crDeskBackColorInUse);

@@ -33,12 +33,10 @@ BOOL Graph::Reinitialize() {
   }
 
   m_hPopupMenu = ::CreatePopupMenu();
-  AppendStyleHead(*this, m_hPopupMenu);
+  AppendStyleSubmenus(m_hPopupMenu);
   if (HasMethodMenu()) {
     HMENU m = m_hPlotMethodMenu = ::CreatePopupMenu();
-    auto item = [m](bool allowed, UINT text, int code) {
-      if (allowed) AppendItem(m, text, ZUMC_PLOTMETHOD + static_cast<UINT>(code));
-    };
+    auto item = [m](bool allowed, UINT text, int code) { AppendMethodItem(m, allowed, text, code); };
     item(m_nAllowLine, 62014, ZUGPM_LINE);
     item(m_nAllowStep, 62138, ZUGPM_STEP);
     item(m_nAllowBar, 62015, ZUGPM_BAR);
@@ -66,19 +64,16 @@ BOOL Graph::Reinitialize() {
     item(m_nAllowSpline, 62029, ZUGPM_SPLINE);
     item(m_nAllowHistogram, 62030, ZUGPM_HISTOGRAM);
     item(m_nAllowRibbon, 62144, ZUGPM_RIBBON);
-    if (m_nHighLowStyle[0]) AppendItem(m, HighLowTextId(m_nHighLowStyle[0]), ZUMC_PLOTMETHOD + ZUGPM_HIGHLOW);
-    AppendSubmenu(m_hPopupMenu, m, 62036);
+    AppendMethodTail(*this, m_hPopupMenu, m);
   }
-  AppendSubmenu(m_hPopupMenu, m_hDataShadowsMenu, 62037);
-  AppendSubmenu(m_hPopupMenu, m_hGridMenu, 62038);
-  AppendItem(m_hPopupMenu, 62039, ZUMC_GRIDINFRONT);
+  AppendShadowsAndGrid(*this, m_hPopupMenu, m_hGridMenu);
   if (m_nAllowTable) {
-    AppendSubmenu(m_hPopupMenu, m_hGraphTableMenu, 62040);
-    AppendSubmenu(m_hPopupMenu, m_hTableSubsetsMenu, 62041);
+    AppendPopupSubmenu(m_hPopupMenu, m_hGraphTableMenu, 62040);
+    AppendPopupSubmenu(m_hPopupMenu, m_hTableSubsetsMenu, 62041);
   }
-  AppendSubmenu(m_hPopupMenu, m_hLabelOrientationMenu, 62042);
+  AppendPopupSubmenu(m_hPopupMenu, m_hLabelOrientationMenu, 62042);
   AppendMarkItems(*this, m_hPopupMenu);
-  AppendCommonTail(*this, m_hPopupMenu);
+  AppendPopupTail(m_hPopupMenu);
   return TRUE;
 }
 
@@ -107,9 +102,8 @@ BOOL Graph::OnPopupCommand(UINT id) {
       m_nPointsToGraph = m_nSavedPointsToGraph;
       m_nCustomPointsToGraph = m_nSavedCustomPointsToGraph;
     }
-    m_nCustomized = 1;
     m_nCustomSettingsSaved = 1;
-    FinishMenuCommand(*this, ZUWN_UNDOZOOM);
+    FinishPopupCommand(ZUWN_UNDOZOOM);
     return TRUE;
   }
 
@@ -159,8 +153,7 @@ BOOL Graph::OnPopupCommand(UINT id) {
     m_nCustomSettingsSaved = 1;
   }
 
-  m_nCustomized = 1;
-  FinishMenuCommand(*this, ZUWN_POPUPCOMMAND);
+  FinishPopupCommand(ZUWN_POPUPCOMMAND);
   return TRUE;
 }
 
@@ -168,36 +161,7 @@ void Graph::MoveCursor(int action) {
   if (m_nCursorMode == 0) return;
   BaseGrph::MoveCursor(action);
   const int mode = m_nCursorMode;
-  const bool mouse = m_nMouseCursorControl != 0;
-  if (mode != 5) {
-    m_nCursorPoint = m_nCursorPoint2;
-    if (mode >= 1 && mode <= 3) {
-      const int s = ListEntry(m_pSubsetsToGraph, m_nCursorSubset2);
-      if (s >= 0) m_nCursorSubset = s;
-    } else if (mode == 4 && mouse) {
-      m_nCursorSubset = m_ptLastMouseMove.y;
-    }
-  } else if (mouse) {
-    m_nCursorPoint = m_ptLastMouseMove.x;
-    m_nCursorSubset = m_ptLastMouseMove.y;
-  }
-
-  const int subset2 = m_nCursorSubset2;
-  const int point2 = m_nCursorPoint2;
-  m_bCursorStepping = 1;
-  Notify(ZUWN_CURSORSTEPPED);
-  // A host that moved the cursor while handling the notification is taken at its word, as
-  // long as the position lies inside the lists.
-  if (mode < 4 && m_nCursorSubset2 != subset2) {
-    const int s = ListEntry(m_pSubsetsToGraph, m_nCursorSubset2);
-    if (s >= 0) m_nCursorSubset = s;
-    else m_nCursorSubset2 = subset2;
-  }
-  if (mode < 5 && m_nCursorPoint2 != point2) {
-    if (m_nCursorPoint2 >= 0 && m_nCursorPoint2 < m_nPoints) m_nCursorPoint = m_nCursorPoint2;
-    else m_nCursorPoint2 = point2;
-  }
-  m_bCursorStepping = 0;
+  TakeCursorStep(true);
 
   if (mode >= 1 && mode <= 4 && m_pPointsToGraph && m_pPointsToGraph->GetSize() > 0) {
     const int first = static_cast<int>(m_pPointsToGraph->GetAt(0));

@@ -56,5 +56,15 @@ class PGraph : public BaseGrph {
   bool LayoutImagePolar(int cx, int cy);
   void KeyBarWidths(int* kx, int* ky) const;
   void SelectGridPen(CDC* dc);
+  // The steps of DrawPolarGrid: the angle ticks, spokes and their labels, one radius scale
+  // (left along the horizontal radius, right downward from the centre) and the stacked
+  // mode's central disc and text.
+  struct PolarGridFrame {
+    double cx = 0.0, cy = 0.0;  // the centre, of the whole-unit halves of the polar rectangle
+    double rx = 0.0, ry = 0.0;
+  };
+  void DrawAngleGrid(CDC* dc, const PolarGridFrame& f);
+  void DrawRadiusScale(CDC* dc, const PolarGridFrame& f, bool right);
+  void DrawStackedCentre(CDC* dc, const PolarGridFrame& f);
   void PlotPolarData();
 };

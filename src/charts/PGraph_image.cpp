@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "chartbase/framelink.h"
+#include "chartbase/valuetext.h"
 #include "charts/PGraph.h"
 #include "charts/PolarGeometry.h"
 #include "platform/afx/dc.h"
@@ -19,17 +20,10 @@
 
 namespace {
 
-std::string Format(const char* format, double v) {
-  const int n = std::snprintf(nullptr, 0, format, v);
-  if (n <= 0) return std::string();
-  std::string text(static_cast<size_t>(n) + 1, '\0');
-  std::snprintf(text.data(), text.size(), format, v);
-  text.resize(static_cast<size_t>(n));
-  return text;
-}
+using zu::chartbase::FormatValue;
 
 // A ring value written with one decimal, or none when it is whole.
-std::string RingText(double v) { return Format(v == std::floor(v) ? "%.0f" : "%.1f", v); }
+std::string RingText(double v) { return FormatValue(v == std::floor(v) ? "%.0f" : "%.1f", v); }
 
 HFONT LabelFont(const RBaseEnt& o, int h, int w) {
   return CreateFont(h, w, 0, 0, o.m_nLabelWeight, o.m_nLabelItalicInUse ? 1 : 0, o.m_nLabelUnderlineInUse ? 1 : 0, 0,
@@ -126,16 +120,9 @@ BOOL PGraph::ResetImage(int action, int cx, int cy) {
     zu::chartbase::Debug(ZUDBG_FORCEREINITSGRAPH);
     Reinitialize();
   }
-  m_bImageStale = 0;
-  if (!m_bNeedLayout) {
-    m_nImageChanged = 1;
-    ReleaseImage();
-    return FALSE;
-  }
-  if (action != kResetTotal && action != kResetSubsets && action != kResetPoints && action != kResetExport)
-    action = kResetTotal;
-  m_bBuildingImage = 1;
-  try {
+  if (!ImageHasLayout()) return FALSE;
+  action = KnownResetAction(action);
+  return RunGuardedBuild([&] {
     BeginImage(&action, &cx, &cy);
     if (action < 2 && m_bSubsetScrolling) BuildPageSubsetList();
     m_aDataHotSpots.RemoveAll();
@@ -172,15 +159,7 @@ BOOL PGraph::ResetImage(int action, int cx, int cy) {
       if (action == kResetTotal) DrawTitles();
     }
     EndImage(action);
-  } catch (...) {
-    AbandonImage();
-    ReleaseImage();
-    m_bBuildingImage = 0;
-    return FALSE;
-  }
-  m_bToMetafile = 0;
-  m_bBuildingImage = 0;
-  return TRUE;
+  });
 }
 
 bool PGraph::LayoutImagePolar(int cx, int cy) {
@@ -286,25 +265,9 @@ void PGraph::SelectGridPen(CDC* dc) {
   }
 }
 
-void PGraph::DrawPolarGrid() {
-  CDC* dc = LayerDC(3);
-  if (!dc) return;
-  const int h = m_nLabelFontHeight, w = m_nLabelFontWidth;
-  dc->SetTextColor(m_nXAxisColor != 1 ? static_cast<COLORREF>(m_nXAxisColor) : m_crGraphForeColorInUse);
-  dc->SetBkColor(m_crGraphBackColorInUse);
-  dc->SetBkMode(TRANSPARENT);
-  HFONT font = LabelFont(*this, h, w);
-  HGDIOBJ oldFont = dc->SelectObject(font);
-  SelectGridPen(dc);
-  SelectCachedBrush(dc, m_crGraphBackColorInUse);
-  const CRect P = m_rectPolar;
-  dc->Ellipse(P.left, P.top, P.right, P.bottom);
-  const double cx = (P.left + P.right) / 2, cy = (P.top + P.bottom) / 2;
-  const double rx = (P.right - P.left) / 2.0, ry = (P.bottom - P.top) / 2.0;
+void PGraph::DrawAngleGrid(CDC* dc, const PolarGridFrame& f) {
   const int offset = m_nDataMarkerStyle;
   const bool invert = m_nXAxisInvert != 0;
-  const int grid = m_nGridLinesInUse;
-
   double minor = 5, major = 45;
   if (m_nXAxisManualTicks) {
     minor = m_dXAxisMinorTick;
@@ -312,142 +275,152 @@ void PGraph::DrawPolarGrid() {
   }
   const double from = invert ? -360.0 : 0.0, to = invert ? 0.0 : 360.0;
   // The grid walks negative angles when inverted: offset + a is then the clockwise angle.
-  auto at = [&](double deg, double f) {
+  auto at = [&](double deg, double k) {
     const double t = zu::polar::AngleRadians(deg, offset, false);
-    return POINT{static_cast<int>(cx + std::cos(t) * rx * f), static_cast<int>(cy - std::sin(t) * ry * f)};
+    return POINT{static_cast<int>(f.cx + std::cos(t) * f.rx * k), static_cast<int>(f.cy - std::sin(t) * f.ry * k)};
   };
-  // A step that does not advance draws no ticks (at most one per tenth of a degree).
-  if (minor > 0 && std::isfinite(minor) && 360.0 / minor <= 3600) {
+  if (zu::polar::UsableAngleStep(minor)) {
     for (double a = from; a < to; a += minor) {
       const POINT p0 = at(a, 0.98), p1 = at(a, 1.0);
       dc->MoveTo(p0.x, p0.y);
       dc->LineTo(p1.x, p1.y);
     }
   }
-  if (major > 0 && std::isfinite(major) && 360.0 / major <= 3600) {
+  if (zu::polar::UsableAngleStep(major)) {
     int label = 0;
     for (double a = from; a < to; a += major, ++label) {
       const POINT edge = at(a, 1.0);
-      if (grid < 2) {
-        dc->MoveTo(static_cast<int>(cx), static_cast<int>(cy));
+      if (m_nGridLinesInUse < 2) {
+        dc->MoveTo(static_cast<int>(f.cx), static_cast<int>(f.cy));
         dc->LineTo(edge.x, edge.y);
       }
-      int v = static_cast<int>(offset + a) % 360;
-      if (v < 0) v += 360;
-      UINT align = (v >= 1 && v < 180) ? TA_BOTTOM : TA_TOP;
-      if (v == 90 || v == 270) align |= TA_CENTER;
-      else align |= (v >= 91 && v < 270) ? TA_RIGHT : TA_LEFT;
-      int y = edge.y;
-      if (v == 0 || v == 180) y -= h / 2;
+      const zu::polar::SpokeLabel place = zu::polar::SpokeLabelPlace(offset, a);
+      const int y = place.raised ? edge.y - m_nLabelFontHeight / 2 : edge.y;
       std::string text;
-      if (m_szaPointLabels.GetSize() > 0 && label < m_nPoints) {
-        text = static_cast<LPCSTR>(m_szaPointLabels.GetLabel(label));
-      } else {
-        int whole = static_cast<int>(std::fabs(a));
-        if (whole == 360) whole = 0;
-        text = std::to_string(whole);
-      }
-      dc->SetTextAlign(align);
+      if (m_szaPointLabels.GetSize() > 0 && label < m_nPoints) text = static_cast<LPCSTR>(m_szaPointLabels.GetLabel(label));
+      else text = std::to_string(zu::polar::SpokeDegrees(a));
+      dc->SetTextAlign(place.align);
       dc->TextOut(edge.x, y, text.c_str(), static_cast<int>(text.size()));
     }
   }
   dc->SetTextAlign(TA_LEFT | TA_TOP);
+}
 
-  // Radius scales: left along the horizontal radius, right downward from the centre.
-  for (int side = 0; side < 2; ++side) {
-    const bool right = side == 1;
-    if (right ? !m_bRYAxisInView[0] : !m_bYAxisInView[0]) continue;
-    const int colour = m_nYAxisColor[0];
-    if (colour != 1) dc->SetTextColor(static_cast<COLORREF>(colour));
-    const double min = right ? m_dRYAxisViewMin[0] : m_dYAxisViewMin[0];
-    const double max = Mode() == 2 ? m_dStackedRadiusMax : (right ? m_dRYAxisViewMax[0] : m_dYAxisViewMax[0]);
-    const double step = (right ? m_dRYTickMinor100[0] : m_dYTickMinor100[0]) / 100;
-    const double majorStep = (right ? m_dRYTickMajor100[0] : m_dYTickMajor100[0]) / 100;
-    const double scale = right ? m_dTXAxisUnits : m_dYAxisUnits[0];
-    if (!(step > 0) || !std::isfinite(step) || !(scale > 0) || !std::isfinite(scale) || !(majorStep > 0)) continue;
-    double value = Mode() == 2 ? 0.0 : std::ceil(min / step) * step;
-    if (value <= min && Mode() != 2) value += step;
-    const double limit = (right ? ry : rx) - 4;
-    const std::string format = static_cast<LPCSTR>(right ? m_szRYLabelFormat[0] : m_szYLabelFormat[0]);
-    bool first = true;
-    // Rings closer than their labels: a label that would run into the one before it is left out.
-    double lastEnd = -1e300;
-    const int gap = w;
-    for (int guard = 0; guard < 10000; ++guard, value += step) {
-      const double d = (value - min) * scale;
-      if (d > limit) break;
-      if (first) m_fYFirstTickOffset[0] = static_cast<float>(d);
-      first = false;
-      const double ratio = value / majorStep;
-      const bool isMajor = std::fabs(ratio - std::round(ratio)) < 0.05 && !(value == 0.0 && min == 0.0);
-      const int px = right ? static_cast<int>(cx) : static_cast<int>(cx + d);
-      const int py = right ? static_cast<int>(cy + d) : static_cast<int>(cy);
-      if (!isMajor) {
-        const int t = right ? w / 4 : h / 10;
-        if (right) { dc->MoveTo(px - t, py); dc->LineTo(px + t, py); }
-        else { dc->MoveTo(px, py - t); dc->LineTo(px, py + t); }
-        continue;
-      }
-      if (value + step >= max) continue;
-      if (grid == 1 || grid == 3) {
-        const int t = right ? w / 3 : h / 8;
-        if (right) { dc->MoveTo(px - t, py); dc->LineTo(px + t, py); }
-        else { dc->MoveTo(px, py - t); dc->LineTo(px, py + t); }
-      } else {
-        const double ringX = right ? d * rx / ry : d;
-        const double ringY = ringX * ry / rx;
-        const int l = static_cast<int>(cx - ringX), r = static_cast<int>(cx + ringX);
-        const int t = static_cast<int>(cy - ringY), b = static_cast<int>(cy + ringY);
-        SelectCachedBrush(dc, 0xFFFFFFFFu);
-        dc->Arc(l, t, r, b, r, static_cast<int>(cy), l, static_cast<int>(cy));
-        dc->Arc(l, t, r, b, l, static_cast<int>(cy), r, static_cast<int>(cy));
-      }
-      if (m_nGridInFrontInUse) {
-        std::string text = format.empty() ? Format("%g", value) : Format(format.c_str(), value);
-        LocalizeDecimalPoint(text.data());
-        TextExtentSpec spec{h, w, m_nLabelWeight > 400, m_nLabelItalicInUse, m_nLabelUnderlineInUse,
-                            m_szLabelFontInUse, text.c_str(), 0};
-        const int tw = GetTextWidth(&spec);
-        // Along the horizontal radius the label starts just outside its ring instead of lying
-        // across it.
-        const int lx = px + w / 2;
-        const double start = right ? py - 0.4 * h - h : lx;
-        const double end = right ? py - 0.4 * h : lx + tw;
-        if (start < lastEnd + gap || (!right && end > cx + rx)) continue;
-        lastEnd = end;
-        if (right) {
-          dc->SetTextAlign(TA_LEFT | TA_BOTTOM);
-          dc->TextOut(px + w, py - static_cast<int>(0.4 * h), text.c_str(), static_cast<int>(text.size()));
-        } else {
-          dc->SetTextAlign(TA_LEFT | TA_TOP);
-          dc->TextOut(lx, py + h / 5, text.c_str(), static_cast<int>(text.size()));
-        }
-      }
+void PGraph::DrawRadiusScale(CDC* dc, const PolarGridFrame& f, bool right) {
+  const int h = m_nLabelFontHeight, w = m_nLabelFontWidth;
+  const int colour = m_nYAxisColor[0];
+  if (colour != 1) dc->SetTextColor(static_cast<COLORREF>(colour));
+  const double min = right ? m_dRYAxisViewMin[0] : m_dYAxisViewMin[0];
+  const double max = Mode() == 2 ? m_dStackedRadiusMax : (right ? m_dRYAxisViewMax[0] : m_dYAxisViewMax[0]);
+  const double step = (right ? m_dRYTickMinor100[0] : m_dYTickMinor100[0]) / 100;
+  const double majorStep = (right ? m_dRYTickMajor100[0] : m_dYTickMajor100[0]) / 100;
+  const double scale = right ? m_dTXAxisUnits : m_dYAxisUnits[0];
+  if (!zu::polar::UsableRadiusScale(step, majorStep, scale)) return;
+  const std::vector<zu::polar::RadiusTick> ticks =
+      zu::polar::RadiusTicks(min, max, step, majorStep, scale, (right ? f.ry : f.rx) - 4, Mode() == 2);
+  if (!ticks.empty()) m_fYFirstTickOffset[0] = static_cast<float>(ticks.front().d);
+  const std::string format = static_cast<LPCSTR>(right ? m_szRYLabelFormat[0] : m_szYLabelFormat[0]);
+  // Rings closer than their labels: a label that would run into the one before it is left out.
+  double lastEnd = -1e300;
+  const int gap = w;
+  auto crossTick = [&](int px, int py, int t) {
+    if (right) {
+      dc->MoveTo(px - t, py);
+      dc->LineTo(px + t, py);
+    } else {
+      dc->MoveTo(px, py - t);
+      dc->LineTo(px, py + t);
     }
-    dc->SetTextAlign(TA_LEFT | TA_TOP);
-  }
-
-  if (Mode() == 2) {
-    // The central disc and the centre text, split at "|".
-    SelectCachedBrush(dc, m_crGraphForeColorInUse);
-    const int dx = static_cast<int>((P.right - P.left) / 21.9), dy = static_cast<int>((P.bottom - P.top) / 21.9);
-    dc->Ellipse(static_cast<int>(cx) - dx / 2, static_cast<int>(cy) - dy / 2, static_cast<int>(cx) + dx / 2,
-                static_cast<int>(cy) + dy / 2);
-    if (!m_szTableWidthValue.IsEmpty()) {
-      const std::string text = static_cast<LPCSTR>(m_szTableWidthValue);
-      const size_t bar = text.find('|');
-      dc->SetTextAlign(TA_CENTER | TA_BOTTOM);
-      if (bar == std::string::npos) {
-        dc->TextOut(static_cast<int>(cx), static_cast<int>(cy) + h / 2, text.c_str(), static_cast<int>(text.size()));
-      } else {
-        const std::string above = text.substr(0, bar), below = text.substr(bar + 1);
-        dc->TextOut(static_cast<int>(cx), static_cast<int>(cy), above.c_str(), static_cast<int>(above.size()));
-        dc->SetTextAlign(TA_CENTER | TA_TOP);
-        dc->TextOut(static_cast<int>(cx), static_cast<int>(cy), below.c_str(), static_cast<int>(below.size()));
-      }
+  };
+  for (const zu::polar::RadiusTick& tick : ticks) {
+    const double d = tick.d;
+    const int px = right ? static_cast<int>(f.cx) : static_cast<int>(f.cx + d);
+    const int py = right ? static_cast<int>(f.cy + d) : static_cast<int>(f.cy);
+    if (tick.kind == zu::polar::RadiusTick::kMinor) {
+      crossTick(px, py, right ? w / 4 : h / 10);
+      continue;
+    }
+    if (tick.kind == zu::polar::RadiusTick::kHidden) continue;
+    if (m_nGridLinesInUse == 1 || m_nGridLinesInUse == 3) {
+      crossTick(px, py, right ? w / 3 : h / 8);
+    } else {
+      const double ringX = right ? d * f.rx / f.ry : d;
+      const double ringY = ringX * f.ry / f.rx;
+      const int l = static_cast<int>(f.cx - ringX), r = static_cast<int>(f.cx + ringX);
+      const int t = static_cast<int>(f.cy - ringY), b = static_cast<int>(f.cy + ringY);
+      SelectCachedBrush(dc, 0xFFFFFFFFu);
+      dc->Arc(l, t, r, b, r, static_cast<int>(f.cy), l, static_cast<int>(f.cy));
+      dc->Arc(l, t, r, b, l, static_cast<int>(f.cy), r, static_cast<int>(f.cy));
+    }
+    if (!m_nGridInFrontInUse) continue;
+    std::string text = format.empty() ? FormatValue("%g", tick.value) : FormatValue(format.c_str(), tick.value);
+    LocalizeDecimalPoint(text.data());
+    TextExtentSpec spec{h, w, m_nLabelWeight > 400, m_nLabelItalicInUse, m_nLabelUnderlineInUse, m_szLabelFontInUse,
+                        text.c_str(), 0};
+    const int tw = GetTextWidth(&spec);
+    // Along the horizontal radius the label starts just outside its ring instead of lying
+    // across it.
+    const int lx = px + w / 2;
+    const double start = right ? py - 0.4 * h - h : lx;
+    const double end = right ? py - 0.4 * h : lx + tw;
+    if (start < lastEnd + gap || (!right && end > f.cx + f.rx)) continue;
+    lastEnd = end;
+    if (right) {
+      dc->SetTextAlign(TA_LEFT | TA_BOTTOM);
+      dc->TextOut(px + w, py - static_cast<int>(0.4 * h), text.c_str(), static_cast<int>(text.size()));
+    } else {
       dc->SetTextAlign(TA_LEFT | TA_TOP);
+      dc->TextOut(lx, py + h / 5, text.c_str(), static_cast<int>(text.size()));
     }
   }
+  dc->SetTextAlign(TA_LEFT | TA_TOP);
+}
+
+void PGraph::DrawStackedCentre(CDC* dc, const PolarGridFrame& f) {
+  // The central disc and the centre text, split at "|".
+  const CRect P = m_rectPolar;
+  const int h = m_nLabelFontHeight;
+  const int cx = static_cast<int>(f.cx), cy = static_cast<int>(f.cy);
+  SelectCachedBrush(dc, m_crGraphForeColorInUse);
+  const int dx = static_cast<int>((P.right - P.left) / 21.9), dy = static_cast<int>((P.bottom - P.top) / 21.9);
+  dc->Ellipse(cx - dx / 2, cy - dy / 2, cx + dx / 2, cy + dy / 2);
+  if (m_szTableWidthValue.IsEmpty()) return;
+  const std::string text = static_cast<LPCSTR>(m_szTableWidthValue);
+  const size_t bar = text.find('|');
+  dc->SetTextAlign(TA_CENTER | TA_BOTTOM);
+  if (bar == std::string::npos) {
+    dc->TextOut(cx, cy + h / 2, text.c_str(), static_cast<int>(text.size()));
+  } else {
+    const std::string above = text.substr(0, bar), below = text.substr(bar + 1);
+    dc->TextOut(cx, cy, above.c_str(), static_cast<int>(above.size()));
+    dc->SetTextAlign(TA_CENTER | TA_TOP);
+    dc->TextOut(cx, cy, below.c_str(), static_cast<int>(below.size()));
+  }
+  dc->SetTextAlign(TA_LEFT | TA_TOP);
+}
+
+void PGraph::DrawPolarGrid() {
+  CDC* dc = LayerDC(3);
+  if (!dc) return;
+  dc->SetTextColor(m_nXAxisColor != 1 ? static_cast<COLORREF>(m_nXAxisColor) : m_crGraphForeColorInUse);
+  dc->SetBkColor(m_crGraphBackColorInUse);
+  dc->SetBkMode(TRANSPARENT);
+  HFONT font = LabelFont(*this, m_nLabelFontHeight, m_nLabelFontWidth);
+  HGDIOBJ oldFont = dc->SelectObject(font);
+  SelectGridPen(dc);
+  SelectCachedBrush(dc, m_crGraphBackColorInUse);
+  const CRect P = m_rectPolar;
+  dc->Ellipse(P.left, P.top, P.right, P.bottom);
+  PolarGridFrame f;
+  f.cx = (P.left + P.right) / 2;
+  f.cy = (P.top + P.bottom) / 2;
+  f.rx = (P.right - P.left) / 2.0;
+  f.ry = (P.bottom - P.top) / 2.0;
+  DrawAngleGrid(dc, f);
+  // Radius scales: left along the horizontal radius, right downward from the centre.
+  if (m_bYAxisInView[0]) DrawRadiusScale(dc, f, false);
+  if (m_bRYAxisInView[0]) DrawRadiusScale(dc, f, true);
+  if (Mode() == 2) DrawStackedCentre(dc, f);
   dc->SelectObject(oldFont);
   DeleteObject(font);
 }

@@ -1,30 +1,11 @@
 // PGraph: reinitialization with the popup menu, its check marks and the popup commands.
 #include <zodorodu_host.h>
 
-#include <string>
 
+#include "charts/GraphMenus.h"
 #include "charts/PGraph.h"
-#include "resources/resources.h"
 
 namespace {
-
-std::string MenuText(UINT id) {
-  std::string text = zu::resources::Text(id);
-  if (text.size() > 80) text.resize(80);
-  return text;
-}
-
-void AppendSub(HMENU popup, HMENU sub, UINT textId) {
-  if (popup && sub) AppendMenu(popup, MF_POPUP | MF_STRING, static_cast<UINT_PTR>(sub), MenuText(textId).c_str());
-}
-
-bool Held(HMENU popup, HMENU sub) {
-  if (!popup || !sub || !::IsMenu(popup)) return false;
-  const int n = ::GetMenuItemCount(popup);
-  for (int i = 0; i < n; ++i)
-    if (::GetSubMenu(popup, i) == sub) return true;
-  return false;
-}
 
 void Check(HMENU menu, UINT id, bool on) {
   ::CheckMenuItem(menu, id, MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED));
@@ -67,45 +48,36 @@ BOOL PGraph::Reinitialize() {
   const bool smith = Mode() == 1;
   m_hGridMenu = CreatePopupMenu();
   const UINT gridTexts[4] = {smith ? 62063u : 62060u, smith ? 62064u : 62061u, smith ? 62065u : 62062u, 62002u};
-  for (UINT i = 0; i < 4; ++i) AppendMenu(m_hGridMenu, MF_STRING, ZUMC_GRIDBOTH + i, MenuText(gridTexts[i]).c_str());
+  for (UINT i = 0; i < 4; ++i) AppendPopupItem(m_hGridMenu, gridTexts[i], ZUMC_GRIDBOTH + i);
 
   m_hPopupMenu = CreatePopupMenu();
-  AppendSub(m_hPopupMenu, m_hViewingStyleMenu, 62011);
-  AppendSub(m_hPopupMenu, m_hFontSizeMenu, 62012);
-  AppendSub(m_hPopupMenu, m_hPrecisionMenu, 62013);
+  AppendStyleSubmenus(m_hPopupMenu);
   if (Mode() != 2) {
     if (m_nAllowPlotCustomization) {
       m_hPlotMethodMenu = CreatePopupMenu();
-      if (m_nAllowPoint) AppendMenu(m_hPlotMethodMenu, MF_STRING, ZUMC_PLOTMETHOD + 2, MenuText(62017).c_str());
-      if (m_nAllowLine) AppendMenu(m_hPlotMethodMenu, MF_STRING, ZUMC_PLOTMETHOD + 0, MenuText(62014).c_str());
-      if (m_nAllowStick) AppendMenu(m_hPlotMethodMenu, MF_STRING, ZUMC_PLOTMETHOD + 1, MenuText(62053).c_str());
+      if (m_nAllowPoint) AppendPopupItem(m_hPlotMethodMenu, 62017, ZUMC_PLOTMETHOD + 2);
+      if (m_nAllowLine) AppendPopupItem(m_hPlotMethodMenu, 62014, ZUMC_PLOTMETHOD + 0);
+      if (m_nAllowStick) AppendPopupItem(m_hPlotMethodMenu, 62053, ZUMC_PLOTMETHOD + 1);
       if (m_nAllowPointsPlusLine)
-        AppendMenu(m_hPlotMethodMenu, MF_STRING, ZUMC_PLOTMETHOD + 17, MenuText(62027).c_str());
-      AppendSub(m_hPopupMenu, m_hPlotMethodMenu, 62036);
+        AppendPopupItem(m_hPlotMethodMenu, 62027, ZUMC_PLOTMETHOD + 17);
+      AppendPopupSubmenu(m_hPopupMenu, m_hPlotMethodMenu, 62036);
     }
     if (m_hDataShadowsMenu) ::DeleteMenu(m_hDataShadowsMenu, ZUMC_SHADOW3D, MF_BYCOMMAND);
-    AppendSub(m_hPopupMenu, m_hDataShadowsMenu, 62037);
-    if (m_nAllowDataLabels) AppendMenu(m_hPopupMenu, MF_STRING, ZUMC_DATALABELS, MenuText(62055).c_str());
-    AppendMenu(m_hPopupMenu, MF_STRING, ZUMC_MARKDATAPOINTS, MenuText(62044).c_str());
+    AppendPopupSubmenu(m_hPopupMenu, m_hDataShadowsMenu, 62037);
+    if (m_nAllowDataLabels) AppendPopupItem(m_hPopupMenu, 62055, ZUMC_DATALABELS);
+    AppendPopupItem(m_hPopupMenu, 62044, ZUMC_MARKDATAPOINTS);
   } else if (m_hViewingStyleMenu) {
     ::DeleteMenu(m_hViewingStyleMenu, ZUMC_VIEWMONOSYMBOL, MF_BYCOMMAND);
   }
-  AppendSub(m_hPopupMenu, m_hGridMenu, 62038);
-  AppendMenu(m_hPopupMenu, MF_STRING, ZUMC_GRIDINFRONT, MenuText(smith ? 62067 : 62066).c_str());
+  AppendPopupSubmenu(m_hPopupMenu, m_hGridMenu, 62038);
+  AppendPopupItem(m_hPopupMenu, smith ? 62067 : 62066, ZUMC_GRIDINFRONT);
   if (m_naAxisUnstackedSubsets[0].GetSize() > 0)
-    AppendMenu(m_hPopupMenu, MF_STRING, ZUMC_COMPARISONNORMAL, MenuText(62043).c_str());
-  if (m_nAllowAnnotationControl) AppendMenu(m_hPopupMenu, MF_STRING, ZUMC_ANNOTATIONS, MenuText(62045).c_str());
-  if (m_nZoomMode) AppendMenu(m_hPopupMenu, MF_STRING, ZUMC_UNDOZOOM, MenuText(62046).c_str());
-  AppendMenu(m_hPopupMenu, MF_SEPARATOR, 0, nullptr);
-  if (m_nAllowMaximize) AppendMenu(m_hPopupMenu, MF_STRING, ZUMC_MAXIMIZE, MenuText(62047).c_str());
-  if (m_nAllowCustomization) AppendMenu(m_hPopupMenu, MF_STRING, ZUMC_CUSTOMIZEDIALOG, MenuText(62048).c_str());
-  if (m_nAllowExport) AppendMenu(m_hPopupMenu, MF_STRING, ZUMC_EXPORTDIALOG, MenuText(62049).c_str());
-  if (!m_nNoHelp) {
-    AppendMenu(m_hPopupMenu, MF_SEPARATOR, 0, nullptr);
-    AppendMenu(m_hPopupMenu, MF_STRING, ZUMC_HELP, MenuText(62050).c_str());
-  }
+    AppendPopupItem(m_hPopupMenu, 62043, ZUMC_COMPARISONNORMAL);
+  if (m_nAllowAnnotationControl) AppendPopupItem(m_hPopupMenu, 62045, ZUMC_ANNOTATIONS);
+  if (m_nZoomMode) AppendPopupItem(m_hPopupMenu, 62046, ZUMC_UNDOZOOM);
+  AppendPopupTail(m_hPopupMenu);
   // The data-shadows submenu stays out of a stacked polar chart's menu: it goes now.
-  if (!Held(m_hPopupMenu, m_hDataShadowsMenu) && m_hDataShadowsMenu) {
+  if (!MenuHoldsSubmenu(m_hPopupMenu, m_hDataShadowsMenu) && m_hDataShadowsMenu) {
     ::DestroyMenu(m_hDataShadowsMenu);
     m_hDataShadowsMenu = 0;
   }
@@ -142,12 +114,10 @@ BOOL PGraph::OnPopupCommand(UINT id) {
   } else if (id == ZUMC_PLOTMETHOD || id == ZUMC_PLOTMETHOD + 1 || id == ZUMC_PLOTMETHOD + 2 ||
              id == ZUMC_PLOTMETHOD + 17) {
     const int method = static_cast<int>(id - ZUMC_PLOTMETHOD);
-    if (method == m_nPlottingMethodInUse[0]) return TRUE;
-    (host ? m_nPlottingMethod[0] : m_nPlottingMethodInUse[0]) = method;
+    if (!PickMenuValue(host, method, m_nPlottingMethod[0], m_nPlottingMethodInUse[0])) return TRUE;
   } else if (id >= ZUMC_GRIDBOTH && id <= ZUMC_GRIDNONE) {
     const int grid = static_cast<int>(id - ZUMC_GRIDBOTH);
-    if (grid == m_nGridLinesInUse) return TRUE;
-    (host ? m_nGridLines : m_nGridLinesInUse) = grid;
+    if (!PickMenuValue(host, grid, m_nGridLines, m_nGridLinesInUse)) return TRUE;
   } else if (id == ZUMC_GRIDINFRONT) {
     toggle(m_nGridInFrontInUse, m_nGridInFront);
   } else if (id == ZUMC_DATALABELS) {
@@ -162,21 +132,12 @@ BOOL PGraph::OnPopupCommand(UINT id) {
   } else {
     m_nCustomPlottingMethod[0] = m_nPlottingMethodInUse[0];
     m_nCustomComparisonPlottingMethod[0] = m_nComparisonPlottingMethodInUse[0];
-    m_nCustomGridLines = m_nGridLinesInUse;
-    m_nCustomGridInFront = m_nGridInFrontInUse;
-    m_nCustomIncludeDataLabels = m_nIncludeDataLabelsInUse;
-    m_nCustomComparisonsAsNormal = m_nComparisonsAsNormalInUse;
-    m_nCustomMarkDataPoints = m_nMarkDataPointsInUse;
-    m_nCustomShowAnnotations = m_nShowAnnotationsInUse;
+    zu::charts::KeepMenuSettingsAsCustom(*this);
     m_nCustomReservedSetting = m_nAnnotationStyleInUse;
     if (!m_nUseCustomSettings) m_naCustomRandomSubsetsToGraph.Copy(m_naRandomSubsetsToGraph);
     m_nUseCustomSettings = 1;
     m_nCustomSettingsSaved = 1;
   }
-  m_nCustomized = 1;
-  ReinitializeCustoms();
-  ResetImage(ZURI_TOTAL, 0, 0);
-  InvalidateView();
-  Notify(undoZoom ? ZUWN_UNDOZOOM : ZUWN_POPUPCOMMAND);
+  FinishPopupCommand(undoZoom ? ZUWN_UNDOZOOM : ZUWN_POPUPCOMMAND);
   return TRUE;
 }

@@ -23,20 +23,12 @@ BOOL PGraph::ExportText(BOOL toFile, LPCSTR fileName) {
     const double xScale = std::pow(10.0, m_nXAxisScalePower);
     const double yScale = std::pow(10.0, m_nYAxisScalePower[0]);
     AppendExportRows(*this, o, [&](int s, int p) {
-      const long long cell = ExportCell(*this, s, p);
-      const int index = cell >= 0 && cell <= INT32_MAX ? static_cast<int>(cell) : -1;
-      double x = m_nDoubleXData ? m_daXData.GetAt(index) : m_faXData.GetAt(index);
-      double y = m_nDoubleYData ? m_daYData.GetAt(index) : m_faYData.GetAt(index);
+      double x = 0.0, y = 0.0;
+      ExportXY(*this, s, p, &x, &y);
       if (x != m_dNullDataValueX) x *= xScale;
       if (y != m_dNullDataValue) y *= yScale;
       const std::string xText = ExportNumber(*this, x, maxPrecision, "%g", kNumberLength);
-      const std::string yText = ExportNumber(*this, y, maxPrecision, "%g", kNumberLength);
-      if (list) {
-        AppendExportText(xText.c_str());
-        AppendExportText(yText.c_str());
-      } else {
-        AppendExportText((xText + ", " + yText).c_str());
-      }
+      AppendExportPair(*this, xText, ExportNumber(*this, y, maxPrecision, "%g", kNumberLength), list);
     });
   });
 }

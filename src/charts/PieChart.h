@@ -1,7 +1,11 @@
 // PieChart (object type 302): one pie per subset, one slice per point.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "chartbase/RBaseEnt.h"
+#include "charts/PieGeometry.h"
 
 class PieChart : public RBaseEnt {
   DECLARE_DYNCREATE(PieChart)
@@ -56,4 +60,33 @@ class PieChart : public RBaseEnt {
  private:
   // Repaints the plot area, shrunk by a small margin, through the notify window or directly.
   void InvalidatePlotArea(BOOL updateNow);
+
+  // The steps of DrawPie: the charted slices and their values, the pie's box, the title of a
+  // scrolled pie, the legend text, each pass over the slices (shadow or rim, then the slices
+  // with their labels on leader lines), a 3D pass's faces back to front and the legend.
+  struct PieDrawing;
+  // What the 3D style keeps of a slice until its faces are drawn.
+  struct PieFace {
+    COLORREF colour;
+    POINT startRim, endRim;
+    zu::pie::Offset offset;
+    double start, end;
+    int depth;
+  };
+  void ChartSlices(PieDrawing* p) const;
+  void LayOutPie(PieDrawing* p);
+  void DrawPieTitle(CDC* dc, const PieDrawing& p);
+  std::string PieLegendText(const PieDrawing& p);
+  void DrawSlices(CDC* dc, const PieDrawing& p);
+  void DrawSliceLabel(CDC* dc, const PieDrawing& p, const zu::pie::PlannedSlice& s, std::vector<zu::pie::Box>* labelBoxes);
+  void DrawFlatSlice(CDC* dc, const PieDrawing& p, const zu::pie::PlannedSlice& s, zu::pie::Offset off);
+  void DrawPieFaces(CDC* dc, const PieDrawing& p, std::vector<PieFace>* faces, bool rimPass, std::vector<POINT>* buffer);
+  void DrawPieLegend(CDC* dc, const PieDrawing& p, const std::string& legend);
+  // Point q is exploded: by the end user's list in slice mode 1, else by its Y cell.
+  bool SliceExploded(int q) const;
+  std::string PieNumberText(double v);
+  std::string PointLabelText(int q) const;
+  int PieLabelWidth(const std::string& text, int bold);
+  // A text's width in a font the drawing uses, on the layout device; 0 without one.
+  int LayoutFontWidth(HFONT font, const std::string& text);
 };

@@ -9,7 +9,6 @@
 #include "chartbase/framelink.h"
 #include "charts/PieChart.h"
 #include "charts/PieGeometry.h"
-#include "resources/resources.h"
 
 BEGIN_MESSAGE_MAP(PieChart, RBaseEnt)
   ON_WM_VSCROLL()
@@ -19,16 +18,6 @@ END_MESSAGE_MAP()
 namespace {
 
 constexpr UINT kGroupPercentLast = ZUMC_GROUPPERCENT + 5;
-
-std::string MenuText(UINT id) {
-  std::string text = zu::resources::Text(id);
-  if (text.size() > 80) text.resize(80);
-  return text;
-}
-
-void AppendSub(HMENU popup, HMENU sub, UINT textId) {
-  if (popup && sub) AppendMenu(popup, MF_POPUP | MF_STRING, static_cast<UINT_PTR>(sub), MenuText(textId).c_str());
-}
 
 bool Interactive(int setting) { return setting == 1 || setting == 2; }
 
@@ -63,15 +52,7 @@ BOOL PieChart::Reinitialize() {
       m_faXData.SetSize(static_cast<int>(cells));
       for (int i = old; i < cells; ++i) m_faXData.SetAt(i, 0.0f);
     }
-    try {
-      if (!RBaseEnt::Reinitialize()) {
-        m_bNeedLayout = 0;
-        return FALSE;
-      }
-    } catch (...) {
-      m_bNeedLayout = 0;
-      return FALSE;
-    }
+    if (!ReinitializeBase()) return FALSE;
     if (m_nSliceHotSpots) m_nPointHotSpots = 1;
     if (m_nSubsets > 1) {
       m_bSubsetScrolling = 1;
@@ -104,27 +85,17 @@ BOOL PieChart::Reinitialize() {
       }
       if (m_hViewingStyleMenu) ::DeleteMenu(m_hViewingStyleMenu, ZUMC_VIEWMONOSYMBOL, MF_BYCOMMAND);
       m_hDataLabelTypeMenu = CreatePopupMenu();
-      AppendMenu(m_hDataLabelTypeMenu, MF_STRING, ZUMC_PIELABELPERCENT, MenuText(62070).c_str());
-      AppendMenu(m_hDataLabelTypeMenu, MF_STRING, ZUMC_PIELABELVALUE, MenuText(62071).c_str());
+      AppendPopupItem(m_hDataLabelTypeMenu, 62070, ZUMC_PIELABELPERCENT);
+      AppendPopupItem(m_hDataLabelTypeMenu, 62071, ZUMC_PIELABELVALUE);
       m_hGroupPercentMenu = CreatePopupMenu();
       for (UINT i = 0; i < 6; ++i)
-        AppendMenu(m_hGroupPercentMenu, MF_STRING, ZUMC_GROUPPERCENT + i, MenuText(62072 + i).c_str());
+        AppendPopupItem(m_hGroupPercentMenu, 62072 + i, ZUMC_GROUPPERCENT + i);
       m_hPopupMenu = CreatePopupMenu();
-      AppendSub(m_hPopupMenu, m_hViewingStyleMenu, 62011);
-      AppendSub(m_hPopupMenu, m_hFontSizeMenu, 62012);
-      AppendSub(m_hPopupMenu, m_hPrecisionMenu, 62013);
-      AppendSub(m_hPopupMenu, m_hDataShadowsMenu, 62037);
-      AppendSub(m_hPopupMenu, m_hDataLabelTypeMenu, 62078);
-      AppendSub(m_hPopupMenu, m_hGroupPercentMenu, 62079);
-      AppendMenu(m_hPopupMenu, MF_SEPARATOR, 0, nullptr);
-      if (m_nAllowMaximize) AppendMenu(m_hPopupMenu, MF_STRING, ZUMC_MAXIMIZE, MenuText(62047).c_str());
-      if (m_nAllowCustomization)
-        AppendMenu(m_hPopupMenu, MF_STRING, ZUMC_CUSTOMIZEDIALOG, MenuText(62048).c_str());
-      if (m_nAllowExport) AppendMenu(m_hPopupMenu, MF_STRING, ZUMC_EXPORTDIALOG, MenuText(62049).c_str());
-      if (!m_nNoHelp) {
-        AppendMenu(m_hPopupMenu, MF_SEPARATOR, 0, nullptr);
-        AppendMenu(m_hPopupMenu, MF_STRING, ZUMC_HELP, MenuText(62050).c_str());
-      }
+      AppendStyleSubmenus(m_hPopupMenu);
+      AppendPopupSubmenu(m_hPopupMenu, m_hDataShadowsMenu, 62037);
+      AppendPopupSubmenu(m_hPopupMenu, m_hDataLabelTypeMenu, 62078);
+      AppendPopupSubmenu(m_hPopupMenu, m_hGroupPercentMenu, 62079);
+      AppendPopupTail(m_hPopupMenu);
     }
     return ReinitializeCustoms();
   } catch (const CException&) {
@@ -188,12 +159,10 @@ int PieChart::ShowPopupMenu(int x, int y) {
 BOOL PieChart::OnPopupCommand(UINT id) {
   if (id == ZUMC_PIELABELPERCENT || id == ZUMC_PIELABELVALUE) {
     const int value = static_cast<int>(id - ZUMC_PIELABELPERCENT);
-    if (m_nDataLabelTypeInUse == value) return TRUE;
-    (m_nCustomizeHostValues ? m_nDataLabelType : m_nDataLabelTypeInUse) = value;
+    if (!PickMenuValue(m_nCustomizeHostValues != 0, value, m_nDataLabelType, m_nDataLabelTypeInUse)) return TRUE;
   } else if (id >= ZUMC_GROUPPERCENT && id <= kGroupPercentLast) {
     const int value = static_cast<int>(id - ZUMC_GROUPPERCENT);
-    if (m_nGroupPercentInUse == value) return TRUE;
-    (m_nCustomizeHostValues ? m_nGroupPercent : m_nGroupPercentInUse) = value;
+    if (!PickMenuValue(m_nCustomizeHostValues != 0, value, m_nGroupPercent, m_nGroupPercentInUse)) return TRUE;
   }
   if (m_nCustomizeHostValues) {
     m_nUseCustomSettings = 0;
@@ -204,11 +173,7 @@ BOOL PieChart::OnPopupCommand(UINT id) {
     m_nUseCustomSettings = 1;
     m_nCustomSettingsSaved = 1;
   }
-  m_nCustomized = 1;
-  ReinitializeCustoms();
-  ResetImage(ZURI_TOTAL, 0, 0);
-  InvalidateView();
-  Notify(ZUWN_POPUPCOMMAND);
+  FinishPopupCommand(ZUWN_POPUPCOMMAND);
   return TRUE;
 }
 

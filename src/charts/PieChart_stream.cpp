@@ -18,16 +18,10 @@ void PieChart::SerializeObject(CArchive& a, BOOL partial) {
   Array(a, m_naSlicesToChart);
   Array(a, m_naSlicesToExplode);
   Dword(a, m_nSliceHotSpots);
-  Dword(a, m_nKeepMemoryBitmap);
-  Dword(a, m_nCursor);
-  Dword(a, m_hZoomCursor);
-  Dword(a, m_hNoZoomCursor);
-  Dword(a, m_hHotSpotCursor);
+  SerializeCursorRun(a);
   if (loading && StreamVersion(a) < kVersion) return;
 
-  Dword(a, m_nCustomizeHostValues);
-  Dword(a, m_nNoHelp);
-  Text(a, m_szHelpFile, kHelpFileLimit);
+  SerializeHelpRun(a);
   Dword(a, m_nCharSet);
   Dword(a, m_nAllowJpegExport);
   SerializePageSwitches(a);

@@ -1,9 +1,12 @@
-// Slice classification, slice angles, label quadrants, explode offsets and pie scrolling.
+// Slice classification, slice angles, the pie box, label quadrants and places, explode
+// offsets, rim points, the 3D face order and pie scrolling.
 #include "charts/PieGeometry.h"
 
 #include <cmath>
 
 #include <zodorodu_host.h>
+
+#include "platform/kernel/saturate.h"
 
 namespace zu::pie {
 
@@ -95,6 +98,59 @@ LabelQuadrant QuadrantOf(double mid) {
 Offset ExplodeOffset(double mid, int imageWidth) {
   const double d = 0.05 * imageWidth;
   return {static_cast<int>(std::cos(mid) * d), static_cast<int>(std::sin(mid) * d)};
+}
+
+Box FitPieBox(const Box& area, int margin, int labelRoom, int labelHeight, int titleRoom, int legendRoom) {
+  Box b{area.left + margin + labelRoom, area.top + margin + labelHeight + titleRoom, area.right - labelRoom - margin,
+        area.bottom - margin - labelHeight - legendRoom};
+  const int bw = b.right - b.left, bh = b.bottom - b.top;
+  if (bw > bh) {
+    b.left += (bw - bh) / 2;
+    b.right -= (bw - bh) - (bw - bh) / 2;
+  } else if (bh > bw) {
+    b.top += (bh - bw) / 2;
+    b.bottom -= (bh - bw) - (bh - bw) / 2;
+  }
+  return b;
+}
+
+Box LabelBoxAt(int cx, int cy, double mid, double radius, int textWidth, int height) {
+  const LabelQuadrant quadrant = QuadrantOf(mid);
+  POINT a{static_cast<int>(cx + std::cos(mid) * radius), static_cast<int>(cy + std::sin(mid) * radius)};
+  if (IsUpper(quadrant)) a.y -= height;
+  if (IsRightSide(quadrant)) return {a.x, a.y, a.x + textWidth, a.y + height};
+  return {a.x - textWidth, a.y, a.x, a.y + height};
+}
+
+bool PlaceLabel(int cx, int cy, double mid, double outer, int textWidth, int height, const Box& area,
+                const std::vector<Box>& taken, double* radius) {
+  auto free = [&](const Box& box) {
+    if (box.left < area.left || box.right > area.right || box.top < area.top || box.bottom > area.bottom) return false;
+    for (const Box& other : taken)
+      if (box.left < other.right && other.left < box.right && box.top < other.bottom && other.top < box.bottom)
+        return false;
+    return true;
+  };
+  double r = outer;
+  bool placed = taken.empty() || free(LabelBoxAt(cx, cy, mid, r, textWidth, height));
+  for (int step = 1; step <= 4 && !placed; ++step) {
+    r = outer + step * height;
+    placed = free(LabelBoxAt(cx, cy, mid, r, textWidth, height));
+  }
+  *radius = r;
+  return placed;
+}
+
+POINT RimPoint(int cx, int cy, Offset off, double angle, int hx, int hy) {
+  return {zu::kernel::SaturateToInt(cx + off.dx + std::cos(angle) * hx),
+          zu::kernel::SaturateToInt(cy + off.dy + std::sin(angle) * hy)};
+}
+
+int FaceDepth(POINT startRim, POINT endRim) {
+  int depth = (startRim.y + endRim.y) / 2;
+  if (startRim.x < 2500 && endRim.x > 2500) depth += 1000;
+  else if (startRim.x > 2500 && endRim.x < 2500) depth -= 1000;
+  return depth;
 }
 
 ScrollStep PieScrollStep(UINT code, int current, int thumb, int pies) {

@@ -67,6 +67,33 @@ struct Offset {
 };
 Offset ExplodeOffset(double mid, int imageWidth);
 
+// A rectangle in logical units (left/top inclusive, right/bottom exclusive).
+struct Box {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  int Width() const { return right - left; }
+};
+
+// The pie's square box inside area: margin all round, room for the side labels (labelRoom)
+// and the labels above and below (labelHeight), for the pie's title above and the legend
+// below; the longer side is cut to the shorter, the cut shared between both ends.
+Box FitPieBox(const Box& area, int margin, int labelRoom, int labelHeight, int titleRoom, int legendRoom);
+
+// A slice label of textWidth at radius along mid from (cx, cy): beside the anchor on the
+// slice's side, above it for the upper quadrants.
+Box LabelBoxAt(int cx, int cy, double mid, double radius, int textWidth, int height);
+// Where the label of a slice goes: at outer, else moved out along its leader one label height
+// at a time (four times at most) until its box is inside area and clear of every box taken.
+// The first label always takes outer. FALSE when no place is free.
+bool PlaceLabel(int cx, int cy, double mid, double outer, int textWidth, int height, const Box& area,
+                const std::vector<Box>& taken, double* radius);
+
+// The rim point at angle of the ellipse of half axes (hx, hy) around (cx, cy) moved by off.
+POINT RimPoint(int cx, int cy, Offset off, double angle, int hx, int hy);
+// The drawing order key of a 3D slice's faces from its rim ends: lower on the picture is
+// nearer; a slice across the vertical middle line (x 2500) moves by 1000 to the front
+// (start on the left) or the back.
+int FaceDepth(POINT startRim, POINT endRim);
+
 // What a vertical scroll code does to the pie shown (1..pies).
 struct ScrollStep {
   enum Kind { kStop, kMoveBox, kForwardOnly, kShow } kind = kForwardOnly;

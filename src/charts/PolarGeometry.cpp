@@ -1,6 +1,9 @@
-// Polar mapping, the square and zoomed polar rectangle, Smith rings, zoom boxes and the
-// stacked polar radius.
+// Polar mapping, the square and zoomed polar rectangle, Smith rings, zoom boxes, the polar
+// grid's spokes and radius ticks, and the stacked polar radius.
 #include "charts/PolarGeometry.h"
+
+#include <zodorodu_host.h>
+
 #include "platform/kernel/saturate.h"
 
 #include <algorithm>
@@ -171,6 +174,48 @@ double StackedRadiusMax(const std::vector<double>& pointSums, int paddingPercent
 double StackedBarFactor(int k, int subsets) {
   if (subsets <= 1) return 0.0;
   return static_cast<double>(k - 1) / (subsets - 1);
+}
+
+bool UsableAngleStep(double step) { return step > 0 && std::isfinite(step) && 360.0 / step <= 3600; }
+
+SpokeLabel SpokeLabelPlace(int offset, double degrees) {
+  int v = static_cast<int>(offset + degrees) % 360;
+  if (v < 0) v += 360;
+  SpokeLabel out;
+  out.align = (v >= 1 && v < 180) ? TA_BOTTOM : TA_TOP;
+  if (v == 90 || v == 270) out.align |= TA_CENTER;
+  else out.align |= (v >= 91 && v < 270) ? TA_RIGHT : TA_LEFT;
+  out.raised = v == 0 || v == 180;
+  return out;
+}
+
+int SpokeDegrees(double degrees) {
+  const int whole = static_cast<int>(std::fabs(degrees));
+  return whole == 360 ? 0 : whole;
+}
+
+bool UsableRadiusScale(double step, double majorStep, double scale) {
+  return step > 0 && std::isfinite(step) && scale > 0 && std::isfinite(scale) && majorStep > 0;
+}
+
+std::vector<RadiusTick> RadiusTicks(double min, double max, double step, double majorStep, double scale, double limit,
+                                    bool stacked) {
+  std::vector<RadiusTick> ticks;
+  if (!UsableRadiusScale(step, majorStep, scale)) return ticks;
+  double value = stacked ? 0.0 : std::ceil(min / step) * step;
+  if (value <= min && !stacked) value += step;
+  for (int guard = 0; guard < 10000; ++guard, value += step) {
+    const double d = (value - min) * scale;
+    if (d > limit) break;
+    const double ratio = value / majorStep;
+    const bool major = std::fabs(ratio - std::round(ratio)) < 0.05 && !(value == 0.0 && min == 0.0);
+    RadiusTick t;
+    t.kind = !major ? RadiusTick::kMinor : value + step >= max ? RadiusTick::kHidden : RadiusTick::kMajor;
+    t.value = value;
+    t.d = d;
+    ticks.push_back(t);
+  }
+  return ticks;
 }
 
 }  // namespace zu::polar

@@ -72,6 +72,33 @@ ReactanceArc ReactanceRing(double x, bool upper, const RECT& polar, bool trim);
 // The ring values of the list, from its start up to its first 0; unusable values skipped.
 std::vector<double> RingValues(const float* values, int count, bool resistance);
 
+// An angle step of the polar grid is drawn when it advances (at most one tick per tenth of a
+// degree).
+bool UsableAngleStep(double step);
+// Where the label of the spoke at (offset + degrees) sits: below the edge point in the upper
+// half (1 <= v < 180 after reducing to 0..359), centred at 90 and 270, right-aligned on the
+// left side; at 0 and 180 it is raised by half a line.
+struct SpokeLabel {
+  UINT align = 0;
+  bool raised = false;
+};
+SpokeLabel SpokeLabelPlace(int offset, double degrees);
+// The number a spoke's label shows when there are no point labels: whole degrees, 360 as 0.
+int SpokeDegrees(double degrees);
+
+// One tick of a radius scale: d logical units out from the centre.
+struct RadiusTick {
+  enum Kind { kMinor, kMajor, kHidden } kind = kMinor;  // hidden: a major tick at the last step
+  double value = 0.0;
+  double d = 0.0;
+};
+// The ticks of a radius scale from min (from 0 when stacked) every step up to limit logical
+// units, scale units a value; a major tick one step or less from max is hidden, one at 0 of
+// a scale from 0 is minor. Unusable steps or scales give none; at most 10000 ticks.
+bool UsableRadiusScale(double step, double majorStep, double scale);
+std::vector<RadiusTick> RadiusTicks(double min, double max, double step, double majorStep, double scale, double limit,
+                                    bool stacked);
+
 // Mode 2: the largest per-point sum of the subsets' values, padded by percent.
 double StackedRadiusMax(const std::vector<double>& pointSums, int paddingPercent);
 // The bar half-width factor of the k-th (1-based) stacked subset: 0 for one subset.

@@ -48,4 +48,12 @@ class SGraph : public BaseGrph {
  private:
   BOOL BuildSGraphImage(int action, int cx, int cy);
   void SGraphAxisPass(int pass);
+  // The date axis: the logical x of serial s (the day window's hours and weekends left out),
+  // whether a date of the walk lies outside the day window, one unit's walk over the view and
+  // the tick, label and captions of one date.
+  double DateAxisX(double s) const;
+  bool OutsideDayWindow(double s, const ZUDateTime& d, bool major) const;
+  void WalkDateUnit(CDC* dc, int pass, int unit, bool major, int captionUnit, DateAxisText* text);
+  void DrawDateUnitTick(CDC* dc, int pass, int unit, bool major, int captionUnit, int x, ZUDateTime d,
+                        DateAxisText* text);
 };

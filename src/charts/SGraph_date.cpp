@@ -4,17 +4,13 @@
 #include <zodorodu_host.h>
 
 #include <algorithm>
-#include <cctype>
-#include <climits>
 #include <cmath>
-#include <cstring>
 #include <string>
 
 #include "engine/enginedate.h"
 #include "charts/SGraph.h"
 #include "charts/SGraphDates.h"
 #include "platform/afx/dc.h"
-#include "resources/resources.h"
 #include "platform/kernel/saturate.h"
 
 namespace zu::charts {
@@ -39,6 +35,12 @@ DateUnits ChooseDateUnits(double R, bool dayWindow, bool zoomed) {
     u.major = std::min(u.major + 2, 20);
   }
   return u;
+}
+
+DateLabelFont FitDateLabelFont(int room, int height, int width, float aspect) {
+  if (room >= 10 * width) return {height, width};
+  const int w = room / 10;
+  return {zu::kernel::SaturateToInt(w / 0.425532f * aspect), w};
 }
 
 }  // namespace zu::charts
@@ -203,197 +205,91 @@ void SGraph::StepDateByUnit(int unit, double* serial, ZUDateTime* d) {
   if (serial) *serial = zu::engine::EncodeSerial(*d, m_nDateTimeMode == 2 ? 2 : 1);
 }
 
+double SGraph::DateAxisX(double s) const {
+  double sp = s;
+  if (m_nDateTimeXAxis) {
+    // The day window leaves out the hours outside it and, from the first Sunday on, weekends.
+    const double k = std::trunc(s) - std::trunc(m_dXAxisRangeMin);
+    sp = s - k * m_dDayFractionSkipped;
+    if (m_nDateXAxisFirstSunday && std::trunc(s) >= m_nDateXAxisFirstSunday) sp = s - (k - 2) * m_dDayFractionSkipped - 2;
+  }
+  return (sp - m_dXAxisViewMin) * m_dXAxisUnits + m_rectGraphArea.left;
+}
+
+bool SGraph::OutsideDayWindow(double s, const ZUDateTime& d, bool major) const {
+  const double tod = s - std::floor(s);
+  ZUDateTime w{};
+  zu::engine::DecodeSerial(s, m_nDateTimeMode == 2 ? 2 : 1, &w);
+  const bool weekend = w.nWeekDay == 0 || w.nWeekDay == 6;
+  const bool atEnd = major && d.nHour == m_nDayEndHour && d.nMinute == m_nDayEndMinute;
+  return tod < m_dDayStartTime - 1e-9 || tod >= m_dDayEndTime - 1e-9 || weekend || atEnd;
+}
+
+void SGraph::DrawDateUnitTick(CDC* dc, int pass, int unit, bool major, int captionUnit, int x, ZUDateTime d,
+                              DateAxisText* text) {
+  const CRect plot = m_rectGraphArea;
+  if (!major) {
+    dc->MoveTo(x, plot.bottom - m_nFontHeight / 3);
+    dc->LineTo(x, plot.bottom);
+    return;
+  }
+  DrawDateMajorTick(dc, x, pass);
+  const int t = m_nXAxisTickLabels;
+  if (pass == 1 || !(t == 0 || t == 2)) return;
+  char label[45] = {};
+  FormatDateTickLabel(unit, label, &d);
+  DrawDateTickLabel(dc, x, label, text);
+  if (text->captioned) return;
+  text->captioned = true;
+  DrawDateCaptions(dc, d, label, captionUnit, *text);
+}
+
+void SGraph::WalkDateUnit(CDC* dc, int pass, int unit, bool major, int captionUnit, DateAxisText* text) {
+  const double lo = m_dXAxisViewMin, hi = m_dXAxisViewMax;
+  const bool window = m_nDateTimeXAxis != 0;
+  const int mode = m_nDateTimeMode == 2 ? 2 : 1;
+  const double end = hi + (window ? 5.0 : 0.0);
+  ZUDateTime d{};
+  if (!zu::engine::DecodeSerial(lo, mode, &d)) return;
+  AlignDateToUnit(unit, &d);
+  double s = zu::engine::EncodeSerial(d, mode);
+  for (int guard = 0; guard < 200000 && s <= end; ++guard) {
+    const double before = s;
+    if (s > lo && !(window && OutsideDayWindow(s, d, major))) {
+      const double xf = DateAxisX(s);
+      if (!std::isfinite(xf)) break;
+      const int x = static_cast<int>(std::clamp(xf, -1e9, 1e9));
+      if (x > m_rectGraphArea.right) break;
+      if (x >= m_rectGraphArea.left) DrawDateUnitTick(dc, pass, unit, major, captionUnit, x, d, text);
+    }
+    StepDateByUnit(unit, &s, &d);
+    if (!(s > before)) break;  // a walk that does not move ends
+  }
+}
+
 void SGraph::DrawDateXAxis(int pass) {
   const double lo = m_dXAxisViewMin, hi = m_dXAxisViewMax;
   if (!(lo >= 1.0) || !std::isfinite(hi)) return;
   const bool window = m_nDateTimeXAxis != 0;
-  const int mode = m_nDateTimeMode == 2 ? 2 : 1;
-  const int savedFormat = m_nTimeFormat;
-  struct Restore {
-    int& field;
-    int value;
-    bool active;
-    ~Restore() {
-      if (active) field = value;
-    }
-  } restore{m_nTimeFormat, savedFormat, window};
-  if (window) {
-    m_nTimeFormat = 0;
-    for (char* s : {m_szAM, m_szPM})
-      for (char* c = s; *c; ++c) *c = static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
-  }
+  const DateAxisTimeFormat timeFormat(*this, window);
   double R = hi - lo;
   if (window && !m_nZoomed && m_nDateXAxisFirstSunday) R -= 2;
   const zu::charts::DateUnits units = zu::charts::ChooseDateUnits(R, window, m_nZoomed != 0);
   CDC* dc = LayerDC(m_nGridInFrontInUse ? 0 : 3);
   if (!dc) return;
-  const CRect plot = m_rectGraphArea;
-  const float aspect = m_fPixelAspect > 0 ? m_fPixelAspect : 1.0f;
-  const int t = m_nXAxisTickLabels;
-
-  const int escapement = m_nPointLabelOrientation ? (m_nXLabelsVertical ? 900 : 2700) : 0;
-  int fh = m_nFontHeight, fw = m_nFontWidth;
-  if (!escapement) {
-    const int room = zu::kernel::SaturateToInt(m_dXAxisUnits * units.days);
-    if (room < 10 * m_nFontWidth) {
-      fw = room / 10;
-      fh = zu::kernel::SaturateToInt(fw / 0.425532f * aspect);
-    }
+  DateAxisText text;
+  text.escapement = m_nPointLabelOrientation ? (m_nXLabelsVertical ? 900 : 2700) : 0;
+  text.fh = m_nFontHeight;
+  text.fw = m_nFontWidth;
+  if (!text.escapement) {
+    const float aspect = m_fPixelAspect > 0 ? m_fPixelAspect : 1.0f;
+    const zu::charts::DateLabelFont font = zu::charts::FitDateLabelFont(
+        zu::kernel::SaturateToInt(m_dXAxisUnits * units.days), m_nFontHeight, m_nFontWidth, aspect);
+    text.fh = font.height;
+    text.fw = font.width;
   }
-  CFont font;
-  CFont* oldFont = nullptr;
-  if (pass != 1) {
-    dc->SetTextColor(m_nXAxisColor != 1 ? static_cast<COLORREF>(m_nXAxisColor) : m_crDeskForeColorInUse);
-    dc->SetBkColor(m_crDeskBackColorInUse);
-    dc->SetTextAlign(escapement ? (TA_LEFT | TA_TOP) : (TA_CENTER | TA_TOP));
-    font.CreateFont(fh, fw, escapement, escapement, m_nLabelWeight, static_cast<BYTE>(m_nLabelItalicInUse),
-                    static_cast<BYTE>(m_nLabelUnderlineInUse), 0, static_cast<BYTE>(m_nCharSet), 0, 0, 0, FF_ROMAN,
-                    m_szLabelFontInUse);
-    oldFont = dc->SelectObject(&font);
-  }
-  if (m_nAxisHotSpots)
-    m_aTableHotSpots.Add(plot.left, plot.bottom - m_nFontHeight / 2, plot.right, plot.bottom + m_nFontHeight / 2,
-                         ZUHS_XAXIS, 0, 0);
-  CPen pen;
-  MakeGridPen(&pen);
-  CPen* oldPen = dc->SelectObject(&pen);
-  dc->SetBkMode(TRANSPARENT);
-  const std::string months = zu::resources::Text(62057), days = zu::resources::Text(62058);
-  auto name3 = [](const std::string& table, int index) {
-    const size_t at = static_cast<size_t>(std::max(index, 0)) * 3;
-    return at + 3 <= table.size() ? table.substr(at, 3) : std::string();
-  };
-  auto measure900 = [&](const char* text) {
-    TextExtentSpec spec = LabelSpec(fh, fw, text, 0);
-    return GetTextWidth(&spec);
-  };
-  auto position = [&](double s) {
-    double sp = s;
-    if (window) {
-      const double k = std::trunc(s) - std::trunc(m_dXAxisRangeMin);
-      sp = s - k * m_dDayFractionSkipped;
-      if (m_nDateXAxisFirstSunday && std::trunc(s) >= m_nDateXAxisFirstSunday)
-        sp = s - (k - 2) * m_dDayFractionSkipped - 2;
-    }
-    return (sp - lo) * m_dXAxisUnits + plot.left;
-  };
-  const double E = window ? 5.0 : 0.0;
-  bool captioned = false;
-  int lastLabelEnd = INT_MIN / 2;
-
-  auto walk = [&](int unit, bool major) {
-    ZUDateTime d{};
-    if (!zu::engine::DecodeSerial(lo, mode, &d)) return;
-    AlignDateToUnit(unit, &d);
-    double s = zu::engine::EncodeSerial(d, mode);
-    for (int guard = 0; guard < 200000 && s <= hi + E; ++guard) {
-      const double before = s;
-      auto step = [&]() {
-        StepDateByUnit(unit, &s, &d);
-      };
-      if (s <= lo) {
-        step();
-        if (!(s > before)) break;  // a walk that does not move ends
-        continue;
-      }
-      if (window) {
-        const double tod = s - std::floor(s);
-        ZUDateTime w{};
-        zu::engine::DecodeSerial(s, mode, &w);
-        const bool weekend = w.nWeekDay == 0 || w.nWeekDay == 6;
-        const bool atEnd = major && d.nHour == m_nDayEndHour && d.nMinute == m_nDayEndMinute;
-        if (tod < m_dDayStartTime - 1e-9 || tod >= m_dDayEndTime - 1e-9 || weekend || atEnd) {
-          step();
-          if (!(s > before)) break;
-          continue;
-        }
-      }
-      const double xf = position(s);
-      if (!std::isfinite(xf)) break;
-      const int x = static_cast<int>(std::clamp(xf, -1e9, 1e9));
-      if (x > plot.right) break;
-      if (x >= plot.left) {
-        if (!major) {
-          dc->MoveTo(x, plot.bottom - m_nFontHeight / 3);
-          dc->LineTo(x, plot.bottom);
-        } else {
-          int from;
-          if (pass == 2) from = plot.bottom;
-          else if (m_nGridLinesInUse == 0 || m_nGridLinesInUse == 2) from = plot.top;
-          else from = plot.bottom - static_cast<int>(m_nFontHeight * 0.5);
-          const int to = (pass == 1 || t == 1 || t == 3) ? plot.bottom : plot.bottom + static_cast<int>(m_nFontHeight * 0.75);
-          dc->MoveTo(x, from);
-          dc->LineTo(x, to);
-          if (pass != 1 && (t == 0 || t == 2)) {
-            char text[45] = {};
-            FormatDateTickLabel(unit, text, &d);
-            const size_t length = std::strlen(text);
-            int lx = x, ly = plot.bottom + m_nXTickLength;
-            if (escapement == 2700) lx += static_cast<int>(fw * 1.25);
-            if (escapement == 900) {
-              lx -= fw;
-              ly += static_cast<int>(measure900(text) * aspect);
-            }
-            // Upright labels that would run into the one before them, or past the picture, are
-            // left out.
-            bool shown = true;
-            if (!escapement) {
-              const int half = measure900(text) / 2;
-              shown = lx - half >= lastLabelEnd + fw / 2 && lx + half <= m_nImageWidth;
-              if (shown) lastLabelEnd = lx + half;
-            }
-            if (shown) dc->TextOut(lx, ly, text, static_cast<int>(length));
-            if (!captioned) {
-              captioned = true;
-              int cx = plot.left - 2 * m_nFontWidth;
-              int cy = plot.bottom + m_nXTickLength + (escapement ? 0 : m_nXLabelHeight);
-              auto begins = [&](const std::string& c) { return length > 0 && c.compare(0, length, text) == 0; };
-              dc->SetTextAlign(TA_LEFT | TA_TOP);
-              auto write = [&](const std::string& c) {
-                int wx = cx, wy = cy;
-                if (escapement == 2700) wx += static_cast<int>(1.25 * fw);
-                if (escapement == 900) {
-                  wx -= fw;
-                  wy += static_cast<int>(measure900(c.c_str()) * aspect);
-                }
-                dc->TextOut(wx, wy, c.c_str(), static_cast<int>(c.size()));
-                if (!escapement) cx += measure900(c.c_str());
-              };
-              if (units.major >= 10) {
-                int m = d.nMonth, y = d.nYear + 1900;
-                if (m < 3) {
-                  m += 12;
-                  y -= 1;
-                }
-                const int w = (((m + 1) * 26 / 10 + y * 125 / 100 + d.nDay - y / 100 + y / 400 - 1) % 7 + 7) % 7;
-                const std::string caption = m_nTimeFormat == 1 ? name3(days, w) + " " + std::to_string(d.nDay) + " "
-                                                               : std::to_string(d.nDay) + " " + name3(days, w) + " ";
-                if (!begins(caption)) write(caption);
-                if (escapement) {
-                  cx = plot.left - 4 * m_nFontWidth;
-                  cy = plot.bottom + m_nXTickLength;
-                }
-              }
-              if (units.major >= 5) {
-                std::string monthText = name3(months, d.nMonth - 1) + " ";
-                if (begins(monthText)) monthText.clear();
-                const std::string caption = monthText + std::to_string(d.nYear <= 99 ? d.nYear : d.nYear + 1900);
-                // A label that already names the year ("2024") is not repeated by the caption.
-                const bool ends = length > 0 && caption.size() >= length &&
-                                  caption.compare(caption.size() - length, length, text) == 0;
-                if (!begins(caption) && !ends) write(caption);
-              }
-              dc->SetTextAlign(escapement ? (TA_LEFT | TA_TOP) : (TA_CENTER | TA_TOP));
-            }
-          }
-        }
-      }
-      step();
-      if (!(s > before)) break;
-    }
-  };
-  if (pass == 0 || pass == 1) walk(units.minor, false);
-  walk(units.major, true);
-  dc->SelectObject(oldPen);
-  if (oldFont) dc->SelectObject(oldFont);
+  DrawWithDateAxisObjects(dc, pass, text, [&] {
+    if (pass == 0 || pass == 1) WalkDateUnit(dc, pass, units.minor, false, units.major, &text);
+    WalkDateUnit(dc, pass, units.major, true, units.major, &text);
+  });
 }

@@ -15,17 +15,7 @@ BOOL SGraph::ResetImage(int action, int cx, int cy) {
 }
 
 void SGraph::SGraphAxisPass(int pass) {
-  const int views = ViewAxisCount();
-  for (int k = 0; k < views; ++k) {
-    if (m_bYAxisInView[k]) {
-      if (m_bYAxisDrawLog[k]) DrawLogYAxis(k, pass, FALSE);
-      else DrawYAxis(k, pass, FALSE);
-    }
-    if (m_bRYAxisInView[k]) {
-      if (m_bRYAxisDrawLog[k]) DrawLogYAxis(k, pass, TRUE);
-      else DrawYAxis(k, pass, TRUE);
-    }
-  }
+  DrawYAxes(pass);
   if (m_nDateTimeMode) {
     if (m_nXAxisTickLabels < 4) DrawDateXAxis(pass);
     return;
@@ -48,18 +38,11 @@ BOOL SGraph::BuildSGraphImage(int action, int cx, int cy) {
   std::unique_ptr<CWaitCursor> wait;
   if (n > m_nCursorDataLimit) wait = std::make_unique<CWaitCursor>();
 
-  ResetHotSpotsForBuild(action, n);
-  // Which Y axes and which of the bottom and top X axes carry graphed subsets.
-  SetAxesInView();
-  CountViewAxisSubsets();
+  PrepareTypeBuild(action, n);
   const bool gridFront = m_nGridInFrontInUse != 0;
   const int views = ViewAxisCount();
 
-  if (action == 0 && LayoutImage(cx, cy) != 1) {
-    EndImage(action);
-    m_bToMetafile = 0;
-    return TRUE;
-  }
+  if (action == 0 && LayoutImage(cx, cy) != 1) return FinishTypeBuild(action);
   for (int v = 0; v < kMaxAxes; ++v) {
     const int m = m_nPlottingMethodInUse[v];
     const int c = m_nComparisonPlottingMethodInUse[v];
@@ -96,7 +79,5 @@ BOOL SGraph::BuildSGraphImage(int action, int cx, int cy) {
   }
   if (action < 2) DrawLegend();
   wait.reset();
-  EndImage(action);
-  m_bToMetafile = 0;
-  return TRUE;
+  return FinishTypeBuild(action);
 }

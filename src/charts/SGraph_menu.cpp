@@ -41,12 +41,10 @@ BOOL SGraph::Reinitialize() {
   m_hGridMenu = MakeGridMenu();
 
   m_hPopupMenu = ::CreatePopupMenu();
-  AppendStyleHead(*this, m_hPopupMenu);
+  AppendStyleSubmenus(m_hPopupMenu);
   if (HasMethodMenu()) {
     HMENU m = m_hPlotMethodMenu = ::CreatePopupMenu();
-    auto item = [m](bool allowed, UINT text, int code) {
-      if (allowed) AppendItem(m, text, ZUMC_PLOTMETHOD + static_cast<UINT>(code));
-    };
+    auto item = [m](bool allowed, UINT text, int code) { AppendMethodItem(m, allowed, text, code); };
     item(m_nAllowPoint, 62017, ZUGPM_POINT);
     item(m_nAllowLine, 62014, ZUGPM_LINE);
     item(m_nAllowStep, 62138, ZUGPM_STEP);
@@ -62,15 +60,12 @@ BOOL SGraph::Reinitialize() {
     item(m_nAllowRibbon, 62144, ZUGPM_RIBBON);
     item(m_nAllowContourLines, 62145, ZUGPM_CONTOURLINES);
     item(m_nAllowContourColors, 62146, ZUGPM_CONTOURCOLORS);
-    if (m_nHighLowStyle[0]) AppendItem(m, HighLowTextId(m_nHighLowStyle[0]), ZUMC_PLOTMETHOD + ZUGPM_HIGHLOW);
-    AppendSubmenu(m_hPopupMenu, m, 62036);
+    AppendMethodTail(*this, m_hPopupMenu, m);
   }
-  AppendSubmenu(m_hPopupMenu, m_hDataShadowsMenu, 62037);
-  AppendSubmenu(m_hPopupMenu, m_hGridMenu, 62038);
-  AppendItem(m_hPopupMenu, 62039, ZUMC_GRIDINFRONT);
+  AppendShadowsAndGrid(*this, m_hPopupMenu, m_hGridMenu);
   if (m_nAllowDataLabels) AppendItem(m_hPopupMenu, 62055, ZUMC_DATALABELS);
   AppendMarkItems(*this, m_hPopupMenu);
-  AppendCommonTail(*this, m_hPopupMenu);
+  AppendPopupTail(m_hPopupMenu);
   return TRUE;
 }
 
@@ -89,9 +84,8 @@ BOOL SGraph::OnPopupCommand(UINT id) {
       Notify(ZUWN_UNDOZOOM);
       return TRUE;
     }
-    m_nCustomized = 1;
     m_nCustomSettingsSaved = 1;
-    FinishMenuCommand(*this, ZUWN_UNDOZOOM);
+    FinishPopupCommand(ZUWN_UNDOZOOM);
     return TRUE;
   }
 
@@ -99,12 +93,10 @@ BOOL SGraph::OnPopupCommand(UINT id) {
   const bool host = m_nCustomizeHostValues != 0;
   const int method = static_cast<int>(id) - static_cast<int>(ZUMC_PLOTMETHOD);
   if (id >= ZUMC_PLOTMETHOD && SGraphMethod(method)) {
-    if (method == m_nPlottingMethodInUse[0]) return TRUE;
-    (host ? m_nPlottingMethod[0] : m_nPlottingMethodInUse[0]) = method;
+    if (!PickMenuValue(host, method, m_nPlottingMethod[0], m_nPlottingMethodInUse[0])) return TRUE;
   } else if (id >= ZUMC_GRIDBOTH && id <= ZUMC_GRIDNONE) {
     const int grid = static_cast<int>(id - ZUMC_GRIDBOTH);
-    if (grid == m_nGridLinesInUse) return TRUE;
-    (host ? m_nGridLines : m_nGridLinesInUse) = grid;
+    if (!PickMenuValue(host, grid, m_nGridLines, m_nGridLinesInUse)) return TRUE;
   } else {
     auto toggle = [host](int inUse, int& hostField, int& inUseField) { (host ? hostField : inUseField) = inUse ? 0 : 1; };
     if (id == ZUMC_GRIDINFRONT) toggle(m_nGridInFrontInUse, m_nGridInFront, m_nGridInFrontInUse);
@@ -122,17 +114,11 @@ BOOL SGraph::OnPopupCommand(UINT id) {
       m_nCustomPlottingMethod[a] = m_nPlottingMethodInUse[a];
       m_nCustomComparisonPlottingMethod[a] = m_nComparisonPlottingMethodInUse[a];
     }
-    m_nCustomGridLines = m_nGridLinesInUse;
-    m_nCustomGridInFront = m_nGridInFrontInUse;
-    m_nCustomIncludeDataLabels = m_nIncludeDataLabelsInUse;
-    m_nCustomComparisonsAsNormal = m_nComparisonsAsNormalInUse;
-    m_nCustomMarkDataPoints = m_nMarkDataPointsInUse;
-    m_nCustomShowAnnotations = m_nShowAnnotationsInUse;
+    KeepMenuSettingsAsCustom(*this);
     m_nUseCustomSettings = 1;
     m_nCustomSettingsSaved = 1;
   }
-  m_nCustomized = 1;
-  FinishMenuCommand(*this, ZUWN_POPUPCOMMAND);
+  FinishPopupCommand(ZUWN_POPUPCOMMAND);
   return TRUE;
 }
 
@@ -157,39 +143,7 @@ void SGraph::MoveCursor(int action) {
   if (m_nCursorMode == 0) return;
   BaseGrph::MoveCursor(action);
   const int mode = m_nCursorMode;
-  const bool mouse = m_nMouseCursorControl != 0;
-  if (mode == 5) {
-    if (mouse) {
-      m_nCursorPoint = m_ptLastMouseMove.x;
-      m_nCursorSubset = m_ptLastMouseMove.y;
-    }
-  } else {
-    const int p = ListEntry(m_pPointsToGraph, m_nCursorPoint2);
-    if (p >= 0) m_nCursorPoint = p;
-    if (mode >= 1 && mode <= 3) {
-      const int s = ListEntry(m_pSubsetsToGraph, m_nCursorSubset2);
-      if (s >= 0) m_nCursorSubset = s;
-    } else if (mode == 4 && mouse) {
-      m_nCursorSubset = m_ptLastMouseMove.y;
-    }
-  }
-
-  const int subset2 = m_nCursorSubset2;
-  const int point2 = m_nCursorPoint2;
-  m_bCursorStepping = 1;
-  Notify(ZUWN_CURSORSTEPPED);
-  // A position the host set during the notification is taken over when it lies in the lists.
-  if (mode < 4 && m_nCursorSubset2 != subset2) {
-    const int s = ListEntry(m_pSubsetsToGraph, m_nCursorSubset2);
-    if (s >= 0) m_nCursorSubset = s;
-    else m_nCursorSubset2 = subset2;
-  }
-  if (mode < 5 && m_nCursorPoint2 != point2) {
-    const int p = ListEntry(m_pPointsToGraph, m_nCursorPoint2);
-    if (p >= 0) m_nCursorPoint = p;
-    else m_nCursorPoint2 = point2;
-  }
-  m_bCursorStepping = 0;
+  TakeCursorStep(false);
 
   if (mode >= 1 && mode <= 4) {
     const int subset = mode == 4 ? 0 : m_nCursorSubset;

@@ -38,23 +38,15 @@ BOOL SGraph::ExportText(BOOL toFile, LPCSTR fileName) {
     const bool maxPrecision = o.nPrecision != 0;
     const bool list = o.bListStyle != 0;
     AppendExportRows(*this, o, [&](int s, int p) {
-      const long long cell = ExportCell(*this, s, p);
-      const int index = cell >= 0 && cell <= INT32_MAX ? static_cast<int>(cell) : -1;
-      const double x = m_nDoubleXData ? m_daXData.GetAt(index) : m_faXData.GetAt(index);
-      const double y = m_nDoubleYData ? m_daYData.GetAt(index) : m_faYData.GetAt(index);
+      double x = 0.0, y = 0.0;
+      ExportXY(*this, s, p, &x, &y);
       std::string xText;
       ZUDateTime date{};
       if (m_nDateTimeMode != 0 && x != m_dNullDataValueX && zu::engine::DecodeSerial(x, m_nDateTimeMode, &date))
         xText = DateTimeText(date);
       else
         xText = ExportNumber(*this, x, maxPrecision);
-      const std::string yText = ExportNumber(*this, y, maxPrecision);
-      if (list) {
-        AppendExportText(xText.c_str());
-        AppendExportText(yText.c_str());
-      } else {
-        AppendExportText((xText + ", " + yText).c_str());
-      }
+      AppendExportPair(*this, xText, ExportNumber(*this, y, maxPrecision), list);
     });
   });
 }

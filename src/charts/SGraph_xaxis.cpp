@@ -70,9 +70,7 @@ void SGraph::DrawLogXAxis(int pass, int top, int yPos) {
     oldFont = dc->SelectObject(&font);
   }
   CPen pen;
-  MakeGridPen(&pen);
-  CPen* oldPen = dc->SelectObject(&pen);
-  dc->SetBkMode(TRANSPARENT);
+  CPen* oldPen = SelectAxisGridPen(dc, &pen);
   struct Restore {
     CDC* dc;
     CFont* font;

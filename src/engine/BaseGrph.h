@@ -6,6 +6,7 @@
 // m_nCurrentAxis (0..5) chooses the element that the per-axis properties address.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "chartbase/RBaseEnt.h"
@@ -39,6 +40,9 @@ class BaseGrph : public RBaseEnt {
   BOOL Reinitialize() override;
   BOOL ReinitializeCustoms() override;
   void SerializeObject(CArchive& ar, BOOL partial) override;
+  // The title and axis hot spots, label fitting, point size, legend style, the point, subset
+  // list and character-set options and the JPEG switch: a run the PGraph part repeats.
+  void SerializeTitleAndLabelRun(CArchive& a);
   BOOL GetPromptText(CPoint* point, char* text) override;
   void MoveCursor(int action) override;
 
@@ -49,6 +53,39 @@ class BaseGrph : public RBaseEnt {
   virtual void AlignDateToUnit(int unit, ZUDateTime* date);
   virtual void DrawDateXAxis(int pass);
   virtual void StepDateByUnit(int unit, double* serial, ZUDateTime* date);
+  // The axis label font of height fh and width fw, turned by escapement (tenths of a degree).
+  void CreateLabelFont(CFont* font, int fh, int fw, int escapement);
+  // The grid pen made into pen and selected into dc, with transparent text behind it; answers
+  // the pen it replaced.
+  CPen* SelectAxisGridPen(CDC* dc, CPen* pen);
+  // Steps of the date/time X axis both types draw. While a DateAxisTimeFormat lives (active),
+  // times read as 24-hour text with lower-case day halves; the time format is put back.
+  struct DateAxisTimeFormat {
+    DateAxisTimeFormat(BaseGrph& graph, bool active);
+    ~DateAxisTimeFormat();
+    BaseGrph& g;
+    int saved;
+    bool on;
+  };
+  // The label font and the run of upright labels of one axis drawing.
+  struct DateAxisText {
+    int fh = 0, fw = 0, escapement = 0;
+    int lastLabelEnd = -(1 << 30);
+    bool captioned = false;
+  };
+  // Runs draw with the colours and label font (passes other than 1), the axis hot spot and
+  // the grid pen set up in dc; the objects go back afterwards.
+  void DrawWithDateAxisObjects(CDC* dc, int pass, const DateAxisText& t, const std::function<void()>& draw);
+  // The tick or grid line of a labelled date at x.
+  void DrawDateMajorTick(CDC* dc, int x, int pass);
+  // The label of the tick at x; FALSE when an upright label would overlap the one before it
+  // or run past the picture, and is left out.
+  bool DrawDateTickLabel(CDC* dc, int x, const char* text, DateAxisText* t);
+  // The day, and the month and year, at the left of the first label (text, of unit code unit).
+  void DrawDateCaptions(CDC* dc, const ZUDateTime& d, const char* label, int unit, const DateAxisText& t);
+  int DateLabelWidth(const DateAxisText& t, const char* text);
+  // Text at (x, y) moved for the turned fonts.
+  void DateTextOut(CDC* dc, int x, int y, const DateAxisText& t, const char* text);
 
   // ==== Reinitialization, statistics, data ranges, page lists, pens, markers, legend ====
   // Appends the statistics subsets that m_naAutoStatSubsets asks for (and empties the list).
@@ -757,9 +794,19 @@ class BaseGrph : public RBaseEnt {
   void ResetHotSpotsForBuild(int action, long long n);
   // Per view axis, how many graphed subsets draw as normal and how many as comparisons.
   void CountViewAxisSubsets();
+  // The legend samples of the view axes' methods: a point marker, a line sample or a box.
+  void SetLegendSampleKinds();
+  // The start of a type's build over n graphed cells after the page lists: hot-spot lists,
+  // axes in view and the subsets of each view axis; its end closes the layers (TRUE).
+  void PrepareTypeBuild(int action, long long n);
+  BOOL FinishTypeBuild(int action);
   void SetViewMethodFlags();
   // The layout loop of a build: 1 laid out, -1 failed.
   int LayoutImage(int cx, int cy);
+  // One pass of a layout loop once titles and methods have their rooms: the ranges resolved
+  // and the layout computed (its answer when not 0); 0 to try again, from the smallest font
+  // level on keeping the layout.
+  int LayoutPass();
   // The build between BeginImage and EndImage.
   BOOL BuildImage(int action, int cx, int cy);
   // The frame of a chart type's own build: the re-entry guard, the forced reinitialization of
@@ -783,12 +830,7 @@ class BaseGrph : public RBaseEnt {
       EngineDebug(reinitText);
       Reinitialize();
     }
-    m_bImageStale = 0;
-    if (!m_bNeedLayout) {
-      m_nImageChanged = 1;
-      ReleaseImage();
-      return FALSE;
-    }
+    if (!ImageHasLayout()) return FALSE;
     try {
       return build();
     } catch (...) {
@@ -813,6 +855,12 @@ class BaseGrph : public RBaseEnt {
   BOOL ViewClientRect(RECT* rc) const;
   CRect LogicalToClient(const CRect& r, const RECT& client) const;
   int ResolveCursorCell();
+  // A chart type's cursor step after MoveCursor: the cursor members take the new position,
+  // the parent hears ZUWN_CURSORSTEPPED while m_bCursorStepping is set, and a position the
+  // host set meanwhile is taken over when it lies inside the lists (else the step's stays).
+  // pointByNumber: the point index is a point number (Graph), not a position in the
+  // points-to-graph list.
+  void TakeCursorStep(bool pointByNumber);
   void FormatDateTime(char* text, ZUDateTime* date);
   void ComputeGraphLocation(int x, int y);
   // The band of a zoom drag, drawn once with R2_NOT (drawing it twice removes it).

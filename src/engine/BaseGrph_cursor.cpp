@@ -24,6 +24,12 @@ int ListAt(const NCUIntArray* list, int i) {
 
 int ListSize(const NCUIntArray* list) { return list ? static_cast<int>(list->GetSize()) : 0; }
 
+// Entry i of a list, or -1 outside it.
+int ListEntry(const NCUIntArray* list, int i) {
+  if (!list || i < 0 || i >= list->GetSize()) return -1;
+  return static_cast<int>(list->GetAt(i));
+}
+
 }  // namespace
 
 std::string BaseGrph::PromptNumber(double value) {
@@ -161,6 +167,50 @@ void BaseGrph::MoveCursor(int action) {
   }
 }
 
+void BaseGrph::TakeCursorStep(bool pointByNumber) {
+  const int mode = m_nCursorMode;
+  const bool mouse = m_nMouseCursorControl != 0;
+  auto pointAt = [&](int i) {
+    if (!pointByNumber) return ListEntry(m_pPointsToGraph, i);
+    return i >= 0 && i < m_nPoints ? i : -1;
+  };
+  if (mode == 5) {
+    if (mouse) {
+      m_nCursorPoint = m_ptLastMouseMove.x;
+      m_nCursorSubset = m_ptLastMouseMove.y;
+    }
+  } else {
+    if (pointByNumber) {
+      m_nCursorPoint = m_nCursorPoint2;
+    } else {
+      const int p = pointAt(m_nCursorPoint2);
+      if (p >= 0) m_nCursorPoint = p;
+    }
+    if (mode >= 1 && mode <= 3) {
+      const int s = ListEntry(m_pSubsetsToGraph, m_nCursorSubset2);
+      if (s >= 0) m_nCursorSubset = s;
+    } else if (mode == 4 && mouse) {
+      m_nCursorSubset = m_ptLastMouseMove.y;
+    }
+  }
+
+  const int subset2 = m_nCursorSubset2;
+  const int point2 = m_nCursorPoint2;
+  m_bCursorStepping = 1;
+  Notify(ZUWN_CURSORSTEPPED);
+  if (mode < 4 && m_nCursorSubset2 != subset2) {
+    const int s = ListEntry(m_pSubsetsToGraph, m_nCursorSubset2);
+    if (s >= 0) m_nCursorSubset = s;
+    else m_nCursorSubset2 = subset2;
+  }
+  if (mode < 5 && m_nCursorPoint2 != point2) {
+    const int p = pointAt(m_nCursorPoint2);
+    if (p >= 0) m_nCursorPoint = p;
+    else m_nCursorPoint2 = point2;
+  }
+  m_bCursorStepping = 0;
+}
+
 namespace {
 
 // The scale the cursor's value is placed on.
@@ -176,6 +226,134 @@ struct CursorScale {
 };
 
 bool Finite(double v) { return std::isfinite(v) && std::fabs(v) < 2.0e9; }
+
+double OnScale(double v, int log) { return log ? (v > 0.0 ? std::log10(v) : NAN) : v; }
+
+// The scale of the cursor subset s: the top or bottom X axis it is graphed on, the view axis
+// holding it (mode 4: the first) and its left or right Y axis.
+CursorScale ScaleOfCursor(const BaseGrph& g, int mode, int s) {
+  CursorScale sc;
+  if (mode < 1 || mode > 4) return sc;
+  const bool polar = g.m_nObjectType == kObjectPGraph;
+  sc.topX = g.m_naTXAxisSubsets.Contains(static_cast<UINT>(s)) != 0;
+  if (sc.topX) {
+    sc.xMin = g.m_dTXAxisViewMin, sc.xMax = g.m_dTXAxisViewMax, sc.xUnits = g.m_dTXAxisUnits, sc.xLog = g.m_bTXAxisViewLog;
+    sc.xSign = g.m_nTXAxisInvert ? -1.0 : 1.0;
+  } else {
+    sc.xMin = g.m_dXAxisViewMin, sc.xMax = g.m_dXAxisViewMax, sc.xUnits = g.m_dXAxisUnits, sc.xLog = g.m_bXAxisViewLog;
+    sc.xSign = g.m_nXAxisInvert ? -1.0 : 1.0;
+  }
+  const int views = g.ViewAxisCount();
+  for (int k = 0; k < views && sc.k < 0; ++k)
+    if (g.m_naAxisGraphedSubsets[k].Contains(static_cast<UINT>(s))) sc.k = k;
+  if (mode == 4 && sc.k < 0) sc.k = 0;
+  if (sc.k < 0) return sc;
+  const int a = g.ViewAxisData(sc.k);
+  if (g.m_naRYAxisSubsets[a].Contains(static_cast<UINT>(s))) {
+    sc.yMin = g.m_dRYAxisViewMin[sc.k], sc.yMax = g.m_dRYAxisViewMax[sc.k], sc.yUnits = g.m_dRYAxisUnits[sc.k];
+    sc.yLog = g.m_bRYAxisViewLog[sc.k];
+    sc.ySign = g.m_nRYAxisInvert[a] ? -1.0 : 1.0;
+    if (polar) sc.xUnits = g.m_dTXAxisUnits;
+  } else {
+    sc.yMin = g.m_dYAxisViewMin[sc.k], sc.yMax = g.m_dYAxisViewMax[sc.k], sc.yUnits = g.m_dYAxisUnits[sc.k];
+    sc.yLog = g.m_bYAxisViewLog[sc.k];
+    sc.ySign = g.m_nYAxisInvert[a] ? -1.0 : 1.0;
+  }
+  return sc;
+}
+
+// The X and Y values of the cursor cell; in mode 4 Y is the mouse's y, in mode 5 both are the
+// mouse's pixels.
+void CursorValues(const BaseGrph& g, int mode, double* xv, double* yv) {
+  if (mode < 1 || mode > 4) {
+    *xv = g.m_nCursorPoint;
+    *yv = g.m_nCursorSubset;
+    return;
+  }
+  const long long cell = g.CellIndex(mode == 4 ? 0 : g.m_nCursorSubset, g.m_nCursorPoint);
+  if (g.m_nObjectType != kObjectGraph) *xv = g.XValueAt(cell);
+  else if (g.m_nDateTimeMode) *xv = g.XValueAt(g.m_nCursorPoint);
+  else *xv = g.m_nCursorPoint2 - ListAt(g.m_pPointsToGraph, 0) + 1;
+  *yv = mode == 4 ? g.m_nCursorSubset : g.YValueAt(cell);
+}
+
+// Whether the cursor is drawn at all: not when only erasing (draw mode 2), not over a table
+// shown alone, not without an axis, and a cross or box only inside the axes' view.
+bool CursorInView(const BaseGrph& g, int mode, int drawMode, const CursorScale& sc, double xv, double yv) {
+  bool drawn = drawMode != 2;
+  if (g.m_nObjectType == kObjectPGraph || mode < 1 || mode > 4) return drawn;
+  drawn = drawn && g.m_nGraphAndTableInUse != 1 && (mode == 1 || mode == 4 || sc.k >= 0);
+  if (drawn && (mode == 2 || mode == 3)) {
+    const double x = OnScale(xv, sc.xLog), y = OnScale(yv, sc.yLog);
+    drawn = x >= sc.xMin && x <= sc.xMax && y >= sc.yMin && y <= sc.yMax;
+  }
+  return drawn;
+}
+
+// The prompt of modes 1 to 3: X (a date and time on serial dates, but for a top-X subset),
+// the list separator and Y as the prompt style asks, then blanks over what was there.
+std::string CursorPromptText(BaseGrph& g, const CursorScale& sc) {
+  std::string text;
+  const int style = g.m_nCursorPromptStyle;
+  if (style == 1 || style == 3) {
+    if (g.m_nDateTimeMode && !sc.topX) {
+      ZUDateTime date{};
+      zu::engine::DecipherSerial(g.m_dCursorX, &date, g.m_nDateTimeMode);
+      char when[kPromptDateMax];
+      g.FormatDateTime(when, &date);
+      text = when;
+    } else {
+      text = g.PromptNumber(g.m_dCursorX);
+    }
+  }
+  if (style == 3) text += g.m_szListSep;
+  if (style == 2 || style == 3) text += g.PromptNumber(g.m_dCursorY);
+  text += "        ";
+  return text;
+}
+
+// The cursor value's logical position: polar or Smith for a PGraph, else on the axes (Y only
+// for a cross or box). FALSE when it has none inside the plot.
+bool CursorLogicalPoint(const BaseGrph& g, int mode, const CursorScale& sc, double xv, double yv, double* px,
+                        double* py) {
+  const CRect& plot = g.m_rectGraphArea;
+  double x = 0.0, y = 0.0;
+  bool placed = true;
+  if (g.m_nObjectType == kObjectPGraph && mode >= 1 && mode <= 4) {
+    const CRect& P = g.m_rectPolar;
+    const double cx = static_cast<float>(P.left + P.right) / 2.0f;
+    const double cy = static_cast<float>(P.top + P.bottom) / 2.0f;
+    const double r = OnScale(yv, sc.yLog) - sc.yMin;
+    if (g.m_nPGraphMode == 1) {
+      const double f = 1.0 / (xv + 1.0);
+      const double m = r == 0.0 ? 1000000000.0 : 1.0 / r;
+      double phi = 2.0 * std::atan2(m, f);
+      double a = 0.0;
+      if (phi > 1.5707963f) {
+        phi = 3.1415925f - phi;
+        a = f + f * std::cos(phi);
+      } else {
+        a = f - f * std::cos(phi);
+      }
+      const double b = f * std::sin(phi);
+      x = P.right - g.m_dYAxisUnits[0] * a;
+      y = cy - g.m_dXAxisUnits * b;
+    } else {
+      const double offset = g.m_nDataMarkerStyle;
+      const double theta = g.m_nXAxisInvert ? -(xv - offset) / kDegrees : (xv + offset) / kDegrees;
+      x = std::cos(theta) * r * g.m_dYAxisUnits[0] + cx;
+      y = cy - std::sin(theta) * r * g.m_dXAxisUnits;
+    }
+    placed = Finite(x) && Finite(y) && x >= plot.left && x < plot.right && y >= plot.top && y < plot.bottom;
+  } else if (mode >= 1 && mode <= 4) {
+    x = sc.xUnits * (OnScale(xv, sc.xLog) - sc.xMin) + plot.left;
+    if (mode <= 3 && sc.k >= 0) y = g.m_rectAxisArea[sc.k].bottom - sc.yUnits * (OnScale(yv, sc.yLog) - sc.yMin);
+    placed = Finite(x) && (mode == 1 || mode == 4 || Finite(y));
+  }
+  *px = x;
+  *py = y;
+  return placed;
+}
 
 }  // namespace
 
@@ -216,7 +394,6 @@ void BaseGrph::DrawPromptText(CDC* dc, const char* text) {
 
 void BaseGrph::DrawCursor(HDC hdc, int drawMode) {
   const bool graph = m_nObjectType == kObjectGraph;
-  const bool polar = m_nObjectType == kObjectPGraph;
   const int mode = m_nCursorMode;
   HWND view = ViewWnd();
   HDC dcHandle = hdc;
@@ -246,35 +423,7 @@ void BaseGrph::DrawCursor(HDC hdc, int drawMode) {
   const int saved = dc.SaveDC();
   dc.SetMapMode(MM_TEXT);
 
-  CursorScale sc;
-  const int s = mode == 4 ? 0 : m_nCursorSubset;
-  if (mode >= 1 && mode <= 4) {
-    sc.topX = m_naTXAxisSubsets.Contains(static_cast<UINT>(s)) != 0;
-    if (sc.topX) {
-      sc.xMin = m_dTXAxisViewMin, sc.xMax = m_dTXAxisViewMax, sc.xUnits = m_dTXAxisUnits, sc.xLog = m_bTXAxisViewLog;
-      sc.xSign = m_nTXAxisInvert ? -1.0 : 1.0;
-    } else {
-      sc.xMin = m_dXAxisViewMin, sc.xMax = m_dXAxisViewMax, sc.xUnits = m_dXAxisUnits, sc.xLog = m_bXAxisViewLog;
-      sc.xSign = m_nXAxisInvert ? -1.0 : 1.0;
-    }
-    const int views = ViewAxisCount();
-    for (int k = 0; k < views && sc.k < 0; ++k)
-      if (m_naAxisGraphedSubsets[k].Contains(static_cast<UINT>(s))) sc.k = k;
-    if (mode == 4 && sc.k < 0) sc.k = 0;
-    if (sc.k >= 0) {
-      const int g = ViewAxisData(sc.k);
-      if (m_naRYAxisSubsets[g].Contains(static_cast<UINT>(s))) {
-        sc.yMin = m_dRYAxisViewMin[sc.k], sc.yMax = m_dRYAxisViewMax[sc.k], sc.yUnits = m_dRYAxisUnits[sc.k];
-        sc.yLog = m_bRYAxisViewLog[sc.k];
-        sc.ySign = m_nRYAxisInvert[g] ? -1.0 : 1.0;
-        if (polar) sc.xUnits = m_dTXAxisUnits;
-      } else {
-        sc.yMin = m_dYAxisViewMin[sc.k], sc.yMax = m_dYAxisViewMax[sc.k], sc.yUnits = m_dYAxisUnits[sc.k];
-        sc.yLog = m_bYAxisViewLog[sc.k];
-        sc.ySign = m_nYAxisInvert[g] ? -1.0 : 1.0;
-      }
-    }
-  }
+  const CursorScale sc = ScaleOfCursor(*this, mode, mode == 4 ? 0 : m_nCursorSubset);
   dc.SetROP2(R2_NOT);
   dc.SetBkMode(OPAQUE);
   dc.SetTextColor(m_crDeskForeColorInUse);
@@ -292,28 +441,9 @@ void BaseGrph::DrawCursor(HDC hdc, int drawMode) {
     return;
   }
 
-  // The values of the cursor cell.
   double xv = 0.0, yv = 0.0;
-  const long long cell = CellIndex(mode == 4 ? 0 : m_nCursorSubset, m_nCursorPoint);
-  if (mode >= 1 && mode <= 4) {
-    if (!graph) xv = XValueAt(cell);
-    else if (m_nDateTimeMode) xv = XValueAt(m_nCursorPoint);
-    else xv = m_nCursorPoint2 - ListAt(m_pPointsToGraph, 0) + 1;
-    yv = mode == 4 ? m_nCursorSubset : YValueAt(cell);
-  } else {
-    xv = m_nCursorPoint;
-    yv = m_nCursorSubset;
-  }
-  auto onScale = [](double v, int log) { return log ? (v > 0.0 ? std::log10(v) : NAN) : v; };
-  bool drawn = drawMode != 2;
-  if (!polar && mode >= 1 && mode <= 4) {
-    drawn = drawn && m_nGraphAndTableInUse != 1 && (mode == 1 || mode == 4 || sc.k >= 0);
-    if (drawn && (mode == 2 || mode == 3)) {
-      const double x = onScale(xv, sc.xLog), y = onScale(yv, sc.yLog);
-      drawn = x >= sc.xMin && x <= sc.xMax && y >= sc.yMin && y <= sc.yMax;
-    }
-  }
-  if (!drawn) {
+  CursorValues(*this, mode, &xv, &yv);
+  if (!CursorInView(*this, mode, drawMode, sc, xv, yv)) {
     finish();
     report();
     return;
@@ -321,61 +451,10 @@ void BaseGrph::DrawCursor(HDC hdc, int drawMode) {
   if (mode >= 1 && mode <= 3) {
     m_dCursorX = graph && !m_nDateTimeMode ? m_nCursorPoint2 + 1.0 : sc.xSign * xv;
     m_dCursorY = sc.ySign * yv;
-    if (m_nCursorPromptStyle != 0) {
-      std::string text;
-      if (m_nCursorPromptStyle == 1 || m_nCursorPromptStyle == 3) {
-        if (m_nDateTimeMode && !sc.topX) {
-          ZUDateTime date{};
-          zu::engine::DecipherSerial(m_dCursorX, &date, m_nDateTimeMode);
-          char when[kPromptDateMax];
-          FormatDateTime(when, &date);
-          text = when;
-        } else {
-          text = PromptNumber(m_dCursorX);
-        }
-      }
-      if (m_nCursorPromptStyle == 3) text += m_szListSep;
-      if (m_nCursorPromptStyle == 2 || m_nCursorPromptStyle == 3) text += PromptNumber(m_dCursorY);
-      text += "        ";
-      DrawPromptText(&dc, text.c_str());
-    }
+    if (m_nCursorPromptStyle != 0) DrawPromptText(&dc, CursorPromptText(*this, sc).c_str());
   }
-
-  // The position in logical units.
-  const CRect& plot = m_rectGraphArea;
   double x = 0.0, y = 0.0;
-  bool placed = true;
-  if (polar && mode >= 1 && mode <= 4) {
-    const double cx = static_cast<float>(m_rectPolar.left + m_rectPolar.right) / 2.0f;
-    const double cy = static_cast<float>(m_rectPolar.top + m_rectPolar.bottom) / 2.0f;
-    const double r = onScale(yv, sc.yLog) - sc.yMin;
-    if (m_nPGraphMode == 1) {
-      const double f = 1.0 / (xv + 1.0);
-      const double m = r == 0.0 ? 1000000000.0 : 1.0 / r;
-      double phi = 2.0 * std::atan2(m, f);
-      double a = 0.0;
-      if (phi > 1.5707963f) {
-        phi = 3.1415925f - phi;
-        a = f + f * std::cos(phi);
-      } else {
-        a = f - f * std::cos(phi);
-      }
-      const double b = f * std::sin(phi);
-      x = m_rectPolar.right - m_dYAxisUnits[0] * a;
-      y = cy - m_dXAxisUnits * b;
-    } else {
-      const double offset = m_nDataMarkerStyle;
-      const double theta = m_nXAxisInvert ? -(xv - offset) / kDegrees : (xv + offset) / kDegrees;
-      x = std::cos(theta) * r * m_dYAxisUnits[0] + cx;
-      y = cy - std::sin(theta) * r * m_dXAxisUnits;
-    }
-    placed = Finite(x) && Finite(y) && x >= plot.left && x < plot.right && y >= plot.top && y < plot.bottom;
-  } else if (mode >= 1 && mode <= 4) {
-    x = sc.xUnits * (onScale(xv, sc.xLog) - sc.xMin) + plot.left;
-    if (mode <= 3 && sc.k >= 0) y = m_rectAxisArea[sc.k].bottom - sc.yUnits * (onScale(yv, sc.yLog) - sc.yMin);
-    placed = Finite(x) && (mode == 1 || mode == 4 || Finite(y));
-  }
-  if (!placed) {
+  if (!CursorLogicalPoint(*this, mode, sc, xv, yv, &x, &y)) {
     finish();
     report();
     return;
@@ -383,7 +462,7 @@ void BaseGrph::DrawCursor(HDC hdc, int drawMode) {
 
   RECT cr{};
   if (view && ::IsWindow(view)) ::GetClientRect(view, &cr);
-  const CRect pp = LogicalToClient(plot, cr);
+  const CRect pp = LogicalToClient(m_rectGraphArea, cr);
   if (mode == 3) {
     m_nCursorPixelX = static_cast<int>(x / 5000.0 * cr.right);
     m_nCursorPixelY = static_cast<int>(y / 5000.0 * cr.bottom);

@@ -21,20 +21,14 @@ void BaseGrph::HitTestHotSpot(int x, int y) {
   const int lx = static_cast<int>(static_cast<float>(x) * 5000.0f / static_cast<float>(cr.right));
   const int ly = static_cast<int>(static_cast<float>(y) * 5000.0f / static_cast<float>(cr.bottom));
   HOTSPOTDATA hs{};
-  for (int i = static_cast<int>(m_aGraphHotSpots.GetSize()) - 1; i >= 0; --i) {
-    m_aGraphHotSpots.GetAt(&hs, i);
-    if (Contains(hs, lx, ly)) {
-      SetLastHotSpot(hs);
-      return;
-    }
+  if (FindLastHotSpot(m_aGraphHotSpots, lx, ly, &hs)) {
+    SetLastHotSpot(hs);
+    return;
   }
-  for (int i = static_cast<int>(m_aTableHotSpots.GetSize()) - 1; i >= 0; --i) {
-    m_aTableHotSpots.GetAt(&hs, i);
-    if (Contains(hs, lx, ly)) {
-      SetLastHotSpot(hs);
-      ComputeGraphLocation(lx, ly);
-      return;
-    }
+  if (FindLastHotSpot(m_aTableHotSpots, lx, ly, &hs)) {
+    SetLastHotSpot(hs);
+    ComputeGraphLocation(lx, ly);
+    return;
   }
   for (int i = static_cast<int>(m_aDataHotSpots.GetSize()) - 1; i >= 0; --i) {
     m_aDataHotSpots.GetAt(&hs, i);

@@ -36,6 +36,25 @@ int SampleKind(int method) {
 
 }  // namespace
 
+void BaseGrph::SetLegendSampleKinds() {
+  for (int v = 0; v < kMaxAxes; ++v) {
+    m_nLegendSampleKind[v] = SampleKind(m_nPlottingMethodInUse[v]);
+    m_nComparisonLegendSampleKind[v] = SampleKind(m_nComparisonPlottingMethodInUse[v]);
+  }
+}
+
+void BaseGrph::PrepareTypeBuild(int action, long long n) {
+  ResetHotSpotsForBuild(action, n);
+  SetAxesInView();
+  CountViewAxisSubsets();
+}
+
+BOOL BaseGrph::FinishTypeBuild(int action) {
+  EndImage(action);
+  m_bToMetafile = 0;
+  return TRUE;
+}
+
 void BaseGrph::PlotSubsets(int) {}
 void BaseGrph::DrawOverAxes() {}
 
@@ -118,15 +137,21 @@ int BaseGrph::LayoutImage(int cx, int cy) {
     ComputeFontSizes(cx, cy);
     LayoutTitles();
     SetViewMethodFlags();
-    if (!ResolveAxisRanges()) return -1;
-    const int r = ComputeLayout();
+    const int r = LayoutPass();
     if (r != 0) return r;
-    if (m_nFontSizeInUse > kSmallestFontLevel) {
-      m_nFontSizeInUse = kSmallestFontLevel;
-      m_bLayoutAtSmallestFont = 1;
-    }
   }
   return -1;
+}
+
+int BaseGrph::LayoutPass() {
+  if (!ResolveAxisRanges()) return -1;
+  const int r = ComputeLayout();
+  if (r != 0) return r;
+  if (m_nFontSizeInUse > kSmallestFontLevel) {
+    m_nFontSizeInUse = kSmallestFontLevel;
+    m_bLayoutAtSmallestFont = 1;
+  }
+  return 0;
 }
 
 BOOL BaseGrph::ResetImage(int action, int cx, int cy) {
@@ -136,12 +161,7 @@ BOOL BaseGrph::ResetImage(int action, int cx, int cy) {
     zu::chartbase::Debug(m_nObjectType == kObjectGraph ? ZUDBG_FORCEREINITGRAPH : ZUDBG_FORCEREINITSGRAPH);
     Reinitialize();
   }
-  m_bImageStale = 0;
-  if (!m_bNeedLayout) {
-    m_nImageChanged = 1;
-    ReleaseImage();
-    return TRUE;
-  }
+  if (!ImageHasLayout()) return TRUE;
   if (action != kResetTotal && action != kResetSubsets && action != kResetPoints && action != kResetExport) {
     zu::chartbase::Debug(ZUDBG_RESETIMAGEACTION);
     action = kResetTotal;
@@ -185,10 +205,7 @@ BOOL BaseGrph::BuildImage(int action, int cx, int cy) {
   }
 
   // Legend samples and the count of each view axis's normally drawn subsets.
-  for (int v = 0; v < kMaxAxes; ++v) {
-    m_nLegendSampleKind[v] = SampleKind(m_nPlottingMethodInUse[v]);
-    m_nComparisonLegendSampleKind[v] = SampleKind(m_nComparisonPlottingMethodInUse[v]);
-  }
+  SetLegendSampleKinds();
   const int views = ViewAxisCount();
   for (int k = 0; k < kMaxAxes; ++k) {
     m_nViewAxisNormalSubsets[k] = 0;

@@ -54,6 +54,21 @@ void AxisRecord(CArchive& a, BaseGrph& g, int k) {
 }
 }  // namespace
 
+void BaseGrph::SerializeTitleAndLabelRun(CArchive& a) {
+  Dword(a, m_nMainTitleHotSpot);
+  Dword(a, m_nSubTitleHotSpot);
+  Dword(a, m_nReserved2926);
+  Dword(a, m_nAxisHotSpots);
+  Dword(a, m_nFitPointLabels);
+  Dword(a, m_nAppendNoRefresh);
+  Dword(a, m_nPointSize);
+  Dword(a, m_nLegendStyle);
+  Dword(a, m_nPointPlotOption);
+  Dword(a, m_nSubsetListOption);
+  Dword(a, m_nCharSet);
+  Dword(a, m_nAllowJpegExport);
+}
+
 // Kept whole: a field list in stream order.
 void BaseGrph::SerializeObject(CArchive& a, BOOL partial) {
   RBaseEnt::SerializeObject(a, partial);
@@ -242,11 +257,7 @@ void BaseGrph::SerializeObject(CArchive& a, BOOL partial) {
 
   Array(a, m_naOverlapMultiAxes);
   Dword(a, m_nAreaPlotOption);
-  Dword(a, m_nKeepMemoryBitmap);
-  Dword(a, m_nCursor);
-  Dword(a, m_hZoomCursor);
-  Dword(a, m_hNoZoomCursor);
-  Dword(a, m_hHotSpotCursor);
+  SerializeCursorRun(a);
   Dword(a, m_nAutoScalePadding);
   Dword(a, m_nHighLowColors);
   Double(a, m_dYAxisStackedMin);
@@ -257,9 +268,7 @@ void BaseGrph::SerializeObject(CArchive& a, BOOL partial) {
   Dword(a, m_nAllowStep);
   Array(a, m_naBestFitDegree);
   Dword(a, m_nScrollOption);
-  Dword(a, m_nCustomizeHostValues);
-  Dword(a, m_nNoHelp);
-  Text(a, m_szHelpFile, kHelpFileLimit);
+  SerializeHelpRun(a);
   if (partial) {
     // A partial block has no room for these in items 280 to 307, so it carries them here.
     Array(a, m_naMultiAxesSubsets);
@@ -272,18 +281,7 @@ void BaseGrph::SerializeObject(CArchive& a, BOOL partial) {
   Text(a, m_szXAxisPrefixSuffix, kShortLabelLimit);
   Text(a, m_szTXAxisPrefixSuffix, kShortLabelLimit);
   Dword(a, m_nMaxPointsForShadows);
-  Dword(a, m_nMainTitleHotSpot);
-  Dword(a, m_nSubTitleHotSpot);
-  Dword(a, m_nReserved2926);
-  Dword(a, m_nAxisHotSpots);
-  Dword(a, m_nFitPointLabels);
-  Dword(a, m_nAppendNoRefresh);
-  Dword(a, m_nPointSize);
-  Dword(a, m_nLegendStyle);
-  Dword(a, m_nPointPlotOption);
-  Dword(a, m_nSubsetListOption);
-  Dword(a, m_nCharSet);
-  Dword(a, m_nAllowJpegExport);
+  SerializeTitleAndLabelRun(a);
   Dword(a, m_nTableAxisColors);
   Dword(a, m_nReserved3088);
   Dword(a, m_nZAxisRangeControl);

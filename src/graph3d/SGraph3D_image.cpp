@@ -93,15 +93,9 @@ BOOL SGraph3D::ResetImage(int action, int cx, int cy) {
     if (m_nRotationAngle != m_nAppliedRotation) SetRotation(0.0f, 1.0f, 0.0f, m_nRotationAngle);
   }
   RefreshTurnedPolygons();
-  m_bImageStale = 0;
-  if (!m_bNeedLayout) {
-    m_nImageChanged = 1;
-    ReleaseImage();
-    return FALSE;
-  }
+  if (!ImageHasLayout()) return FALSE;
 
-  m_bBuildingImage = 1;
-  try {
+  return RunGuardedBuild([&] {
     BeginImage(&action, &cx, &cy);
     m_aDataHotSpots.RemoveAll();
     m_aGraphHotSpots.RemoveAll();
@@ -147,15 +141,7 @@ BOOL SGraph3D::ResetImage(int action, int cx, int cy) {
     DrawTitles();
     DrawShadowedBox(4, g.left, g.top, g.right, g.bottom);
     EndImage(action);
-  } catch (...) {
-    AbandonImage();
-    ReleaseImage();
-    m_bBuildingImage = 0;
-    return FALSE;
-  }
-  m_bToMetafile = 0;
-  m_bBuildingImage = 0;
-  return TRUE;
+  });
 }
 
 BOOL SGraph3D::PartialResetImage(int first, int count) {

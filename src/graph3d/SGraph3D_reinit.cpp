@@ -109,10 +109,7 @@ BOOL SGraph3D::Reinitialize() {
     m_naComparisonSubsetList.RemoveAll();
     if (m_nComparisonSubsets > 0 && m_nComparisonSubsets <= m_nSubsets)
       for (int s = m_nSubsets - m_nComparisonSubsets; s < m_nSubsets; ++s) m_naComparisonSubsetList.Add(static_cast<UINT>(s));
-    if (!RBaseEnt::Reinitialize()) {
-      m_bNeedLayout = 0;
-      return FALSE;
-    }
+    if (!ReinitializeBase()) return FALSE;
   } catch (...) {
     m_bNeedLayout = 0;
     return FALSE;
@@ -307,11 +304,7 @@ BOOL SGraph3D::OnPopupCommand(UINT id) {
     m_nShowAnnotations = m_nShowAnnotationsInUse;
     m_nUseCustomSettings = 0;
   }
-  m_nCustomized = 1;
-  ReinitializeCustoms();
-  ResetImage(kResetTotal, 0, 0);
-  InvalidateView();
-  Notify(ZUWN_POPUPCOMMAND);
+  FinishPopupCommand(ZUWN_POPUPCOMMAND);
   return TRUE;
 }
 

@@ -139,20 +139,14 @@ void SGraph3D::SerializeObject(CArchive& a, BOOL partial) {
   Array(a, m_szaDataPointLabels);
   Dword(a, m_nPlotLineOption);
   Dword(a, m_nAutoScaleData);
-  Dword(a, m_nKeepMemoryBitmap);
-  Dword(a, m_nCursor);
-  Dword(a, m_hZoomCursor);
-  Dword(a, m_hNoZoomCursor);
-  Dword(a, m_hHotSpotCursor);
+  SerializeCursorRun(a);
   if (loading) {
     m_hZoomCursor = LiveCursorOrNone(m_hZoomCursor);
     m_hNoZoomCursor = LiveCursorOrNone(m_hNoZoomCursor);
     m_hHotSpotCursor = LiveCursorOrNone(m_hHotSpotCursor);
   }
   Dword(a, m_nAutoScalePadding);
-  Dword(a, m_nCustomizeHostValues);
-  Dword(a, m_nNoHelp);
-  Text(a, m_szHelpFile, kHelpFileLimit);
+  SerializeHelpRun(a);
   Dword(a, m_nMainTitleHotSpot);
   Dword(a, m_nSubTitleHotSpot);
   Dword(a, m_nReserved2926);

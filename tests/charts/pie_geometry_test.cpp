@@ -152,3 +152,97 @@ TEST(PieGeometry, ScrollCodes) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace zu::pie;
+
+TEST(PieGeometry, PieBoxIsSquareAndSharesTheCut) {
+  struct Case {
+    const char* name;
+    Box area;
+    int margin, labelRoom, labelHeight, titleRoom, legendRoom;
+    Box want;
+  };
+  const Case cases[] = {
+      // 1000 wide, 400 high less the rooms: the width is cut, half on each side.
+      {"wide", {0, 0, 1000, 500}, 10, 50, 20, 0, 0, {280, 30, 720, 470}},
+      {"tall", {0, 0, 400, 1000}, 0, 0, 0, 0, 0, {0, 300, 400, 700}},
+      {"title and legend", {0, 0, 600, 600}, 0, 0, 10, 30, 20, {35, 40, 565, 570}},
+      {"odd cut goes to the far end", {0, 0, 101, 100}, 0, 0, 0, 0, 0, {0, 0, 100, 100}},
+      {"square stays", {100, 100, 300, 300}, 0, 0, 0, 0, 0, {100, 100, 300, 300}},
+      // Rooms larger than the area: an inverted box, cut the other way, is kept as computed.
+      {"rooms exceed the area", {0, 0, 100, 100}, 60, 0, 0, 0, 0, {60, 60, 40, 40}},
+  };
+  for (const Case& c : cases) {
+    const Box b = FitPieBox(c.area, c.margin, c.labelRoom, c.labelHeight, c.titleRoom, c.legendRoom);
+    EXPECT_EQ(b.left, c.want.left) << c.name;
+    EXPECT_EQ(b.top, c.want.top) << c.name;
+    EXPECT_EQ(b.right, c.want.right) << c.name;
+    EXPECT_EQ(b.bottom, c.want.bottom) << c.name;
+  }
+}
+
+TEST(PieGeometry, LabelsMoveOutAlongTheLeaderUntilFree) {
+  constexpr double kPi = 3.14159265358979323846;
+  const Box area{0, 0, 1000, 1000};
+  struct Case {
+    const char* name;
+    double mid;
+    int width;
+    std::vector<Box> taken;
+    bool placed;
+    double radius;
+  };
+  // Centre (500, 500), leader end at 100, labels 10 high.
+  const Case cases[] = {
+      {"first label takes the leader end even outside", -kPi / 4, 2000, {}, true, 100},
+      {"free place", -kPi / 4, 40, {{0, 0, 10, 10}}, true, 100},
+      {"covered twice moves two lines out", 0.0, 40, {{600, 495, 615, 505}}, true, 120},
+      {"past the area is not free", 0.0, 480, {{0, 0, 1, 1}}, false, 140},
+      {"covered at every step is left out", 0.0, 40, {{590, 490, 700, 520}}, false, 140},
+  };
+  for (const Case& c : cases) {
+    double radius = 0;
+    EXPECT_EQ(PlaceLabel(500, 500, c.mid, 100, c.width, 10, area, c.taken, &radius), c.placed) << c.name;
+    EXPECT_DOUBLE_EQ(radius, c.radius) << c.name;
+  }
+  // The box sits right of the anchor on the right side, left of it on the left, and above it
+  // in the upper half.
+  const Box right = LabelBoxAt(500, 500, 0.0, 100, 40, 10);
+  EXPECT_EQ(right.left, 600);
+  EXPECT_EQ(right.right, 640);
+  EXPECT_EQ(right.top, 490);
+  const Box upperLeft = LabelBoxAt(500, 500, -3 * kPi / 4, 100, 40, 10);
+  EXPECT_EQ(upperLeft.right, 429);
+  EXPECT_EQ(upperLeft.left, 389);
+  EXPECT_EQ(upperLeft.bottom, 429);
+}
+
+TEST(PieGeometry, RimPointsAndTheFaceOrder) {
+  constexpr double kPi = 3.14159265358979323846;
+  const POINT east = RimPoint(2500, 2500, {10, -20}, 0.0, 1000, 800);
+  EXPECT_EQ(east.x, 3510);
+  EXPECT_EQ(east.y, 2480);
+  const POINT south = RimPoint(2500, 2500, {}, kPi / 2, 1000, 800);
+  EXPECT_EQ(south.x, 2500);
+  EXPECT_EQ(south.y, 3300);
+  // A huge half axis saturates at 2^30 instead of wrapping.
+  const POINT far = RimPoint(2500, 2500, {}, 0.0, 2147483000, 0);
+  EXPECT_EQ(far.x, 1 << 30);
+
+  struct Case {
+    const char* name;
+    POINT a, b;
+    int depth;
+  };
+  const Case cases[] = {
+      {"right half", {3000, 2000}, {3200, 3000}, 2500},
+      {"across the middle from the left comes forward", {2000, 3000}, {3000, 3000}, 4000},
+      {"across the middle from the right goes back", {3000, 2000}, {2000, 2000}, 1000},
+      {"on the middle line stays", {2500, 2000}, {3000, 2000}, 2000},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FaceDepth(c.a, c.b), c.depth) << c.name;
+}
+
+}  // namespace

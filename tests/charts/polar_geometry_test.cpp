@@ -2,7 +2,10 @@
 // Smith rings and their trim, zoom boxes and the stacked radius.
 #include <gtest/gtest.h>
 
+#include <zodorodu_host.h>
+
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "charts/PolarGeometry.h"
@@ -180,6 +183,77 @@ TEST(PolarGeometry, StackedRadiusAndBarWidths) {
   EXPECT_DOUBLE_EQ(StackedBarFactor(2, 3), 0.5);
   EXPECT_DOUBLE_EQ(StackedBarFactor(3, 3), 1);
   EXPECT_DOUBLE_EQ(StackedBarFactor(1, 1), 0);  // one subset: a line, no division by zero
+}
+
+}  // namespace
+
+namespace {
+
+using namespace zu::polar;
+
+TEST(PolarGeometry, SpokeLabelsAndAngleSteps) {
+  struct Case {
+    int offset;
+    double degrees;
+    UINT align;
+    bool raised;
+    int shown;
+  };
+  const Case cases[] = {
+      {0, 0, TA_TOP | TA_LEFT, true, 0},       {0, 45, TA_BOTTOM | TA_LEFT, false, 45},
+      {0, 90, TA_BOTTOM | TA_CENTER, false, 90}, {0, 135, TA_BOTTOM | TA_RIGHT, false, 135},
+      {0, 180, TA_TOP | TA_RIGHT, true, 180},  {0, 270, TA_TOP | TA_CENTER, false, 270},
+      {0, 315, TA_TOP | TA_LEFT, false, 315},  {90, 0, TA_BOTTOM | TA_CENTER, false, 0},
+      // Inverted grids walk negative angles: -90 is the clockwise quarter, shown as 90.
+      {0, -90, TA_TOP | TA_CENTER, false, 90}, {0, -360, TA_TOP | TA_LEFT, true, 0},
+      {30, 340, TA_BOTTOM | TA_LEFT, false, 340},
+  };
+  for (const Case& c : cases) {
+    const SpokeLabel place = SpokeLabelPlace(c.offset, c.degrees);
+    EXPECT_EQ(place.align, c.align) << c.offset << " " << c.degrees;
+    EXPECT_EQ(place.raised, c.raised) << c.offset << " " << c.degrees;
+    EXPECT_EQ(SpokeDegrees(c.degrees), c.shown) << c.degrees;
+  }
+  EXPECT_TRUE(UsableAngleStep(45));
+  EXPECT_TRUE(UsableAngleStep(0.5));
+  EXPECT_FALSE(UsableAngleStep(0.05));
+  EXPECT_FALSE(UsableAngleStep(0));
+  EXPECT_FALSE(UsableAngleStep(-5));
+  EXPECT_FALSE(UsableAngleStep(NAN));
+  EXPECT_FALSE(UsableAngleStep(INFINITY));
+}
+
+TEST(PolarGeometry, RadiusTicksFromTheScale) {
+  using K = RadiusTick::Kind;
+  struct Case {
+    const char* name;
+    double min, max, step, major, scale, limit;
+    bool stacked;
+    std::vector<std::pair<K, double>> ticks;  // kind and value
+  };
+  const Case cases[] = {
+      {"from 0: no tick at the centre, the last major hidden", 0, 10, 1, 5, 100, 1000, false,
+       {{K::kMinor, 1}, {K::kMinor, 2}, {K::kMinor, 3}, {K::kMinor, 4}, {K::kMajor, 5}, {K::kMinor, 6},
+        {K::kMinor, 7}, {K::kMinor, 8}, {K::kMinor, 9}, {K::kHidden, 10}}},
+      {"stops at the limit", 0, 10, 1, 2, 100, 250, false, {{K::kMinor, 1}, {K::kMajor, 2}}},
+      {"a negative start rounds up past min", -2.5, 2, 1, 1, 10, 50, false,
+       {{K::kMajor, -2}, {K::kMajor, -1}, {K::kMajor, 0}, {K::kHidden, 1}, {K::kHidden, 2}}},
+      {"stacked starts at 0 below min", 1, 3, 1, 1, 10, 15, true, {{K::kMajor, 0}, {K::kMajor, 1}, {K::kHidden, 2}}},
+      {"zero step", 0, 10, 0, 5, 100, 1000, false, {}},
+      {"NaN scale", 0, 10, 1, 5, NAN, 1000, false, {}},
+      {"zero major step", 0, 10, 1, 0, 100, 1000, false, {}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<RadiusTick> got = RadiusTicks(c.min, c.max, c.step, c.major, c.scale, c.limit, c.stacked);
+    ASSERT_EQ(got.size(), c.ticks.size()) << c.name;
+    for (size_t i = 0; i < got.size(); ++i) {
+      EXPECT_EQ(got[i].kind, c.ticks[i].first) << c.name << " " << i;
+      EXPECT_DOUBLE_EQ(got[i].value, c.ticks[i].second) << c.name << " " << i;
+      EXPECT_DOUBLE_EQ(got[i].d, (c.ticks[i].second - c.min) * c.scale) << c.name << " " << i;
+    }
+  }
+  // A NaN minimum never passes the limit: the walk is bounded.
+  EXPECT_EQ(RadiusTicks(NAN, 10, 1, 5, 100, 1000, false).size(), 10000u);
 }
 
 }  // namespace

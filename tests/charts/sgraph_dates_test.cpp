@@ -130,3 +130,27 @@ TEST(SGraphDateArithmetic, HourStepsInsideTheDayWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SGraphDateUnits, LabelFontNarrowsToTheRoomOfAMajorUnit) {
+  struct Case {
+    int room, height, width;
+    float aspect;
+    int wantHeight, wantWidth;
+  };
+  const Case cases[] = {
+      {1000, 100, 50, 1.0f, 100, 50},  // ten characters fit
+      {500, 100, 50, 1.0f, 100, 50},   // just fit
+      {300, 100, 50, 1.0f, 70, 30},
+      {300, 100, 50, 2.0f, 140, 30},
+      {9, 100, 50, 1.0f, 0, 0},  // less than ten units: no width left
+  };
+  for (const Case& c : cases) {
+    const zu::charts::DateLabelFont f = zu::charts::FitDateLabelFont(c.room, c.height, c.width, c.aspect);
+    EXPECT_EQ(f.height, c.wantHeight) << c.room << " " << c.aspect;
+    EXPECT_EQ(f.width, c.wantWidth) << c.room << " " << c.aspect;
+  }
+}
+
+}  // namespace
