@@ -565,7 +565,9 @@ class RBaseEnt : public CWnd {
   BOOL CopyOleToClipboard(int cx, int cy);
   // Packed DIBs: the bitmap outputs pass kOutputBitCount (24) as the depth.
   HGLOBAL DibFromBitmap(HBITMAP bitmap, DWORD compression, WORD bitCount, HPALETTE palette);
-  BOOL WriteDibFile(HFILE file, HGLOBAL dib);
+  // The bitmap as a 24-bit BMP file: after the file header, the bytes of DibFromBitmap's DIB,
+  // converted a strip of rows at a time rather than held whole.
+  static bool WriteBitmapFile(HFILE file, HBITMAP bitmap);
   BOOL GetDibInfo(HGLOBAL dib, BITMAPINFOHEADER* out);
   static WORD GetDibColorCount(const BITMAPINFOHEADER* header);
   static WORD GetPaletteSize(const BITMAPINFOHEADER* header);

@@ -19,6 +19,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "chartbase/ExportDlg.h"
 #include "chartbase/RBaseEnt.h"
@@ -367,13 +368,9 @@ BOOL RBaseEnt::CopyBitmapToFile(int cx, int cy, LPCSTR fileName) {
   if (!CheckBitmapSize(cx, cy) || !CheckAspect(cx, cy) || !CheckFileName(fileName)) return 0;
   HBITMAP bitmap = RenderExportBitmap(*this, cx, cy);
   if (!bitmap) return 0;
-  HGLOBAL dib = DibFromBitmap(bitmap, BI_RGB, kOutputBitCount, 0);
-  BOOL result = 0;
-  if (dib) {
-    result = WriteReplacing(*this, "ZUcopybitmaptofile", fileName, [&](HFILE file) { return WriteDibFile(file, dib) != 0; })
-                 ? 1 : 0;
-    GlobalFree(dib);
-  }
+  const BOOL result =
+      WriteReplacing(*this, "ZUcopybitmaptofile", fileName, [&](HFILE file) { return WriteBitmapFile(file, bitmap); })
+          ? 1 : 0;
   DeleteObject(bitmap);
   return result;
 }
@@ -568,23 +565,48 @@ HGLOBAL RBaseEnt::DibFromBitmap(HBITMAP bitmap, DWORD compression, WORD bitCount
   return dib;
 }
 
-BOOL RBaseEnt::WriteDibFile(HFILE file, HGLOBAL dib) {
-  if (!dib || file == HFILE_ERROR || !file) return 0;
-  BITMAPINFOHEADER header{};
-  if (!GetDibInfo(dib, &header)) return 0;
-  const DWORD paletteBytes = GetPaletteSize(&header);
-  const DWORD length = header.biSize + paletteBytes + header.biSizeImage;
-  if (length > GlobalSize(dib)) return 0;
+bool RBaseEnt::WriteBitmapFile(HFILE file, HBITMAP bitmap) {
+  if (!bitmap || file == HFILE_ERROR || !file) return false;
+  BITMAP bm{};
+  if (!GetObject(bitmap, sizeof bm, &bm) || bm.bmHeight < 1) return false;
+  BITMAPINFO info{};
+  BITMAPINFOHEADER& header = info.bmiHeader;
+  header.biSize = sizeof header;
+  header.biWidth = bm.bmWidth;
+  header.biHeight = bm.bmHeight;
+  header.biPlanes = 1;
+  header.biBitCount = kOutputBitCount;
+  header.biCompression = BI_RGB;
+  HDC screen = GetDC(0);
+  if (!screen) return false;
+  struct Release {
+    HDC dc;
+    ~Release() { ReleaseDC(0, dc); }
+  } release{screen};
+  if (!GetDIBits(screen, bitmap, 0, static_cast<UINT>(bm.bmHeight), nullptr, &info, DIB_RGB_COLORS)) return false;
+  const size_t stride = (static_cast<size_t>(bm.bmWidth) * kOutputBitCount + 31) / 32 * 4;
+  if (header.biSizeImage == 0) header.biSizeImage = static_cast<DWORD>(stride * bm.bmHeight);
+  if (header.biSizeImage != stride * bm.bmHeight) return false;
+  const DWORD length = header.biSize + header.biSizeImage;
   BITMAPFILEHEADER fileHeader{};
   fileHeader.bfType = 0x4D42;
   fileHeader.bfSize = static_cast<DWORD>(sizeof fileHeader) + length;
-  fileHeader.bfOffBits = static_cast<DWORD>(sizeof fileHeader) + header.biSize + paletteBytes;
-  if (_lwrite(file, reinterpret_cast<LPCSTR>(&fileHeader), sizeof fileHeader) != sizeof fileHeader) return 0;
-  const void* p = GlobalLock(dib);
-  if (!p) return 0;
-  const LONG written = _hwrite(file, static_cast<LPCSTR>(p), static_cast<LONG>(length));
-  GlobalUnlock(dib);
-  return written == static_cast<LONG>(length) ? 1 : 0;
+  fileHeader.bfOffBits = static_cast<DWORD>(sizeof fileHeader) + header.biSize;
+  if (_lwrite(file, reinterpret_cast<LPCSTR>(&fileHeader), sizeof fileHeader) != sizeof fileHeader) return false;
+  const BITMAPINFOHEADER written = header;
+  if (_lwrite(file, reinterpret_cast<LPCSTR>(&written), sizeof written) != sizeof written) return false;
+  // Rows go out bottom-up, as the file stores them, a strip of about 256 KB at a time.
+  const UINT rows = static_cast<UINT>(bm.bmHeight);
+  const UINT strip = static_cast<UINT>(std::clamp<size_t>((256u << 10) / stride, 1, rows));
+  std::vector<BYTE> bits(strip * stride);
+  for (UINT start = 0; start < rows; start += strip) {
+    const UINT lines = std::min(strip, rows - start);
+    if (GetDIBits(screen, bitmap, start, lines, bits.data(), &info, DIB_RGB_COLORS) != static_cast<int>(lines))
+      return false;
+    const LONG bytes = static_cast<LONG>(lines * stride);
+    if (_hwrite(file, reinterpret_cast<LPCSTR>(bits.data()), bytes) != bytes) return false;
+  }
+  return true;
 }
 
 // ---- the export driver ----

@@ -3,6 +3,7 @@
 // the failures that must leave nothing behind.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -392,6 +393,35 @@ TEST(ClipboardCopies, BitmapAndDibAtTheAskedSize) {
   EXPECT_EQ(Dword(dib, 4), 120u);
   EXPECT_EQ(Dword(dib, 8), 90u);
   EXPECT_EQ(Word(dib, 14), 24);
+}
+
+// The BMP file is written a strip of rows at a time; after its file header it holds the very
+// DIB the clipboard copy makes whole: odd widths (padded rows), one strip and several.
+TEST(BmpFile, BodyIsTheDibOfTheClipboardCopy) {
+  struct Case {
+    int32_t type;
+    int cx, cy;
+  };
+  std::vector<Case> cases;
+  for (int32_t type : zu::test::kAllTypes) {
+    cases.push_back({type, 101, 77});
+    cases.push_back({type, 640, 481});
+  }
+  cases.push_back({ZUOT_GRAPH, 1600, 1200});
+  cases.push_back({ZUOT_SGRAPH3D, 1999, 1333});
+  for (const Case& k : cases) {
+    Chart c(k.type);
+    const SIZE size{k.cx, k.cy};
+    const std::string path = TempPath("body.bmp");
+    ASSERT_EQ(ZUcopybitmaptofile(c.h, &size, path.c_str()), 1) << k.type;
+    ASSERT_EQ(ZUcopyjpegtoclipboard(c.h, &size), 1) << k.type;
+    const Bytes file = ReadFile(path), dib = ClipboardBytes(CF_DIB);
+    std::remove(path.c_str());
+    ASSERT_EQ(file.size(), 14 + dib.size()) << k.type << " " << k.cx;
+    EXPECT_EQ(Dword(file, 2), file.size());
+    EXPECT_EQ(Dword(file, 10), 54u);
+    EXPECT_TRUE(std::equal(dib.begin(), dib.end(), file.begin() + 14)) << k.type << " " << k.cx << "x" << k.cy;
+  }
 }
 
 TEST(ClipboardCopies, OleObjectCarriesPictureNativeStreamAndOwnerLinkInOrder) {

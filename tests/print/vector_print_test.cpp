@@ -205,3 +205,62 @@ TEST(VectorPrintDense, PolylineDenserThanTheDotsIsThinnedToItsColumns) {
 }
 
 }  // namespace
+
+namespace {
+
+// A page whose picture only paints keeps no page-sized raster beside it; should the page want
+// its pixels later (an inverting operation, a bitmap combined with the picture), the picture
+// is painted onto a new raster page first. Either way the document is the one a page that had
+// its raster all along gives.
+TEST(VectorPrintPages, PagesWithoutTheirRasterGiveTheSameDocument) {
+  HOSTPRINTER p{"Page Printer", 2159, 2794, kDpi, kDpi, DT_RASPRINTER, DMORIENT_PORTRAIT};
+  ASSERT_TRUE(HostDefinePrinter(&p));
+  HMETAFILE scene = zu::test::RecordScene();
+  ASSERT_NE(scene, 0u);
+  auto print = [&](bool rasterFirst, bool readAfter) {
+    const std::string path = Tmp(std::string("pages_") + (rasterFirst ? "r" : "v") + (readAfter ? "x" : "p") + ".pdf");
+    std::remove(path.c_str());
+    HDC dc = CreateDC("zupdf", "Page Printer", "FILE:", nullptr);
+    EXPECT_NE(dc, 0u);
+    DOCINFOA di{sizeof di, "Page test", path.c_str(), nullptr, 0};
+    EXPECT_GT(StartDoc(dc, &di), 0);
+    for (int page = 0; page < 2; ++page) {
+      EXPECT_GT(StartPage(dc), 0);
+      // Reading a pixel gives the page its raster before the picture.
+      if (rasterFirst) GetPixel(dc, 0, 0);
+      const int saved = SaveDC(dc);
+      SetMapMode(dc, MM_ANISOTROPIC);
+      SetViewportOrgEx(dc, 20, 20, nullptr);
+      SetViewportExtEx(dc, 800, 800, nullptr);
+      PlayMetaFile(dc, scene);
+      RestoreDC(dc, saved);
+      if (readAfter && page == 0) {
+        SetROP2(dc, R2_NOT);
+        Rectangle(dc, 100, 100, 500, 500);
+        SetROP2(dc, R2_COPYPEN);
+        static const WORD checks[8] = {0xF0, 0xF0, 0xF0, 0xF0, 0x0F, 0x0F, 0x0F, 0x0F};
+        HBITMAP bmp = CreateBitmap(8, 8, 1, 1, checks);
+        HDC mem = CreateCompatibleDC(dc);
+        HGDIOBJ old = SelectObject(mem, bmp);
+        StretchBlt(dc, 300, 250, 320, 320, mem, 0, 0, 8, 8, SRCINVERT);
+        SelectObject(mem, old);
+        DeleteDC(mem);
+        DeleteObject(bmp);
+      }
+      EXPECT_GT(EndPage(dc), 0);
+    }
+    EXPECT_GT(EndDoc(dc), 0);
+    DeleteDC(dc);
+    return zu::test::ReadAll(path);
+  };
+  for (bool readAfter : {false, true}) {
+    SCOPED_TRACE(readAfter ? "raster operations after the picture" : "the picture alone");
+    const std::vector<unsigned char> vectors = print(false, readAfter), raster = print(true, readAfter);
+    EXPECT_GT(vectors.size(), 1000u);
+    EXPECT_TRUE(vectors == raster);
+  }
+  DeleteMetaFile(scene);
+  HostRemovePrinter("Page Printer");
+}
+
+}  // namespace

@@ -21,6 +21,9 @@ class Canvas {
  public:
   // bounds in surface coordinates; empty bounds give a canvas that takes nothing.
   explicit Canvas(const RECT& bounds);
+  ~Canvas();
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
   bool Empty() const { return w_ <= 0 || h_ <= 0; }
   const RECT& Bounds() const { return b_; }
   void SetLine(int x, int y, uint8_t c) {
