@@ -107,6 +107,15 @@ class RBaseEnt : public CWnd {
   // rebuilt after an export when the object is next reached, not at once: an export followed
   // only by destruction never draws it.
   int m_bScreenImagePending = 0;
+  // How many host calls have reached the object (each find of its handle), and their count
+  // when a host's ZUresetimage last built a windowless object's screen image whole, at
+  // m_nReuseWidth × m_nReuseHeight. A bitmap copy of that size that is the very next call
+  // plays the screen image: the same pixels as an export build, drawn once.
+  uint64_t m_nHostReach = 0;
+  uint64_t m_nReuseReach = 0;
+  int m_nReuseWidth = 0, m_nReuseHeight = 0;
+  void KeepScreenImageForReuse();
+  bool ScreenImageReusable(int cx, int cy) const;
   int m_bNeedLayout = 0;
   int m_bReinitialized = 1;
   int m_nImageChanged = 0;

@@ -3,7 +3,8 @@
 // routines behind them.
 //
 // Every output checks its size, has the chart build a separate image at that size, rebuilds
-// the screen image, converts the separate image and releases it. Files are written under a
+// the screen image, converts the separate image and releases it. A bitmap output that comes
+// right after the host had the screen image built at its size plays that image instead. Files are written under a
 // temporary name in the target's directory and renamed when complete, so that a failed or
 // cancelled output leaves a previous file of that name as it was. Bitmap outputs are 24 bits
 // per pixel whatever the screen is: a fixed depth that every reader takes.
@@ -237,6 +238,14 @@ bool HasExportImage(const RBaseEnt& o) {
   return false;
 }
 
+// Plays a picture over cx by cy pixels of a memory DC.
+void PlayAtSize(HDC memory, HMETAFILE picture, int cx, int cy) {
+  const int oldMode = SetMapMode(memory, MM_ANISOTROPIC);
+  SetViewportExtEx(memory, cx, cy, nullptr);
+  PlayMetaFile(memory, picture);
+  SetMapMode(memory, oldMode);
+}
+
 // Renders the export image into a screen-compatible bitmap of cx by cy pixels; 0 when the
 // device contexts or the bitmap cannot be had.
 HBITMAP RenderExportBitmap(RBaseEnt& o, int cx, int cy) {
@@ -250,6 +259,15 @@ HBITMAP RenderExportBitmap(RBaseEnt& o, int cx, int cy) {
     return 0;
   }
   HGDIOBJ old = SelectObject(memory, bitmap);
+  if (o.ScreenImageReusable(cx, cy)) {
+    // The screen image the host just had built at this size gives the export's pixels.
+    PlayAtSize(memory, o.m_hMeta, cx, cy);
+    SelectObject(memory, old);
+    DeleteDC(memory);
+    ReleaseDC(o.m_hWnd, window);
+    o.KeepScreenImageForReuse();
+    return bitmap;
+  }
   try {
     BuildExportImage(o, cx, cy, true);
   } catch (...) {
@@ -269,10 +287,7 @@ HBITMAP RenderExportBitmap(RBaseEnt& o, int cx, int cy) {
     ReleaseDC(o.m_hWnd, window);
     return 0;
   }
-  const int oldMode = SetMapMode(memory, MM_ANISOTROPIC);
-  SetViewportExtEx(memory, cx, cy, nullptr);
-  if (o.m_hExportMeta) PlayMetaFile(memory, o.m_hExportMeta);
-  SetMapMode(memory, oldMode);
+  if (o.m_hExportMeta) PlayAtSize(memory, o.m_hExportMeta, cx, cy);
   if (o.m_hExportMeta) DeleteMetaFile(o.m_hExportMeta);
   o.m_hExportMeta = 0;
   SelectObject(memory, old);
@@ -499,13 +514,10 @@ BOOL RBaseEnt::GetDibInfo(HGLOBAL dib, BITMAPINFOHEADER* out) {
   return 1;
 }
 
-HGLOBAL RBaseEnt::DibFromBitmap(HBITMAP bitmap, DWORD compression, WORD bitCount, HPALETTE palette) {
-  if (!bitmap) return 0;
-  if (!palette) palette = static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE));
-  BITMAP bm{};
-  if (!GetObject(bitmap, sizeof bm, &bm)) return 0;
-  if (bitCount == 0) bitCount = static_cast<WORD>(bm.bmPlanes * bm.bmBitsPixel);
+namespace {
 
+// The header a DIB of the bitmap asks GetDIBits for.
+BITMAPINFOHEADER DibHeader(const BITMAP& bm, WORD bitCount, DWORD compression) {
   BITMAPINFOHEADER header{};
   header.biSize = sizeof header;
   header.biWidth = bm.bmWidth;
@@ -513,6 +525,19 @@ HGLOBAL RBaseEnt::DibFromBitmap(HBITMAP bitmap, DWORD compression, WORD bitCount
   header.biPlanes = 1;
   header.biBitCount = bitCount;
   header.biCompression = compression;
+  return header;
+}
+
+}  // namespace
+
+HGLOBAL RBaseEnt::DibFromBitmap(HBITMAP bitmap, DWORD compression, WORD bitCount, HPALETTE palette) {
+  if (!bitmap) return 0;
+  if (!palette) palette = static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE));
+  BITMAP bm{};
+  if (!GetObject(bitmap, sizeof bm, &bm)) return 0;
+  if (bitCount == 0) bitCount = static_cast<WORD>(bm.bmPlanes * bm.bmBitsPixel);
+
+  BITMAPINFOHEADER header = DibHeader(bm, bitCount, compression);
   const DWORD paletteBytes = GetPaletteSize(&header);
 
   HDC screen = GetDC(0);
@@ -571,12 +596,7 @@ bool RBaseEnt::WriteBitmapFile(HFILE file, HBITMAP bitmap) {
   if (!GetObject(bitmap, sizeof bm, &bm) || bm.bmHeight < 1) return false;
   BITMAPINFO info{};
   BITMAPINFOHEADER& header = info.bmiHeader;
-  header.biSize = sizeof header;
-  header.biWidth = bm.bmWidth;
-  header.biHeight = bm.bmHeight;
-  header.biPlanes = 1;
-  header.biBitCount = kOutputBitCount;
-  header.biCompression = BI_RGB;
+  header = DibHeader(bm, kOutputBitCount, BI_RGB);
   HDC screen = GetDC(0);
   if (!screen) return false;
   struct Release {

@@ -172,6 +172,24 @@ bool OutlineOntoSurface(DC& dc, const Figure& f, const PenInfo& pen) {
   return true;
 }
 
+// The outlines of a figure in a wide pen, written straight onto the surface over the box the
+// coverage canvas would take (l, t, r, b: the outlines' extent).
+bool WideOutlineOntoSurface(DC& dc, const Figure& f, const PenInfo& pen, double l, double t, double r, double b) {
+  cairo_surface_t* s = dc.Raster();
+  RECT clip;
+  if (pen.width <= 1 || !CopiesOntoSurface(dc, s, clip)) return false;
+  const RECT bounds = CanvasBounds(dc, dc.ClipSurface(), l, t, r, b, pen.width / 2 + 2);
+  if (bounds.right <= bounds.left || bounds.bottom <= bounds.top) return true;
+  cairo_surface_flush(s);
+  auto* data = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s));
+  const int stride = cairo_image_surface_get_stride(s) / 4;
+  const uint32_t colour = ToPixel(dc.st.pen->pen.lopnColor);
+  for (const auto& o : f.outlines)
+    if (!o.pts.empty()) WideSegmentsOnSurface(data, stride, clip, bounds, o.pts, o.closed, pen.width, pen.rawStyle, colour);
+  cairo_surface_mark_dirty(s);
+  return true;
+}
+
 BOOL Render(DC& dc, const Figure& f, bool usePen, bool useBrush) {
   bool nothing = false;
   int fixed = -1;
@@ -201,6 +219,7 @@ BOOL Render(DC& dc, const Figure& f, bool usePen, bool useBrush) {
     if (!drawPen) return TRUE;
   }
   if (drawPen && !drawBrush && OutlineOntoSurface(dc, f, pen)) return TRUE;
+  if (drawPen && !drawBrush && WideOutlineOntoSurface(dc, f, pen, l, t, r, b)) return TRUE;
   Region clip = dc.ClipSurface();
   const RECT bounds = CanvasBounds(dc, clip, l, t, r, b, drawPen ? pen.width / 2 + 2 : 1);
   if (bounds.right <= bounds.left || bounds.bottom <= bounds.top) return TRUE;
