@@ -103,9 +103,9 @@ class RBaseEnt : public CWnd {
   int16_t m_nObjectType = 0;
   int m_bDirty = 0;
   int m_bImageStale = 0;
-  // A windowless object's screen image (and the layout and hot spots that come with it) is
-  // rebuilt after an export when the object is next reached, not at once: an export followed
-  // only by destruction never draws it.
+  // The screen image of a windowless object or of one in a hidden window (and the layout and
+  // hot spots that come with it) is rebuilt after an export when the object or its window is
+  // next reached, not at once: an export followed only by destruction never draws it.
   int m_bScreenImagePending = 0;
   // How many host calls have reached the object (each find of its handle), and their count
   // when a host's ZUresetimage last built a windowless object's screen image whole, at

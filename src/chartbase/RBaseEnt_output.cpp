@@ -158,8 +158,8 @@ bool PlaceableBox(int cx, int cy, zu::gdi::wmf::PlaceableHeader* h) {
 namespace zu::chartbase {
 
 // The export build: the separate image at the asked size, then the screen image again (its
-// layout and hot spots belong to the window). A windowless object's screen image waits until
-// the object is next reached.
+// layout and hot spots belong to the window). The screen image of a windowless object, or of
+// one whose window is hidden, waits until the object or its window is next reached.
 void BuildExportImage(RBaseEnt& o, int cx, int cy, bool toBitmap = false) {
   o.CompleteScreenImage();
   struct Raster {
@@ -172,7 +172,7 @@ void BuildExportImage(RBaseEnt& o, int cx, int cy, bool toBitmap = false) {
   }
   o.ResetImage(kResetExport, cx, cy);
   o.m_nExportRasterWidth = o.m_nExportRasterHeight = 0;
-  if (o.m_hWnd)
+  if (o.m_hWnd && IsWindowVisible(o.m_hWnd))
     o.ResetImage(kResetTotal, 0, 0);
   else
     o.m_bScreenImagePending = 1;

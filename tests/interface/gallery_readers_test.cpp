@@ -355,7 +355,9 @@ TEST_F(GalleryReaders, EveryReaderDrawsEveryChartAsTheBmpShowsIt) {
     EXPECT_NEAR(aspect, 4.0 / 3.0, 0.03 * 4.0 / 3.0) << "LibreOffice's frame " << frame[2] << " x " << frame[3];
     EXPECT_LT(dOffice, dMoved) << "LibreOffice: compare " << cut << " with " << c.bmp;
     EXPECT_LT(dMagick, dMoved) << "ImageMagick: compare " << im << " with " << c.bmp;
-    if (c.name.rfind("pie-", 0) == 0) EXPECT_LT(dGd, dMoved) << "wmf2gd: compare " << gd << " with " << c.bmp;
+    if (c.name.rfind("pie-", 0) == 0) {
+      EXPECT_LT(dGd, dMoved) << "wmf2gd: compare " << gd << " with " << c.bmp;
+    }
     // The tolerance has teeth: a blank picture is further off than the moved one.
     EXPECT_GT(dBlank, dMoved);
   }

@@ -483,6 +483,47 @@ TEST(AfterOutput, ExportImageIsReleasedAndTheScreenImageRebuiltAfterEveryCopy) {
 }
 
 // The screen image rebuilt after an export is the one a rebuild at the export's size makes.
+// A chart in a hidden window makes its screen image again when its window is next reached
+// (here: shown), not inside the export; a shown window's is made at once. Both are the same
+// picture.
+TEST(AfterOutput, HiddenWindowMakesItsScreenImageWhenShown) {
+  WNDCLASS wc{};
+  wc.lpfnWndProc = DefWindowProc;
+  wc.lpszClassName = "ZuHiddenChartHost";
+  RegisterClass(&wc);
+  HWND parent = CreateWindowEx(0, "ZuHiddenChartHost", "host", WS_VISIBLE, 0, 0, 700, 500, 0, 0, 0, nullptr);
+  ASSERT_TRUE(parent);
+  const std::string path = TempPath("hidden.bmp");
+  std::vector<Bytes> pictures;
+  for (bool visible : {true, false}) {
+    SCOPED_TRACE(visible ? "shown" : "hidden");
+    RECT r{0, 0, 480, 360};
+    const int32_t h = ZUcreate(ZUOT_GRAPH, visible ? WS_VISIBLE : 0, &r, parent, 20);
+    ASSERT_NE(h, 0);
+    ZUreinitialize(h);
+    ZUresetimage(h, 0, 0);
+    RBaseEnt* o = zu::registry::Find(h);
+    ASSERT_NE(o, nullptr);
+    const SIZE size{200, 100};
+    ASSERT_EQ(ZUcopybitmaptofile(h, &size, path.c_str()), 1);
+    EXPECT_EQ(o->m_bScreenImagePending, visible ? 0 : 1);
+    if (!visible) {
+      ShowWindow(static_cast<HWND>(h), SW_SHOW);
+      HostPumpMessages();
+      EXPECT_EQ(o->m_bScreenImagePending, 0);
+    }
+    ASSERT_NE(o->m_hMeta, 0u);
+    Bytes bits(GetMetaFileBitsEx(o->m_hMeta, 0, nullptr));
+    GetMetaFileBitsEx(o->m_hMeta, static_cast<UINT>(bits.size()), bits.data());
+    pictures.push_back(bits);
+    ZUdestroy(h);
+  }
+  EXPECT_GT(pictures[0].size(), 100u);
+  EXPECT_TRUE(pictures[0] == pictures[1]);
+  DestroyWindow(parent);
+  std::remove(path.c_str());
+}
+
 TEST(AfterOutput, ScreenImageRebuiltLaterIsTheOneARebuildMakes) {
   auto bits = [](HMETAFILE mf) {
     Bytes b(mf ? GetMetaFileBitsEx(mf, 0, nullptr) : 0);
