@@ -243,6 +243,18 @@ TEST(Pens, DashPatternsInDevicePixels) {
   }
 }
 
+// The same visible area as a clip of one rectangle on direct and of two (the second beyond the
+// surface) on general.
+void ClipOneAndTwoRectangles(PixelCanvas& direct, PixelCanvas& general) {
+  HRGN clip = CreateRectRgn(5, 4, 57, 41);
+  HRGN far = CreateRectRgn(5000, 5000, 5010, 5010);
+  HRGN two = CreateRectRgn(0, 0, 0, 0);
+  ASSERT_EQ(CombineRgn(two, clip, far, RGN_OR), COMPLEXREGION);
+  SelectClipRgn(direct.dc, clip);
+  SelectClipRgn(general.dc, two);
+  for (HRGN r : {clip, far, two}) DeleteObject(r);
+}
+
 // One-pixel pens and solid fills under a clip of one rectangle are written straight onto the
 // surface; a clip of two rectangles (the second beyond the surface, so the same pixels are
 // visible) takes the general path. Seeded lines, polylines and filled figures with outlines of
@@ -255,13 +267,7 @@ TEST(Pens, OnePixelLinesOnTheSurfaceMatchTheGeneralPath) {
     for (int mode : {TRANSPARENT, OPAQUE}) {
       SCOPED_TRACE(testing::Message() << "style " << style << " mode " << mode);
       PixelCanvas direct, general;
-      HRGN clip = CreateRectRgn(5, 4, 57, 41);
-      HRGN far = CreateRectRgn(5000, 5000, 5010, 5010);
-      HRGN two = CreateRectRgn(0, 0, 0, 0);
-      ASSERT_EQ(CombineRgn(two, clip, far, RGN_OR), COMPLEXREGION);
-      SelectClipRgn(direct.dc, clip);
-      SelectClipRgn(general.dc, two);
-      for (HRGN r : {clip, far, two}) DeleteObject(r);
+      ClipOneAndTwoRectangles(direct, general);
       HPEN pen = CreatePen(style, 0, RGB(200, 0, 0));
       HBRUSH brush = CreateSolidBrush(RGB(0, 160, 60));
       HPEN wide = CreatePen(PS_SOLID, 3, RGB(90, 90, 0));
@@ -315,13 +321,7 @@ TEST(Pens, WideOutlinesOnTheSurfaceMatchTheGeneralPath) {
     for (int width : {2, 3, 7}) {
       SCOPED_TRACE(testing::Message() << "shape " << shape << " width " << width);
       PixelCanvas direct, general;
-      HRGN clip = CreateRectRgn(5, 4, 57, 41);
-      HRGN far = CreateRectRgn(5000, 5000, 5010, 5010);
-      HRGN two = CreateRectRgn(0, 0, 0, 0);
-      ASSERT_EQ(CombineRgn(two, clip, far, RGN_OR), COMPLEXREGION);
-      SelectClipRgn(direct.dc, clip);
-      SelectClipRgn(general.dc, two);
-      for (HRGN r : {clip, far, two}) DeleteObject(r);
+      ClipOneAndTwoRectangles(direct, general);
       HPEN pen = CreatePen(static_cast<int>(PS_SOLID | shape), width, RGB(90, 90, 0));
       HBRUSH brush = CreateSolidBrush(RGB(0, 160, 60));
       for (PixelCanvas* cv : {&direct, &general}) SelectObject(cv->dc, pen);

@@ -487,11 +487,7 @@ TEST(AfterOutput, ExportImageIsReleasedAndTheScreenImageRebuiltAfterEveryCopy) {
 // (here: shown), not inside the export; a shown window's is made at once. Both are the same
 // picture.
 TEST(AfterOutput, HiddenWindowMakesItsScreenImageWhenShown) {
-  WNDCLASS wc{};
-  wc.lpfnWndProc = DefWindowProc;
-  wc.lpszClassName = "ZuHiddenChartHost";
-  RegisterClass(&wc);
-  HWND parent = CreateWindowEx(0, "ZuHiddenChartHost", "host", WS_VISIBLE, 0, 0, 700, 500, 0, 0, 0, nullptr);
+  HWND parent = zu::test::HostWindow("ZuHiddenChartHost");
   ASSERT_TRUE(parent);
   const std::string path = TempPath("hidden.bmp");
   std::vector<Bytes> pictures;
