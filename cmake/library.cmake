@@ -10,7 +10,7 @@ endforeach()
 zu_target_flags(zodorodu)
 target_include_directories(zodorodu PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include>
                                            $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
-target_link_libraries(zodorodu PRIVATE PkgConfig::CAIRO PkgConfig::FONTCONFIG PkgConfig::FREETYPE JPEG::JPEG PkgConfig::X11 CUPS::CUPS)
+target_link_libraries(zodorodu PRIVATE PkgConfig::CAIRO PkgConfig::FONTCONFIG PkgConfig::FREETYPE JPEG::JPEG PkgConfig::X11 ${CMAKE_DL_LIBS})
 target_link_options(zodorodu PRIVATE -Wl,--no-undefined)
 
 # The exported names: the ZU... functions and, for each platform call of zodorodu_names.h (its

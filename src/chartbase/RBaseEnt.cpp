@@ -114,6 +114,9 @@ void RBaseEnt::FindLongestValueText() {}
 
 LRESULT RBaseEnt::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   zu::life::Pin pin(this);
+  // A hidden window's screen image left for later by an export is made before the window
+  // handles anything but its end.
+  if (message != WM_DESTROY && message != WM_NCDESTROY) CompleteScreenImage();
   // The result is taken before the pin lets go: releasing it may delete the object.
   return CWnd::WindowProc(message, wParam, lParam);
 }

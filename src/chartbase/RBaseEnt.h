@@ -110,10 +110,19 @@ class RBaseEnt : public CWnd {
   int16_t m_nObjectType = 0;
   int m_bDirty = 0;
   int m_bImageStale = 0;
-  // A windowless object's screen image (and the layout and hot spots that come with it) is
-  // rebuilt after an export when the object is next reached, not at once: an export followed
-  // only by destruction never draws it.
+  // The screen image of a windowless object or of one in a hidden window (and the layout and
+  // hot spots that come with it) is rebuilt after an export when the object or its window is
+  // next reached, not at once: an export followed only by destruction never draws it.
   int m_bScreenImagePending = 0;
+  // How many host calls have reached the object (each find of its handle), and their count
+  // when a host's ZUresetimage last built a windowless object's screen image whole, at
+  // m_nReuseWidth × m_nReuseHeight. A bitmap copy of that size that is the very next call
+  // plays the screen image: the same pixels as an export build, drawn once.
+  uint64_t m_nHostReach = 0;
+  uint64_t m_nReuseReach = 0;
+  int m_nReuseWidth = 0, m_nReuseHeight = 0;
+  void KeepScreenImageForReuse();
+  bool ScreenImageReusable(int cx, int cy) const;
   int m_bNeedLayout = 0;
   int m_bReinitialized = 1;
   int m_nImageChanged = 0;
@@ -624,7 +633,9 @@ class RBaseEnt : public CWnd {
   BOOL CopyOleToClipboard(int cx, int cy);
   // Packed DIBs: the bitmap outputs pass kOutputBitCount (24) as the depth.
   HGLOBAL DibFromBitmap(HBITMAP bitmap, DWORD compression, WORD bitCount, HPALETTE palette);
-  BOOL WriteDibFile(HFILE file, HGLOBAL dib);
+  // The bitmap as a 24-bit BMP file: after the file header, the bytes of DibFromBitmap's DIB,
+  // converted a strip of rows at a time rather than held whole.
+  static bool WriteBitmapFile(HFILE file, HBITMAP bitmap);
   BOOL GetDibInfo(HGLOBAL dib, BITMAPINFOHEADER* out);
   static WORD GetDibColorCount(const BITMAPINFOHEADER* header);
   static WORD GetPaletteSize(const BITMAPINFOHEADER* header);

@@ -271,6 +271,21 @@ void RBaseEnt::CompleteScreenImage() {
   }
 }
 
+void RBaseEnt::KeepScreenImageForReuse() {
+  m_nReuseWidth = m_nReuseHeight = 0;
+  if (m_hWnd || !m_hMeta || m_bScreenImagePending || m_bDirty) return;
+  m_nReuseReach = m_nHostReach;
+  m_nReuseWidth = m_nHitWidth;
+  m_nReuseHeight = m_nHitHeight;
+}
+
+bool RBaseEnt::ScreenImageReusable(int cx, int cy) const {
+  // The copy's own call is the one reach since the image was built; the object has no
+  // window whose messages could have changed it, and nothing left it to be rebuilt.
+  return !m_hWnd && m_hMeta && !m_bScreenImagePending && !m_bDirty && m_nReuseWidth == cx && m_nReuseHeight == cy &&
+         m_nHostReach == m_nReuseReach + 1;
+}
+
 CDC* RBaseEnt::LayerDC(int layer) const {
   if (m_bToMetafile) return m_pMetaDC;
   switch (layer) {

@@ -3,7 +3,8 @@
 // routines behind them.
 //
 // Every output checks its size, has the chart build a separate image at that size, rebuilds
-// the screen image, converts the separate image and releases it. Files are written under a
+// the screen image, converts the separate image and releases it. A bitmap output that comes
+// right after the host had the screen image built at its size plays that image instead. Files are written under a
 // temporary name in the target's directory and renamed when complete, so that a failed or
 // cancelled output leaves a previous file of that name as it was. Bitmap outputs are 24 bits
 // per pixel whatever the screen is: a fixed depth that every reader takes.
@@ -19,6 +20,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "chartbase/ExportDlg.h"
 #include "chartbase/RBaseEnt.h"
@@ -156,8 +158,8 @@ bool PlaceableBox(int cx, int cy, zu::gdi::wmf::PlaceableHeader* h) {
 namespace zu::chartbase {
 
 // The export build: the separate image at the asked size, then the screen image again (its
-// layout and hot spots belong to the window). A windowless object's screen image waits until
-// the object is next reached.
+// layout and hot spots belong to the window). The screen image of a windowless object, or of
+// one whose window is hidden, waits until the object or its window is next reached.
 void BuildExportImage(RBaseEnt& o, int cx, int cy, bool toBitmap = false) {
   o.CompleteScreenImage();
   struct Raster {
@@ -170,7 +172,7 @@ void BuildExportImage(RBaseEnt& o, int cx, int cy, bool toBitmap = false) {
   }
   o.ResetImage(kResetExport, cx, cy);
   o.m_nExportRasterWidth = o.m_nExportRasterHeight = 0;
-  if (o.m_hWnd)
+  if (o.m_hWnd && IsWindowVisible(o.m_hWnd))
     o.ResetImage(kResetTotal, 0, 0);
   else
     o.m_bScreenImagePending = 1;
@@ -236,6 +238,14 @@ bool HasExportImage(const RBaseEnt& o) {
   return false;
 }
 
+// Plays a picture over cx by cy pixels of a memory DC.
+void PlayAtSize(HDC memory, HMETAFILE picture, int cx, int cy) {
+  const int oldMode = SetMapMode(memory, MM_ANISOTROPIC);
+  SetViewportExtEx(memory, cx, cy, nullptr);
+  PlayMetaFile(memory, picture);
+  SetMapMode(memory, oldMode);
+}
+
 // Renders the export image into a screen-compatible bitmap of cx by cy pixels; 0 when the
 // device contexts or the bitmap cannot be had.
 HBITMAP RenderExportBitmap(RBaseEnt& o, int cx, int cy) {
@@ -249,6 +259,15 @@ HBITMAP RenderExportBitmap(RBaseEnt& o, int cx, int cy) {
     return 0;
   }
   HGDIOBJ old = SelectObject(memory, bitmap);
+  if (o.ScreenImageReusable(cx, cy)) {
+    // The screen image the host just had built at this size gives the export's pixels.
+    PlayAtSize(memory, o.m_hMeta, cx, cy);
+    SelectObject(memory, old);
+    DeleteDC(memory);
+    ReleaseDC(o.m_hWnd, window);
+    o.KeepScreenImageForReuse();
+    return bitmap;
+  }
   try {
     BuildExportImage(o, cx, cy, true);
   } catch (...) {
@@ -268,10 +287,7 @@ HBITMAP RenderExportBitmap(RBaseEnt& o, int cx, int cy) {
     ReleaseDC(o.m_hWnd, window);
     return 0;
   }
-  const int oldMode = SetMapMode(memory, MM_ANISOTROPIC);
-  SetViewportExtEx(memory, cx, cy, nullptr);
-  if (o.m_hExportMeta) PlayMetaFile(memory, o.m_hExportMeta);
-  SetMapMode(memory, oldMode);
+  if (o.m_hExportMeta) PlayAtSize(memory, o.m_hExportMeta, cx, cy);
   if (o.m_hExportMeta) DeleteMetaFile(o.m_hExportMeta);
   o.m_hExportMeta = 0;
   SelectObject(memory, old);
@@ -367,13 +383,9 @@ BOOL RBaseEnt::CopyBitmapToFile(int cx, int cy, LPCSTR fileName) {
   if (!CheckBitmapSize(cx, cy) || !CheckAspect(cx, cy) || !CheckFileName(fileName)) return 0;
   HBITMAP bitmap = RenderExportBitmap(*this, cx, cy);
   if (!bitmap) return 0;
-  HGLOBAL dib = DibFromBitmap(bitmap, BI_RGB, kOutputBitCount, 0);
-  BOOL result = 0;
-  if (dib) {
-    result = WriteReplacing(*this, "ZUcopybitmaptofile", fileName, [&](HFILE file) { return WriteDibFile(file, dib) != 0; })
-                 ? 1 : 0;
-    GlobalFree(dib);
-  }
+  const BOOL result =
+      WriteReplacing(*this, "ZUcopybitmaptofile", fileName, [&](HFILE file) { return WriteBitmapFile(file, bitmap); })
+          ? 1 : 0;
   DeleteObject(bitmap);
   return result;
 }
@@ -502,13 +514,10 @@ BOOL RBaseEnt::GetDibInfo(HGLOBAL dib, BITMAPINFOHEADER* out) {
   return 1;
 }
 
-HGLOBAL RBaseEnt::DibFromBitmap(HBITMAP bitmap, DWORD compression, WORD bitCount, HPALETTE palette) {
-  if (!bitmap) return 0;
-  if (!palette) palette = static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE));
-  BITMAP bm{};
-  if (!GetObject(bitmap, sizeof bm, &bm)) return 0;
-  if (bitCount == 0) bitCount = static_cast<WORD>(bm.bmPlanes * bm.bmBitsPixel);
+namespace {
 
+// The header a DIB of the bitmap asks GetDIBits for.
+BITMAPINFOHEADER DibHeader(const BITMAP& bm, WORD bitCount, DWORD compression) {
   BITMAPINFOHEADER header{};
   header.biSize = sizeof header;
   header.biWidth = bm.bmWidth;
@@ -516,6 +525,19 @@ HGLOBAL RBaseEnt::DibFromBitmap(HBITMAP bitmap, DWORD compression, WORD bitCount
   header.biPlanes = 1;
   header.biBitCount = bitCount;
   header.biCompression = compression;
+  return header;
+}
+
+}  // namespace
+
+HGLOBAL RBaseEnt::DibFromBitmap(HBITMAP bitmap, DWORD compression, WORD bitCount, HPALETTE palette) {
+  if (!bitmap) return 0;
+  if (!palette) palette = static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE));
+  BITMAP bm{};
+  if (!GetObject(bitmap, sizeof bm, &bm)) return 0;
+  if (bitCount == 0) bitCount = static_cast<WORD>(bm.bmPlanes * bm.bmBitsPixel);
+
+  BITMAPINFOHEADER header = DibHeader(bm, bitCount, compression);
   const DWORD paletteBytes = GetPaletteSize(&header);
 
   HDC screen = GetDC(0);
@@ -568,23 +590,43 @@ HGLOBAL RBaseEnt::DibFromBitmap(HBITMAP bitmap, DWORD compression, WORD bitCount
   return dib;
 }
 
-BOOL RBaseEnt::WriteDibFile(HFILE file, HGLOBAL dib) {
-  if (!dib || file == HFILE_ERROR || !file) return 0;
-  BITMAPINFOHEADER header{};
-  if (!GetDibInfo(dib, &header)) return 0;
-  const DWORD paletteBytes = GetPaletteSize(&header);
-  const DWORD length = header.biSize + paletteBytes + header.biSizeImage;
-  if (length > GlobalSize(dib)) return 0;
+bool RBaseEnt::WriteBitmapFile(HFILE file, HBITMAP bitmap) {
+  if (!bitmap || file == HFILE_ERROR || !file) return false;
+  BITMAP bm{};
+  if (!GetObject(bitmap, sizeof bm, &bm) || bm.bmHeight < 1) return false;
+  BITMAPINFO info{};
+  BITMAPINFOHEADER& header = info.bmiHeader;
+  header = DibHeader(bm, kOutputBitCount, BI_RGB);
+  HDC screen = GetDC(0);
+  if (!screen) return false;
+  struct Release {
+    HDC dc;
+    ~Release() { ReleaseDC(0, dc); }
+  } release{screen};
+  if (!GetDIBits(screen, bitmap, 0, static_cast<UINT>(bm.bmHeight), nullptr, &info, DIB_RGB_COLORS)) return false;
+  const size_t stride = (static_cast<size_t>(bm.bmWidth) * kOutputBitCount + 31) / 32 * 4;
+  if (header.biSizeImage == 0) header.biSizeImage = static_cast<DWORD>(stride * bm.bmHeight);
+  if (header.biSizeImage != stride * bm.bmHeight) return false;
+  const DWORD length = header.biSize + header.biSizeImage;
   BITMAPFILEHEADER fileHeader{};
   fileHeader.bfType = 0x4D42;
   fileHeader.bfSize = static_cast<DWORD>(sizeof fileHeader) + length;
-  fileHeader.bfOffBits = static_cast<DWORD>(sizeof fileHeader) + header.biSize + paletteBytes;
-  if (_lwrite(file, reinterpret_cast<LPCSTR>(&fileHeader), sizeof fileHeader) != sizeof fileHeader) return 0;
-  const void* p = GlobalLock(dib);
-  if (!p) return 0;
-  const LONG written = _hwrite(file, static_cast<LPCSTR>(p), static_cast<LONG>(length));
-  GlobalUnlock(dib);
-  return written == static_cast<LONG>(length) ? 1 : 0;
+  fileHeader.bfOffBits = static_cast<DWORD>(sizeof fileHeader) + header.biSize;
+  if (_lwrite(file, reinterpret_cast<LPCSTR>(&fileHeader), sizeof fileHeader) != sizeof fileHeader) return false;
+  const BITMAPINFOHEADER written = header;
+  if (_lwrite(file, reinterpret_cast<LPCSTR>(&written), sizeof written) != sizeof written) return false;
+  // Rows go out bottom-up, as the file stores them, a strip of about 256 KB at a time.
+  const UINT rows = static_cast<UINT>(bm.bmHeight);
+  const UINT strip = static_cast<UINT>(std::clamp<size_t>((256u << 10) / stride, 1, rows));
+  std::vector<BYTE> bits(strip * stride);
+  for (UINT start = 0; start < rows; start += strip) {
+    const UINT lines = std::min(strip, rows - start);
+    if (GetDIBits(screen, bitmap, start, lines, bits.data(), &info, DIB_RGB_COLORS) != static_cast<int>(lines))
+      return false;
+    const LONG bytes = static_cast<LONG>(lines * stride);
+    if (_hwrite(file, reinterpret_cast<LPCSTR>(bits.data()), bytes) != bytes) return false;
+  }
+  return true;
 }
 
 // ---- the export driver ----

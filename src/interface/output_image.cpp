@@ -47,8 +47,11 @@ ZU_API HMETAFILE ZUgetmeta(int32_t hObject) {
 }
 
 ZU_API int32_t ZUresetimage(int32_t hObject, int32_t nWidth, int32_t nHeight) {
-  return WithObject<int32_t>(hObject, 0,
-                             [&](RBaseEnt& o) { return Bool(o.ResetImage(ZURI_TOTAL, nWidth, nHeight)); });
+  return WithObject<int32_t>(hObject, 0, [&](RBaseEnt& o) {
+    const BOOL built = o.ResetImage(ZURI_TOTAL, nWidth, nHeight);
+    if (built) o.KeepScreenImageForReuse();
+    return Bool(built);
+  });
 }
 
 ZU_API int32_t ZUpartialresetimage(int32_t hObject, int32_t nFirstPoint, int32_t nPoints) {

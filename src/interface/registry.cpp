@@ -98,7 +98,10 @@ RBaseEnt* Registered(int32_t hObject) {
 // Whoever reaches an object finds its screen image built.
 RBaseEnt* Find(int32_t hObject) {
   RBaseEnt* object = Registered(hObject);
-  if (object) object->CompleteScreenImage();
+  if (object) {
+    ++object->m_nHostReach;
+    object->CompleteScreenImage();
+  }
   return object;
 }
 

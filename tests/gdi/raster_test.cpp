@@ -243,6 +243,18 @@ TEST(Pens, DashPatternsInDevicePixels) {
   }
 }
 
+// The same visible area as a clip of one rectangle on direct and of two (the second beyond the
+// surface) on general.
+void ClipOneAndTwoRectangles(PixelCanvas& direct, PixelCanvas& general) {
+  HRGN clip = CreateRectRgn(5, 4, 57, 41);
+  HRGN far = CreateRectRgn(5000, 5000, 5010, 5010);
+  HRGN two = CreateRectRgn(0, 0, 0, 0);
+  ASSERT_EQ(CombineRgn(two, clip, far, RGN_OR), COMPLEXREGION);
+  SelectClipRgn(direct.dc, clip);
+  SelectClipRgn(general.dc, two);
+  for (HRGN r : {clip, far, two}) DeleteObject(r);
+}
+
 // One-pixel pens and solid fills under a clip of one rectangle are written straight onto the
 // surface; a clip of two rectangles (the second beyond the surface, so the same pixels are
 // visible) takes the general path. Seeded lines, polylines and filled figures with outlines of
@@ -255,13 +267,7 @@ TEST(Pens, OnePixelLinesOnTheSurfaceMatchTheGeneralPath) {
     for (int mode : {TRANSPARENT, OPAQUE}) {
       SCOPED_TRACE(testing::Message() << "style " << style << " mode " << mode);
       PixelCanvas direct, general;
-      HRGN clip = CreateRectRgn(5, 4, 57, 41);
-      HRGN far = CreateRectRgn(5000, 5000, 5010, 5010);
-      HRGN two = CreateRectRgn(0, 0, 0, 0);
-      ASSERT_EQ(CombineRgn(two, clip, far, RGN_OR), COMPLEXREGION);
-      SelectClipRgn(direct.dc, clip);
-      SelectClipRgn(general.dc, two);
-      for (HRGN r : {clip, far, two}) DeleteObject(r);
+      ClipOneAndTwoRectangles(direct, general);
       HPEN pen = CreatePen(style, 0, RGB(200, 0, 0));
       HBRUSH brush = CreateSolidBrush(RGB(0, 160, 60));
       HPEN wide = CreatePen(PS_SOLID, 3, RGB(90, 90, 0));
@@ -298,6 +304,46 @@ TEST(Pens, OnePixelLinesOnTheSurfaceMatchTheGeneralPath) {
       }
       DeleteObject(pen);
       DeleteObject(wide);
+      DeleteObject(brush);
+    }
+  }
+}
+
+// Wide outlines under a clip of one rectangle are written straight onto the surface from
+// their mask; the clip of two rectangles takes the coverage canvas. Seeded polylines and
+// figures, with and without a solid fill, in every cap and join, must leave the same pixels.
+TEST(Pens, WideOutlinesOnTheSurfaceMatchTheGeneralPath) {
+  std::mt19937 rng(20261229);
+  std::uniform_int_distribution<int> coord(-30, 100);
+  const UINT shapes[] = {PS_ENDCAP_ROUND | PS_JOIN_ROUND, PS_ENDCAP_FLAT | PS_JOIN_MITER,
+                         PS_ENDCAP_SQUARE | PS_JOIN_BEVEL, PS_ENDCAP_FLAT | PS_JOIN_ROUND};
+  for (UINT shape : shapes) {
+    for (int width : {2, 3, 7}) {
+      SCOPED_TRACE(testing::Message() << "shape " << shape << " width " << width);
+      PixelCanvas direct, general;
+      ClipOneAndTwoRectangles(direct, general);
+      HPEN pen = CreatePen(static_cast<int>(PS_SOLID | shape), width, RGB(90, 90, 0));
+      HBRUSH brush = CreateSolidBrush(RGB(0, 160, 60));
+      for (PixelCanvas* cv : {&direct, &general}) SelectObject(cv->dc, pen);
+      for (int k = 0; k < 40; ++k) {
+        POINT pts[5];
+        for (POINT& p : pts) p = POINT{coord(rng), coord(rng) * 2 / 3};
+        for (PixelCanvas* cv : {&direct, &general}) {
+          SelectObject(cv->dc, k % 2 ? brush : GetStockObject(NULL_BRUSH));
+          Polyline(cv->dc, pts, k % 4 + 2);
+          Polygon(cv->dc, pts, 5);
+          Rectangle(cv->dc, pts[2].x, pts[2].y, pts[3].x, pts[3].y);
+          Ellipse(cv->dc, pts[3].x, pts[3].y, pts[4].x, pts[4].y);
+          MoveToEx(cv->dc, pts[0].x, pts[0].y, nullptr);
+          LineTo(cv->dc, pts[0].x, pts[0].y);  // no length: nothing
+        }
+      }
+      EXPECT_EQ(direct.Pixels(), general.Pixels());
+      for (PixelCanvas* cv : {&direct, &general}) {
+        SelectObject(cv->dc, GetStockObject(BLACK_PEN));
+        SelectObject(cv->dc, GetStockObject(WHITE_BRUSH));
+      }
+      DeleteObject(pen);
       DeleteObject(brush);
     }
   }

@@ -35,6 +35,9 @@
 #include "gdi/block_compare.h"
 #include "gdi/files_tools.h"
 #include "gdi/metafile_scene.h"
+#include "chartbase/RBaseEnt.h"
+#include "interface/image_fixture.h"
+#include "interface/registry.h"
 #include "props_fixture.h"
 
 namespace {
@@ -352,7 +355,9 @@ TEST_F(GalleryReaders, EveryReaderDrawsEveryChartAsTheBmpShowsIt) {
     EXPECT_NEAR(aspect, 4.0 / 3.0, 0.03 * 4.0 / 3.0) << "LibreOffice's frame " << frame[2] << " x " << frame[3];
     EXPECT_LT(dOffice, dMoved) << "LibreOffice: compare " << cut << " with " << c.bmp;
     EXPECT_LT(dMagick, dMoved) << "ImageMagick: compare " << im << " with " << c.bmp;
-    if (c.name.rfind("pie-", 0) == 0) EXPECT_LT(dGd, dMoved) << "wmf2gd: compare " << gd << " with " << c.bmp;
+    if (c.name.rfind("pie-", 0) == 0) {
+      EXPECT_LT(dGd, dMoved) << "wmf2gd: compare " << gd << " with " << c.bmp;
+    }
     // The tolerance has teeth: a blank picture is further off than the moved one.
     EXPECT_GT(dBlank, dMoved);
   }
@@ -384,6 +389,82 @@ TEST_F(GalleryReaders, PieLabelsReadInOrderInLibreOffice) {
   ASSERT_EQ(status, 0) << zu::test::ToolFailure("pdftotext");
   for (const char* label : {"20.000% North", "West 30.000%", "South 15.000%", "35.000% East"})
     EXPECT_NE(text.find(label), std::string::npos) << label << " in\n" << text;
+}
+
+// A bitmap copy right after the host's ZUresetimage of the same size plays the screen image
+// instead of drawing the export: every gallery chart, and the charts with dashed grids, a
+// grid in front, data labels and turned point labels, at three or four sizes, gives the very bytes of
+// the drawn export. The copy that follows any other call draws the export again.
+TEST(ScreenImageReuse, BitmapCopyAfterResetImageIsTheDrawnExportByteForByte) {
+  struct Case {
+    std::string name;
+    int32_t h;
+  };
+  std::vector<Case> cases;
+  for (const std::string& name : GalleryCharts()) {
+    const std::string file = std::string(ZU_SOURCE_DIR) + "/docs/gallery/" + name + ".zuc";
+    int32_t h = 0;
+    for (int32_t type : zu::test::kAllTypes) {
+      const RECT r{0, 0, 640, 480};
+      h = ZUcreate(type, 0, &r, 0, 1);
+      if (ZUloadfromfile(h, file.c_str())) break;
+      ZUdestroy(h);
+      h = 0;
+    }
+    ASSERT_NE(h, 0) << name;
+    cases.push_back({name, h});
+  }
+  auto graph = [](const char* name, void (*set)(int32_t)) {
+    const RECT r{0, 0, 640, 480};
+    const int32_t h = ZUcreate(ZUOT_GRAPH, 0, &r, 0, 1);
+    ZUnset(h, ZUP_nSUBSETS, 4);
+    ZUnset(h, ZUP_nPOINTS, 12);
+    std::vector<float> y(48);
+    for (int i = 0; i < 48; ++i) y[i] = static_cast<float>(20 + 5 * (i / 12) + 8 * std::sin(i * 0.7));
+    ZUvset(h, ZUP_faYDATA, y.data(), 48);
+    ZUszset(h, ZUP_szPOINTLABELS, "January\tFebruary\tMarch\tApril\tMay\tJune\tJuly\tAugust\tSeptember\t"
+                                  "October\tNovember\tDecember");
+    set(h);
+    return Case{name, h};
+  };
+  cases.push_back(graph("dashed grid", [](int32_t h) {
+    ZUnset(h, ZUP_nGRIDSTYLE, 3);
+    const int32_t dashed[] = {1, 2, 3, 4};
+    ZUvset(h, ZUP_naSUBSETLINETYPES, dashed, 4);
+  }));
+  cases.push_back(graph("grid in front", [](int32_t h) { ZUnset(h, ZUP_nGRIDINFRONT, 1); }));
+  cases.push_back(graph("data labels", [](int32_t h) {
+    ZUnset(h, ZUP_nALLOWDATALABELS, 1);
+    ZUnset(h, ZUP_nINCLUDEDATALABELS, 1);
+  }));
+  cases.push_back(graph("turned point labels", [](int32_t h) { ZUnset(h, ZUP_nPOINTLABELORIENTATION, 1); }));
+  // The gallery at three sizes, the graphs made here also at the bench's size.
+  const std::vector<SIZE> sizes = {{640, 480}, {333, 500}, {100, 100}};
+  const size_t made = cases.size() - 4;
+  const std::string reused = zu::test::TempPath("reuse_a.bmp"), drawn = zu::test::TempPath("reuse_b.bmp");
+  for (size_t k = 0; k < cases.size(); ++k) {
+    const Case& c = cases[k];
+    ASSERT_EQ(ZUreinitialize(c.h), 1) << c.name;
+    RBaseEnt* o = zu::registry::Find(c.h);
+    ASSERT_NE(o, nullptr);
+    std::vector<SIZE> these = sizes;
+    if (k >= made) these.push_back({1600, 1200});
+    for (const SIZE& size : these) {
+      SCOPED_TRACE(c.name + " " + std::to_string(size.cx) + "x" + std::to_string(size.cy));
+      ASSERT_EQ(ZUresetimage(c.h, size.cx, size.cy), 1);
+      ASSERT_EQ(ZUcopybitmaptofile(c.h, &size, reused.c_str()), 1);
+      EXPECT_EQ(o->m_bScreenImagePending, 0);  // no export was drawn
+      ASSERT_NE(ZUgetmeta(c.h), 0u);
+      ASSERT_EQ(ZUcopybitmaptofile(c.h, &size, drawn.c_str()), 1);
+      EXPECT_EQ(o->m_bScreenImagePending, 1);  // this one was
+      const std::vector<unsigned char> a = zu::test::ReadAll(reused), b = zu::test::ReadAll(drawn);
+      EXPECT_GT(a.size(), 54u);
+      EXPECT_TRUE(a == b);
+    }
+    ZUdestroy(c.h);
+  }
+  std::remove(reused.c_str());
+  std::remove(drawn.c_str());
 }
 
 }  // namespace

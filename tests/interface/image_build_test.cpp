@@ -35,11 +35,7 @@ namespace {
 
 // A chart window paints the image built for its client size; the capture is the chart.
 TEST(ImageOfEveryType, WindowPaintsTheImageOfItsClientSize) {
-  WNDCLASS wc{};
-  wc.lpfnWndProc = DefWindowProc;
-  wc.lpszClassName = "ZuImageBuildHost";
-  RegisterClass(&wc);
-  HWND parent = CreateWindowEx(0, "ZuImageBuildHost", "host", WS_VISIBLE, 0, 0, 700, 500, 0, 0, 0, nullptr);
+  HWND parent = zu::test::HostWindow("ZuImageBuildHost");
   ASSERT_TRUE(parent);
   for (int32_t type : kAllTypes) {
     RECT r{0, 0, 480, 360};

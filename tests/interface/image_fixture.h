@@ -25,6 +25,15 @@ inline std::string TempPath(const std::string& name) {
   return std::string(dir ? dir : "/tmp") + "/" + name;
 }
 
+// A shown 700 × 500 top-level window of a class of that name, for chart windows to live in.
+inline HWND HostWindow(const char* className) {
+  WNDCLASS wc{};
+  wc.lpfnWndProc = DefWindowProc;
+  wc.lpszClassName = className;
+  RegisterClass(&wc);
+  return CreateWindowEx(0, className, "host", WS_VISIBLE, 0, 0, 700, 500, 0, 0, 0, nullptr);
+}
+
 // A windowless object of the type, reinitialized; destroyed with the fixture.
 struct Chart {
   int32_t h = 0;

@@ -3,6 +3,7 @@
 // the failures that must leave nothing behind.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -394,6 +395,35 @@ TEST(ClipboardCopies, BitmapAndDibAtTheAskedSize) {
   EXPECT_EQ(Word(dib, 14), 24);
 }
 
+// The BMP file is written a strip of rows at a time; after its file header it holds the very
+// DIB the clipboard copy makes whole: odd widths (padded rows), one strip and several.
+TEST(BmpFile, BodyIsTheDibOfTheClipboardCopy) {
+  struct Case {
+    int32_t type;
+    int cx, cy;
+  };
+  std::vector<Case> cases;
+  for (int32_t type : zu::test::kAllTypes) {
+    cases.push_back({type, 101, 77});
+    cases.push_back({type, 640, 481});
+  }
+  cases.push_back({ZUOT_GRAPH, 1600, 1200});
+  cases.push_back({ZUOT_SGRAPH3D, 1999, 1333});
+  for (const Case& k : cases) {
+    Chart c(k.type);
+    const SIZE size{k.cx, k.cy};
+    const std::string path = TempPath("body.bmp");
+    ASSERT_EQ(ZUcopybitmaptofile(c.h, &size, path.c_str()), 1) << k.type;
+    ASSERT_EQ(ZUcopyjpegtoclipboard(c.h, &size), 1) << k.type;
+    const Bytes file = ReadFile(path), dib = ClipboardBytes(CF_DIB);
+    std::remove(path.c_str());
+    ASSERT_EQ(file.size(), 14 + dib.size()) << k.type << " " << k.cx;
+    EXPECT_EQ(Dword(file, 2), file.size());
+    EXPECT_EQ(Dword(file, 10), 54u);
+    EXPECT_TRUE(std::equal(dib.begin(), dib.end(), file.begin() + 14)) << k.type << " " << k.cx << "x" << k.cy;
+  }
+}
+
 TEST(ClipboardCopies, OleObjectCarriesPictureNativeStreamAndOwnerLinkInOrder) {
   for (int32_t type : zu::test::kAllTypes) {
     Chart c(type);
@@ -453,6 +483,43 @@ TEST(AfterOutput, ExportImageIsReleasedAndTheScreenImageRebuiltAfterEveryCopy) {
 }
 
 // The screen image rebuilt after an export is the one a rebuild at the export's size makes.
+// A chart in a hidden window makes its screen image again when its window is next reached
+// (here: shown), not inside the export; a shown window's is made at once. Both are the same
+// picture.
+TEST(AfterOutput, HiddenWindowMakesItsScreenImageWhenShown) {
+  HWND parent = zu::test::HostWindow("ZuHiddenChartHost");
+  ASSERT_TRUE(parent);
+  const std::string path = TempPath("hidden.bmp");
+  std::vector<Bytes> pictures;
+  for (bool visible : {true, false}) {
+    SCOPED_TRACE(visible ? "shown" : "hidden");
+    RECT r{0, 0, 480, 360};
+    const int32_t h = ZUcreate(ZUOT_GRAPH, visible ? WS_VISIBLE : 0, &r, parent, 20);
+    ASSERT_NE(h, 0);
+    ZUreinitialize(h);
+    ZUresetimage(h, 0, 0);
+    RBaseEnt* o = zu::registry::Find(h);
+    ASSERT_NE(o, nullptr);
+    const SIZE size{200, 100};
+    ASSERT_EQ(ZUcopybitmaptofile(h, &size, path.c_str()), 1);
+    EXPECT_EQ(o->m_bScreenImagePending, visible ? 0 : 1);
+    if (!visible) {
+      ShowWindow(static_cast<HWND>(h), SW_SHOW);
+      HostPumpMessages();
+      EXPECT_EQ(o->m_bScreenImagePending, 0);
+    }
+    ASSERT_NE(o->m_hMeta, 0u);
+    Bytes bits(GetMetaFileBitsEx(o->m_hMeta, 0, nullptr));
+    GetMetaFileBitsEx(o->m_hMeta, static_cast<UINT>(bits.size()), bits.data());
+    pictures.push_back(bits);
+    ZUdestroy(h);
+  }
+  EXPECT_GT(pictures[0].size(), 100u);
+  EXPECT_TRUE(pictures[0] == pictures[1]);
+  DestroyWindow(parent);
+  std::remove(path.c_str());
+}
+
 TEST(AfterOutput, ScreenImageRebuiltLaterIsTheOneARebuildMakes) {
   auto bits = [](HMETAFILE mf) {
     Bytes b(mf ? GetMetaFileBitsEx(mf, 0, nullptr) : 0);

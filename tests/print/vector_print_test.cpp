@@ -39,29 +39,39 @@ std::string Shell(const std::string& cmd) {
   return out;
 }
 
-// The drawing of every page: the metafile scene over 800 × 800 dots, then what only pixels
-// can show (an inverting raster operation over ink and paper, a bitmap) below it.
-void DrawPage(HDC dc, HMETAFILE scene) {
+// The metafile scene over 800 × 800 dots at 20, 20.
+void PlayScene(HDC dc, HMETAFILE scene) {
   const int saved = SaveDC(dc);
   SetMapMode(dc, MM_ANISOTROPIC);
   SetViewportOrgEx(dc, 20, 20, nullptr);
   SetViewportExtEx(dc, 800, 800, nullptr);
   PlayMetaFile(dc, scene);
   RestoreDC(dc, saved);
+}
+
+// A checked 8 × 8 bitmap stretched over a square of side dots at x, y.
+void BlitChecks(HDC dc, int x, int y, int side, DWORD rop) {
+  static const WORD checks[8] = {0xF0, 0xF0, 0xF0, 0xF0, 0x0F, 0x0F, 0x0F, 0x0F};
+  HBITMAP bmp = CreateBitmap(8, 8, 1, 1, checks);
+  HDC mem = CreateCompatibleDC(dc);
+  HGDIOBJ oldBmp = SelectObject(mem, bmp);
+  StretchBlt(dc, x, y, side, side, mem, 0, 0, 8, 8, rop);
+  SelectObject(mem, oldBmp);
+  DeleteDC(mem);
+  DeleteObject(bmp);
+}
+
+// The drawing of every page: the metafile scene over 800 × 800 dots, then what only pixels
+// can show (an inverting raster operation over ink and paper, a bitmap) below it.
+void DrawPage(HDC dc, HMETAFILE scene) {
+  PlayScene(dc, scene);
   HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(BLACK_BRUSH));
   Rectangle(dc, 40, 860, 200, 960);
   SetROP2(dc, R2_NOT);
   Rectangle(dc, 120, 900, 300, 1000);  // half over the black box, half over paper
   SetROP2(dc, R2_COPYPEN);
   SelectObject(dc, oldBrush);
-  static const WORD checks[8] = {0xF0, 0xF0, 0xF0, 0xF0, 0x0F, 0x0F, 0x0F, 0x0F};
-  HBITMAP bmp = CreateBitmap(8, 8, 1, 1, checks);
-  HDC mem = CreateCompatibleDC(dc);
-  HGDIOBJ oldBmp = SelectObject(mem, bmp);
-  StretchBlt(dc, 400, 860, 160, 160, mem, 0, 0, 8, 8, SRCCOPY);
-  SelectObject(mem, oldBmp);
-  DeleteDC(mem);
-  DeleteObject(bmp);
+  BlitChecks(dc, 400, 860, 160, SRCCOPY);
 }
 
 class VectorPrint : public ::testing::Test {
@@ -202,6 +212,58 @@ TEST(VectorPrintDense, PolylineDenserThanTheDotsIsThinnedToItsColumns) {
   draw(ours.dc);
   const zu::test::Image mine{kPageW, kPageH, ours.Pixels()};
   EXPECT_LE(zu::test::DifferingBlocks(mine, theirs), kTolerance) << "compare " << base << ".png";
+}
+
+}  // namespace
+
+namespace {
+
+// A page whose picture only paints keeps no page-sized raster beside it; should the page want
+// its pixels later (an inverting operation, a bitmap combined with the picture), the picture
+// is painted onto a new raster page first. Either way the document is the one a page that had
+// its raster all along gives.
+TEST(VectorPrintPages, PagesWithoutTheirRasterGiveTheSameDocument) {
+  HOSTPRINTER p{"Page Printer", 2159, 2794, kDpi, kDpi, DT_RASPRINTER, DMORIENT_PORTRAIT};
+  ASSERT_TRUE(HostDefinePrinter(&p));
+  HMETAFILE scene = zu::test::RecordScene();
+  ASSERT_NE(scene, 0u);
+  auto print = [&](bool rasterFirst, bool readAfter) {
+    const std::string path = Tmp(std::string("pages_") + (rasterFirst ? "r" : "v") + (readAfter ? "x" : "p") + ".pdf");
+    std::remove(path.c_str());
+    HDC dc = CreateDC("zupdf", "Page Printer", "FILE:", nullptr);
+    EXPECT_NE(dc, 0u);
+    DOCINFOA di{sizeof di, "Page test", path.c_str(), nullptr, 0};
+    EXPECT_GT(StartDoc(dc, &di), 0);
+    for (int page = 0; page < 2; ++page) {
+      EXPECT_GT(StartPage(dc), 0);
+      // Reading a pixel gives the page its raster before the picture.
+      if (rasterFirst) GetPixel(dc, 0, 0);
+      PlayScene(dc, scene);
+      if (readAfter && page == 0) {
+        SetROP2(dc, R2_NOT);
+        Rectangle(dc, 100, 100, 500, 500);
+        SetROP2(dc, R2_COPYPEN);
+        BlitChecks(dc, 300, 250, 320, SRCINVERT);
+      }
+      EXPECT_GT(EndPage(dc), 0);
+    }
+    EXPECT_GT(EndDoc(dc), 0);
+    DeleteDC(dc);
+    // The document's creation time is the one thing that may differ.
+    std::string bytes;
+    for (unsigned char ch : zu::test::ReadAll(path)) bytes += static_cast<char>(ch);
+    const std::size_t at = bytes.find("/CreationDate (D:");
+    if (at != std::string::npos) bytes.replace(at, bytes.find(')', at) - at, "/CreationDate (");
+    return bytes;
+  };
+  for (bool readAfter : {false, true}) {
+    SCOPED_TRACE(readAfter ? "raster operations after the picture" : "the picture alone");
+    const std::string vectors = print(false, readAfter), raster = print(true, readAfter);
+    EXPECT_GT(vectors.size(), 1000u);
+    EXPECT_TRUE(vectors == raster);
+  }
+  DeleteMetaFile(scene);
+  HostRemovePrinter("Page Printer");
 }
 
 }  // namespace

@@ -260,7 +260,8 @@ bool RopUsesSource(DWORD rop) {
 // destination device rectangle d0..d1 with nearest-pixel stretching and a ternary raster op.
 BOOL Blit(DC& dst, POINT d0, POINT d1, const Source* src, double s0x, double s0y, double s1x,
           double s1y, DWORD rop) {
-  cairo_surface_t* ds = dst.Raster();
+  // Bitmaps reach a vector target as the pixels of its page.
+  cairo_surface_t* ds = dst.RasterForRead();
   if (!ds) return dst.infoOnly ? FALSE : TRUE;
   RECT box{std::min(d0.x, d1.x), std::min(d0.y, d1.y), std::max(d0.x, d1.x), std::max(d0.y, d1.y)};
   if (box.right == box.left || box.bottom == box.top) return TRUE;
@@ -498,9 +499,20 @@ int GetDIBits(HDC hdc, HBITMAP bitmap, UINT start, UINT lines, LPVOID bits, BITM
       const uint32_t* row = bm->Row(y);
       uint8_t* line = out + static_cast<size_t>(i) * stride;
       if (bpp == 24) {
-        // The depth every output file takes, in one pass over the row.
+        // The depth every output file takes, in one pass over the row: four pixels as twelve
+        // bytes in two stores, then the rest byte by byte.
         uint8_t* o = line;
-        for (int x = 0; x < bm->width; ++x, o += 3) {
+        const int width = bm->width;
+        int x = 0;
+        for (; x + 4 <= width; x += 4, o += 12) {
+          const uint64_t p0 = row[x], p1 = row[x + 1], p2 = row[x + 2];
+          const uint32_t p3 = row[x + 3];
+          const uint64_t low = (p0 & 0xFFFFFFu) | (p1 & 0xFFFFFFu) << 24 | (p2 & 0xFFFFu) << 48;
+          const uint32_t high = static_cast<uint32_t>((p2 >> 16) & 0xFFu) | (p3 << 8);
+          std::memcpy(o, &low, sizeof low);
+          std::memcpy(o + 8, &high, sizeof high);
+        }
+        for (; x < width; ++x, o += 3) {
           const uint32_t p = row[x];
           o[0] = static_cast<uint8_t>(p);
           o[1] = static_cast<uint8_t>(p >> 8);
@@ -597,7 +609,7 @@ BOOL StretchBlt(HDC hdst, int x, int y, int w, int h, HDC hsrc, int xs, int ys, 
       if (!s.pix) return FALSE;
       s.mono = s.pix->bpp == 1;
     } else {
-      s.surf = src->Raster();
+      s.surf = src->RasterForRead();
       if (!s.surf) return FALSE;
     }
     s.bk = ToPixel(src->st.bkColor);

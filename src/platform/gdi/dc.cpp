@@ -35,17 +35,65 @@ DC::~DC() {
   if (target) cairo_surface_destroy(target);
 }
 
+namespace {
+
+cairo_surface_t* WhiteSurface(int w, int h) {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+  cairo_t* cr = cairo_create(s);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  return s;
+}
+
+}  // namespace
+
 cairo_surface_t* DC::Raster() const {
   if (kind == OBJ_MEMDC) return bitmap && bitmap->bitmap ? bitmap->bitmap->surface : nullptr;
-  if (page) return page;
+  if (vector) {
+    if (pageless) return nullptr;
+    if (!page) {
+      page = WhiteSurface(caps.horzRes, caps.vertRes);
+      if (cairo_surface_status(page) != CAIRO_STATUS_SUCCESS) {
+        // No memory for the page: the document still gets every vector.
+        cairo_surface_destroy(page);
+        page = nullptr;
+        pageless = true;
+        return nullptr;
+      }
+      if (!unpainted.empty()) PaintPendingPictures(*this, page);
+    }
+    return page;
+  }
+  if (!target && lazyScreen) target = WhiteSurface(caps.horzRes, caps.vertRes);
   return target;
 }
 
-Region DC::ClipSurface() const {
+cairo_surface_t* DC::RasterForRead() {
+  if (VectorOnly() && !page) {
+    ZU_NOT_BUILT("reading the pixels of a printer page drawn as vectors alone");
+    pageless = false;
+  }
+  return Raster();
+}
+
+bool DC::SurfaceSize(int* w, int* h) const {
+  if (vector) {
+    *w = caps.horzRes;
+    *h = caps.vertRes;
+    return true;
+  }
   cairo_surface_t* s = Raster();
-  if (!s) return Region();
-  Region r = Region::FromRect(0, 0, cairo_image_surface_get_width(s),
-                              cairo_image_surface_get_height(s));
+  if (!s) return false;
+  *w = cairo_image_surface_get_width(s);
+  *h = cairo_image_surface_get_height(s);
+  return true;
+}
+
+Region DC::ClipSurface() const {
+  int w = 0, h = 0;
+  if (!SurfaceSize(&w, &h)) return Region();
+  Region r = Region::FromRect(0, 0, w, h);
   if (frameVisible) {
     const RECT& v = *frameVisible;
     r = Region::Combine(r, Region::FromRect(v.left, v.top, v.right, v.bottom), Region::Op::And);
@@ -211,12 +259,7 @@ HDC CreateSurfaceDC(cairo_surface_t* surface, const DeviceCaps& caps) {
   } else {
     if (caps.horzRes <= 0 || caps.vertRes <= 0 || caps.horzRes > 20000 || caps.vertRes > 20000)
       return 0;
-    dc->page = cairo_image_surface_create(CAIRO_FORMAT_RGB24, caps.horzRes, caps.vertRes);
-    if (cairo_surface_status(dc->page) != CAIRO_STATUS_SUCCESS) return 0;
-    cairo_t* cr = cairo_create(dc->page);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
-    cairo_destroy(cr);
+    // The raster page is made when first drawn on.
     // The target's units are points: one device pixel is 72 / dpi of them.
     if (caps.logPixelsX <= 0 || caps.logPixelsY <= 0) return 0;
     dc->vector = cairo_create(surface);
@@ -229,32 +272,29 @@ HDC CreateSurfaceDC(cairo_surface_t* surface, const DeviceCaps& caps) {
 cairo_surface_t* GetDCSurface(HDC hdc) {
   DC* dc = GetDCPtr(hdc);
   if (!dc) return nullptr;
-  if (dc->kind == OBJ_MEMDC) return dc->Raster();
+  if (dc->kind == OBJ_MEMDC || dc->lazyScreen) return dc->Raster();
   return dc->target;
 }
 
 BOOL ShowSurfacePage(HDC hdc) {
   DC* dc = GetDCPtr(hdc);
-  if (!dc || !dc->page || !dc->vector) return FALSE;
+  if (!dc || !dc->vector) return FALSE;
   cairo_show_page(dc->vector);
   if (cairo_status(dc->vector) != CAIRO_STATUS_SUCCESS) return FALSE;
-  cairo_t* cr = cairo_create(dc->page);
-  cairo_set_source_rgb(cr, 1, 1, 1);
-  cairo_paint(cr);
-  cairo_destroy(cr);
+  // The next page starts white, with a raster page of its own when it draws on one.
+  if (dc->page) cairo_surface_destroy(dc->page);
+  dc->page = nullptr;
+  dc->pageless = false;
+  dc->unpainted.clear();
   return TRUE;
 }
 
 HDC CreateScreenDC() {
-  const DeviceCaps& c = ReferenceCaps();
-  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, c.horzRes, c.vertRes);
-  cairo_t* cr = cairo_create(s);
-  cairo_set_source_rgb(cr, 1, 1, 1);
-  cairo_paint(cr);
-  cairo_destroy(cr);
-  HDC h = CreateSurfaceDC(s, c);
-  cairo_surface_destroy(s);
-  return h;
+  auto dc = std::make_unique<DC>();
+  dc->kind = OBJ_DC;
+  dc->caps = ReferenceCaps();
+  dc->lazyScreen = true;
+  return AddDC(std::move(dc));
 }
 
 BOOL SetDeviceFrame(HDC hdc, POINT origin, const RECT* visible) {

@@ -172,8 +172,30 @@ bool OutlineOntoSurface(DC& dc, const Figure& f, const PenInfo& pen) {
   return true;
 }
 
+// The outlines of a figure in a wide pen, written straight onto the surface over the box the
+// coverage canvas would take (l, t, r, b: the outlines' extent).
+bool WideOutlineOntoSurface(DC& dc, const Figure& f, const PenInfo& pen, double l, double t, double r, double b) {
+  cairo_surface_t* s = dc.Raster();
+  RECT clip;
+  if (pen.width <= 1 || !CopiesOntoSurface(dc, s, clip)) return false;
+  const RECT bounds = CanvasBounds(dc, dc.ClipSurface(), l, t, r, b, pen.width / 2 + 2);
+  if (bounds.right <= bounds.left || bounds.bottom <= bounds.top) return true;
+  cairo_surface_flush(s);
+  auto* data = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s));
+  const int stride = cairo_image_surface_get_stride(s) / 4;
+  const uint32_t colour = ToPixel(dc.st.pen->pen.lopnColor);
+  for (const auto& o : f.outlines)
+    if (!o.pts.empty()) WideSegmentsOnSurface(data, stride, clip, bounds, o.pts, o.closed, pen.width, pen.rawStyle, colour);
+  cairo_surface_mark_dirty(s);
+  return true;
+}
+
 BOOL Render(DC& dc, const Figure& f, bool usePen, bool useBrush) {
-  if (!dc.Raster()) return dc.infoOnly ? FALSE : TRUE;
+  bool nothing = false;
+  int fixed = -1;
+  // An operation that combines with what lies below needs the page's pixels.
+  const bool raster = (Rop2IsPaint(dc.st.rop2, &nothing, &fixed) ? dc.Raster() : dc.RasterForRead()) != nullptr;
+  if (!raster && !dc.VectorOnly()) return dc.infoOnly ? FALSE : TRUE;
   PenInfo pen = PenOf(dc);
   bool drawPen = usePen && !pen.null;
   bool drawBrush = useBrush && !BrushNull(dc) && !f.fill.empty();
@@ -197,10 +219,13 @@ BOOL Render(DC& dc, const Figure& f, bool usePen, bool useBrush) {
     if (!drawPen) return TRUE;
   }
   if (drawPen && !drawBrush && OutlineOntoSurface(dc, f, pen)) return TRUE;
+  if (drawPen && !drawBrush && WideOutlineOntoSurface(dc, f, pen, l, t, r, b)) return TRUE;
   Region clip = dc.ClipSurface();
-  Canvas cv(CanvasBounds(dc, clip, l, t, r, b, drawPen ? pen.width / 2 + 2 : 1));
-  if (cv.Empty()) return TRUE;
-  if (drawPen) {
+  const RECT bounds = CanvasBounds(dc, clip, l, t, r, b, drawPen ? pen.width / 2 + 2 : 1);
+  if (bounds.right <= bounds.left || bounds.bottom <= bounds.top) return TRUE;
+  // A page drawn as vectors alone takes no coverage.
+  Canvas cv(raster ? bounds : RECT{0, 0, 0, 0});
+  if (drawPen && raster) {
     for (const auto& o : f.outlines) {
       if (o.pts.empty()) continue;
       if (pen.width <= 1) {
@@ -233,7 +258,7 @@ BOOL Render(DC& dc, const Figure& f, bool usePen, bool useBrush) {
       }
     }
   }
-  if (drawBrush) FillPolygons(cv, f.fill, dc.st.polyFill == WINDING);
+  if (drawBrush && raster) FillPolygons(cv, f.fill, dc.st.polyFill == WINDING);
   BrushPaint bp = BrushFor(dc, drawBrush ? dc.st.brush.get() : nullptr);
   COLORREF pc = dc.st.pen ? dc.st.pen->pen.lopnColor : 0;
   Composite(dc, cv, bp, ToPixel(pc), ToPixel(dc.st.bkColor), dc.st.rop2);
@@ -609,17 +634,19 @@ COLORREF SetPixel(HDC hdc, int x, int y, COLORREF c) {
     if (!dc) return CLR_INVALID;
     if (dc->sink) return dc->sink->SetPixel(x, y, c);
     cairo_surface_t* s = dc->Raster();
-    if (!s) return CLR_INVALID;
+    if (!s && !dc->VectorOnly()) return CLR_INVALID;
     POINT p = Dev(*dc, x, y);
     if (!dc->ClipSurface().Contains(p.x, p.y)) return CLR_INVALID;
-    cairo_surface_flush(s);
-    auto* row = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s) +
-                                            static_cast<size_t>(p.y) * cairo_image_surface_get_stride(s));
     uint32_t v = ToPixel(c);
     if (dc->kind == OBJ_MEMDC && dc->bitmap && dc->bitmap->bitmap && dc->bitmap->bitmap->bpp == 1)
       v = ToMono(v);
-    row[p.x] = v;
-    cairo_surface_mark_dirty(s);
+    if (s) {
+      cairo_surface_flush(s);
+      auto* row = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s) +
+                                              static_cast<size_t>(p.y) * cairo_image_surface_get_stride(s));
+      row[p.x] = v;
+      cairo_surface_mark_dirty(s);
+    }
     if (dc->vector) {
       BrushPaint bp;
       bp.style = BS_SOLID;
@@ -638,7 +665,7 @@ COLORREF GetPixel(HDC hdc, int x, int y) {
   return Guard<COLORREF>(CLR_INVALID, [&]() -> COLORREF {
     DC* dc = GetDCPtr(hdc);
     if (!dc || dc->sink) return CLR_INVALID;
-    cairo_surface_t* s = dc->Raster();
+    cairo_surface_t* s = dc->RasterForRead();
     if (!s) return CLR_INVALID;
     POINT p = Dev(*dc, x, y);
     if (!dc->ClipSurface().Contains(p.x, p.y)) return CLR_INVALID;
@@ -654,8 +681,9 @@ namespace {
 // Fills a device rectangle (surface coordinates) with a brush, or applies a pattern raster
 // operation to it.
 void PatRect(DC& dc, RECT box, const GdiObject* brush, DWORD rop) {
-  cairo_surface_t* s = dc.Raster();
-  if (!s) return;
+  const bool paints = rop == PATCOPY || rop == BLACKNESS || rop == WHITENESS;
+  cairo_surface_t* s = paints ? dc.Raster() : dc.RasterForRead();
+  if (!s && !dc.VectorOnly()) return;
   Region clip = Region::Combine(dc.ClipSurface(),
                                 Region::FromRect(box.left, box.top, box.right, box.bottom),
                                 Region::Op::And);
@@ -663,24 +691,26 @@ void PatRect(DC& dc, RECT box, const GdiObject* brush, DWORD rop) {
   BrushPaint bp = BrushFor(dc, brush);
   bp.opaque = true;
   bool mono = dc.kind == OBJ_MEMDC && dc.bitmap && dc.bitmap->bitmap && dc.bitmap->bitmap->bpp == 1;
-  cairo_surface_flush(s);
-  unsigned char* data = cairo_image_surface_get_data(s);
-  int stride = cairo_image_surface_get_stride(s);
-  for (const auto& band : clip.Bands())
-    for (int y = band.y0; y < band.y1; ++y) {
-      auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
-      for (const auto& sp : band.spans)
-        for (int x = sp.x0; x < sp.x1; ++x) {
-          uint32_t pat = 0;
-          bool has = bp.At(x, y, pat);
-          if (!has && rop == PATCOPY) continue;  // a hollow brush paints nothing
-          uint32_t v = ApplyRop3(rop, pat, 0, row[x]);
-          row[x] = mono ? ToMono(v) : v;
-        }
-    }
-  cairo_surface_mark_dirty(s);
+  if (s) {
+    cairo_surface_flush(s);
+    unsigned char* data = cairo_image_surface_get_data(s);
+    int stride = cairo_image_surface_get_stride(s);
+    for (const auto& band : clip.Bands())
+      for (int y = band.y0; y < band.y1; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
+        for (const auto& sp : band.spans)
+          for (int x = sp.x0; x < sp.x1; ++x) {
+            uint32_t pat = 0;
+            bool has = bp.At(x, y, pat);
+            if (!has && rop == PATCOPY) continue;  // a hollow brush paints nothing
+            uint32_t v = ApplyRop3(rop, pat, 0, row[x]);
+            row[x] = mono ? ToMono(v) : v;
+          }
+      }
+    cairo_surface_mark_dirty(s);
+  }
   if (dc.vector) {
-    if (rop == PATCOPY || rop == BLACKNESS || rop == WHITENESS) {
+    if (paints) {
       if (rop != PATCOPY) {
         bp.style = BS_SOLID;
         bp.color = rop == WHITENESS ? 0xFFFFFFFFu : 0xFF000000u;
@@ -758,12 +788,13 @@ BOOL FillRgn(HDC hdc, HRGN rgn, HBRUSH brush) {
       ZU_NOT_BUILT("FillRgn on a metafile DC");
       return FALSE;
     }
-    if (!dc->Raster()) return dc->infoOnly ? FALSE : TRUE;
+    const bool raster = dc->Raster() != nullptr;
+    if (!raster && !dc->VectorOnly()) return dc->infoOnly ? FALSE : TRUE;
     // One canvas for the whole region; only the bands and spans that meet the clip count.
     Region clip = dc->ClipSurface();
     RECT cb = clip.Box();
-    Canvas cv(cb);
-    if (cv.Empty()) return TRUE;
+    if (cb.right <= cb.left || cb.bottom <= cb.top) return TRUE;
+    Canvas cv(raster ? cb : RECT{0, 0, 0, 0});
     std::vector<RECT> rects;
     for (const auto& band : r->region.Bands()) {
       RECT rows = DevRectLogical(*dc, 0, band.y0, 0, band.y1);

@@ -81,6 +81,8 @@ struct DCState {
   std::optional<Region> clip;  // device coordinates (before the device frame)
 };
 
+struct PendingPicture;  // metafile.cpp
+
 struct DC {
   DWORD kind = OBJ_DC;  // OBJ_DC, OBJ_MEMDC or OBJ_METADC
   HDC self = 0;
@@ -89,8 +91,17 @@ struct DC {
   std::unique_ptr<MetaSink> sink;
   // The thread that made the DC: its recorder hears only of that thread's deletions.
   std::thread::id thread = std::this_thread::get_id();
-  cairo_surface_t* target = nullptr;  // referenced
-  cairo_surface_t* page = nullptr;    // own raster page for non-image targets
+  mutable cairo_surface_t* target = nullptr;  // referenced
+  // The reference screen's white surface is made when something first draws on it or reads
+  // it back, so that the DCs taken only for metrics and palettes cost nothing.
+  bool lazyScreen = false;
+  // Non-image targets: the raster page, made white when first drawn on. A page whose picture
+  // needs no pixel of it (pageless: a metafile of plain paint, see PlayMetaFile) goes out as
+  // vectors alone and keeps no page.
+  mutable cairo_surface_t* page = nullptr;
+  mutable bool pageless = false;
+  // The pictures a page-less page has drawn so far, painted onto the page when it gets one.
+  mutable std::vector<std::shared_ptr<const PendingPicture>> unpainted;
   cairo_t* vector = nullptr;          // non-image targets: drawing in device pixels (vector.h)
   ObjectRef bitmap;                   // memory DCs: the selected bitmap
   HBITMAP bitmapH = 0;
@@ -100,14 +111,26 @@ struct DC {
   std::vector<DCState> saved;
 
   ~DC();
-  // The image surface drawing goes to, or null (sink and information DCs).
+  // The image surface drawing goes to, or null (sink and information DCs, and a page-less
+  // vector page).
   cairo_surface_t* Raster() const;
+  // A vector page drawn without its raster page.
+  bool VectorOnly() const { return vector && pageless; }
+  // The raster for an operation that reads pixels back: a page-less page gets its page again
+  // (white, as nothing reads what went out as vectors alone).
+  cairo_surface_t* RasterForRead();
+  // The size of what the DC draws on, without making a page; false without a surface.
+  bool SurfaceSize(int* w, int* h) const;
   // Device-to-surface: the frame origin added.
   int SurfX(int x) const { return x + frameOrigin.x; }
   int SurfY(int y) const { return y + frameOrigin.y; }
   // The region drawing may touch, in surface coordinates.
   Region ClipSurface() const;
 };
+
+// Paints the pictures a vector page drew as vectors alone onto its new raster page, as the
+// page would have had them.
+void PaintPendingPictures(const DC& dc, cairo_surface_t* page);
 
 kernel::HandleTable<DC>& DCs();
 DC* GetDCPtr(HDC hdc);

@@ -12,6 +12,7 @@
 #include "platform/gdi/gdi_p.h"
 #include "platform/gdi/metafile_file.h"
 #include "platform/gdi/metafile_recorder.h"
+#include "platform/gdi/vector.h"
 #include "platform/kernel/handles.h"
 
 namespace zu::gdi {
@@ -497,23 +498,107 @@ HMETAFILE CloseMetaFile(HDC hdc) {
   }
 }
 
+namespace zu::gdi {
+
+struct PendingPicture {
+  std::shared_ptr<MetaFile> mf;
+  DCState st;
+  std::vector<DCState> saved;
+  POINT frameOrigin;
+  std::optional<RECT> frameVisible;
+};
+
+}  // namespace zu::gdi
+
+namespace {
+
+bool Play(HDC hdc, const zu::gdi::wmf::Header& h, const std::vector<uint8_t>& bits) {
+  Player player(hdc, h);
+  player.Begin();
+  const bool whole = zu::gdi::wmf::ForEachRecord(bits.data(), bits.size(), [&](const zu::gdi::wmf::RecordView& r) {
+    if (r.function != zu::gdi::wmf::META_EOF) player.Play(r);
+    return true;
+  });
+  player.FlushLines();
+  return whole;
+}
+
+// Whether a picture only paints: no raster operation that combines with the pixels below and
+// no bitmap, so that nothing of it needs a page's pixels.
+bool PaintsOnly(const std::vector<uint8_t>& bits) {
+  namespace m = zu::gdi::wmf;
+  auto paintsRop3 = [](DWORD rop) { return rop == PATCOPY || rop == BLACKNESS || rop == WHITENESS; };
+  bool paints = true;
+  m::ForEachRecord(bits.data(), bits.size(), [&](const m::RecordView& r) {
+    switch (r.function) {
+      case m::META_SETROP2: {
+        bool nothing = false;
+        int fixed = -1;
+        paints = !r.Has(1) || zu::gdi::Rop2IsPaint(r.W(0), &nothing, &fixed);
+        break;
+      }
+      case m::META_PATBLT: paints = !r.Has(6) || paintsRop3(r.D(0)); break;
+      case m::META_DIBSTRETCHBLT: paints = r.paramBytes == 2 * 11 && paintsRop3(r.D(0)); break;
+      case m::META_DIBBITBLT: paints = r.paramBytes == 2 * 9 && paintsRop3(r.D(0)); break;
+      case m::META_STRETCHDIB: paints = false; break;
+      default: break;
+    }
+    return paints;
+  });
+  return paints;
+}
+
+}  // namespace
+
+void zu::gdi::PaintPendingPictures(const DC& dc, cairo_surface_t* page) {
+  const std::vector<std::shared_ptr<const PendingPicture>> pictures = std::move(dc.unpainted);
+  dc.unpainted.clear();
+  for (const auto& picture : pictures) {
+    HDC hdc = CreateSurfaceDC(page, dc.caps);
+    DC* painter = GetDCPtr(hdc);
+    if (!painter) continue;
+    painter->st = picture->st;
+    painter->saved = picture->saved;
+    painter->frameOrigin = picture->frameOrigin;
+    painter->frameVisible = picture->frameVisible;
+    const std::vector<uint8_t>& bits = picture->mf->bits;
+    zu::gdi::wmf::Header h;
+    if (zu::gdi::wmf::ReadHeader(bits.data(), bits.size(), &h)) Play(hdc, h, bits);
+    DeleteDC(hdc);
+  }
+}
+
 BOOL PlayMetaFile(HDC hdc, HMETAFILE hmf) {
   try {
     // Shared: a record may delete the metafile being played (through a nested recording);
     // a metafile's bits never change once it is made.
     const std::shared_ptr<MetaFile> mf = MetaFiles().Share(hmf);
-    if (!mf || !GetDCPtr(hdc)) return FALSE;
+    DC* target = GetDCPtr(hdc);
+    if (!mf || !target) return FALSE;
     const std::vector<uint8_t>& bits = mf->bits;
     zu::gdi::wmf::Header h;
     if (!zu::gdi::wmf::ReadHeader(bits.data(), bits.size(), &h)) return FALSE;
-    Player player(hdc, h);
-    player.Begin();
-    const bool whole = zu::gdi::wmf::ForEachRecord(bits.data(), bits.size(), [&](const zu::gdi::wmf::RecordView& r) {
-      if (r.function != zu::gdi::wmf::META_EOF) player.Play(r);
-      return true;
-    });
-    player.FlushLines();
-    return whole ? TRUE : FALSE;
+    // A printed page that has not drawn on its raster page yet and whose picture only paints
+    // goes out as vectors alone, with no page-sized raster beside it. Should the page later
+    // want its raster, the picture is painted onto it then, from the DC as it is now.
+    std::shared_ptr<PendingPicture> pending;
+    if (target->vector && !target->page && !target->pageless && PaintsOnly(bits)) {
+      pending = std::make_shared<PendingPicture>(
+          PendingPicture{mf, target->st, target->saved, target->frameOrigin, target->frameVisible});
+      target->pageless = true;
+    }
+    struct Done {
+      HDC hdc;
+      std::shared_ptr<PendingPicture> pending;
+      ~Done() {
+        if (!pending) return;
+        if (DC* dc = GetDCPtr(hdc)) {
+          dc->pageless = false;
+          dc->unpainted.push_back(std::move(pending));
+        }
+      }
+    } done{hdc, pending};
+    return Play(hdc, h, bits) ? TRUE : FALSE;
   } catch (...) {
     return FALSE;
   }

@@ -1,22 +1,120 @@
 // GDI objects: pens, brushes, fonts, bitmaps, regions, palettes; selection and deletion.
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 #include "platform/gdi/gdi_p.h"
 #include "platform/gdi/metafile.h"
 
 namespace zu::gdi {
 
+namespace {
+
+// Pixel memory of large bitmaps: aligned to the huge page so that the kernel can back it with
+// a few large pages (one fault per 2 MB, not per 4 KB), and the last few blocks let go kept for
+// the next bitmaps of about their size, so that one export after another does not fault its
+// pages in again.
+constexpr size_t kHugePage = size_t{2} << 20;
+constexpr size_t kLargePixels = size_t{1} << 20;
+constexpr size_t kSpareBlocks = 4;
+
+struct PixelBlock {
+  void* data = nullptr;
+  size_t capacity = 0;
+};
+
+struct Spares {
+  std::mutex lock;
+  PixelBlock blocks[kSpareBlocks];
+};
+
+Spares& SparePixels() {
+  static auto* spares = new Spares;
+  return *spares;
+}
+
+PixelBlock* TakePixels(size_t bytes) {
+  const size_t capacity = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+  {
+    Spares& spares = SparePixels();
+    std::lock_guard<std::mutex> guard(spares.lock);
+    for (PixelBlock& spare : spares.blocks) {
+      if (spare.data && spare.capacity == capacity) {
+        auto* block = new PixelBlock(spare);
+        spare = PixelBlock{};
+        return block;
+      }
+    }
+  }
+  void* data = std::aligned_alloc(kHugePage, capacity);
+  if (!data) return nullptr;
+  madvise(data, capacity, MADV_HUGEPAGE);
+  return new PixelBlock{data, capacity};
+}
+
+// Keeps the block in a free slot, else in place of the oldest spare.
+void GivePixels(void* p) {
+  auto* block = static_cast<PixelBlock*>(p);
+  PixelBlock old;
+  {
+    Spares& spares = SparePixels();
+    std::lock_guard<std::mutex> guard(spares.lock);
+    PixelBlock* slot = nullptr;
+    for (PixelBlock& spare : spares.blocks)
+      if (!spare.data) slot = &spare;
+    if (!slot) {
+      old = spares.blocks[0];
+      std::move(spares.blocks + 1, spares.blocks + kSpareBlocks, spares.blocks);
+      slot = &spares.blocks[kSpareBlocks - 1];
+    }
+    *slot = *block;
+  }
+  std::free(old.data);
+  delete block;
+}
+
+const cairo_user_data_key_t kPixelsKey{};
+
+// An RGB24 surface of w × h; large ones on pixel blocks.
+cairo_surface_t* NewPixelSurface(int w, int h) {
+  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, w);
+  const size_t bytes = stride > 0 ? static_cast<size_t>(stride) * static_cast<size_t>(h) : 0;
+  if (bytes >= kLargePixels) {
+    if (PixelBlock* block = TakePixels(bytes)) {
+      cairo_surface_t* s = cairo_image_surface_create_for_data(static_cast<unsigned char*>(block->data),
+                                                               CAIRO_FORMAT_RGB24, w, h, stride);
+      if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS &&
+          cairo_surface_set_user_data(s, &kPixelsKey, block, GivePixels) == CAIRO_STATUS_SUCCESS)
+        return s;
+      cairo_surface_destroy(s);
+      std::free(block->data);
+      delete block;
+    }
+  }
+  return cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+}
+
+}  // namespace
+
 Bitmap::Bitmap(int w, int h, int bitsPixel) : width(w), height(h), bpp(bitsPixel == 1 ? 1 : 32) {
-  surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, std::max(w, 1), std::max(h, 1));
+  surface = NewPixelSurface(std::max(w, 1), std::max(h, 1));
   stride = cairo_image_surface_get_stride(surface);
   cairo_surface_flush(surface);
   // New bitmaps are black (Windows leaves them undefined; black is what they show).
   unsigned char* d = cairo_image_surface_get_data(surface);
   if (d) {
-    for (int y = 0; y < std::max(h, 1); ++y) {
-      auto* row = reinterpret_cast<uint32_t*>(d + y * stride);
-      std::fill(row, row + std::max(w, 1), 0xFF000000u);
+    const int rowPixels = std::max(w, 1);
+    if (stride == rowPixels * 4) {
+      auto* all = reinterpret_cast<uint32_t*>(d);
+      std::fill(all, all + static_cast<size_t>(rowPixels) * std::max(h, 1), 0xFF000000u);
+    } else {
+      for (int y = 0; y < std::max(h, 1); ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(d + y * stride);
+        std::fill(row, row + rowPixels, 0xFF000000u);
+      }
     }
   }
   cairo_surface_mark_dirty(surface);
@@ -469,9 +567,9 @@ Region Unclipped() {
 
 // The clip of a DC without one: everything the device shows.
 Region DeviceArea(const DC& dc) {
-  if (cairo_surface_t* s = dc.Raster()) {
+  if (int w = 0, h = 0; dc.SurfaceSize(&w, &h)) {
     // What the device frame lets through, in the DC's own device coordinates.
-    Region r = Region::FromRect(0, 0, cairo_image_surface_get_width(s), cairo_image_surface_get_height(s));
+    Region r = Region::FromRect(0, 0, w, h);
     if (dc.frameVisible) {
       const RECT& v = *dc.frameVisible;
       r = Region::Combine(r, Region::FromRect(v.left, v.top, v.right, v.bottom), Region::Op::And);

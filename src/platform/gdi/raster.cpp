@@ -2,15 +2,65 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 namespace zu::gdi {
+
+namespace {
+
+// Scratch memory of this thread's canvases and masks, kept from one primitive to the next:
+// a large figure's coverage then costs a clearing pass, not fresh pages.
+constexpr size_t kKeptScratch = size_t{64} << 20;
+
+std::vector<std::vector<uint8_t>>& ScratchPool() {
+  thread_local std::vector<std::vector<uint8_t>> pool;
+  return pool;
+}
+
+// A cleared block of at least n bytes.
+std::vector<uint8_t> TakeScratch(size_t n) {
+  auto& pool = ScratchPool();
+  std::vector<uint8_t> v;
+  if (!pool.empty()) {
+    v = std::move(pool.back());
+    pool.pop_back();
+  }
+  v.assign(n, 0);
+  return v;
+}
+
+void GiveScratch(std::vector<uint8_t>&& v) {
+  auto& pool = ScratchPool();
+  if (v.capacity() > 0 && v.capacity() <= kKeptScratch && pool.size() < 4) pool.push_back(std::move(v));
+}
+
+// The first index in [x, end) whose byte is not zero, else end; eight bytes at a time.
+inline int NextSet(const uint8_t* row, int x, int end) {
+  while (x < end && (x & 7)) {
+    if (row[x]) return x;
+    ++x;
+  }
+  while (x + 8 <= end) {
+    uint64_t w;
+    std::memcpy(&w, row + x, 8);
+    if (w) return x + __builtin_ctzll(w) / 8;
+    x += 8;
+  }
+  while (x < end && !row[x]) ++x;
+  return x;
+}
+
+}  // namespace
 
 Canvas::Canvas(const RECT& bounds) : b_(bounds) {
   w_ = std::max<int>(0, b_.right - b_.left);
   h_ = std::max<int>(0, b_.bottom - b_.top);
   if (w_ == 0 || h_ == 0) w_ = h_ = 0;
-  px_.assign(static_cast<size_t>(w_) * h_, kNone);
+  px_ = TakeScratch(static_cast<size_t>(w_) * h_);
 }
+
+Canvas::~Canvas() { GiveScratch(std::move(px_)); }
 
 void Canvas::FillSpan(int y, int x0, int x1) {
   if (y < b_.top || y >= b_.bottom) return;
@@ -164,12 +214,61 @@ void CosmeticLinesOnSurface(uint32_t* data, int stridePixels, const RECT& clip, 
   }
 }
 
-void WideSegments(Canvas& cv, const std::vector<PointF>& pts, bool closed, double width,
-                  UINT penStyle) {
-  if (cv.Empty() || pts.empty()) return;
-  const RECT& bd = cv.Bounds();
+namespace {
+
+// Masks of wide outlines: blocks that are all zero whenever they are in the pool (a mask's
+// bytes are cleared as they are read), so that a mask needs no clearing pass; a new block
+// comes zeroed from the system and is touched only where the outline lies.
+struct ZeroBlock {
+  uint8_t* data = nullptr;
+  size_t capacity = 0;
+};
+
+std::vector<ZeroBlock>& ZeroPool() {
+  struct Pool {
+    std::vector<ZeroBlock> blocks;
+    ~Pool() {
+      for (const ZeroBlock& b : blocks) std::free(b.data);
+    }
+  };
+  thread_local Pool pool;
+  return pool.blocks;
+}
+
+ZeroBlock TakeZeroed(size_t n) {
+  auto& pool = ZeroPool();
+  for (size_t i = 0; i < pool.size(); ++i) {
+    if (pool[i].capacity >= n) {
+      const ZeroBlock b = pool[i];
+      pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(i));
+      return b;
+    }
+  }
+  return ZeroBlock{static_cast<uint8_t*>(std::calloc(std::max<size_t>(n, 1), 1)), std::max<size_t>(n, 1)};
+}
+
+void GiveZeroed(ZeroBlock b) {
+  if (!b.data) return;
+  auto& pool = ZeroPool();
+  if (b.capacity <= kKeptScratch && pool.size() < 4) {
+    pool.push_back(b);
+  } else {
+    std::free(b.data);
+  }
+}
+
+// Strokes a wide outline into a mask over bd (surface coordinates) and hands row(y, bytes,
+// width) each mask row that may hold ink; the row's bytes are cleared afterwards.
+template <class Row>
+void StrokeWide(const RECT& bd, const std::vector<PointF>& pts, bool closed, double width, UINT penStyle,
+                Row&& row) {
   int w = bd.right - bd.left, h = bd.bottom - bd.top;
-  cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+  if (w <= 0 || h <= 0 || pts.empty()) return;
+  const int maskStride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, w);
+  const size_t bytes = static_cast<size_t>(maskStride) * h;
+  ZeroBlock block = TakeZeroed(bytes);
+  if (!block.data) return;
+  cairo_surface_t* mask = cairo_image_surface_create_for_data(block.data, CAIRO_FORMAT_A8, w, h, maskStride);
   cairo_t* cr = cairo_create(mask);
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
   cairo_set_line_width(cr, width);
@@ -217,12 +316,54 @@ void WideSegments(Canvas& cv, const std::vector<PointF>& pts, bool closed, doubl
   cairo_stroke(cr);
   cairo_destroy(cr);
   cairo_surface_flush(mask);
-  unsigned char* d = cairo_image_surface_get_data(mask);
-  int stride = cairo_image_surface_get_stride(mask);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x)
-      if (d[y * stride + x]) cv.SetLine(bd.left + x, bd.top + y, kPen);
+  uint8_t* d = cairo_image_surface_get_data(mask);
+  if (d) {
+    for (int y = 0; y < h; ++y) {
+      uint8_t* in = d + static_cast<size_t>(y) * maskStride;
+      row(bd.top + y, in, w);
+    }
+  }
   cairo_surface_destroy(mask);
+  if (d) {
+    GiveZeroed(block);
+  } else {
+    std::free(block.data);  // an unreadable mask may hold ink
+  }
+}
+
+// Each inked x of a mask row over [0, w), cleared as it is read.
+template <class Ink>
+void TakeInk(uint8_t* in, int w, Ink&& ink) {
+  for (int x = NextSet(in, 0, w); x < w; x = NextSet(in, x + 1, w)) {
+    in[x] = 0;
+    ink(x);
+  }
+}
+
+}  // namespace
+
+void WideSegments(Canvas& cv, const std::vector<PointF>& pts, bool closed, double width,
+                  UINT penStyle) {
+  if (cv.Empty() || pts.empty()) return;
+  const RECT& bd = cv.Bounds();
+  // The mask has the canvas's bounds; a wide outline covers little of its box.
+  StrokeWide(bd, pts, closed, width, penStyle, [&](int y, uint8_t* in, int w) {
+    uint8_t* out = cv.Row(y);
+    TakeInk(in, w, [&](int x) { out[x] = kPen; });
+  });
+}
+
+void WideSegmentsOnSurface(uint32_t* data, int stridePixels, const RECT& clip, const RECT& bounds,
+                           const std::vector<PointF>& pts, bool closed, double width, UINT penStyle, uint32_t pen) {
+  const uint32_t colour = pen | 0xFF000000u;
+  StrokeWide(bounds, pts, closed, width, penStyle, [&](int y, uint8_t* in, int w) {
+    const bool rowSeen = y >= clip.top && y < clip.bottom;
+    uint32_t* out = data + static_cast<size_t>(y) * stridePixels + bounds.left;
+    TakeInk(in, w, [&](int x) {
+      const int sx = bounds.left + x;
+      if (rowSeen && sx >= clip.left && sx < clip.right) out[x] = colour;
+    });
+  });
 }
 
 std::vector<std::vector<Span>> PolygonRows(const std::vector<std::vector<PointF>>& polys,
@@ -383,9 +524,9 @@ void Composite(DC& dc, const Canvas& cv, const BrushPaint& brush, uint32_t pen, 
         auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
         const uint8_t* classes = cv.RowAt(y) - bd.left;
         for (const auto& sp : band.spans) {
-          for (int x = sp.x0; x < sp.x1; ++x) {
+          for (int x = NextSet(classes, sp.x0, sp.x1); x < sp.x1; x = NextSet(classes, x + 1, sp.x1)) {
             const uint8_t c = classes[x];
-            if (c == kNone || (c == kBrush && !brushPaints)) continue;
+            if (c == kBrush && !brushPaints) continue;
             row[x] = colours[c];
           }
         }

@@ -21,6 +21,9 @@ class Canvas {
  public:
   // bounds in surface coordinates; empty bounds give a canvas that takes nothing.
   explicit Canvas(const RECT& bounds);
+  ~Canvas();
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
   bool Empty() const { return w_ <= 0 || h_ <= 0; }
   const RECT& Bounds() const { return b_; }
   void SetLine(int x, int y, uint8_t c) {
@@ -60,6 +63,10 @@ void CosmeticLinesOnSurface(uint32_t* data, int stridePixels, const RECT& clip, 
 // Wide pen: round-capped segments of width w through pixel centres.
 void WideSegments(Canvas& cv, const std::vector<PointF>& pts, bool closed, double width,
                   UINT penStyle);
+// The same outline written straight onto a 32-bit surface as R2_COPYPEN writes it, through
+// one clip rectangle: what WideSegments over a canvas of bounds and Composite give.
+void WideSegmentsOnSurface(uint32_t* data, int stridePixels, const RECT& clip, const RECT& bounds,
+                           const std::vector<PointF>& pts, bool closed, double width, UINT penStyle, uint32_t pen);
 // Fills polygons (pixel-corner coordinates) by pixel centres; alternate or winding.
 void FillPolygons(Canvas& cv, const std::vector<std::vector<PointF>>& polys, bool winding);
 // The same fill as spans, for regions.

@@ -756,11 +756,13 @@ void PaintRun(DC& dc, cairo_t* cr, Region clip, TextLayout& tl, const Run& run, 
 void DrawRun(DC& dc, TextLayout& tl, const Run& run, double rx, double ry, UINT align,
              bool opaqueBox, const RECT* opaqueRect, const RECT* clipRect) {
   cairo_surface_t* s = dc.Raster();
-  if (!s) return;
+  if (!s && !dc.VectorOnly()) return;
   const Region clip = dc.ClipSurface();
-  cairo_t* cr = cairo_create(s);
-  PaintRun(dc, cr, clip, tl, run, rx, ry, align, opaqueBox, opaqueRect, clipRect, false);
-  cairo_destroy(cr);
+  if (s) {
+    cairo_t* cr = cairo_create(s);
+    PaintRun(dc, cr, clip, tl, run, rx, ry, align, opaqueBox, opaqueRect, clipRect, false);
+    cairo_destroy(cr);
+  }
   if (dc.vector) {
     cairo_save(dc.vector);
     PaintRun(dc, dc.vector, clip, tl, run, rx, ry, align, opaqueBox, opaqueRect, clipRect, true);
@@ -802,7 +804,7 @@ BOOL TextOutImpl(DC& dc, int x, int y, UINT options, const RECT* rc, const char*
   UINT align = dc.st.textAlign;
   POINT ref = (align & TA_UPDATECP) ? dc.st.cur : POINT{x, y};
   AdvanceCP(dc, tl, run);
-  if (!dc.Raster()) return dc.infoOnly ? FALSE : TRUE;
+  if (!dc.Raster() && !dc.VectorOnly()) return dc.infoOnly ? FALSE : TRUE;
   POINT d = ToDevice(dc.st, ref.x, ref.y);
   RECT orc{}, crc{};
   const RECT* opaqueRect = nullptr;

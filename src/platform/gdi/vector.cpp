@@ -126,8 +126,10 @@ void VectorEnd(DC& dc) {
 }
 
 void VectorPixels(DC& dc, const RECT& box) {
-  if (!dc.vector || !dc.page) return;
-  const int pw = cairo_image_surface_get_width(dc.page), ph = cairo_image_surface_get_height(dc.page);
+  if (!dc.vector) return;
+  cairo_surface_t* page = dc.RasterForRead();
+  if (!page) return;
+  const int pw = cairo_image_surface_get_width(page), ph = cairo_image_surface_get_height(page);
   const int l = std::max<int>(0, box.left), t = std::max<int>(0, box.top);
   const int r = std::min<int>(pw, box.right), b = std::min<int>(ph, box.bottom);
   if (r <= l || b <= t) return;
@@ -137,11 +139,11 @@ void VectorPixels(DC& dc, const RECT& box) {
     cairo_surface_destroy(img);
     return;
   }
-  cairo_surface_flush(dc.page);
+  cairo_surface_flush(page);
   cairo_surface_flush(img);
-  const unsigned char* src = cairo_image_surface_get_data(dc.page);
+  const unsigned char* src = cairo_image_surface_get_data(page);
   unsigned char* dst = cairo_image_surface_get_data(img);
-  const int ss = cairo_image_surface_get_stride(dc.page), ds = cairo_image_surface_get_stride(img);
+  const int ss = cairo_image_surface_get_stride(page), ds = cairo_image_surface_get_stride(img);
   for (int y = t; y < b; ++y)
     std::memcpy(dst + static_cast<size_t>(y - t) * ds, src + static_cast<size_t>(y) * ss + 4 * l,
                 4 * static_cast<size_t>(r - l));

@@ -4,6 +4,7 @@
 #include "platform/print/print.h"
 
 #include <cups/cups.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <chrono>
@@ -12,11 +13,75 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "platform/kernel/kernel.h"
 
 namespace zu::print {
 namespace {
+
+// libcups and the thirty libraries it brings (TLS, Kerberos, D-Bus, Avahi) are loaded when a
+// queue is first asked for, not with every program that draws a chart. Each call below goes
+// to the library's function of that name; without the library there is no server, and every
+// call answers nothing (0, null).
+void* CupsLibrary() {
+  static void* const library = dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL);
+  return library;
+}
+
+template <class Fn>
+Fn CupsFunction(const char* name) {
+  void* library = CupsLibrary();
+  return library ? reinterpret_cast<Fn>(dlsym(library, name)) : nullptr;
+}
+
+namespace lib {
+#define ZU_CUPS_CALL(name)                                                  \
+  template <class... Args>                                                  \
+  auto name(Args... args) {                                                 \
+    static const auto fn = CupsFunction<decltype(&::name)>(#name);          \
+    using Result = decltype(fn(args...));                                   \
+    if constexpr (std::is_void_v<Result>) {                                 \
+      if (fn) fn(args...);                                                  \
+    } else {                                                                \
+      return fn ? fn(args...) : Result{};                                   \
+    }                                                                       \
+  }
+ZU_CUPS_CALL(cupsAddOption)
+ZU_CUPS_CALL(cupsCancelDestJob)
+ZU_CUPS_CALL(cupsCopyDest)
+ZU_CUPS_CALL(cupsCopyDestInfo)
+ZU_CUPS_CALL(cupsCreateDestJob)
+ZU_CUPS_CALL(cupsDoRequest)
+ZU_CUPS_CALL(cupsEncryption)
+ZU_CUPS_CALL(cupsEnumDests)
+ZU_CUPS_CALL(cupsFindDestDefault)
+ZU_CUPS_CALL(cupsFindDestSupported)
+ZU_CUPS_CALL(cupsFinishDestDocument)
+ZU_CUPS_CALL(cupsFreeDestInfo)
+ZU_CUPS_CALL(cupsFreeDests)
+ZU_CUPS_CALL(cupsFreeOptions)
+ZU_CUPS_CALL(cupsGetDestMediaByIndex)
+ZU_CUPS_CALL(cupsGetDestMediaByName)
+ZU_CUPS_CALL(cupsGetDestMediaCount)
+ZU_CUPS_CALL(cupsGetDestMediaDefault)
+ZU_CUPS_CALL(cupsGetNamedDest)
+ZU_CUPS_CALL(cupsLastErrorString)
+ZU_CUPS_CALL(cupsServer)
+ZU_CUPS_CALL(cupsStartDestDocument)
+ZU_CUPS_CALL(cupsWriteRequestData)
+ZU_CUPS_CALL(httpClose)
+ZU_CUPS_CALL(httpConnect2)
+ZU_CUPS_CALL(httpGetStatus)
+ZU_CUPS_CALL(httpSetTimeout)
+ZU_CUPS_CALL(ippDelete)
+ZU_CUPS_CALL(ippGetCount)
+ZU_CUPS_CALL(ippGetResolution)
+ZU_CUPS_CALL(ippGetString)
+ZU_CUPS_CALL(ippNewRequest)
+ZU_CUPS_CALL(ippPort)
+#undef ZU_CUPS_CALL
+}  // namespace lib
 
 constexpr int kConnectMs = 1000;   // to reach the server
 constexpr double kReplySeconds = 2;  // for any one reply
@@ -49,7 +114,7 @@ const KnownSheet* SheetOfSize(int width, int length) {
 int TimeoutGivesUp(http_t*, void*) { return 0; }
 
 struct HttpClose {
-  void operator()(http_t* h) const { httpClose(h); }
+  void operator()(http_t* h) const { lib::httpClose(h); }
 };
 using Http = std::unique_ptr<http_t, HttpClose>;
 
@@ -68,25 +133,26 @@ Silence& LastSilence() {
 // A connection to the server the environment names (CUPS_SERVER, client.conf), or null
 // when none answers within a second.
 Http Connect() {
-  const char* server = cupsServer();
+  const char* server = lib::cupsServer();
   if (!server || !*server) return nullptr;
   const Silence& quiet = LastSilence();
   if (quiet.server == server && std::chrono::steady_clock::now() - quiet.at < kSilentPause) return nullptr;
-  http_t* http = httpConnect2(server, ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, kConnectMs, nullptr);
+  http_t* http =
+      lib::httpConnect2(server, lib::ippPort(), nullptr, AF_UNSPEC, lib::cupsEncryption(), 1, kConnectMs, nullptr);
   if (!http) return nullptr;
-  httpSetTimeout(http, kReplySeconds, TimeoutGivesUp, nullptr);
+  lib::httpSetTimeout(http, kReplySeconds, TimeoutGivesUp, nullptr);
   return Http(http);
 }
 
 // Whether the server answers a request at all: cupsEnumDests talks over a connection of the
 // library's own, which waits without end on a server that takes requests and never replies.
 bool Answers(http_t* http) {
-  ipp_t* response = cupsDoRequest(http, ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
-  const bool answered = response != nullptr || httpGetStatus(http) != HTTP_STATUS_ERROR;
-  ippDelete(response);
+  ipp_t* response = lib::cupsDoRequest(http, lib::ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
+  const bool answered = response != nullptr || lib::httpGetStatus(http) != HTTP_STATUS_ERROR;
+  lib::ippDelete(response);
   if (!answered) {
-    LastSilence() = {cupsServer(), std::chrono::steady_clock::now()};
-    OutputDebugString(("zodorodu: CUPS server " + std::string(cupsServer()) + " does not answer\n").c_str());
+    LastSilence() = {lib::cupsServer(), std::chrono::steady_clock::now()};
+    OutputDebugString(("zodorodu: CUPS server " + std::string(lib::cupsServer()) + " does not answer\n").c_str());
   }
   return answered;
 }
@@ -94,14 +160,14 @@ bool Answers(http_t* http) {
 struct Dests {
   int count = 0;
   cups_dest_t* dests = nullptr;
-  ~Dests() { cupsFreeDests(count, dests); }
+  ~Dests() { lib::cupsFreeDests(count, dests); }
 };
 
 int Collect(void* data, unsigned flags, cups_dest_t* dest) {
   auto* list = static_cast<Dests*>(data);
   if (flags & CUPS_DEST_FLAGS_REMOVED) return 1;
   if (dest->instance) return 1;  // instances are option sets of a queue, not queues
-  list->count = cupsCopyDest(dest, list->count, &list->dests);
+  list->count = lib::cupsCopyDest(dest, list->count, &list->dests);
   return 1;
 }
 
@@ -113,14 +179,14 @@ PrinterInfo Describe(http_t* http, cups_dest_t* dest) {
   p.driver = kCupsDriverName;
   p.port = kCupsPortName;
   p.paperSize = DMPAPER_LETTER;
-  cups_dinfo_t* info = cupsCopyDestInfo(http, dest);
+  cups_dinfo_t* info = lib::cupsCopyDestInfo(http, dest);
   if (!info) return p;
   const unsigned flags = CUPS_MEDIA_FLAGS_DEFAULT;
-  const int n = cupsGetDestMediaCount(http, dest, info, flags);
+  const int n = lib::cupsGetDestMediaCount(http, dest, info, flags);
   short next = kPaperUser;
   for (int i = 0; i < n && i < 256; ++i) {
     cups_size_t size{};
-    if (!cupsGetDestMediaByIndex(http, dest, info, i, flags, &size)) continue;
+    if (!lib::cupsGetDestMediaByIndex(http, dest, info, i, flags, &size)) continue;
     if (size.width <= 0 || size.length <= 0) continue;
     PaperEntry e;
     e.width = TenthsMM(size.width);
@@ -148,11 +214,11 @@ PrinterInfo Describe(http_t* http, cups_dest_t* dest) {
   // The queue's default sheet: its media-default, else what the library takes for one.
   cups_size_t def{};
   bool haveDefault = false;
-  if (ipp_attribute_t* md = cupsFindDestDefault(http, dest, info, "media")) {
-    const char* name = ippGetString(md, 0, nullptr);
-    haveDefault = name && cupsGetDestMediaByName(http, dest, info, name, flags, &def);
+  if (ipp_attribute_t* md = lib::cupsFindDestDefault(http, dest, info, "media")) {
+    const char* name = lib::ippGetString(md, 0, nullptr);
+    haveDefault = name && lib::cupsGetDestMediaByName(http, dest, info, name, flags, &def);
   }
-  if (!haveDefault) haveDefault = cupsGetDestMediaDefault(http, dest, info, flags, &def);
+  if (!haveDefault) haveDefault = lib::cupsGetDestMediaDefault(http, dest, info, flags, &def);
   if (haveDefault) {
     for (const PaperEntry& e : p.papers)
       if (e.media == def.media || (std::abs(e.width - TenthsMM(def.width)) <= 2 &&
@@ -167,10 +233,10 @@ PrinterInfo Describe(http_t* http, cups_dest_t* dest) {
     p.paperWidth = p.papers.front().width;
     p.paperLength = p.papers.front().length;
   }
-  if (ipp_attribute_t* sources = cupsFindDestSupported(http, dest, info, "media-source")) {
+  if (ipp_attribute_t* sources = lib::cupsFindDestSupported(http, dest, info, "media-source")) {
     short nextBin = kBinUser;
-    for (int i = 0; i < ippGetCount(sources) && i < 64; ++i) {
-      const char* s = ippGetString(sources, i, nullptr);
+    for (int i = 0; i < lib::ippGetCount(sources) && i < 64; ++i) {
+      const char* s = lib::ippGetString(sources, i, nullptr);
       if (!s || !*s) continue;
       BinEntry b;
       b.source = s;
@@ -180,10 +246,10 @@ PrinterInfo Describe(http_t* http, cups_dest_t* dest) {
       p.bins.push_back(b);
     }
   }
-  if (ipp_attribute_t* res = cupsFindDestDefault(http, dest, info, "printer-resolution")) {
+  if (ipp_attribute_t* res = lib::cupsFindDestDefault(http, dest, info, "printer-resolution")) {
     ipp_res_t units = IPP_RES_PER_INCH;
     int y = 0;
-    int x = ippGetResolution(res, 0, &y, &units);
+    int x = lib::ippGetResolution(res, 0, &y, &units);
     if (units == IPP_RES_PER_CM) {
       x = static_cast<int>(std::lround(x * 2.54));
       y = static_cast<int>(std::lround(y * 2.54));
@@ -193,7 +259,7 @@ PrinterInfo Describe(http_t* http, cups_dest_t* dest) {
       p.dpiY = y;
     }
   }
-  cupsFreeDestInfo(info);
+  lib::cupsFreeDestInfo(info);
   return p;
 }
 
@@ -206,7 +272,7 @@ std::vector<PrinterInfo> CupsQueues(std::string* defaultQueue) {
   Http http = Connect();
   if (!http || !Answers(http.get())) return out;
   Dests list;
-  cupsEnumDests(CUPS_DEST_FLAGS_NONE, kEnumMs, nullptr, 0, CUPS_PRINTER_DISCOVERED, Collect, &list);
+  lib::cupsEnumDests(CUPS_DEST_FLAGS_NONE, kEnumMs, nullptr, 0, CUPS_PRINTER_DISCOVERED, Collect, &list);
   for (int i = 0; i < list.count; ++i) {
     cups_dest_t* d = &list.dests[i];
     if (!d->name || !*d->name || std::strlen(d->name) > 99) continue;
@@ -219,49 +285,50 @@ std::vector<PrinterInfo> CupsQueues(std::string* defaultQueue) {
 int CupsSubmit(const PrinterInfo& p, const std::string& pdfPath, const std::string& title) {
   Http http = Connect();
   if (!http) return 0;
-  cups_dest_t* dest = cupsGetNamedDest(http.get(), p.name.c_str(), nullptr);
+  cups_dest_t* dest = lib::cupsGetNamedDest(http.get(), p.name.c_str(), nullptr);
   if (!dest) return 0;
-  cups_dinfo_t* info = cupsCopyDestInfo(http.get(), dest);
+  cups_dinfo_t* info = lib::cupsCopyDestInfo(http.get(), dest);
   int jobId = 0;
   int numOptions = 0;
   cups_option_t* options = nullptr;
   // The pages are laid out in their orientation already: no orientation is requested.
   for (const PaperEntry& e : PapersOf(p))
-    if (e.id == p.paperSize && !e.media.empty()) numOptions = cupsAddOption("media", e.media.c_str(), numOptions, &options);
+    if (e.id == p.paperSize && !e.media.empty())
+      numOptions = lib::cupsAddOption("media", e.media.c_str(), numOptions, &options);
   for (const BinEntry& b : p.bins)
     if (b.id == p.bin && b.source != "auto")
-      numOptions = cupsAddOption("media-source", b.source.c_str(), numOptions, &options);
+      numOptions = lib::cupsAddOption("media-source", b.source.c_str(), numOptions, &options);
   if (p.copies > 1)
-    numOptions = cupsAddOption("copies", std::to_string(p.copies).c_str(), numOptions, &options);
-  bool ok = info && cupsCreateDestJob(http.get(), dest, info, &jobId, title.c_str(), numOptions, options) <=
+    numOptions = lib::cupsAddOption("copies", std::to_string(p.copies).c_str(), numOptions, &options);
+  bool ok = info && lib::cupsCreateDestJob(http.get(), dest, info, &jobId, title.c_str(), numOptions, options) <=
                         IPP_STATUS_OK_CONFLICTING && jobId > 0;
   if (ok) {
-    ok = cupsStartDestDocument(http.get(), dest, info, jobId, title.c_str(), CUPS_FORMAT_PDF, 0, nullptr, 1) ==
+    ok = lib::cupsStartDestDocument(http.get(), dest, info, jobId, title.c_str(), CUPS_FORMAT_PDF, 0, nullptr, 1) ==
          HTTP_STATUS_CONTINUE;
     if (FILE* f = ok ? std::fopen(pdfPath.c_str(), "rb") : nullptr) {
       char buffer[65536];
       size_t n;
       while (ok && (n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
-        ok = cupsWriteRequestData(http.get(), buffer, n) == HTTP_STATUS_CONTINUE;
+        ok = lib::cupsWriteRequestData(http.get(), buffer, n) == HTTP_STATUS_CONTINUE;
       ok = ok && !std::ferror(f);
       std::fclose(f);
     } else {
       ok = false;
     }
     // The document is finished either way; a failed one takes its job with it.
-    const bool finished = cupsFinishDestDocument(http.get(), dest, info) <= IPP_STATUS_OK_CONFLICTING;
+    const bool finished = lib::cupsFinishDestDocument(http.get(), dest, info) <= IPP_STATUS_OK_CONFLICTING;
     if (!ok || !finished) {
-      cupsCancelDestJob(http.get(), dest, jobId);
+      lib::cupsCancelDestJob(http.get(), dest, jobId);
       ok = false;
     }
   }
   if (!ok) {
-    const char* why = cupsLastErrorString();
+    const char* why = lib::cupsLastErrorString();
     OutputDebugString(("zodorodu: CUPS refused the job for " + p.name + ": " + (why ? why : "") + "\n").c_str());
   }
-  cupsFreeOptions(numOptions, options);
-  if (info) cupsFreeDestInfo(info);
-  cupsFreeDests(1, dest);
+  lib::cupsFreeOptions(numOptions, options);
+  if (info) lib::cupsFreeDestInfo(info);
+  lib::cupsFreeDests(1, dest);
   return ok ? jobId : 0;
 }
 
