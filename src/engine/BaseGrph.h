@@ -599,7 +599,6 @@ class BaseGrph : public RBaseEnt {
   void PlotPoints(int slot, int mode);
   // Areas down to the base line (mode 0) or ribbons (mode 1).
   void PlotArea(int slot, int mode);
-  void PlotHighLow(int slot);
   // Bars: 0 side by side, 1 stacked, 2 percent; 3 to 5 the horizontal forms.
   void PlotBars(int slot, int mode);
   void DrawLineAnnotations(BOOL vertical);

@@ -4,6 +4,17 @@
 
 namespace zu::plot {
 
+PlotContext::PlotContext(BaseGrph& graph, int viewSlot)
+    : g(graph),
+      dc(TargetDC(graph)),
+      slot(ClampSlot(viewSlot)),
+      a(AxisOf(graph, slot)),
+      subs(graph.m_naAxisGraphedSubsets[slot]),
+      nSubs(subs.GetSize()),
+      graph(IsGraph(graph)),
+      pgraph(IsPGraph(graph)),
+      pointColours(graph.m_craPointColors.GetSize() > 0) {}
+
 SubsetAxes AxesOf(const BaseGrph& g, int slot, int s) {
   slot = ClampSlot(slot);
   const int a = AxisOf(g, slot);

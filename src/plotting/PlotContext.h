@@ -77,6 +77,26 @@ bool Intersect(RECT* out, const RECT& a, const RECT& b);
 void SubsetColours(BaseGrph& g, int slot, const NCUIntArray& typeList, bool blackWhiteRule, COLORREF* out,
                    int n);
 
+// What a plotter reads and where it records: the graph (its scales, pens, data cells and
+// settings), the target DC, and the view-axis slot with its axis and graphed subsets, as
+// every plotter works them out before drawing.
+struct PlotContext {
+  explicit PlotContext(BaseGrph& graph, int viewSlot = 0);
+
+  BaseGrph& g;
+  CDC* dc;                  // the metafile or the layer drawn into; none draws nothing
+  int slot;                 // the view-axis slot, brought into 0..kMaxAxes-1
+  int a;                    // the axis number of the slot
+  const NCUIntArray& subs;  // the subsets graphed on the slot
+  int nSubs;
+  bool graph;
+  bool pgraph;
+  bool pointColours;        // point colours are set and override the subsets'
+
+  // A target, a point list and a subset to draw.
+  bool Drawable() const { return dc && g.m_pPointsToGraph && nSubs > 0; }
+};
+
 // Whether monochrome symbols are placed along the data.
 inline bool SymbolsAlongData(const BaseGrph& g) {
   return g.m_nViewingStyleInUse == 2 && g.m_pSubsetsToGraph &&

@@ -38,7 +38,7 @@ void Dispatch(BaseGrph& g, int i, int method, bool comparison, bool graph) {
         if (g.m_pSubsetsToGraph && g.m_pSubsetsToGraph->GetSize() == 1) g.PlotBars(i, 0);
         else g.PlotLine(i, 0, FALSE);
         return;
-      case ZUGPM_HIGHLOW: g.PlotHighLow(i); return;
+      case ZUGPM_HIGHLOW: PlotHighLow(PlotContext(g, i)); return;
       case ZUGPM_HORZBAR: g.PlotBars(i, 3); return;
       case ZUGPM_HORZBARSTACKED: if (Stackable(g)) g.PlotBars(i, 4); return;
       case ZUGPM_HORZBARSTACKEDPERCENT: if (Stackable(g)) g.PlotBars(i, 5); return;
@@ -49,7 +49,7 @@ void Dispatch(BaseGrph& g, int i, int method, bool comparison, bool graph) {
     case ZUGPM_BAR: g.PlotBars(i, 0); return;
     case ZUGPM_AREA: g.PlotArea(i, 0); return;
     case 4: g.PlotLine(i, 1, FALSE); return;  // sticks
-    case ZUGPM_HIGHLOW: g.PlotHighLow(i); return;
+    case ZUGPM_HIGHLOW: PlotHighLow(PlotContext(g, i)); return;
     case ZUGPM_BUBBLE: g.PlotPoints(i, 0); return;
     case ZUGPM_CONTOURLINES:
     case ZUGPM_CONTOURCOLORS: g.PlotContour(method == ZUGPM_CONTOURCOLORS ? 1 : 0); return;

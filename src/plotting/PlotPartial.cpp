@@ -2,7 +2,7 @@
 // plotting method; the comparison pass draws only the methods that join points or mark them.
 #include "plotting/Plotters.h"
 
-#include "engine/BaseGrph.h"
+#include "plotting/PlotContext.h"
 
 namespace zu::plot {
 
@@ -21,7 +21,7 @@ void PlotPartialRun(BaseGrph& g, int k, int method, bool comparison) {
     // Stacked runs build their totals over the subsets within the call.
     case ZUGPM_BARSTACKED: g.PlotBars(k, 1); return;
     case ZUGPM_BARSTACKEDPERCENT: g.PlotBars(k, 2); return;
-    case ZUGPM_HIGHLOW: g.PlotHighLow(k); return;
+    case ZUGPM_HIGHLOW: PlotHighLow(PlotContext(g, k)); return;
     default: return;
   }
 }

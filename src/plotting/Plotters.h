@@ -10,6 +10,12 @@ class CDC;
 
 namespace zu::plot {
 
+struct PlotContext;
+
+// The plotters of a view-axis slot, drawing into the context's target.
+// The high/low family from the first four subsets of the slot's axis.
+void PlotHighLow(const PlotContext& ctx);
+
 // Half group width h and bar width b of one point's bar group; a Graph's bar width is
 // brought into 0.25..1.0 and stored back; a group narrower than 1.2 pixels of a client of
 // clientWidth pixels is widened (no widening without a client width).

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "plot_fixture.h"
+#include "plotting/PlotContext.h"
 #include "plotting/Plotters.h"
 
 using namespace zu::test;
@@ -132,7 +133,7 @@ TEST(PlotHighLow, CandleBodiesAndMissingSubsets) {
     f.g.m_nHighLowStyle[0] = 5;
     f.g.m_dNullDataValue = -1;
     f.g.m_crGraphBackColorInUse = RGB(1, 2, 3);
-    f.g.PlotHighLow(0);
+    zu::plot::PlotHighLow(zu::plot::PlotContext(f.g, 0));
     const auto r = Rects(f);
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r[0].top, 4500 - (rising ? 1500 : 2500));
@@ -146,7 +147,7 @@ TEST(PlotHighLow, CandleBodiesAndMissingSubsets) {
   f.g.m_naAxisSubsetsWork[0].SetSize(2);
   f.g.m_nHighLowStyle[0] = 5;
   f.g.m_dNullDataValue = -1;
-  f.g.PlotHighLow(0);
+  zu::plot::PlotHighLow(zu::plot::PlotContext(f.g, 0));
   EXPECT_TRUE(Rects(f).empty());
   EXPECT_TRUE(f.Of(META_LINETO).empty());
 }
