@@ -9,8 +9,6 @@
 #include "plotting/PlotGdi.h"
 #include "plotting/Plotters.h"
 
-using namespace zu::plot;
-
 namespace zu::plot {
 
 BarGroup BarGroupWidth(BaseGrph& g, int clientWidth) {
@@ -37,51 +35,46 @@ BarGroup BarGroupWidth(BaseGrph& g, int clientWidth) {
   return r;
 }
 
-}  // namespace zu::plot
-
-void BaseGrph::PlotBars(int slot, int mode) {
-  CDC* dc = TargetDC(*this);
-  if (!dc || !m_pPointsToGraph) return;
-  if (mode < 0 || mode > 5) return;
-  slot = ClampSlot(slot);
-  const int a = AxisOf(*this, slot);
-  const NCUIntArray& subs = m_naAxisGraphedSubsets[slot];
-  const int nSubs = subs.GetSize();
-  if (nSubs <= 0) return;
-  const bool histogram = m_bHistogram != 0;
-  const int n = histogram ? m_nHistogramBins : m_pPointsToGraph->GetSize();
+void PlotBars(const PlotContext& ctx, int mode) {
+  if (!ctx.Drawable() || mode < 0 || mode > 5) return;
+  BaseGrph& g = ctx.g;
+  CDC* dc = ctx.dc;
+  const int slot = ctx.slot, a = ctx.a, nSubs = ctx.nSubs;
+  const NCUIntArray& subs = ctx.subs;
+  const bool histogram = g.m_bHistogram != 0;
+  const int n = histogram ? g.m_nHistogramBins : g.m_pPointsToGraph->GetSize();
   if (n <= 0) return;
   const bool horizontal = mode >= 3;
   const bool stacked = mode == 1 || mode == 2 || mode == 4 || mode == 5;
   const bool percent = mode == 2 || mode == 5;
-  const bool threeD = m_nDataShadowsInUse == 2 && n <= m_nMaxPointsForShadows;
-  const bool pointColours = m_craPointColors.GetSize() > 0 && !histogram;
-  GdiCache cache(*this, pointColours);
+  const bool threeD = g.m_nDataShadowsInUse == 2 && n <= g.m_nMaxPointsForShadows;
+  const bool pointColours = ctx.pointColours && !histogram;
+  GdiCache cache(g, pointColours);
 
   std::vector<COLORREF> colour(nSubs);
-  m_nColorCycle = 0;
+  g.m_nColorCycle = 0;
   for (int i = 0; i < nSubs; ++i)
-    colour[i] = m_nViewingStyleInUse != 0 ? NextSubsetColor()
-                                          : m_craSubsetColors.GetAt(static_cast<int>(subs.GetAt(i)));
-  const float sf = m_nDataPointSize == 0 ? 0.003f : m_nDataPointSize == 2 ? 0.007f : 0.0045f;
+    colour[i] = g.m_nViewingStyleInUse != 0 ? g.NextSubsetColor()
+                                          : g.m_craSubsetColors.GetAt(static_cast<int>(subs.GetAt(i)));
+  const float sf = g.m_nDataPointSize == 0 ? 0.003f : g.m_nDataPointSize == 2 ? 0.007f : 0.0045f;
   int sw, sh;
-  SymbolExtents(*this, static_cast<int>(static_cast<float>(m_nImageWidth) * sf), &sw, &sh);
+  SymbolExtents(g, static_cast<int>(static_cast<float>(g.m_nImageWidth) * sf), &sw, &sh);
 
   int clientWidth = 0;
-  if (GetSafeHwnd()) {
+  if (g.GetSafeHwnd()) {
     RECT rc{};
-    ::GetClientRect(GetSafeHwnd(), &rc);
+    ::GetClientRect(g.GetSafeHwnd(), &rc);
     clientWidth = rc.right - rc.left;
   }
-  BarGroup grp = BarGroupWidth(*this, clientWidth);
+  BarGroup grp = BarGroupWidth(g, clientWidth);
   double h = grp.h, b = grp.b;
   if ((mode == 0 || mode == 3) && !histogram) {
-    if (m_nComparisonsAsNormalInUse) {
+    if (g.m_nComparisonsAsNormalInUse) {
       b = 2 * h / nSubs;
     } else {
       int m = nSubs;
       for (int i = 0; i < nSubs; ++i)
-        if (m_naAxisUnstackedSubsets[a].Contains(subs.GetAt(i))) --m;
+        if (g.m_naAxisUnstackedSubsets[a].Contains(subs.GetAt(i))) --m;
       if (m != 0) b = 2 * h / m;
     }
   }
@@ -93,21 +86,21 @@ void BaseGrph::PlotBars(int slot, int mode) {
   bool flatShadow = false;
   if (threeD) {
     dx = 80;
-    dy = -4 * static_cast<int>(20.0f * m_fPixelAspect);
+    dy = -4 * static_cast<int>(20.0f * g.m_fPixelAspect);
   } else {
-    ApplyAspectRatio(&dx, &dy, 20);
-    flatShadow = m_nDataShadowsInUse != 0;
+    g.ApplyAspectRatio(&dx, &dy, 20);
+    flatShadow = g.m_nDataShadowsInUse != 0;
   }
 
   std::vector<long long> posTotal(stacked ? n : 0, 0), negTotal(stacked ? n : 0, 0);
   ScopedBrush blackBrush(0);
   ScopedPen blackPen(PS_SOLID, 1, 0);
-  const CRect G = m_rectGraphArea;
-  const CRect A = m_rectAxisArea[slot];
-  const float lo = m_fClampLow, hi = m_fClampHigh;
+  const CRect G = g.m_rectGraphArea;
+  const CRect A = g.m_rectAxisArea[slot];
+  const float lo = g.m_fClampLow, hi = g.m_fClampHigh;
   auto C = [&](double v) { return ClampCoord(v, lo, hi); };
-  const bool symbols = SymbolsAlongData(*this);
-  HotSpots hot(*this);
+  const bool symbols = SymbolsAlongData(g);
+  HotSpots hot(g);
 
   // Per-subset GDI objects, made when the subset's first bar is drawn.
   struct SubsetObjects {
@@ -118,11 +111,11 @@ void BaseGrph::PlotBars(int slot, int mode) {
   std::vector<SubsetObjects> objs(nSubs);
 
   auto skipped = [&](int i, int s) {
-    const bool listed = m_naAxisUnstackedSubsets[a].Contains(static_cast<UINT>(s));
-    if ((mode == 0 || mode == 3) && !histogram) return listed && !m_nComparisonsAsNormalInUse;
+    const bool listed = g.m_naAxisUnstackedSubsets[a].Contains(static_cast<UINT>(s));
+    if ((mode == 0 || mode == 3) && !histogram) return listed && !g.m_nComparisonsAsNormalInUse;
     if (stacked) return listed;
-    if (histogram && m_nComparisonsAsNormalInUse && m_pSubsetsToGraph)
-      return m_naStatsWork.Contains(m_pSubsetsToGraph->GetAt(i)) != 0;
+    if (histogram && g.m_nComparisonsAsNormalInUse && g.m_pSubsetsToGraph)
+      return g.m_naStatsWork.Contains(g.m_pSubsetsToGraph->GetAt(i)) != 0;
     return false;
   };
 
@@ -130,36 +123,36 @@ void BaseGrph::PlotBars(int slot, int mode) {
     const int s = static_cast<int>(subs.GetAt(i));
     int q = 0, cell;
     if (histogram) {
-      cell = m_nHistogramBins * i + j - 1;
+      cell = g.m_nHistogramBins * i + j - 1;
     } else {
-      q = static_cast<int>(m_pPointsToGraph->GetAt(j - 1));
-      cell = CellOf(*this, s, q);
+      q = static_cast<int>(g.m_pPointsToGraph->GetAt(j - 1));
+      cell = CellOf(g, s, q);
     }
     double x;
     if (histogram) {
       x = j;
-    } else if (!PositionX(*this, j, q, cell, &x)) {
+    } else if (!PositionX(g, j, q, cell, &x)) {
       return;
     }
-    const double y = histogram ? static_cast<double>(m_naHistogramCounts.GetAt(cell)) : YValue(*this, cell);
-    if (!histogram && MissingY(*this, y)) return;
+    const double y = histogram ? static_cast<double>(g.m_naHistogramCounts.GetAt(cell)) : YValue(g, cell);
+    if (!histogram && MissingY(g, y)) return;
     if (!std::isfinite(y)) return;
-    if (mode == 0 && m_nPlotFromZero[a] && y == 0.0 && !histogram) return;
-    const bool right = (mode == 0 || mode == 3) && m_naRYAxisSubsets[a].Contains(static_cast<UINT>(s));
-    const double yLo = right ? m_dRYAxisViewMin[slot] : m_dYAxisViewMin[slot];
-    const double yHi = right ? m_dRYAxisViewMax[slot] : m_dYAxisViewMax[slot];
-    const int yLog = right ? m_bRYAxisViewLog[slot] : m_bYAxisViewLog[slot];
-    const double u = right ? m_dRYAxisUnits[slot] : m_dYAxisUnits[slot];
+    if (mode == 0 && g.m_nPlotFromZero[a] && y == 0.0 && !histogram) return;
+    const bool right = (mode == 0 || mode == 3) && g.m_naRYAxisSubsets[a].Contains(static_cast<UINT>(s));
+    const double yLo = right ? g.m_dRYAxisViewMin[slot] : g.m_dYAxisViewMin[slot];
+    const double yHi = right ? g.m_dRYAxisViewMax[slot] : g.m_dYAxisViewMax[slot];
+    const int yLog = right ? g.m_bRYAxisViewLog[slot] : g.m_bYAxisViewLog[slot];
+    const double u = right ? g.m_dRYAxisUnits[slot] : g.m_dYAxisUnits[slot];
     double xp, yp;
     if (histogram) {
       xp = j;
       yp = y;
     } else {
-      if (!AxisOffset(x, m_bXAxisViewLog, m_dXAxisViewMin, &xp)) return;
+      if (!AxisOffset(x, g.m_bXAxisViewLog, g.m_dXAxisViewMin, &xp)) return;
       if (yLog) {
         if (!AxisOffset(y, 1, yLo, &yp)) return;
       } else if (percent) {
-        yp = PercentOf(std::fabs(y), m_pStackedSums ? m_pStackedSums[q] : 0.0);
+        yp = PercentOf(std::fabs(y), g.m_pStackedSums ? g.m_pStackedSums[q] : 0.0);
       } else if (mode == 0 || mode == 3) {
         yp = y - yLo;
       } else {
@@ -168,13 +161,13 @@ void BaseGrph::PlotBars(int slot, int mode) {
     }
     const bool negative = (mode == 1 || mode == 4) && y < 0;
     int L, T, R, B;
-    const double xs = m_dXAxisUnits;
+    const double xs = g.m_dXAxisUnits;
     switch (mode) {
       case 0: {
         L = C(G.left + xp * xs - h + (k - 1) * b);
         R = L + static_cast<int>(b);
         const int V = C(A.bottom - yp * u);
-        if (!m_nPlotFromZero[a]) {
+        if (!g.m_nPlotFromZero[a]) {
           T = V;
           B = A.bottom;
         } else if (yLo <= 0 && yHi <= 0) {
@@ -193,7 +186,7 @@ void BaseGrph::PlotBars(int slot, int mode) {
         T = C(A.top + xp * xs - h + (k - 1) * b);
         B = T + static_cast<int>(b);
         const int V = C(G.left + yp * u);
-        if (!m_nPlotFromZero[0]) {
+        if (!g.m_nPlotFromZero[0]) {
           L = G.left;
           R = V;
         } else if (yLo <= 0 && yHi <= 0) {
@@ -250,7 +243,7 @@ void BaseGrph::PlotBars(int slot, int mode) {
     SubsetObjects& o = objs[i];
     if (!o.made) {
       o.brush.Reset(::CreateSolidBrush(colour[i]));
-      o.pen.Reset(::CreatePen(PS_SOLID, m_nLineWidth, threeD ? 0 : colour[i]));
+      o.pen.Reset(::CreatePen(PS_SOLID, g.m_nLineWidth, threeD ? 0 : colour[i]));
       o.side.Reset(::CreateSolidBrush(HalfColour(colour[i])));
       o.made = true;
     }
@@ -258,7 +251,7 @@ void BaseGrph::PlotBars(int slot, int mode) {
     HPEN pen = o.pen.get();
     HBRUSH brush = o.brush.get();
     if (pointColours) {
-      barColour = m_craPointColors.GetAt(cell);
+      barColour = g.m_craPointColors.GetAt(cell);
       pen = cache.Pen(PS_SOLID, 1, barColour);
       brush = cache.Brush(barColour);
     }
@@ -295,12 +288,12 @@ void BaseGrph::PlotBars(int slot, int mode) {
     }
     if (symbols && B - T > 3 * sh && R - L > 2 * sw) {
       const COLORREF c = barColour == 0xFFFFFF ? 0 : 0xFFFFFF;
-      ScopedPen sp(PS_SOLID, m_nLineWidth, c);
+      ScopedPen sp(PS_SOLID, g.m_nLineWidth, c);
       ScopedBrush sbr(c);
       DcState ss(dc);
       ss.Pen(sp.get());
       ss.Brush(sbr.get());
-      DrawMarker(static_cast<int>(m_naSubsetPointTypes.GetAt(s)), dc, L + (R - L) / 2, B - 2 * sh, sw,
+      g.DrawMarker(static_cast<int>(g.m_naSubsetPointTypes.GetAt(s)), dc, L + (R - L) / 2, B - 2 * sh, sw,
                            sh, c);
     }
   };
@@ -322,3 +315,5 @@ void BaseGrph::PlotBars(int slot, int mode) {
     }
   }
 }
+
+}  // namespace zu::plot
