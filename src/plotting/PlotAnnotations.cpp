@@ -14,8 +14,6 @@
 namespace zu::plot {
 namespace {
 
-constexpr int kMaxTextChars = 127;
-
 COLORREF MonoText(const BaseGrph& g) { return g.m_crGraphBackColorInUse == 0 ? 0xFFFFFF : 0; }
 
 HFONT AnnotationFont(const BaseGrph& g, int th, int tw, int escapement) {
@@ -25,11 +23,11 @@ HFONT AnnotationFont(const BaseGrph& g, int th, int tw, int escapement) {
                        g.m_szLabelFontInUse);
 }
 
-// The text cut to the 127 characters the annotation buffer holds.
-std::string Cut(const CString& s) {
-  std::string t(static_cast<const char*>(s), static_cast<size_t>(s.GetLength()));
-  if (t.size() > kMaxTextChars) t.resize(kMaxTextChars);
-  return t;
+// The slot of the view axis showing axis, or -1 when it is not graphed.
+int SlotOfAxis(const BaseGrph& g, int axis) {
+  for (int k = 0; k < g.m_naViewAxes.GetSize() && k < kMaxAxes; ++k)
+    if (static_cast<int>(g.m_naViewAxes.GetAt(k)) == axis) return k;
+  return -1;
 }
 
 }  // namespace
@@ -126,7 +124,7 @@ void DrawLineAnnotations(const PlotContext& ctx, bool vertical) {
       double vm;
       if (!offset(value(idx), &vm)) continue;
       const double vOff = vm - mn;
-      const std::string text = Cut(texts.GetLabel(idx));
+      const std::string text = zu::annot::CutText(texts.GetLabel(idx));
       if (g.m_nViewingStyleInUse == 0 && colours.GetSize() > 0) dc->SetTextColor(colours.GetAt(idx));
       int x, y;
       if (vertical) {
@@ -174,14 +172,8 @@ void DrawGraphAnnotations(const PlotContext& ctx) {
   const int n = g.m_daGraphAnnotationX.GetSize();
   for (int i = 0; i < n; ++i) {
     // The annotation's axis must be graphed in this image.
-    const int axis = static_cast<int>(g.m_naGraphAnnotationAxis.GetAt(i));
-    int slot = -1;
-    for (int k = 0; k < g.m_naViewAxes.GetSize(); ++k)
-      if (static_cast<int>(g.m_naViewAxes.GetAt(k)) == axis) {
-        slot = k;
-        break;
-      }
-    if (slot < 0 || slot >= kMaxAxes) continue;
+    const int slot = SlotOfAxis(g, static_cast<int>(g.m_naGraphAnnotationAxis.GetAt(i)));
+    if (slot < 0) continue;
     int t = static_cast<int>(g.m_naGraphAnnotationType.GetAt(i));
     if (t >= 30000) continue;
     const bool right = t >= 1000;
@@ -277,272 +269,297 @@ void AxisText(BaseGrph& g, CDC* dc, const std::string& line, int x, int y, UINT 
   dc->TextOut(x, y, line.c_str(), static_cast<int>(line.size()));
 }
 
+// The text size and font of the axis annotations (and their turned font for X), selected
+// for the pass and put back and deleted at its end, and the half width e of their hot spots.
+struct AxisAnnotationText {
+  AxisAnnotationText(BaseGrph& g, CDC* dc, bool withTurned)
+      : dc(dc),
+        fw(g.m_nFontWidth),
+        fh(g.m_nFontHeight),
+        th(static_cast<int>(static_cast<double>(g.m_nAxisAnnotationTextSize) * fh / 100)),
+        tw(static_cast<int>(static_cast<double>(g.m_nAxisAnnotationTextSize) * fw / 100)),
+        font(AnnotationFont(g, th, tw, 0)),
+        turned(withTurned ? AnnotationFont(g, th, tw, 2700) : 0),
+        G(g.m_rectGraphArea) {
+    oldFont = ::SelectObject(dc->GetSafeHdc(), font);
+    dc->SetBkMode(TRANSPARENT);
+    dc->SetTextAlign(TA_LEFT | TA_TOP);
+    const int d = static_cast<int>(0.003 * g.m_nImageWidth);
+    e = g.m_fPixelAspect > 1.0f ? static_cast<int>(d * g.m_fPixelAspect) : d;
+  }
+  ~AxisAnnotationText() {
+    dc->SetTextAlign(TA_LEFT | TA_TOP);
+    ::SelectObject(dc->GetSafeHdc(), oldFont);
+    ::DeleteObject(font);
+    if (turned) ::DeleteObject(turned);
+  }
+  AxisAnnotationText(const AxisAnnotationText&) = delete;
+  AxisAnnotationText& operator=(const AxisAnnotationText&) = delete;
+
+  CDC* dc;
+  const int fw, fh, th, tw;
+  const HFONT font, turned;
+  const CRect G;
+  HGDIOBJ oldFont = 0;
+  int e = 0;
+};
+
+// Selects annotation i's line (of line type lt) into pen and the state and its text colour;
+// answers its text.
+CodedText StartAxisAnnotation(BaseGrph& g, CDC* dc, DcState& state, ScopedPen* pen, const CColorArray& colours,
+                              const CLabelArray& texts, int i, int lt) {
+  const COLORREF c = AxisAnnotationColour(g, colours, i);
+  pen->Reset(g.CreateLinePen(nullptr, c, lt));
+  state.Pen(pen->get());
+  dc->SetTextColor(g.m_nViewingStyleInUse == 0 && (lt == 7 || lt == 8) ? g.m_crDeskForeColorInUse : c);
+  return texts.GetSize() > 0 ? SplitText(zu::annot::CutText(texts.GetLabel(i))) : CodedText{};
+}
+
+// The lines of a Y axis annotation's text by its code, beside the line at py (px on a
+// horizontal graph).
+void YAxisAnnotationTexts(BaseGrph& g, const AxisAnnotationText& at, const CodedText& txt, int px, int py) {
+  CDC* dc = at.dc;
+  const CRect& G = at.G;
+  const int th = at.th, tw = at.tw, fw = at.fw;
+  const int n = static_cast<int>(txt.lines.size());
+  if (g.m_nHorizontal) {
+    if (txt.code == 'c') {
+      std::string all;
+      for (int k = 0; k < n; ++k) all += (k ? "\n" : "") + txt.lines[k];
+      AxisText(g, dc, all, px, (G.top + G.bottom) / 2, TA_LEFT | TA_TOP, true, th, tw);
+    } else {
+      for (int k = 0; k < n; ++k)
+        AxisText(g, dc, txt.lines[k], px + 2 * tw, G.top + k * th, TA_LEFT | TA_TOP, n == 1, th, tw);
+    }
+    return;
+  }
+  switch (txt.code) {
+    case 'L':
+    case 'R': {
+      const int x = txt.code == 'L' ? G.left - tw - fw : G.right + fw + tw;
+      const int y0 = py + th / 2 - static_cast<int>((n - 1) / 2.0 * th);
+      for (int k = 0; k < n; ++k)
+        AxisText(g, dc, txt.lines[k], x, y0 + k * th, txt.code == 'L' ? TA_RIGHT | TA_BOTTOM : TA_LEFT | TA_BOTTOM,
+                 false, th, tw);
+      break;
+    }
+    case 'r':
+      for (int k = 0; k < n; ++k)
+        AxisText(g, dc, txt.lines[k], G.right - tw, py + k * th, n == 1 ? TA_LEFT | TA_TOP : TA_RIGHT | TA_TOP, n == 1,
+                 th, tw);
+      break;
+    case 'c':
+      for (int k = 0; k < n; ++k)
+        AxisText(g, dc, txt.lines[k], (G.left + G.right) / 2, py + k * th, TA_CENTER | TA_TOP, n == 1, th, tw);
+      break;
+    default:
+      for (int k = 0; k < n; ++k)
+        AxisText(g, dc, txt.lines[k], G.left + 2 * tw, py + k * th, TA_LEFT | TA_TOP, n == 1, th, tw);
+      break;
+  }
+}
+
+// The lines of an X axis annotation's text by its code, by the line at px (py on a
+// horizontal graph); lt is the annotation's line type.
+void XAxisAnnotationTexts(BaseGrph& g, const AxisAnnotationText& at, const CodedText& txt, int px, int py, int lt) {
+  CDC* dc = at.dc;
+  const CRect& G = at.G;
+  const int th = at.th, tw = at.tw, fh = at.fh;
+  const int n = static_cast<int>(txt.lines.size());
+  const float aspect = g.m_fPixelAspect > 0 ? g.m_fPixelAspect : 1.0f;
+  auto horizontalText = [&](const std::string& line, int x, int y, UINT align, bool placed) {
+    ::SelectObject(dc->GetSafeHdc(), at.font);
+    AxisText(g, dc, line, x, y, align, placed, th, tw);
+  };
+  auto turnedText = [&](const std::string& line, int x, int y) {
+    ::SelectObject(dc->GetSafeHdc(), at.turned);
+    dc->SetTextAlign(TA_LEFT | TA_TOP);
+    dc->TextOut(x, y, line.c_str(), static_cast<int>(line.size()));
+    ::SelectObject(dc->GetSafeHdc(), at.font);
+  };
+  if (g.m_nHorizontal) {
+    if (txt.code == 'c') {
+      std::string all;
+      for (int k = 0; k < n; ++k) all += (k ? "\n" : "") + txt.lines[k];
+      horizontalText(all, (G.left + G.right) / 2, py, TA_CENTER | TA_TOP, true);
+    } else {
+      for (int k = 0; k < n; ++k) horizontalText(txt.lines[k], G.left + 2 * tw, py + k * th, TA_LEFT | TA_TOP, n == 1);
+    }
+    return;
+  }
+  const int gap = lt == 8 ? g.m_nXTickLength : static_cast<int>(0.5 * g.m_nXTickLength);
+  switch (txt.code) {
+    case 'B':
+    case 'T': {
+      int x = px + static_cast<int>(1.25 * tw) + static_cast<int>(th / aspect * (n - 1) / 2);
+      for (int k = 0; k < n; ++k) {
+        int y = G.bottom + gap;
+        if (txt.code == 'T') {
+          HDC measure = g.m_pLayoutDC ? g.m_pLayoutDC->GetSafeHdc() : dc->GetSafeHdc();
+          ::SelectObject(measure, at.turned);
+          SIZE sz{};
+          ::GetTextExtentPoint32(measure, txt.lines[k].c_str(), static_cast<int>(txt.lines[k].size()), &sz);
+          if (g.m_pLayoutDC) ::SelectObject(g.m_pLayoutDC->GetSafeHdc(), ::GetStockObject(SYSTEM_FONT));
+          const int len = static_cast<int>(sz.cx * g.m_fPixelAspect);
+          y = (lt == 8 ? G.top - static_cast<int>(0.75 * fh) : G.top - static_cast<int>(0.25 * fh)) - len;
+        }
+        turnedText(txt.lines[k], x, y);
+        x = static_cast<int>(x - th / aspect);
+      }
+      break;
+    }
+    case 'h':
+      for (int k = 0; k < n; ++k) horizontalText(txt.lines[k], px, G.bottom + gap + k * th, TA_CENTER | TA_TOP, false);
+      break;
+    case 'c': {
+      const int y = (G.top + G.bottom) / 2;
+      if (n == 1) horizontalText(txt.lines[0], px, y, TA_LEFT | TA_TOP, true);
+      else
+        for (int k = 0; k < n; ++k)
+          horizontalText(txt.lines[k], px, y - static_cast<int>(n / 2.0 * th) + k * th, TA_LEFT | TA_TOP, false);
+      break;
+    }
+    case 't':
+      for (int k = 0; k < n; ++k) horizontalText(txt.lines[k], px, G.top + k * th, TA_LEFT | TA_TOP, n == 1);
+      break;
+    case 'H': {
+      const int y = lt == 8 ? G.top - fh / 2 : G.top - static_cast<int>(0.25 * fh);
+      for (int k = 0; k < n; ++k)
+        horizontalText(txt.lines[k], px, y - (n - 1) * th + k * th, TA_CENTER | TA_BOTTOM, false);
+      break;
+    }
+    case 0:
+      if (n == 1) {
+        TextExtentSpec spec = {th, tw, 0, 0, 0, g.m_szLabelFontInUse, txt.lines[0].c_str(), 0};
+        const int w = g.GetTextWidth(&spec);
+        RECT r{};
+        g.PlaceLabelRect(th, 0, &r, px, G.bottom, 0, 0, w);
+        dc->SetTextAlign(TA_LEFT | TA_BOTTOM);
+        dc->TextOut(r.left, r.top, txt.lines[0].c_str(), static_cast<int>(txt.lines[0].size()));
+      } else {
+        for (int k = 0; k < n; ++k) horizontalText(txt.lines[k], px, G.bottom - n * th + k * th, TA_LEFT | TA_TOP, false);
+      }
+      break;
+    default:
+      for (int k = 0; k < n; ++k)
+        horizontalText(txt.lines[k], px, n == 1 ? G.bottom - th : G.bottom - th - n * th + k * th, TA_LEFT | TA_TOP,
+                       n == 1);
+      break;
+  }
+}
+
 }  // namespace
 
 void DrawYAxisAnnotations(const PlotContext& ctx) {
   CDC* dc = ctx.dc;
   if (!dc) return;
   BaseGrph& g = ctx.g;
-  const int fw = g.m_nFontWidth, fh = g.m_nFontHeight;
-  const int th = static_cast<int>(static_cast<double>(g.m_nAxisAnnotationTextSize) * fh / 100);
-  const int tw = static_cast<int>(static_cast<double>(g.m_nAxisAnnotationTextSize) * fw / 100);
-  HFONT font = AnnotationFont(g, th, tw, 0);
-  HGDIOBJ oldFont = ::SelectObject(dc->GetSafeHdc(), font);
-  dc->SetBkMode(TRANSPARENT);
-  dc->SetTextAlign(TA_LEFT | TA_TOP);
-  const CRect G = g.m_rectGraphArea;
-  const int d = static_cast<int>(0.003 * g.m_nImageWidth);
-  const int e = g.m_fPixelAspect > 1.0f ? static_cast<int>(d * g.m_fPixelAspect) : d;
-  {
-    DcState state(dc);
-    for (int i = 0; i < g.m_daYAxisAnnotation.GetSize(); ++i) {
-      const int axis = static_cast<int>(g.m_naYAxisAnnotationAxis.GetAt(i));
-      int slot = -1;
-      for (int k = 0; k < g.m_naViewAxes.GetSize() && k < kMaxAxes; ++k)
-        if (static_cast<int>(g.m_naViewAxes.GetAt(k)) == axis) {
-          slot = k;
-          break;
-        }
-      if (slot < 0) continue;
-      const int type = static_cast<int>(g.m_naYAxisAnnotationType.GetAt(i));
-      const bool right = type >= 1000;
-      const int lt = right ? type - 1000 : type;
-      if (right ? !g.m_bRYAxisInView[slot] : !g.m_bYAxisInView[slot]) continue;
-      const int log = right ? g.m_bRYAxisViewLog[slot] : g.m_bYAxisViewLog[slot];
-      const double mn = right ? g.m_dRYAxisViewMin[slot] : g.m_dYAxisViewMin[slot];
-      const double mx = right ? g.m_dRYAxisViewMax[slot] : g.m_dYAxisViewMax[slot];
-      const double scale = right ? g.m_dRYAxisUnits[slot] : g.m_dYAxisUnits[slot];
-      double v;
-      if (!AxisOffset(g.m_daYAxisAnnotation.GetAt(i), log, 0, &v) || !(v > mn && v < mx)) continue;
-      const double vp = v - mn;
-      const COLORREF c = AxisAnnotationColour(g, g.m_craYAxisAnnotationColor, i);
-      ScopedPen pen(g.CreateLinePen(nullptr, c, lt));
-      state.Pen(pen.get());
-      dc->SetTextColor(g.m_nViewingStyleInUse == 0 && (lt == 7 || lt == 8) ? g.m_crDeskForeColorInUse : c);
-      const CodedText txt =
-          g.m_szaYAxisAnnotationText.GetSize() > 0 ? SplitText(Cut(g.m_szaYAxisAnnotationText.GetLabel(i))) : CodedText{};
-      const int n = static_cast<int>(txt.lines.size());
-      const bool gridH = g.m_nGridLinesInUse == 0 || g.m_nGridLinesInUse == 1;
-      if (g.m_nHorizontal) {
-        const int px = ClampCoord(vp * scale + G.left, g.m_fClampLow, g.m_fClampHigh);
-        dc->MoveTo(px, G.top);
-        dc->LineTo(px, G.bottom);
-        if (n > 0) {
-          if (txt.code == 'c') {
-            std::string all;
-            for (int k = 0; k < n; ++k) all += (k ? "\n" : "") + txt.lines[k];
-            AxisText(g, dc, all, px, (G.top + G.bottom) / 2, TA_LEFT | TA_TOP, true, th, tw);
-          } else {
-            for (int k = 0; k < n; ++k)
-              AxisText(g, dc, txt.lines[k], px + 2 * tw, G.top + k * th, TA_LEFT | TA_TOP, n == 1, th, tw);
-          }
-        }
-        if (g.m_nYAxisAnnotationHotSpots && !(px + e < G.left) && !(px - e > G.right))
-          g.m_aDataHotSpots.Add(px - e, G.top, px + e, G.bottom, ZUHS_YAXISANNOTATION, i, 0);
-        continue;
-      }
-      const int py = ClampCoord(g.m_rectAxisArea[slot].bottom - vp * scale, g.m_fClampLow, g.m_fClampHigh);
-      const bool codeR = txt.code == 'R';
-      if (lt == 7) {
-        dc->MoveTo(codeR ? G.right : G.left, py);
-        dc->LineTo(codeR ? G.right - fw : G.left + fw, py);
-      } else if (lt == 8) {
-        if (codeR) {
-          dc->MoveTo(gridH ? G.left : G.right - fw, py);
-          dc->LineTo(G.right + g.m_nShadowDepthY + fw, py);
-        } else {
-          dc->MoveTo(gridH ? G.right : G.left + fw, py);
-          dc->LineTo(G.left - fw, py);
-        }
-      } else {
-        dc->MoveTo(G.left, py);
-        dc->LineTo(G.right, py);
-      }
-      if (n > 0) {
-        switch (txt.code) {
-          case 'L':
-          case 'R': {
-            const int x = txt.code == 'L' ? G.left - tw - fw : G.right + fw + tw;
-            const int y0 = py + th / 2 - static_cast<int>((n - 1) / 2.0 * th);
-            for (int k = 0; k < n; ++k)
-              AxisText(g, dc, txt.lines[k], x, y0 + k * th,
-                       txt.code == 'L' ? TA_RIGHT | TA_BOTTOM : TA_LEFT | TA_BOTTOM, false, th, tw);
-            break;
-          }
-          case 'r':
-            for (int k = 0; k < n; ++k)
-              AxisText(g, dc, txt.lines[k], G.right - tw, py + k * th, n == 1 ? TA_LEFT | TA_TOP : TA_RIGHT | TA_TOP,
-                       n == 1, th, tw);
-            break;
-          case 'c':
-            for (int k = 0; k < n; ++k)
-              AxisText(g, dc, txt.lines[k], (G.left + G.right) / 2, py + k * th, TA_CENTER | TA_TOP, n == 1, th,
-                       tw);
-            break;
-          default:
-            for (int k = 0; k < n; ++k)
-              AxisText(g, dc, txt.lines[k], G.left + 2 * tw, py + k * th, TA_LEFT | TA_TOP, n == 1, th, tw);
-            break;
-        }
-      }
-      if (g.m_nYAxisAnnotationHotSpots && !(py + e < G.top) && !(py - e > G.bottom))
-        g.m_aDataHotSpots.Add(G.left, py - e, G.right, py + e, ZUHS_YAXISANNOTATION, i, 0);
+  const AxisAnnotationText at(g, dc, false);
+  const CRect& G = at.G;
+  const int fw = at.fw, e = at.e;
+  DcState state(dc);
+  for (int i = 0; i < g.m_daYAxisAnnotation.GetSize(); ++i) {
+    const int slot = SlotOfAxis(g, static_cast<int>(g.m_naYAxisAnnotationAxis.GetAt(i)));
+    if (slot < 0) continue;
+    const int type = static_cast<int>(g.m_naYAxisAnnotationType.GetAt(i));
+    const bool right = type >= 1000;
+    const int lt = right ? type - 1000 : type;
+    if (right ? !g.m_bRYAxisInView[slot] : !g.m_bYAxisInView[slot]) continue;
+    const int log = right ? g.m_bRYAxisViewLog[slot] : g.m_bYAxisViewLog[slot];
+    const double mn = right ? g.m_dRYAxisViewMin[slot] : g.m_dYAxisViewMin[slot];
+    const double mx = right ? g.m_dRYAxisViewMax[slot] : g.m_dYAxisViewMax[slot];
+    const double scale = right ? g.m_dRYAxisUnits[slot] : g.m_dYAxisUnits[slot];
+    double v;
+    if (!AxisOffset(g.m_daYAxisAnnotation.GetAt(i), log, 0, &v) || !(v > mn && v < mx)) continue;
+    const double vp = v - mn;
+    ScopedPen pen;
+    const CodedText txt =
+        StartAxisAnnotation(g, dc, state, &pen, g.m_craYAxisAnnotationColor, g.m_szaYAxisAnnotationText, i, lt);
+    const bool texts = !txt.lines.empty();
+    if (g.m_nHorizontal) {
+      const int px = ClampCoord(vp * scale + G.left, g.m_fClampLow, g.m_fClampHigh);
+      dc->MoveTo(px, G.top);
+      dc->LineTo(px, G.bottom);
+      if (texts) YAxisAnnotationTexts(g, at, txt, px, 0);
+      if (g.m_nYAxisAnnotationHotSpots && !(px + e < G.left) && !(px - e > G.right))
+        g.m_aDataHotSpots.Add(px - e, G.top, px + e, G.bottom, ZUHS_YAXISANNOTATION, i, 0);
+      continue;
     }
+    const int py = ClampCoord(g.m_rectAxisArea[slot].bottom - vp * scale, g.m_fClampLow, g.m_fClampHigh);
+    const bool codeR = txt.code == 'R';
+    const bool gridH = g.m_nGridLinesInUse == 0 || g.m_nGridLinesInUse == 1;
+    if (lt == 7) {
+      dc->MoveTo(codeR ? G.right : G.left, py);
+      dc->LineTo(codeR ? G.right - fw : G.left + fw, py);
+    } else if (lt == 8) {
+      if (codeR) {
+        dc->MoveTo(gridH ? G.left : G.right - fw, py);
+        dc->LineTo(G.right + g.m_nShadowDepthY + fw, py);
+      } else {
+        dc->MoveTo(gridH ? G.right : G.left + fw, py);
+        dc->LineTo(G.left - fw, py);
+      }
+    } else {
+      dc->MoveTo(G.left, py);
+      dc->LineTo(G.right, py);
+    }
+    if (texts) YAxisAnnotationTexts(g, at, txt, 0, py);
+    if (g.m_nYAxisAnnotationHotSpots && !(py + e < G.top) && !(py - e > G.bottom))
+      g.m_aDataHotSpots.Add(G.left, py - e, G.right, py + e, ZUHS_YAXISANNOTATION, i, 0);
   }
-  dc->SetTextAlign(TA_LEFT | TA_TOP);
-  ::SelectObject(dc->GetSafeHdc(), oldFont);
-  ::DeleteObject(font);
 }
 
 void DrawXAxisAnnotations(const PlotContext& ctx) {
   CDC* dc = ctx.dc;
   if (!dc) return;
   BaseGrph& g = ctx.g;
-  const int fw = g.m_nFontWidth, fh = g.m_nFontHeight;
-  const int th = static_cast<int>(static_cast<double>(g.m_nAxisAnnotationTextSize) * fh / 100);
-  const int tw = static_cast<int>(static_cast<double>(g.m_nAxisAnnotationTextSize) * fw / 100);
-  HFONT font = AnnotationFont(g, th, tw, 0);
-  HFONT turned = AnnotationFont(g, th, tw, 2700);
-  HGDIOBJ oldFont = ::SelectObject(dc->GetSafeHdc(), font);
-  dc->SetBkMode(TRANSPARENT);
-  dc->SetTextAlign(TA_LEFT | TA_TOP);
-  const CRect G = g.m_rectGraphArea;
-  const int d = static_cast<int>(0.003 * g.m_nImageWidth);
-  const int e = g.m_fPixelAspect > 1.0f ? static_cast<int>(d * g.m_fPixelAspect) : d;
-  const float aspect = g.m_fPixelAspect > 0 ? g.m_fPixelAspect : 1.0f;
+  const AxisAnnotationText at(g, dc, true);
+  const CRect& G = at.G;
+  const int fh = at.fh, e = at.e;
   const double shift = ctx.graph && g.m_pPointsToGraph ? g.m_pPointsToGraph->GetAt(0) : 0.0;
-  {
-    DcState state(dc);
-    for (int i = 0; i < g.m_daXAxisAnnotation.GetSize(); ++i) {
-      double v;
-      if (!AxisOffset(g.m_daXAxisAnnotation.GetAt(i) - shift, g.m_bXAxisViewLog, 0, &v) ||
-          !(v > g.m_dXAxisViewMin && v < g.m_dXAxisViewMax))
-        continue;
-      const double vp = v - g.m_dXAxisViewMin;
-      const int lt = static_cast<int>(g.m_naXAxisAnnotationType.GetAt(i));
-      const COLORREF c = AxisAnnotationColour(g, g.m_craXAxisAnnotationColor, i);
-      ScopedPen pen(g.CreateLinePen(nullptr, c, lt));
-      state.Pen(pen.get());
-      dc->SetTextColor(g.m_nViewingStyleInUse == 0 && (lt == 7 || lt == 8) ? g.m_crDeskForeColorInUse : c);
-      const CodedText txt =
-          g.m_szaXAxisAnnotationText.GetSize() > 0 ? SplitText(Cut(g.m_szaXAxisAnnotationText.GetLabel(i))) : CodedText{};
-      const int n = static_cast<int>(txt.lines.size());
-      const bool gridV = g.m_nGridLinesInUse == 0 || g.m_nGridLinesInUse == 2;
-      auto horizontalText = [&](const std::string& line, int x, int y, UINT align, bool placed) {
-        ::SelectObject(dc->GetSafeHdc(), font);
-        AxisText(g, dc, line, x, y, align, placed, th, tw);
-      };
-      auto turnedText = [&](const std::string& line, int x, int y) {
-        ::SelectObject(dc->GetSafeHdc(), turned);
-        dc->SetTextAlign(TA_LEFT | TA_TOP);
-        dc->TextOut(x, y, line.c_str(), static_cast<int>(line.size()));
-        ::SelectObject(dc->GetSafeHdc(), font);
-      };
-      if (g.m_nHorizontal) {
-        const int py = ClampCoord(vp * g.m_dXAxisUnits + G.top, g.m_fClampLow, g.m_fClampHigh);
-        dc->MoveTo(G.left, py);
-        dc->LineTo(G.right, py);
-        if (n > 0) {
-          if (txt.code == 'c') {
-            std::string all;
-            for (int k = 0; k < n; ++k) all += (k ? "\n" : "") + txt.lines[k];
-            horizontalText(all, (G.left + G.right) / 2, py, TA_CENTER | TA_TOP, true);
-          } else {
-            for (int k = 0; k < n; ++k) horizontalText(txt.lines[k], G.left + 2 * tw, py + k * th, TA_LEFT | TA_TOP, n == 1);
-          }
-        }
-        if (g.m_nXAxisAnnotationHotSpots && !(py + e < G.top) && !(py - e > G.bottom))
-          g.m_aDataHotSpots.Add(G.left, py - e, G.right, py + e, ZUHS_XAXISANNOTATION, i, 0);
-        continue;
-      }
-      const int px = ClampCoord(vp * g.m_dXAxisUnits + G.left, g.m_fClampLow, g.m_fClampHigh);
-      const bool top = txt.code == 'T' || txt.code == 'H';
-      if (lt == 7) {
-        dc->MoveTo(px, top ? G.top + fh / 3 : G.bottom - fh / 3);
-        dc->LineTo(px, top ? G.top : G.bottom);
-      } else if (lt == 8) {
-        if (top) {
-          dc->MoveTo(px, gridV ? G.bottom : G.top + static_cast<int>(0.5 * fh));
-          dc->LineTo(px, G.top - static_cast<int>(0.5 * fh));
-        } else {
-          dc->MoveTo(px, gridV ? G.top : G.bottom - static_cast<int>(0.5 * fh));
-          dc->LineTo(px, G.bottom + static_cast<int>(0.75 * fh));
-        }
-      } else {
-        dc->MoveTo(px, G.top);
-        dc->LineTo(px, G.bottom);
-      }
-      if (n > 0) {
-        const int gap = lt == 8 ? g.m_nXTickLength : static_cast<int>(0.5 * g.m_nXTickLength);
-        const int lineStep = static_cast<int>(th / aspect);
-        switch (txt.code) {
-          case 'B':
-          case 'T': {
-            int x = px + static_cast<int>(1.25 * tw) + static_cast<int>(th / aspect * (n - 1) / 2);
-            for (int k = 0; k < n; ++k) {
-              int y = G.bottom + gap;
-              if (txt.code == 'T') {
-                ::SelectObject(g.m_pLayoutDC ? g.m_pLayoutDC->GetSafeHdc() : dc->GetSafeHdc(), turned);
-                SIZE sz{};
-                ::GetTextExtentPoint32(g.m_pLayoutDC ? g.m_pLayoutDC->GetSafeHdc() : dc->GetSafeHdc(),
-                                       txt.lines[k].c_str(), static_cast<int>(txt.lines[k].size()), &sz);
-                if (g.m_pLayoutDC) ::SelectObject(g.m_pLayoutDC->GetSafeHdc(), ::GetStockObject(SYSTEM_FONT));
-                const int len = static_cast<int>(sz.cx * g.m_fPixelAspect);
-                y = (lt == 8 ? G.top - static_cast<int>(0.75 * fh) : G.top - static_cast<int>(0.25 * fh)) - len;
-              }
-              turnedText(txt.lines[k], x, y);
-              x = static_cast<int>(x - th / aspect);
-            }
-            (void)lineStep;
-            break;
-          }
-          case 'h':
-            for (int k = 0; k < n; ++k) horizontalText(txt.lines[k], px, G.bottom + gap + k * th, TA_CENTER | TA_TOP, false);
-            break;
-          case 'c': {
-            const int y = (G.top + G.bottom) / 2;
-            if (n == 1) horizontalText(txt.lines[0], px, y, TA_LEFT | TA_TOP, true);
-            else
-              for (int k = 0; k < n; ++k)
-                horizontalText(txt.lines[k], px, y - static_cast<int>(n / 2.0 * th) + k * th, TA_LEFT | TA_TOP, false);
-            break;
-          }
-          case 't':
-            for (int k = 0; k < n; ++k) horizontalText(txt.lines[k], px, G.top + k * th, TA_LEFT | TA_TOP, n == 1);
-            break;
-          case 'H': {
-            const int y = lt == 8 ? G.top - fh / 2 : G.top - static_cast<int>(0.25 * fh);
-            for (int k = 0; k < n; ++k)
-              horizontalText(txt.lines[k], px, y - (n - 1) * th + k * th, TA_CENTER | TA_BOTTOM, false);
-            break;
-          }
-          case 0:
-            if (n == 1) {
-              TextExtentSpec spec = {th, tw, 0, 0, 0, g.m_szLabelFontInUse, txt.lines[0].c_str(), 0};
-              const int w = g.GetTextWidth(&spec);
-              RECT r{};
-              g.PlaceLabelRect(th, 0, &r, px, G.bottom, 0, 0, w);
-              dc->SetTextAlign(TA_LEFT | TA_BOTTOM);
-              dc->TextOut(r.left, r.top, txt.lines[0].c_str(), static_cast<int>(txt.lines[0].size()));
-            } else {
-              for (int k = 0; k < n; ++k) horizontalText(txt.lines[k], px, G.bottom - n * th + k * th, TA_LEFT | TA_TOP, false);
-            }
-            break;
-          default:
-            for (int k = 0; k < n; ++k)
-              horizontalText(txt.lines[k], px, n == 1 ? G.bottom - th : G.bottom - th - n * th + k * th,
-                             TA_LEFT | TA_TOP, n == 1);
-            break;
-        }
-      }
-      if (g.m_nXAxisAnnotationHotSpots && !(px + e < G.left) && !(px - e > G.right))
-        g.m_aDataHotSpots.Add(px - e, G.top, px + e, G.bottom, ZUHS_XAXISANNOTATION, i, 0);
+  DcState state(dc);
+  for (int i = 0; i < g.m_daXAxisAnnotation.GetSize(); ++i) {
+    double v;
+    if (!AxisOffset(g.m_daXAxisAnnotation.GetAt(i) - shift, g.m_bXAxisViewLog, 0, &v) ||
+        !(v > g.m_dXAxisViewMin && v < g.m_dXAxisViewMax))
+      continue;
+    const double vp = v - g.m_dXAxisViewMin;
+    const int lt = static_cast<int>(g.m_naXAxisAnnotationType.GetAt(i));
+    ScopedPen pen;
+    const CodedText txt =
+        StartAxisAnnotation(g, dc, state, &pen, g.m_craXAxisAnnotationColor, g.m_szaXAxisAnnotationText, i, lt);
+    const bool texts = !txt.lines.empty();
+    if (g.m_nHorizontal) {
+      const int py = ClampCoord(vp * g.m_dXAxisUnits + G.top, g.m_fClampLow, g.m_fClampHigh);
+      dc->MoveTo(G.left, py);
+      dc->LineTo(G.right, py);
+      if (texts) XAxisAnnotationTexts(g, at, txt, 0, py, lt);
+      if (g.m_nXAxisAnnotationHotSpots && !(py + e < G.top) && !(py - e > G.bottom))
+        g.m_aDataHotSpots.Add(G.left, py - e, G.right, py + e, ZUHS_XAXISANNOTATION, i, 0);
+      continue;
     }
+    const int px = ClampCoord(vp * g.m_dXAxisUnits + G.left, g.m_fClampLow, g.m_fClampHigh);
+    const bool top = txt.code == 'T' || txt.code == 'H';
+    const bool gridV = g.m_nGridLinesInUse == 0 || g.m_nGridLinesInUse == 2;
+    if (lt == 7) {
+      dc->MoveTo(px, top ? G.top + fh / 3 : G.bottom - fh / 3);
+      dc->LineTo(px, top ? G.top : G.bottom);
+    } else if (lt == 8) {
+      if (top) {
+        dc->MoveTo(px, gridV ? G.bottom : G.top + static_cast<int>(0.5 * fh));
+        dc->LineTo(px, G.top - static_cast<int>(0.5 * fh));
+      } else {
+        dc->MoveTo(px, gridV ? G.top : G.bottom - static_cast<int>(0.5 * fh));
+        dc->LineTo(px, G.bottom + static_cast<int>(0.75 * fh));
+      }
+    } else {
+      dc->MoveTo(px, G.top);
+      dc->LineTo(px, G.bottom);
+    }
+    if (texts) XAxisAnnotationTexts(g, at, txt, px, 0, lt);
+    if (g.m_nXAxisAnnotationHotSpots && !(px + e < G.left) && !(px - e > G.right))
+      g.m_aDataHotSpots.Add(px - e, G.top, px + e, G.bottom, ZUHS_XAXISANNOTATION, i, 0);
   }
-  dc->SetTextAlign(TA_LEFT | TA_TOP);
-  ::SelectObject(dc->GetSafeHdc(), oldFont);
-  ::DeleteObject(font);
-  ::DeleteObject(turned);
 }
 
 }  // namespace zu::plot

@@ -16,9 +16,11 @@ struct AreaStyle {
   bool flatShadow = false;
   int dx = 0, dy = 0;
   int sw = 0, sh = 0, d = 0, mw = 0, mh = 0;
+  bool mono = false;
+  std::vector<COLORREF> colour;  // of each subset of the slot
 };
 
-AreaStyle StyleOf(BaseGrph& g, bool threeD) {
+AreaStyle StyleOf(BaseGrph& g, int slot, bool threeD, int nSubs) {
   AreaStyle st;
   st.threeD = threeD;
   if (threeD) {
@@ -32,6 +34,10 @@ AreaStyle StyleOf(BaseGrph& g, bool threeD) {
   SymbolExtents(g, static_cast<int>(static_cast<float>(g.m_nImageWidth) * sf), &st.sw, &st.sh);
   st.d = SymbolSpacing(g);
   g.GetMarkerSize(&st.mw, &st.mh, 0.003f);
+  st.mono = g.m_nViewingStyleInUse != 0;
+  st.colour.resize(nSubs);
+  g.m_nColorCycle = 0;
+  SubsetColours(g, slot, g.m_naSubsetLineTypes, false, st.colour.data(), nSubs);
   return st;
 }
 
@@ -100,12 +106,9 @@ void PlotArea(const PlotContext& ctx, int mode) {
     threeD = false;
     mode = 0;
   }
-  const AreaStyle st = StyleOf(g, threeD);
-  const bool mono = g.m_nViewingStyleInUse != 0;
-  std::vector<COLORREF> colour(nSubs);
-  g.m_nColorCycle = 0;
-  for (int i = 0; i < nSubs; ++i)
-    colour[i] = mono ? g.NextSubsetColor() : g.m_craSubsetColors.GetAt(static_cast<int>(subs.GetAt(i)));
+  const AreaStyle st = StyleOf(g, slot, threeD, nSubs);
+  const bool mono = st.mono;
+  const std::vector<COLORREF>& colour = st.colour;
   dc->SetPolyFillMode(WINDING);
   const bool labels = g.m_nObjectType == kObjectSGraph && g.m_nIncludeDataLabelsInUse;
   int labelH = 0, labelW = 0;
@@ -249,12 +252,9 @@ void PlotStackedArea(BaseGrph& g, int mode) {
   if (nSubs <= 0 || n <= 0) return;
 
   bool threeD = g.m_nDataShadowsInUse == 2 && n <= g.m_nMaxPointsForShadows;
-  const AreaStyle st = StyleOf(g, threeD);
-  const bool mono = g.m_nViewingStyleInUse != 0;
-  std::vector<COLORREF> colour(nSubs);
-  g.m_nColorCycle = 0;
-  for (int i = 0; i < nSubs; ++i)
-    colour[i] = mono ? g.NextSubsetColor() : g.m_craSubsetColors.GetAt(static_cast<int>(subs.GetAt(i)));
+  const AreaStyle st = StyleOf(g, slot, threeD, nSubs);
+  const bool mono = st.mono;
+  const std::vector<COLORREF>& colour = st.colour;
   dc->SetPolyFillMode(WINDING);
 
   std::vector<POINT> verts(static_cast<size_t>(nSubs) * (n + 2));

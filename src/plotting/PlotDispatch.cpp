@@ -1,5 +1,6 @@
 // The data step of the Graph and SGraph image builds: the plotting method of each view axis,
-// the comparison pass, the data hot-spot allowance and the annotation passes.
+// the comparison pass, the data hot-spot allowance and the annotation passes; and the
+// plotter calls of the partial image.
 #include "plotting/PlotContext.h"
 #include "plotting/Plotters.h"
 
@@ -9,19 +10,28 @@ namespace {
 
 bool Stackable(const BaseGrph& g) { return !g.m_nNoStackedData; }
 
+// The methods that join points or mark them, which the comparison pass draws as well; false
+// for any other method.
+bool PlotJoinedOrMarked(const PlotContext& ctx, int method) {
+  switch (method) {
+    case ZUGPM_LINE: ctx.g.PlotLine(ctx.slot, 0, FALSE); return true;
+    case ZUGPM_POINT: PlotPoints(ctx, 0); return true;
+    case ZUGPM_POINTSPLUSLINE: PlotPoints(ctx, 7); return true;
+    case ZUGPM_STEP: ctx.g.PlotLine(ctx.slot, 0, TRUE); return true;
+    case ZUGPM_RIBBON: PlotArea(ctx, 1); return true;
+    default: return false;
+  }
+}
+
 void Dispatch(BaseGrph& g, int i, int method, bool comparison, bool graph) {
   const PlotContext ctx(g, i);
+  if (PlotJoinedOrMarked(ctx, method)) return;
   const bool random = g.m_nUseRandomPointsToGraphInUse != 0;
   switch (method) {
-    case ZUGPM_LINE: g.PlotLine(i, 0, FALSE); return;
-    case ZUGPM_POINT: PlotPoints(ctx, 0); return;
     case ZUGPM_POINTSPLUSBFL: PlotPoints(ctx, graph && random ? 2 : 1); return;
     case ZUGPM_POINTSPLUSBFC: PlotPoints(ctx, graph && random ? 4 : 3); return;
     case ZUGPM_POINTSPLUSSPLINE: PlotPoints(ctx, 5); return;
     case ZUGPM_SPLINE: PlotPoints(ctx, 6); return;
-    case ZUGPM_POINTSPLUSLINE: PlotPoints(ctx, 7); return;
-    case ZUGPM_STEP: g.PlotLine(i, 0, TRUE); return;
-    case ZUGPM_RIBBON: PlotArea(ctx, 1); return;
     default: break;
   }
   if (comparison) return;
@@ -100,6 +110,19 @@ void DrawAxisAnnotationPass(BaseGrph& g) {
   const bool any = g.m_nShowAnnotationsInUse != 0;
   if (g.m_nShowYAxisAnnotations || (any && g.m_daYAxisAnnotation.GetSize() > 0)) DrawYAxisAnnotations(ctx);
   if (g.m_nShowXAxisAnnotations || (any && g.m_daXAxisAnnotation.GetSize() > 0)) DrawXAxisAnnotations(ctx);
+}
+
+void PlotPartialRun(BaseGrph& g, int k, int method, bool comparison) {
+  const PlotContext ctx(g, k);
+  if (PlotJoinedOrMarked(ctx, method) || comparison) return;
+  switch (method) {
+    case ZUGPM_BAR: PlotBars(ctx, 0); return;
+    // Stacked runs build their totals over the subsets within the call.
+    case ZUGPM_BARSTACKED: PlotBars(ctx, 1); return;
+    case ZUGPM_BARSTACKEDPERCENT: PlotBars(ctx, 2); return;
+    case ZUGPM_HIGHLOW: PlotHighLow(ctx); return;
+    default: return;
+  }
 }
 
 }  // namespace zu::plot
