@@ -69,6 +69,28 @@ void ShadowPolygon(CDC* dc, const POINT* v, int count, int dx, int dy) {
 
 COLORREF SymbolColour(COLORREF fill) { return fill == 0xFFFFFF ? 0 : 0xFFFFFF; }
 
+// The position rules of areas: Cartesian, not clamped to the plot area.
+PositionRules AreaRules(const BaseGrph& g, int slot) {
+  PositionRules rules = RulesOf(g, slot, false);
+  rules.geometry = Geometry::Cartesian;
+  rules.clampToArea = false;
+  return rules;
+}
+
+// Point j (1-based) of subset s where an area places it; false when it has no position.
+struct AreaPoint {
+  int q = 0, cell = 0;
+  double x = 0.0, y = 0.0;
+  POINT p{0, 0};
+};
+bool AreaPointAt(const BaseGrph& g, int s, int j, const PositionRules& rules, const SubsetAxes& ax, AreaPoint* pt) {
+  pt->q = static_cast<int>(g.m_pPointsToGraph->GetAt(j - 1));
+  pt->cell = CellOf(g, s, pt->q);
+  if (!PositionX(g, j, pt->q, pt->cell, &pt->x)) return false;
+  pt->y = YValue(g, pt->cell);
+  return !MissingY(g, pt->y) && PositionOf(rules, ax, pt->x, pt->y, &pt->p);
+}
+
 }  // namespace
 
 void PlaceAreaSymbols(BaseGrph& g, CDC* dc, const POINT* data, int m, int pointType, int sw, int sh, int d,
@@ -125,22 +147,16 @@ void PlotArea(const PlotContext& ctx, int mode) {
     const int s = static_cast<int>(subs.GetAt(i));
     if (SkippedByComparison(g, a, s)) continue;
     const SubsetAxes ax = AxesOf(g, slot, s);
-    PositionRules rules = RulesOf(g, slot, false);
-    rules.geometry = Geometry::Cartesian;
-    rules.clampToArea = false;
+    const PositionRules rules = AreaRules(g, slot);
     const bool right = g.m_naRYAxisSubsets[a].Contains(static_cast<UINT>(s));
     const int base = BaseLine(g, slot, a, ax, right);
     POINT* v = &verts[static_cast<size_t>(i) * (n + 2)];
     int m = 0;
     for (int j = 1; j <= n; ++j) {
-      const int q = static_cast<int>(g.m_pPointsToGraph->GetAt(j - 1));
-      const int cell = CellOf(g, s, q);
-      double x;
-      if (!PositionX(g, j, q, cell, &x)) continue;
-      const double y = YValue(g, cell);
-      if (MissingY(g, y)) continue;
-      POINT p;
-      if (!PositionOf(rules, ax, x, y, &p)) continue;
+      AreaPoint pt;
+      if (!AreaPointAt(g, s, j, rules, ax, &pt)) continue;
+      const POINT p = pt.p;
+      const int q = pt.q;
       if (m > 0 && p.x == v[m].x && p.y == v[m].y) continue;
       if (m == 0) v[0] = POINT{p.x, base};
       v[++m] = p;
@@ -216,21 +232,15 @@ void PlotAreaLabels(BaseGrph& g, CDC* dc, int slot, int labelH, int labelW) {
     const int s = static_cast<int>(subs.GetAt(i));
     if (SkippedByComparison(g, a, s)) continue;
     const SubsetAxes ax = AxesOf(g, slot, s);
-    PositionRules rules = RulesOf(g, slot, false);
-    rules.geometry = Geometry::Cartesian;
-    rules.clampToArea = false;
+    const PositionRules rules = AreaRules(g, slot);
     POINT last{-30000, -30000};
     for (int j = 1; j <= n; ++j) {
-      const int q = static_cast<int>(g.m_pPointsToGraph->GetAt(j - 1));
-      const int cell = CellOf(g, s, q);
-      double x;
-      if (!PositionX(g, j, q, cell, &x)) continue;
-      const double y = YValue(g, cell);
-      POINT p;
-      if (MissingY(g, y) || !PositionOf(rules, ax, x, y, &p)) continue;
+      AreaPoint pt;
+      if (!AreaPointAt(g, s, j, rules, ax, &pt)) continue;
+      const POINT p = pt.p;
       if (p.x == last.x && p.y == last.y) continue;
       last = p;
-      DrawDataLabel(g, dc, DataLabelText(g, x, y, q, cell), p.x, p.y, 0, 0, labelH, labelW);
+      DrawDataLabel(g, dc, DataLabelText(g, pt.x, pt.y, pt.q, pt.cell), p.x, p.y, 0, 0, labelH, labelW);
     }
   }
 }
