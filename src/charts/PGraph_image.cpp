@@ -143,10 +143,10 @@ BOOL PGraph::ResetImage(int action, int cx, int cy) {
       // whatever of them lies outside the plot area.
       const bool annotations =
           m_nShowGraphAnnotations || (m_nShowAnnotationsInUse && m_daGraphAnnotationX.GetSize() > 0);
-      if (annotations && !m_nAnnotationsInFront) DrawGraphAnnotations();
+      if (annotations && !m_nAnnotationsInFront) zu::plot::DrawGraphAnnotations(zu::plot::PlotContext(*this));
       if (Mode() == 2) PlotStackedPolar();
       else PlotPolarData();
-      if (annotations && m_nAnnotationsInFront) DrawGraphAnnotations();
+      if (annotations && m_nAnnotationsInFront) zu::plot::DrawGraphAnnotations(zu::plot::PlotContext(*this));
       MaskOutsideRect(g.left, g.top, g.right, g.bottom);
       DrawShadowedBox(4, g.left, g.top, g.right, g.bottom);
       if (action == kResetTotal) DrawTitles();
@@ -609,8 +609,8 @@ void PGraph::PlotPolarData() {
         if (comparison) return 0;  // the comparison pass draws no sticks
         zu::plot::PlotLine(zu::plot::PlotContext(*this, 0), 1, false);
         return 2;
-      case ZUGPM_POINT: PlotPoints(0, 0); return 1;
-      case ZUGPM_POINTSPLUSLINE: PlotPoints(0, 7); return 1;
+      case ZUGPM_POINT: zu::plot::PlotPoints(zu::plot::PlotContext(*this, 0), 0); return 1;
+      case ZUGPM_POINTSPLUSLINE: zu::plot::PlotPoints(zu::plot::PlotContext(*this, 0), 7); return 1;
       default: return 0;
     }
   };

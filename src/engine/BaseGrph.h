@@ -652,17 +652,6 @@ class BaseGrph : public RBaseEnt {
   int m_nDegreeLabelWidth = 0;
 
   // ---- Plotting and annotations (src/plotting) ----
-  // slot: position in m_naViewAxes.
-  // Points, fitted lines and curves, splines, bubbles and point lines (modes 0 to 7).
-  void PlotPoints(int slot, int mode);
-  // Areas down to the base line (mode 0) or ribbons (mode 1).
-  void PlotArea(int slot, int mode);
-  // Bars: 0 side by side, 1 stacked, 2 percent; 3 to 5 the horizontal forms.
-  void PlotBars(int slot, int mode);
-  void DrawLineAnnotations(BOOL vertical);
-  void DrawGraphAnnotations();
-  void DrawYAxisAnnotations();
-  void DrawXAxisAnnotations();
   // Contour lines (0) or colour bands (1) of the whole data grid; an SGraph draws them.
   virtual void PlotContour(int colours);
 

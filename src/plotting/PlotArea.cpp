@@ -8,8 +8,7 @@
 #include "plotting/PlotGdi.h"
 #include "plotting/Plotters.h"
 
-using namespace zu::plot;
-
+namespace zu::plot {
 namespace {
 
 struct AreaStyle {
@@ -17,9 +16,11 @@ struct AreaStyle {
   bool flatShadow = false;
   int dx = 0, dy = 0;
   int sw = 0, sh = 0, d = 0, mw = 0, mh = 0;
+  bool mono = false;
+  std::vector<COLORREF> colour;  // of each subset of the slot
 };
 
-AreaStyle StyleOf(BaseGrph& g, bool threeD) {
+AreaStyle StyleOf(BaseGrph& g, int slot, bool threeD, int nSubs) {
   AreaStyle st;
   st.threeD = threeD;
   if (threeD) {
@@ -33,6 +34,10 @@ AreaStyle StyleOf(BaseGrph& g, bool threeD) {
   SymbolExtents(g, static_cast<int>(static_cast<float>(g.m_nImageWidth) * sf), &st.sw, &st.sh);
   st.d = SymbolSpacing(g);
   g.GetMarkerSize(&st.mw, &st.mh, 0.003f);
+  st.mono = g.m_nViewingStyleInUse != 0;
+  st.colour.resize(nSubs);
+  g.m_nColorCycle = 0;
+  SubsetColours(g, slot, g.m_naSubsetLineTypes, false, st.colour.data(), nSubs);
   return st;
 }
 
@@ -64,9 +69,29 @@ void ShadowPolygon(CDC* dc, const POINT* v, int count, int dx, int dy) {
 
 COLORREF SymbolColour(COLORREF fill) { return fill == 0xFFFFFF ? 0 : 0xFFFFFF; }
 
-}  // namespace
+// The position rules of areas: Cartesian, not clamped to the plot area.
+PositionRules AreaRules(const BaseGrph& g, int slot) {
+  PositionRules rules = RulesOf(g, slot, false);
+  rules.geometry = Geometry::Cartesian;
+  rules.clampToArea = false;
+  return rules;
+}
 
-namespace zu::plot {
+// Point j (1-based) of subset s where an area places it; false when it has no position.
+struct AreaPoint {
+  int q = 0, cell = 0;
+  double x = 0.0, y = 0.0;
+  POINT p{0, 0};
+};
+bool AreaPointAt(const BaseGrph& g, int s, int j, const PositionRules& rules, const SubsetAxes& ax, AreaPoint* pt) {
+  pt->q = static_cast<int>(g.m_pPointsToGraph->GetAt(j - 1));
+  pt->cell = CellOf(g, s, pt->q);
+  if (!PositionX(g, j, pt->q, pt->cell, &pt->x)) return false;
+  pt->y = YValue(g, pt->cell);
+  return !MissingY(g, pt->y) && PositionOf(rules, ax, pt->x, pt->y, &pt->p);
+}
+
+}  // namespace
 
 void PlaceAreaSymbols(BaseGrph& g, CDC* dc, const POINT* data, int m, int pointType, int sw, int sh, int d,
                       COLORREF fill) {
@@ -90,61 +115,48 @@ void PlaceAreaSymbols(BaseGrph& g, CDC* dc, const POINT* data, int m, int pointT
   }
 }
 
-}  // namespace zu::plot
+void PlotArea(const PlotContext& ctx, int mode) {
+  if (!ctx.Drawable()) return;
+  BaseGrph& g = ctx.g;
+  CDC* dc = ctx.dc;
+  const int slot = ctx.slot, a = ctx.a, nSubs = ctx.nSubs;
+  const NCUIntArray& subs = ctx.subs;
+  const int n = g.m_pPointsToGraph->GetSize();
 
-void BaseGrph::PlotArea(int slot, int mode) {
-  CDC* dc = TargetDC(*this);
-  if (!dc || !m_pPointsToGraph) return;
-  slot = ClampSlot(slot);
-  const int a = AxisOf(*this, slot);
-  const NCUIntArray& subs = m_naAxisGraphedSubsets[slot];
-  const int nSubs = subs.GetSize();
-  const int n = m_pPointsToGraph->GetSize();
-  if (nSubs <= 0) return;
-
-  bool threeD = mode == 1 || m_nDataShadowsInUse == 2;
-  if (n > m_nMaxPointsForShadows) {
+  bool threeD = mode == 1 || g.m_nDataShadowsInUse == 2;
+  if (n > g.m_nMaxPointsForShadows) {
     threeD = false;
     mode = 0;
   }
-  const AreaStyle st = StyleOf(*this, threeD);
-  const bool mono = m_nViewingStyleInUse != 0;
-  std::vector<COLORREF> colour(nSubs);
-  m_nColorCycle = 0;
-  for (int i = 0; i < nSubs; ++i)
-    colour[i] = mono ? NextSubsetColor() : m_craSubsetColors.GetAt(static_cast<int>(subs.GetAt(i)));
+  const AreaStyle st = StyleOf(g, slot, threeD, nSubs);
+  const bool mono = st.mono;
+  const std::vector<COLORREF>& colour = st.colour;
   dc->SetPolyFillMode(WINDING);
-  const bool labels = m_nObjectType == kObjectSGraph && m_nIncludeDataLabelsInUse;
+  const bool labels = g.m_nObjectType == kObjectSGraph && g.m_nIncludeDataLabelsInUse;
   int labelH = 0, labelW = 0;
-  if (labels) SelectPointLabelFont(&labelH, &labelW, dc);
+  if (labels) g.SelectPointLabelFont(&labelH, &labelW, dc);
 
   // Vertices per subset: base, data points, base.
   std::vector<POINT> verts(static_cast<size_t>(nSubs) * (n + 2));
   std::vector<int> count(nSubs, 0);
-  HotSpots hot(*this);
+  HotSpots hot(g);
   ScopedBrush blackBrush(0);
   ScopedPen blackPen(PS_SOLID, 1, 0);
 
   for (int i = nSubs - 1; i >= 0; --i) {
     const int s = static_cast<int>(subs.GetAt(i));
-    if (SkippedByComparison(*this, a, s)) continue;
-    const SubsetAxes ax = AxesOf(*this, slot, s);
-    PositionRules rules = RulesOf(*this, slot, false);
-    rules.geometry = Geometry::Cartesian;
-    rules.clampToArea = false;
-    const bool right = m_naRYAxisSubsets[a].Contains(static_cast<UINT>(s));
-    const int base = BaseLine(*this, slot, a, ax, right);
+    if (SkippedByComparison(g, a, s)) continue;
+    const SubsetAxes ax = AxesOf(g, slot, s);
+    const PositionRules rules = AreaRules(g, slot);
+    const bool right = g.m_naRYAxisSubsets[a].Contains(static_cast<UINT>(s));
+    const int base = BaseLine(g, slot, a, ax, right);
     POINT* v = &verts[static_cast<size_t>(i) * (n + 2)];
     int m = 0;
     for (int j = 1; j <= n; ++j) {
-      const int q = static_cast<int>(m_pPointsToGraph->GetAt(j - 1));
-      const int cell = CellOf(*this, s, q);
-      double x;
-      if (!PositionX(*this, j, q, cell, &x)) continue;
-      const double y = YValue(*this, cell);
-      if (MissingY(*this, y)) continue;
-      POINT p;
-      if (!PositionOf(rules, ax, x, y, &p)) continue;
+      AreaPoint pt;
+      if (!AreaPointAt(g, s, j, rules, ax, &pt)) continue;
+      const POINT p = pt.p;
+      const int q = pt.q;
       if (m > 0 && p.x == v[m].x && p.y == v[m].y) continue;
       if (m == 0) v[0] = POINT{p.x, base};
       v[++m] = p;
@@ -157,7 +169,7 @@ void BaseGrph::PlotArea(int slot, int mode) {
     const POINT* poly = closed ? v + 1 : v;
     const int polyCount = closed ? m : m + 2;
 
-    const COLORREF outline = mono ? m_crGraphBackColorInUse : colour[i];
+    const COLORREF outline = mono ? g.m_crGraphBackColorInUse : colour[i];
     ScopedPen pen(PS_SOLID, 1, threeD ? 0 : outline);
     ScopedBrush fill(colour[i]);
     ScopedBrush side(HalfColour(colour[i]));
@@ -191,17 +203,17 @@ void BaseGrph::PlotArea(int slot, int mode) {
     if (m == 0) continue;
     const int s = static_cast<int>(subs.GetAt(i));
     const POINT* v = &verts[static_cast<size_t>(i) * (n + 2)];
-    const COLORREF outline = mono ? m_crGraphBackColorInUse : colour[i];
+    const COLORREF outline = mono ? g.m_crGraphBackColorInUse : colour[i];
     DcState state(dc);
-    if (!threeD && m_nAreaPlotOption == 0) {
+    if (!threeD && g.m_nAreaPlotOption == 0) {
       ScopedPen dash(PS_DASH, 1, outline);
       state.Pen(dash.get());
       dc->Polyline(v + 1, m);
-      if (SymbolsAlongData(*this))
-        PlaceAreaSymbols(*this, dc, v + 1, m, static_cast<int>(m_naSubsetPointTypes.GetAt(s)), st.sw, st.sh, st.d,
+      if (SymbolsAlongData(g))
+        PlaceAreaSymbols(g, dc, v + 1, m, static_cast<int>(g.m_naSubsetPointTypes.GetAt(s)), st.sw, st.sh, st.d,
                          colour[i]);
     }
-    if (m_nMarkDataPointsInUse) {
+    if (g.m_nMarkDataPointsInUse) {
       ScopedPen dotPen(PS_SOLID, 1, colour[i]);
       state.Pen(dotPen.get());
       state.Brush(blackBrush.get());
@@ -209,10 +221,8 @@ void BaseGrph::PlotArea(int slot, int mode) {
         dc->Ellipse(v[k].x - st.mw + 1, v[k].y - st.mh + 1, v[k].x + st.mw + 1, v[k].y + st.mh + 1);
     }
   }
-  if (labels) zu::plot::PlotAreaLabels(*this, dc, slot, labelH, labelW);
+  if (labels) PlotAreaLabels(g, dc, slot, labelH, labelW);
 }
-
-namespace zu::plot {
 
 void PlotAreaLabels(BaseGrph& g, CDC* dc, int slot, int labelH, int labelW) {
   const int a = AxisOf(g, slot);
@@ -222,21 +232,15 @@ void PlotAreaLabels(BaseGrph& g, CDC* dc, int slot, int labelH, int labelW) {
     const int s = static_cast<int>(subs.GetAt(i));
     if (SkippedByComparison(g, a, s)) continue;
     const SubsetAxes ax = AxesOf(g, slot, s);
-    PositionRules rules = RulesOf(g, slot, false);
-    rules.geometry = Geometry::Cartesian;
-    rules.clampToArea = false;
+    const PositionRules rules = AreaRules(g, slot);
     POINT last{-30000, -30000};
     for (int j = 1; j <= n; ++j) {
-      const int q = static_cast<int>(g.m_pPointsToGraph->GetAt(j - 1));
-      const int cell = CellOf(g, s, q);
-      double x;
-      if (!PositionX(g, j, q, cell, &x)) continue;
-      const double y = YValue(g, cell);
-      POINT p;
-      if (MissingY(g, y) || !PositionOf(rules, ax, x, y, &p)) continue;
+      AreaPoint pt;
+      if (!AreaPointAt(g, s, j, rules, ax, &pt)) continue;
+      const POINT p = pt.p;
       if (p.x == last.x && p.y == last.y) continue;
       last = p;
-      DrawDataLabel(g, dc, DataLabelText(g, x, y, q, cell), p.x, p.y, 0, 0, labelH, labelW);
+      DrawDataLabel(g, dc, DataLabelText(g, pt.x, pt.y, pt.q, pt.cell), p.x, p.y, 0, 0, labelH, labelW);
     }
   }
 }
@@ -258,12 +262,9 @@ void PlotStackedArea(BaseGrph& g, int mode) {
   if (nSubs <= 0 || n <= 0) return;
 
   bool threeD = g.m_nDataShadowsInUse == 2 && n <= g.m_nMaxPointsForShadows;
-  const AreaStyle st = StyleOf(g, threeD);
-  const bool mono = g.m_nViewingStyleInUse != 0;
-  std::vector<COLORREF> colour(nSubs);
-  g.m_nColorCycle = 0;
-  for (int i = 0; i < nSubs; ++i)
-    colour[i] = mono ? g.NextSubsetColor() : g.m_craSubsetColors.GetAt(static_cast<int>(subs.GetAt(i)));
+  const AreaStyle st = StyleOf(g, slot, threeD, nSubs);
+  const bool mono = st.mono;
+  const std::vector<COLORREF>& colour = st.colour;
   dc->SetPolyFillMode(WINDING);
 
   std::vector<POINT> verts(static_cast<size_t>(nSubs) * (n + 2));

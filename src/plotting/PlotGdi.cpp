@@ -43,18 +43,13 @@ GdiCache::~GdiCache() {
 HPEN GdiCache::Pen(int style, int width, COLORREF colour) { return g_.SelectCachedPen(nullptr, style, width, colour); }
 HBRUSH GdiCache::Brush(COLORREF colour) { return g_.SelectCachedBrush(nullptr, colour); }
 
-ScopedPen::ScopedPen(int style, int width, COLORREF c) : h_(::CreatePen(style, width, c)) {}
-ScopedPen::~ScopedPen() { if (h_) ::DeleteObject(h_); }
-void ScopedPen::Reset(HPEN h) {
+ScopedObject::~ScopedObject() { if (h_) ::DeleteObject(h_); }
+void ScopedObject::Reset(HGDIOBJ h) {
   if (h_) ::DeleteObject(h_);
   h_ = h;
 }
-ScopedBrush::ScopedBrush(COLORREF c) : h_(::CreateSolidBrush(c)) {}
-ScopedBrush::~ScopedBrush() { if (h_) ::DeleteObject(h_); }
-void ScopedBrush::Reset(HBRUSH h) {
-  if (h_) ::DeleteObject(h_);
-  h_ = h;
-}
+ScopedPen::ScopedPen(int style, int width, COLORREF c) : ScopedObject(::CreatePen(style, width, c)) {}
+ScopedBrush::ScopedBrush(COLORREF c) : ScopedObject(::CreateSolidBrush(c)) {}
 
 DcState::DcState(CDC* dc) : dc_(dc) {}
 DcState::~DcState() {

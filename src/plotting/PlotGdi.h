@@ -40,34 +40,36 @@ class GdiCache {
   bool open_;
 };
 
-// Solid GDI objects made and deleted by scope.
-class ScopedPen {
+// A GDI object deleted with its scope, or when another takes its place.
+class ScopedObject {
  public:
-  ScopedPen() = default;
-  explicit ScopedPen(HPEN h) : h_(h) {}
-  ScopedPen(int style, int width, COLORREF c);
-  ~ScopedPen();
-  ScopedPen(const ScopedPen&) = delete;
-  ScopedPen& operator=(const ScopedPen&) = delete;
-  void Reset(HPEN h);
-  HPEN get() const { return h_; }
+  ScopedObject() = default;
+  ~ScopedObject();
+  ScopedObject(const ScopedObject&) = delete;
+  ScopedObject& operator=(const ScopedObject&) = delete;
+  void Reset(HGDIOBJ h);
+  HGDIOBJ get() const { return h_; }
+
+ protected:
+  explicit ScopedObject(HGDIOBJ h) : h_(h) {}
 
  private:
-  HPEN h_ = 0;
+  HGDIOBJ h_ = 0;
 };
 
-class ScopedBrush {
+// A pen made here, or one handed over.
+class ScopedPen : public ScopedObject {
+ public:
+  ScopedPen() = default;
+  explicit ScopedPen(HPEN h) : ScopedObject(h) {}
+  ScopedPen(int style, int width, COLORREF c);
+};
+
+// A solid brush.
+class ScopedBrush : public ScopedObject {
  public:
   ScopedBrush() = default;
   explicit ScopedBrush(COLORREF c);
-  ~ScopedBrush();
-  ScopedBrush(const ScopedBrush&) = delete;
-  ScopedBrush& operator=(const ScopedBrush&) = delete;
-  void Reset(HBRUSH h);
-  HBRUSH get() const { return h_; }
-
- private:
-  HBRUSH h_ = 0;
 };
 
 // Selects into a DC and puts the original objects back when it goes.

@@ -9,6 +9,41 @@
 #include "plotting/PlotGdi.h"
 
 namespace zu::plot {
+namespace {
+
+// The colours of the first four subsets of the axis; subsets the axis does not have take
+// the first one's.
+void ElementColours(BaseGrph& g, const NCUIntArray& all, COLORREF* c) {
+  g.m_nColorCycle = 0;
+  for (int k = 0; k < 4; ++k) {
+    if (k < all.GetSize())
+      c[k] = g.m_nViewingStyleInUse != 0 ? g.NextSubsetColor()
+                                         : g.m_craSubsetColors.GetAt(static_cast<int>(all.GetAt(k)));
+    else
+      c[k] = c[0];
+  }
+}
+
+// Half width of an element: a quarter of a point step by default on a Graph (the bar width
+// setting brought into range and stored back), else half the bar width or X half step;
+// never under 16.
+double ElementHalfWidth(BaseGrph& g, bool graph) {
+  double h;
+  if (graph) {
+    if (g.m_dBarWidth == 0.0) {
+      h = g.m_dXAxisUnits / 4;
+    } else {
+      g.m_dBarWidth = ClampBarWidth(g.m_dBarWidth);
+      h = g.m_dBarWidth * 0.5 * g.m_dXAxisUnits;
+    }
+  } else {
+    const double w = g.m_dBarWidth != 0.0 ? g.m_dBarWidth : g.m_dXHalfStep;
+    h = w * g.m_dXAxisUnits / 2;
+  }
+  return h >= 16 ? h : 16;
+}
+
+}  // namespace
 
 void PlotHighLow(const PlotContext& ctx) {
   if (!ctx.Drawable()) return;
@@ -25,29 +60,9 @@ void PlotHighLow(const PlotContext& ctx) {
   const int need = type >= 4 || type > 5 ? 4 : type == 3 ? 3 : 2;
 
   COLORREF c[4];
-  g.m_nColorCycle = 0;
-  for (int k = 0; k < 4; ++k) {
-    if (k < nAll)
-      c[k] = g.m_nViewingStyleInUse != 0 ? g.NextSubsetColor()
-                                         : g.m_craSubsetColors.GetAt(static_cast<int>(all.GetAt(k)));
-    else
-      c[k] = c[0];  // colours of subsets the axis does not have
-  }
+  ElementColours(g, all, c);
   const int s = static_cast<int>(all.GetAt(0));
-
-  double h;
-  if (ctx.graph) {
-    if (g.m_dBarWidth == 0.0) {
-      h = g.m_dXAxisUnits / 4;
-    } else {
-      g.m_dBarWidth = ClampBarWidth(g.m_dBarWidth);
-      h = g.m_dBarWidth * 0.5 * g.m_dXAxisUnits;
-    }
-  } else {
-    const double w = g.m_dBarWidth != 0.0 ? g.m_dBarWidth : g.m_dXHalfStep;
-    h = w * g.m_dXAxisUnits / 2;
-  }
-  if (!(h >= 16)) h = 16;
+  const double h = ElementHalfWidth(g, ctx.graph);
   const double bw = 2 * h;
   const int firstType = static_cast<int>(g.m_naSubsetLineTypes.GetAt(static_cast<int>(ctx.subs.GetAt(0))));
   const int lw = firstType == 7 ? static_cast<int>(1.8f * static_cast<float>(g.m_nLineWidth))

@@ -13,10 +13,23 @@ namespace zu::plot {
 struct PlotContext;
 
 // The plotters of a view-axis slot, drawing into the context's target.
+// Points, fitted lines and curves, splines, bubbles and point lines (modes 0 to 7).
+void PlotPoints(const PlotContext& ctx, int mode);
+// Areas down to the base line (mode 0) or ribbons (mode 1).
+void PlotArea(const PlotContext& ctx, int mode);
 // The high/low family from the first four subsets of the slot's axis.
 void PlotHighLow(const PlotContext& ctx);
 // Lines (mode 0; steps with step set) or sticks (mode 1).
 void PlotLine(const PlotContext& ctx, int mode, bool step);
+// Bars: 0 side by side, 1 stacked, 2 percent; 3 to 5 the horizontal forms.
+void PlotBars(const PlotContext& ctx, int mode);
+
+// The annotations of the whole graph (the context's slot is not used): vertical or
+// horizontal line annotations, graph annotations, and the Y and X axis annotations.
+void DrawLineAnnotations(const PlotContext& ctx, bool vertical);
+void DrawGraphAnnotations(const PlotContext& ctx);
+void DrawYAxisAnnotations(const PlotContext& ctx);
+void DrawXAxisAnnotations(const PlotContext& ctx);
 
 // Half group width h and bar width b of one point's bar group; a Graph's bar width is
 // brought into 0.25..1.0 and stored back; a group narrower than 1.2 pixels of a client of

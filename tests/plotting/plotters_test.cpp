@@ -9,6 +9,7 @@
 #include "plotting/Plotters.h"
 
 using namespace zu::test;
+using zu::plot::PlotContext;
 using zu::gdi::wmf::META_ELLIPSE;
 using zu::gdi::wmf::META_LINETO;
 using zu::gdi::wmf::META_POLYGON;
@@ -35,7 +36,7 @@ TEST(PlotBars, WidthIsClampedAndStoredBack) {
     f.Scale(0, 5, 0, 10);  // 800 units per point
     for (int q = 0; q < 4; ++q) f.Y(0, q, 5);
     f.g.m_dBarWidth = c.set;
-    f.g.PlotBars(0, 0);
+    zu::plot::PlotBars(PlotContext(f.g, 0), 0);
     EXPECT_DOUBLE_EQ(f.g.m_dBarWidth, c.stored) << c.set;
     const auto rects = Rects(f);
     ASSERT_EQ(rects.size(), 4u) << c.set;
@@ -51,7 +52,7 @@ TEST(PlotBars, StackedNegativesHangBelowZeroAndPercentOfZeroTotal) {
   f.Y(1, 0, -5);
   f.Y(2, 0, 20);
   f.g.m_dNullDataValue = -1000;
-  f.g.PlotBars(0, 1);
+  zu::plot::PlotBars(PlotContext(f.g, 0), 1);
   const auto r = Rects(f);
   ASSERT_EQ(r.size(), 3u);
   EXPECT_EQ(r[0].top, 2500);  // 0..10 from zero
@@ -68,7 +69,7 @@ TEST(PlotBars, StackedNegativesHangBelowZeroAndPercentOfZeroTotal) {
   double sums[1] = {0.0};
   p.g.m_pStackedSums = sums;
   p.g.m_dNullDataValue = -1;
-  p.g.PlotBars(0, 2);
+  zu::plot::PlotBars(PlotContext(p.g, 0), 2);
   for (const RECT& b : Rects(p)) EXPECT_EQ(b.top, b.bottom);  // zero length
   p.g.m_pStackedSums = nullptr;
 }
@@ -81,7 +82,7 @@ TEST(PlotBars, ComparisonSubsetsShareTheGroupAndHotSpots) {
   f.g.m_naAxisUnstackedSubsets[0].Add(1u);
   f.g.m_nDataHotSpots = 1;
   f.g.m_nDataHotSpotsAllowed = 1;
-  f.g.PlotBars(0, 0);
+  zu::plot::PlotBars(PlotContext(f.g, 0), 0);
   const auto r = Rects(f);
   ASSERT_EQ(r.size(), 2u);
   EXPECT_EQ(r[0].right - r[0].left, 1000);
@@ -133,7 +134,7 @@ TEST(PlotHighLow, CandleBodiesAndMissingSubsets) {
     f.g.m_nHighLowStyle[0] = 5;
     f.g.m_dNullDataValue = -1;
     f.g.m_crGraphBackColorInUse = RGB(1, 2, 3);
-    zu::plot::PlotHighLow(zu::plot::PlotContext(f.g, 0));
+    zu::plot::PlotHighLow(PlotContext(f.g, 0));
     const auto r = Rects(f);
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r[0].top, 4500 - (rising ? 1500 : 2500));
@@ -147,7 +148,7 @@ TEST(PlotHighLow, CandleBodiesAndMissingSubsets) {
   f.g.m_naAxisSubsetsWork[0].SetSize(2);
   f.g.m_nHighLowStyle[0] = 5;
   f.g.m_dNullDataValue = -1;
-  zu::plot::PlotHighLow(zu::plot::PlotContext(f.g, 0));
+  zu::plot::PlotHighLow(PlotContext(f.g, 0));
   EXPECT_TRUE(Rects(f).empty());
   EXPECT_TRUE(f.Of(META_LINETO).empty());
 }
@@ -159,7 +160,7 @@ TEST(PlotPoints, BestFitKeepsOldCoefficientsWhenAbandoned) {
   f.Y(0, 1, 3);
   f.Y(0, 2, 5);
   f.g.m_dNullDataValue = -1;
-  f.g.PlotPoints(0, 1);
+  zu::plot::PlotPoints(PlotContext(f.g, 0), 1);
   EXPECT_NEAR(f.g.m_dBestFitCoeffs[0], -1.0, 1e-9);
   EXPECT_NEAR(f.g.m_dBestFitCoeffs[1], 2.0, 1e-9);
   EXPECT_FALSE(f.Of(META_LINETO).empty());
@@ -174,7 +175,7 @@ TEST(PlotPoints, BestFitKeepsOldCoefficientsWhenAbandoned) {
   s.g.m_naBestFitDegree.Add(12u);
   s.g.m_naSubsetPointTypes.SetAtGrow(0, 40u);  // markers that draw nothing
   for (int k = 0; k < 140; ++k) s.g.m_dBestFitCoeffs[k] = 7;
-  s.g.PlotPoints(0, 1);
+  zu::plot::PlotPoints(PlotContext(s.g, 0), 1);
   for (int k = 0; k < 140; ++k) ASSERT_EQ(s.g.m_dBestFitCoeffs[k], 7) << k;
   EXPECT_TRUE(s.Of(META_LINETO).empty());
 }
@@ -190,7 +191,7 @@ TEST(PlotPoints, SplineWithRepeatedXAndBubbleSizeStoredBack) {
   }
   f.g.m_dNullDataValueX = -1;
   f.g.m_dNullDataValue = -1;
-  f.g.PlotPoints(0, 6);
+  zu::plot::PlotPoints(PlotContext(f.g, 0), 6);
   const auto path = PathOf(f.Records());
   ASSERT_GT(path.size(), 100u);
   EXPECT_TRUE(path[0].move);
@@ -212,7 +213,7 @@ TEST(PlotPoints, SplineWithRepeatedXAndBubbleSizeStoredBack) {
   b.g.m_nPlottingMethodInUse[0] = ZUGPM_BUBBLE;
   b.g.m_nBubbleSize = 5;
   b.g.m_dNullDataValueX = -1;
-  b.g.PlotPoints(0, 0);
+  zu::plot::PlotPoints(PlotContext(b.g, 0), 0);
   EXPECT_EQ(b.g.m_nBubbleSize, 1);
   const auto e = b.Of(META_ELLIPSE);
   ASSERT_EQ(e.size(), 2u);
@@ -225,7 +226,7 @@ TEST(Annotations, StackLimitIsKeptInRange) {
   for (const auto& c : {std::pair{3, 5}, std::pair{500, 200}, std::pair{-1, 200}, std::pair{20, 20}}) {
     PlotFixture f(kObjectGraph, 1, 4);
     f.g.m_nLineAnnotationStackLimit = c.first;
-    f.g.DrawLineAnnotations(TRUE);
+    zu::plot::DrawLineAnnotations(PlotContext(f.g), true);
     EXPECT_EQ(f.g.m_nLineAnnotationStackLimit, c.second) << c.first;
   }
 }
@@ -261,7 +262,7 @@ TEST(Annotations, GraphAnnotationTypesAndHotSpots) {
     f.g.m_naGraphAnnotationType.Add(r.type);
     f.g.m_szaGraphAnnotationText.Add(r.text);
   }
-  f.g.DrawGraphAnnotations();
+  zu::plot::DrawGraphAnnotations(PlotContext(f.g));
   const auto hs = f.HotSpots();
   ASSERT_EQ(hs.size(), 1u);
   EXPECT_EQ(hs[0].nType, ZUHS_GRAPHANNOTATION);
@@ -294,7 +295,7 @@ TEST(Annotations, PointListStopsAt4000AndLongTextsAreCut) {
   f.g.m_naGraphAnnotationType.Add(0u);
   for (int k = 0; k < 4002; ++k) f.g.m_szaGraphAnnotationText.Add("");
   f.g.m_szaGraphAnnotationText.Add(std::string(500, 'x').c_str());
-  f.g.DrawGraphAnnotations();
+  zu::plot::DrawGraphAnnotations(PlotContext(f.g));
   const auto polys = f.Of(META_POLYGON);
   ASSERT_EQ(polys.size(), 1u);
   EXPECT_EQ(polys[0].params[0], 4000);
@@ -326,7 +327,7 @@ TEST(Annotations, AxisAnnotationLinesTicksAndRange) {
     f.g.m_daYAxisAnnotation.Add(c.value);
     f.g.m_naYAxisAnnotationType.Add(c.type);
     f.g.m_craYAxisAnnotationColor.Add(1u);
-    f.g.DrawYAxisAnnotations();
+    zu::plot::DrawYAxisAnnotations(PlotContext(f.g));
     const auto path = PathOf(f.Records());
     ASSERT_EQ(path.size(), static_cast<size_t>(2 * c.lines)) << c.name;
     EXPECT_EQ(f.HotSpots().size(), static_cast<size_t>(c.lines)) << c.name;
@@ -347,7 +348,7 @@ TEST(Annotations, XAxisAnnotationWithTextsOfEveryCode) {
     f.g.m_naXAxisAnnotationType.Add(8u);
     f.g.m_szaXAxisAnnotationText.Add(text);
     f.g.m_nXAxisAnnotationHotSpots = 1;
-    f.g.DrawXAxisAnnotations();
+    zu::plot::DrawXAxisAnnotations(PlotContext(f.g));
     int texts = 0;
     for (const Record& r : f.Records())
       texts += r.function == zu::gdi::wmf::META_TEXTOUT || r.function == zu::gdi::wmf::META_EXTTEXTOUT;
@@ -413,7 +414,7 @@ TEST(DataLabels, KindsOfLabelOnLinesAndPoints) {
     f.g.m_szaDataPointLabels.Add("a");
     f.g.m_szaDataPointLabels.Add("b");
     f.g.m_naSubsetPointTypes.SetAtGrow(0, 40u);
-    if (c.points) f.g.PlotPoints(0, 0); else zu::plot::PlotLine(zu::plot::PlotContext(f.g, 0), 0, FALSE);
+    if (c.points) zu::plot::PlotPoints(PlotContext(f.g, 0), 0); else zu::plot::PlotLine(PlotContext(f.g, 0), 0, false);
     EXPECT_EQ(Texts(f), c.want) << c.kind;
   }
 }
