@@ -102,12 +102,10 @@ void BM_ExportStepEncodeBmp(benchmark::State& state) {
   SelectObject(canvas.dc, canvas.old);
   const std::string path = OutPath("encode.bmp");
   for (auto _ : state) {
-    HGLOBAL dib = o.DibFromBitmap(canvas.bmp, BI_RGB, RBaseEnt::kOutputBitCount, 0);
     OFSTRUCT of{};
     HFILE file = OpenFile(path.c_str(), &of, OF_CREATE | OF_WRITE);
-    o.WriteDibFile(file, dib);
+    RBaseEnt::WriteBitmapFile(file, canvas.bmp);
     _lclose(file);
-    GlobalFree(dib);
   }
   std::remove(path.c_str());
 }

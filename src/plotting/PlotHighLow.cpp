@@ -59,7 +59,7 @@ void PlotHighLow(const PlotContext& ctx) {
   // Values the sub-type reads: A and B always, C from 3 (and above 5), D from 4.
   const int need = type >= 4 || type > 5 ? 4 : type == 3 ? 3 : 2;
 
-  COLORREF c[4];
+  COLORREF c[4] = {};
   ElementColours(g, all, c);
   const int s = static_cast<int>(all.GetAt(0));
   const double h = ElementHalfWidth(g, ctx.graph);
