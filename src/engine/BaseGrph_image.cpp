@@ -167,16 +167,7 @@ BOOL BaseGrph::ResetImage(int action, int cx, int cy) {
     action = kResetTotal;
   }
   m_bBuildingImage = 1;
-  const int fontLevel = m_nFontSizeInUse;
-  struct Restore {
-    BaseGrph& g;
-    int level;
-    ~Restore() {
-      g.m_nFontSizeInUse = level;
-      g.m_bLayoutAtSmallestFont = 0;
-      g.m_bBuildingImage = 0;
-    }
-  } restore{*this, fontLevel};
+  const BuildRestore restore{*this, m_nFontSizeInUse};
   try {
     return BuildImage(action, cx, cy);
   } catch (...) {
