@@ -807,6 +807,9 @@ class BaseGrph : public RBaseEnt {
   // and the layout computed (its answer when not 0); 0 to try again, from the smallest font
   // level on keeping the layout.
   int LayoutPass();
+  // The start of a layout pass: the plot area inset by margin m (across by m scaled with the
+  // pixel aspect) from a width by height image, then the font sizes and the titles' rooms.
+  void StartLayoutPass(int m, int width, int height, int cx, int cy);
   // The build between BeginImage and EndImage.
   BOOL BuildImage(int action, int cx, int cy);
   // Ends a build however it leaves: the font level it began at back, the smallest-font layout
