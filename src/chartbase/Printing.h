@@ -32,6 +32,9 @@ struct SheetRect {
 // x or y is then negative and the clip cuts the image).
 SheetRect SheetGeometry(int horzRes, int vertRes, int logPixelsX, int logPixelsY, bool fullPage,
                         int cx, int cy);
+// Clips a printer DC to the sheet, and maps the image's extent onto it (after MM_ANISOTROPIC).
+void ClipToSheet(HDC dc, const SheetRect& sheet);
+void MapToSheet(HDC dc, const SheetRect& sheet);
 
 // The size checks of a given print size: 0 when fine, else the debug message id: 50005 for
 // a zero side, 50006 for an aspect below 0.333 or above 10. ZUprintgraph counts a zero

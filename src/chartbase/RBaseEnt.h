@@ -544,6 +544,9 @@ class RBaseEnt : public CWnd {
   // m_bToMetafile set, an invalid size is replaced.
   void BeginImage(int* action, int* cx, int* cy);
   void EndImage(int action);
+  // Closes a recording with the stock pen, brush and font selected back, so that the
+  // recording leaves no object of its own selected; its metafile.
+  static HMETAFILE CloseRecording(CMetaFileDC* dc);
   void ReleaseImage();
   // Rebuilds the screen image an export left to be rebuilt; nothing when none is pending.
   void CompleteScreenImage();

@@ -194,6 +194,13 @@ void RBaseEnt::BeginImage(int* action, int* cx, int* cy) {
   }
 }
 
+HMETAFILE RBaseEnt::CloseRecording(CMetaFileDC* dc) {
+  dc->SelectStockObject(BLACK_PEN);
+  dc->SelectStockObject(WHITE_BRUSH);
+  dc->SelectStockObject(SYSTEM_FONT);
+  return dc->Close();
+}
+
 void RBaseEnt::EndImage(int action) {
   CMetaFileDC** dcs[4] = {&m_pLayerDC0, &m_pLayerDC1, &m_pLayerDC2, &m_pLayerDC3};
   HMETAFILE* metas[4] = {&m_hLayerMeta0, &m_hLayerMeta1, &m_hLayerMeta2, &m_hLayerMeta3};
@@ -201,10 +208,7 @@ void RBaseEnt::EndImage(int action) {
     CMetaFileDC*& dc = *dcs[layer];
     if (!dc) continue;
     if (Rebuilds(action, layer)) {
-      dc->SelectStockObject(BLACK_PEN);
-      dc->SelectStockObject(WHITE_BRUSH);
-      dc->SelectStockObject(SYSTEM_FONT);
-      HMETAFILE closed = dc->Close();
+      HMETAFILE closed = CloseRecording(dc);
       if (m_bToMetafile) {
         if (closed) DeleteMetaFile(closed);
       } else {
@@ -221,10 +225,7 @@ void RBaseEnt::EndImage(int action) {
       for (HMETAFILE layer : {m_hLayerMeta3, m_hLayerMeta0, m_hLayerMeta1, m_hLayerMeta2})
         if (layer) m_pMetaDC->PlayMetaFile(layer);
     }
-    m_pMetaDC->SelectStockObject(BLACK_PEN);
-    m_pMetaDC->SelectStockObject(WHITE_BRUSH);
-    m_pMetaDC->SelectStockObject(SYSTEM_FONT);
-    HMETAFILE closed = m_pMetaDC->Close();
+    HMETAFILE closed = CloseRecording(m_pMetaDC);
     if (m_bToMetafile) {
       DeleteMeta(m_hExportMeta);
       m_hExportMeta = closed;
@@ -791,19 +792,30 @@ std::string LabelText(const CString& label, const char* tail) {
   return text + tail;
 }
 
+// The widest label measure() finds with the label font (of the given size and escapement)
+// selected into a measuring context; 0 without one.
+template <class Measure>
+int MeasureInLabelFont(RBaseEnt& o, int height, int width, int escapement, Measure&& measure) {
+  MeasuringDC measuring(o);
+  CDC* dc = measuring.get();
+  if (!dc) return 0;
+  HFONT font = MakeFont(height, width, escapement, o.m_nLabelWeight, o.m_nLabelItalicInUse, o.m_nLabelUnderlineInUse,
+                        o.m_nCharSet, DEFAULT_QUALITY, o.m_szLabelFontInUse);
+  HGDIOBJ old = dc->SelectObject(font);
+  const int widest = measure(dc);
+  dc->SelectObject(old);
+  DeleteObject(font);
+  return widest;
+}
+
 }  // namespace
 
 int RBaseEnt::MeasureSubsetLabels(BOOL tableFont, BOOL returnIndex) {
   if (returnIndex && m_nLastHitSubset >= 0) return m_nLastHitSubset;
   const int height = tableFont ? m_nTableTextHeight : m_nLegendTextHeight;
   const int width = tableFont ? m_nTableTextWidth : m_nLegendTextWidth;
-  MeasuringDC measuring(*this);
-  CDC* dc = measuring.get();
-  int widest = 0;
-  if (dc) {
-    HFONT font = MakeFont(height, width, 0, m_nLabelWeight, m_nLabelItalicInUse, m_nLabelUnderlineInUse,
-                          m_nCharSet, DEFAULT_QUALITY, m_szLabelFontInUse);
-    HGDIOBJ old = dc->SelectObject(font);
+  const int labelWidth = MeasureInLabelFont(*this, height, width, 0, [&](CDC* dc) {
+    int widest = 0;
     if (m_nLastHitSubset == -1) {
       int index = 0;
       for (int i = 0; i < m_nSubsets; ++i) {
@@ -817,25 +829,19 @@ int RBaseEnt::MeasureSubsetLabels(BOOL tableFont, BOOL returnIndex) {
     } else {
       widest = Extent(dc, LabelText(m_szaSubsetLabels.GetLabel(m_nLastHitSubset), "   "));
     }
-    dc->SelectObject(old);
-    DeleteObject(font);
-  }
+    return widest;
+  });
   if (returnIndex) return m_nLastHitSubset < 0 ? 0 : m_nLastHitSubset;
-  return (height == 0 || width == 0) ? 0 : widest;
+  return (height == 0 || width == 0) ? 0 : labelWidth;
 }
 
 int RBaseEnt::MeasurePointLabels(BOOL returnIndex) {
   if (returnIndex && m_nWidestPointLabel >= 0) return m_nWidestPointLabel;
   const int height = m_nLabelFontHeight;
   const int width = m_nLabelFontWidth;
-  MeasuringDC measuring(*this);
-  CDC* dc = measuring.get();
-  int widest = 0;
-  if (dc) {
-    const int escapement = m_nHorizontal ? 0 : 2700;
-    HFONT font = MakeFont(height, width, escapement, m_nLabelWeight, m_nLabelItalicInUse, m_nLabelUnderlineInUse,
-                          m_nCharSet, DEFAULT_QUALITY, m_szLabelFontInUse);
-    HGDIOBJ old = dc->SelectObject(font);
+  const int escapement = m_nHorizontal ? 0 : 2700;
+  const int labelWidth = MeasureInLabelFont(*this, height, width, escapement, [&](CDC* dc) {
+    int widest = 0;
     if (!m_szTableWidthText.IsEmpty()) {
       widest = Extent(dc, LabelText(m_szTableWidthText, " "));
       if (m_nWidestPointLabel < 0) m_nWidestPointLabel = 0;
@@ -883,11 +889,10 @@ int RBaseEnt::MeasurePointLabels(BOOL returnIndex) {
     } else {
       widest = Extent(dc, LabelText(m_szaPointLabels.GetLabel(m_nWidestPointLabel), " "));
     }
-    dc->SelectObject(old);
-    DeleteObject(font);
-  }
+    return widest;
+  });
   if (returnIndex) return m_nWidestPointLabel < 0 ? 0 : m_nWidestPointLabel;
-  return (height == 0 || width == 0) ? 0 : widest;
+  return (height == 0 || width == 0) ? 0 : labelWidth;
 }
 
 // ---- placement, colours, numbers ----

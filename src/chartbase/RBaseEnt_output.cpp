@@ -312,6 +312,26 @@ using zu::chartbase::WriteReplacing;
 using zu::chartbase::RenderExportBitmap;
 using zu::chartbase::TakeExportCopy;
 
+namespace {
+
+// The export bitmap once the size, the aspect and (for a file) the name pass their checks;
+// 0 when one fails or no bitmap can be had.
+HBITMAP CheckedExportBitmap(RBaseEnt& o, int cx, int cy, bool toFile = false, LPCSTR fileName = nullptr) {
+  if (!CheckBitmapSize(cx, cy) || !CheckAspect(cx, cy) || (toFile && !CheckFileName(fileName))) return 0;
+  return RenderExportBitmap(o, cx, cy);
+}
+
+// The same image as a device-independent block at the output depth.
+HGLOBAL CheckedExportDib(RBaseEnt& o, int cx, int cy, bool toFile = false, LPCSTR fileName = nullptr) {
+  HBITMAP bitmap = CheckedExportBitmap(o, cx, cy, toFile, fileName);
+  if (!bitmap) return 0;
+  HGLOBAL dib = o.DibFromBitmap(bitmap, BI_RGB, RBaseEnt::kOutputBitCount, 0);
+  DeleteObject(bitmap);
+  return dib;
+}
+
+}  // namespace
+
 // ---- metafiles ----
 
 BOOL RBaseEnt::CopyMetaToClipboard(int cx, int cy) {
@@ -373,15 +393,13 @@ BOOL RBaseEnt::CopyMetaToFile(int cx, int cy, LPCSTR fileName) {
 // ---- bitmaps ----
 
 BOOL RBaseEnt::CopyBitmapToClipboard(int cx, int cy) {
-  if (!CheckBitmapSize(cx, cy) || !CheckAspect(cx, cy)) return 0;
-  HBITMAP bitmap = RenderExportBitmap(*this, cx, cy);
+  HBITMAP bitmap = CheckedExportBitmap(*this, cx, cy);
   if (!bitmap) return 0;
   return PutOnClipboard(m_hWnd, CF_BITMAP, bitmap, [&] { DeleteObject(bitmap); });
 }
 
 BOOL RBaseEnt::CopyBitmapToFile(int cx, int cy, LPCSTR fileName) {
-  if (!CheckBitmapSize(cx, cy) || !CheckAspect(cx, cy) || !CheckFileName(fileName)) return 0;
-  HBITMAP bitmap = RenderExportBitmap(*this, cx, cy);
+  HBITMAP bitmap = CheckedExportBitmap(*this, cx, cy, true, fileName);
   if (!bitmap) return 0;
   const BOOL result =
       WriteReplacing(*this, "ZUcopybitmaptofile", fileName, [&](HFILE file) { return WriteBitmapFile(file, bitmap); })
@@ -391,21 +409,13 @@ BOOL RBaseEnt::CopyBitmapToFile(int cx, int cy, LPCSTR fileName) {
 }
 
 BOOL RBaseEnt::CopyJpegToClipboard(int cx, int cy) {
-  if (!CheckBitmapSize(cx, cy) || !CheckAspect(cx, cy)) return 0;
-  HBITMAP bitmap = RenderExportBitmap(*this, cx, cy);
-  if (!bitmap) return 0;
-  HGLOBAL dib = DibFromBitmap(bitmap, BI_RGB, kOutputBitCount, 0);
-  DeleteObject(bitmap);
+  HGLOBAL dib = CheckedExportDib(*this, cx, cy);
   if (!dib) return 0;
   return PutOnClipboard(m_hWnd, CF_DIB, dib, [&] { GlobalFree(dib); });
 }
 
 BOOL RBaseEnt::CopyJpegToFile(int cx, int cy, LPCSTR fileName) {
-  if (!CheckBitmapSize(cx, cy) || !CheckAspect(cx, cy) || !CheckFileName(fileName)) return 0;
-  HBITMAP bitmap = RenderExportBitmap(*this, cx, cy);
-  if (!bitmap) return 0;
-  HGLOBAL dib = DibFromBitmap(bitmap, BI_RGB, kOutputBitCount, 0);
-  DeleteObject(bitmap);
+  HGLOBAL dib = CheckedExportDib(*this, cx, cy, true, fileName);
   if (!dib) return 0;
   // The encoder writes in the name's place as every file writer does.
   const bool written = DibToJpegFile(fileName, dib) != 0;

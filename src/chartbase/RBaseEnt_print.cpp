@@ -66,6 +66,17 @@ SheetRect SheetGeometry(int horzRes, int vertRes, int logPixelsX, int logPixelsY
   return r;
 }
 
+void ClipToSheet(HDC dc, const SheetRect& sheet) {
+  HRGN clip = CreateRectRgn(sheet.x, sheet.y, sheet.x + sheet.width, sheet.y + sheet.height);
+  SelectClipRgn(dc, clip);
+  if (clip) DeleteObject(clip);
+}
+
+void MapToSheet(HDC dc, const SheetRect& sheet) {
+  SetViewportOrgEx(dc, sheet.x, sheet.y, nullptr);
+  SetViewportExtEx(dc, sheet.width, sheet.height, nullptr);
+}
+
 int CheckPrintSize(int cx, int cy, bool zeroWidthIsAspect) {
   if (cy == 0 || (cx == 0 && !zeroWidthIsAspect)) return 50005;
   const float aspect = static_cast<float>(cx) / static_cast<float>(cy);
@@ -402,12 +413,9 @@ int RBaseEnt::LaunchPrintDialog(int cx, int cy, BOOL fullPage) {
         GetPrinterMetrics(CDC::FromHandle(printer));
         const SheetRect sheet = SheetGeometry(m_nPrinterHorzRes, m_nPrinterVertRes, m_nPrinterLogPixelsX,
                                               m_nPrinterLogPixelsY, fullPage != 0, cx, cy);
-        HRGN clip = CreateRectRgn(sheet.x, sheet.y, sheet.x + sheet.width, sheet.y + sheet.height);
-        SelectClipRgn(printer, clip);
-        if (clip) DeleteObject(clip);
+        ClipToSheet(printer, sheet);
         ResetImage(kResetExport, sheet.width, sheet.height);
-        SetViewportOrgEx(printer, sheet.x, sheet.y, nullptr);
-        SetViewportExtEx(printer, sheet.width, sheet.height, nullptr);
+        MapToSheet(printer, sheet);
         if (!m_hExportMeta) {
           // No image to print: the job is abandoned, no blank page.
           zu::chartbase::Debug(ZUDBG_INVALIDDATA);

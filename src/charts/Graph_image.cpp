@@ -29,12 +29,7 @@ int Graph::LayoutGraph(int cx, int cy) {
   m_bLayoutAtSmallestFont = 0;
   const int stackAxis = std::clamp(m_nStackedAxis, 0, kMaxAxes - 1);
   for (int attempt = 0; attempt < kSmallestFontLevel + 8; ++attempt) {
-    const int m = static_cast<int>(m_nImageWidth * 0.005f);
-    const float aspect = m_fPixelAspect > 0 ? m_fPixelAspect : 1.0f;
-    const int my = aspect > 1.0f ? static_cast<int>(aspect * m) : static_cast<int>(m / aspect);
-    m_rectGraphArea = CRect(m, my, m_nImageWidth - m, m_nImageHeight - my);
-    ComputeFontSizes(cx, cy);
-    LayoutTitles();
+    StartLayoutPass(static_cast<int>(m_nImageWidth * 0.005f), m_nImageWidth, m_nImageHeight, cx, cy);
     SetViewMethodFlags();
     const int stackMethod = m_nPlottingMethodInUse[stackAxis];
     if (PercentMethod(stackMethod)) {

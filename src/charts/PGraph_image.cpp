@@ -168,11 +168,7 @@ bool PGraph::LayoutImagePolar(int cx, int cy) {
   m_bPercentView = 0;
   const int W = m_nImageWidth;
   const int m = static_cast<int>(W * 0.005);
-  const float aspect = m_fPixelAspect > 0 ? m_fPixelAspect : 1.0f;
-  const int mv = aspect > 1.0f ? static_cast<int>(m * aspect) : static_cast<int>(m / aspect);
-  m_rectGraphArea = CRect(m, mv, W - m, m_nImageHeight - mv);
-  ComputeFontSizes(cx, cy);
-  LayoutTitles();
+  StartLayoutPass(m, W, m_nImageHeight, cx, cy);
 
   m_dXAxisViewMin = m_dXAxisRangeMin;
   m_dXAxisViewMax = m_dXAxisRangeMax;

@@ -796,8 +796,22 @@ class BaseGrph : public RBaseEnt {
   // and the layout computed (its answer when not 0); 0 to try again, from the smallest font
   // level on keeping the layout.
   int LayoutPass();
+  // The start of a layout pass: the plot area inset by margin m (across by m scaled with the
+  // pixel aspect) from a width by height image, then the font sizes and the titles' rooms.
+  void StartLayoutPass(int m, int width, int height, int cx, int cy);
   // The build between BeginImage and EndImage.
   BOOL BuildImage(int action, int cx, int cy);
+  // Ends a build however it leaves: the font level it began at back, the smallest-font layout
+  // and the re-entry guard cleared.
+  struct BuildRestore {
+    BaseGrph& g;
+    int level;
+    ~BuildRestore() {
+      g.m_nFontSizeInUse = level;
+      g.m_bLayoutAtSmallestFont = 0;
+      g.m_bBuildingImage = 0;
+    }
+  };
   // The frame of a chart type's own build: the re-entry guard, the forced reinitialization of
   // a changed object (reported with reinitText), the font level restored afterwards, and a
   // build cut short abandoned and answered FALSE.
@@ -806,15 +820,7 @@ class BaseGrph : public RBaseEnt {
     // A nested build would close the layers under the running one.
     if (m_bBuildingImage) return FALSE;
     m_bBuildingImage = 1;
-    struct Restore {
-      BaseGrph& g;
-      int level;
-      ~Restore() {
-        g.m_nFontSizeInUse = level;
-        g.m_bLayoutAtSmallestFont = 0;
-        g.m_bBuildingImage = 0;
-      }
-    } restore{*this, m_nFontSizeInUse};
+    const BuildRestore restore{*this, m_nFontSizeInUse};
     if (m_bDirty && m_nAutoRefresh) {
       EngineDebug(reinitText);
       Reinitialize();

@@ -582,12 +582,7 @@ BOOL BaseGrph::GetPromptText(CPoint* point, char* text) {
     } else {
       xv = logBack((lx - plot.left) / m_dTXAxisUnits + m_dTXAxisViewMin, m_bTXAxisViewLog);
     }
-    int i = 0;
-    for (int k = 0; k < ViewAxisCount(); ++k)
-      if (ly >= m_rectAxisArea[k].top && ly <= m_rectAxisArea[k].bottom) {
-        i = k;
-        break;
-      }
+    const int i = AxisBandAt(ly, 0);
     const int g = ViewAxisData(i);
     double yv = 0.0;
     const bool left = m_bYAxisInView[i] != 0;

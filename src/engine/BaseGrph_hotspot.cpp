@@ -120,12 +120,7 @@ void BaseGrph::ComputeGraphLocation(int x, int y) {
     v *= std::pow(10.0, m_nTXAxisScalePower);
   }
   gl.dX = v;
-  int i = 0;
-  for (int k = 0; k < ViewAxisCount(); ++k)
-    if (y >= m_rectAxisArea[k].top && y <= m_rectAxisArea[k].bottom) {
-      i = k;
-      break;
-    }
+  const int i = AxisBandAt(y, 0);
   const int c = ViewAxisData(i);
   gl.nAxis = c;
   const bool left = m_bYAxisInView[i] != 0;

@@ -130,12 +130,7 @@ int BaseGrph::LayoutImage(int cx, int cy) {
   // Each pass that does not fit raises the font level by one; from the smallest level on the
   // last layout is kept.
   for (int attempt = 0; attempt < kSmallestFontLevel + 8; ++attempt) {
-    const int m = static_cast<int>(0.005 * S);
-    const float aspect = m_fPixelAspect > 0 ? m_fPixelAspect : 1.0f;
-    const int mv = aspect > 1.0f ? static_cast<int>(m * aspect) : static_cast<int>(m / aspect);
-    m_rectGraphArea = CRect(m, mv, S - m, S - mv);
-    ComputeFontSizes(cx, cy);
-    LayoutTitles();
+    StartLayoutPass(static_cast<int>(0.005 * S), S, S, cx, cy);
     SetViewMethodFlags();
     const int r = LayoutPass();
     if (r != 0) return r;
@@ -154,6 +149,14 @@ int BaseGrph::LayoutPass() {
   return 0;
 }
 
+void BaseGrph::StartLayoutPass(int m, int width, int height, int cx, int cy) {
+  const float aspect = m_fPixelAspect > 0 ? m_fPixelAspect : 1.0f;
+  const int mv = aspect > 1.0f ? static_cast<int>(m * aspect) : static_cast<int>(m / aspect);
+  m_rectGraphArea = CRect(m, mv, width - m, height - mv);
+  ComputeFontSizes(cx, cy);
+  LayoutTitles();
+}
+
 BOOL BaseGrph::ResetImage(int action, int cx, int cy) {
   if (m_nObjectType != kObjectGraph && m_nObjectType != kObjectSGraph) return RBaseEnt::ResetImage(action, cx, cy);
   if (m_bBuildingImage) return FALSE;
@@ -167,16 +170,7 @@ BOOL BaseGrph::ResetImage(int action, int cx, int cy) {
     action = kResetTotal;
   }
   m_bBuildingImage = 1;
-  const int fontLevel = m_nFontSizeInUse;
-  struct Restore {
-    BaseGrph& g;
-    int level;
-    ~Restore() {
-      g.m_nFontSizeInUse = level;
-      g.m_bLayoutAtSmallestFont = 0;
-      g.m_bBuildingImage = 0;
-    }
-  } restore{*this, fontLevel};
+  const BuildRestore restore{*this, m_nFontSizeInUse};
   try {
     return BuildImage(action, cx, cy);
   } catch (...) {

@@ -63,10 +63,7 @@ BOOL BaseGrph::PartialResetImage(int first, int count) {
   }
   m_pPointsToGraph = m_pPartialPoints;
 
-  layer->SelectStockObject(BLACK_PEN);
-  layer->SelectStockObject(WHITE_BRUSH);
-  layer->SelectStockObject(SYSTEM_FONT);
-  m_hLayerMeta3 = layer->Close();
+  m_hLayerMeta3 = CloseRecording(layer);
   delete layer;
   m_pLayerDC3 = nullptr;
 

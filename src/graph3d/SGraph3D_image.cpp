@@ -193,10 +193,7 @@ BOOL SGraph3D::PartialResetImage(int first, int count) {
       m_bPlottingComparison = 0;
     }
     m_pRedrawPoints = nullptr;
-    m_pLayerDC3->SelectStockObject(BLACK_PEN);
-    m_pLayerDC3->SelectStockObject(WHITE_BRUSH);
-    m_pLayerDC3->SelectStockObject(SYSTEM_FONT);
-    m_hLayerMeta3 = m_pLayerDC3->Close();
+    m_hLayerMeta3 = CloseRecording(m_pLayerDC3);
     delete m_pLayerDC3;
     m_pLayerDC3 = nullptr;
     HGDIOBJ old = ::SelectObject(m_hMemoryDC, m_hMemoryBitmap);

@@ -288,22 +288,17 @@ BOOL SGraph3D::OnPopupCommand(UINT id) {
   if (id == kDataLabels) m_nIncludeDataLabelsInUse = m_nIncludeDataLabelsInUse ? 0 : 1;
   if (id == kAnimation) m_nAnimation = m_nAnimation ? 0 : 1;
 
-  if (!m_nCustomizeHostValues) {
-    m_nCustomPlottingMethod = m_nPlottingMethodInUse;
-    m_nCustomComparisonPlottingMethod = m_nComparisonPlottingMethodInUse;
-    m_nCustomIncludeDataLabels = m_nIncludeDataLabelsInUse;
-    m_nCustomGridLines = m_nGridLinesInUse;
-    m_nCustomShowAnnotations = m_nShowAnnotationsInUse;
-    m_nUseCustomSettings = 1;
-    m_nCustomSettingsSaved = 1;
-  } else {
-    m_nPlottingMethod = m_nPlottingMethodInUse;
-    m_nComparisonPlottingMethod = m_nComparisonPlottingMethodInUse;
-    m_nIncludeDataLabels = m_nIncludeDataLabelsInUse;
-    m_nGridLines = m_nGridLinesInUse;
-    m_nShowAnnotations = m_nShowAnnotationsInUse;
-    m_nUseCustomSettings = 0;
-  }
+  // The shown values are kept in the end user's column, or with the host's values customized
+  // in the host's own.
+  const bool host = m_nCustomizeHostValues != 0;
+  auto keep = [host](int& custom, int& hostValue, int inUse) { (host ? hostValue : custom) = inUse; };
+  keep(m_nCustomPlottingMethod, m_nPlottingMethod, m_nPlottingMethodInUse);
+  keep(m_nCustomComparisonPlottingMethod, m_nComparisonPlottingMethod, m_nComparisonPlottingMethodInUse);
+  keep(m_nCustomIncludeDataLabels, m_nIncludeDataLabels, m_nIncludeDataLabelsInUse);
+  keep(m_nCustomGridLines, m_nGridLines, m_nGridLinesInUse);
+  keep(m_nCustomShowAnnotations, m_nShowAnnotations, m_nShowAnnotationsInUse);
+  m_nUseCustomSettings = host ? 0 : 1;
+  if (!host) m_nCustomSettingsSaved = 1;
   FinishPopupCommand(ZUWN_POPUPCOMMAND);
   return TRUE;
 }

@@ -136,12 +136,9 @@ ZU_API int32_t ZUprintgraph(int32_t hObject, HDC hDC, int32_t nWidth, int32_t nH
     const zu::chartbase::SheetRect sheet = zu::chartbase::SheetGeometry(
         GetDeviceCaps(dc, HORZRES), GetDeviceCaps(dc, VERTRES), GetDeviceCaps(dc, LOGPIXELSX),
         GetDeviceCaps(dc, LOGPIXELSY), fullPage, nWidth, nHeight);
-    HRGN clip = CreateRectRgn(sheet.x, sheet.y, sheet.x + sheet.width, sheet.y + sheet.height);
-    SelectClipRgn(dc, clip);
-    if (clip) DeleteObject(clip);
+    zu::chartbase::ClipToSheet(dc, sheet);
     ZUresetimage(hObject, sheet.width, sheet.height);
-    SetViewportOrgEx(dc, sheet.x, sheet.y, nullptr);
-    SetViewportExtEx(dc, sheet.width, sheet.height, nullptr);
+    zu::chartbase::MapToSheet(dc, sheet);
     HMETAFILE meta = ZUgetmeta(hObject);
     if (!meta) {
       // No image to print: the job is abandoned rather than a blank page handed on as the chart.

@@ -102,6 +102,16 @@ constexpr long long kFar = 1 << 26;
 
 }  // namespace
 
+void SetCapAndJoin(cairo_t* cr, UINT penStyle) {
+  const UINT cap = penStyle & PS_ENDCAP_MASK, join = penStyle & PS_JOIN_MASK;
+  cairo_set_line_cap(cr, cap == PS_ENDCAP_SQUARE ? CAIRO_LINE_CAP_SQUARE
+                         : cap == PS_ENDCAP_FLAT ? CAIRO_LINE_CAP_BUTT
+                                                 : CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, join == PS_JOIN_BEVEL   ? CAIRO_LINE_JOIN_BEVEL
+                          : join == PS_JOIN_MITER ? CAIRO_LINE_JOIN_MITER
+                                                  : CAIRO_LINE_JOIN_ROUND);
+}
+
 bool ClipSegment(double& x0, double& y0, double& x1, double& y1, double lo, double hi) {
   double t0 = 0, t1 = 1, dx = x1 - x0, dy = y1 - y0;
   auto edge = [&](double p, double q) {
@@ -275,12 +285,7 @@ void StrokeWide(const RECT& bd, const std::vector<PointF>& pts, bool closed, dou
   UINT cap = penStyle & PS_ENDCAP_MASK;
   UINT join = penStyle & PS_JOIN_MASK;
   bool separate = join == PS_JOIN_ROUND && cap == PS_ENDCAP_ROUND;
-  cairo_set_line_cap(cr, cap == PS_ENDCAP_SQUARE ? CAIRO_LINE_CAP_SQUARE
-                         : cap == PS_ENDCAP_FLAT ? CAIRO_LINE_CAP_BUTT
-                                                 : CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_join(cr, join == PS_JOIN_BEVEL   ? CAIRO_LINE_JOIN_BEVEL
-                          : join == PS_JOIN_MITER ? CAIRO_LINE_JOIN_MITER
-                                                  : CAIRO_LINE_JOIN_ROUND);
+  SetCapAndJoin(cr, penStyle);
   double margin = width + 4;
   double lo = -margin, hiX = w + margin, hiY = h + margin;
   double hi = std::max(hiX, hiY);

@@ -52,6 +52,9 @@ struct LineStyle {
 // Dash pattern of one-pixel pens, in device pixels: on, off, on, off … (empty: solid).
 const std::vector<int>& DashPattern(int style);
 
+// The cairo line cap and join of a geometric pen's style bits (round where none is set).
+void SetCapAndJoin(cairo_t* cr, UINT penStyle);
+
 // Cosmetic (one device pixel) line from a to b, leaving out b's pixel.
 void CosmeticLine(Canvas& cv, POINT a, POINT b, LineStyle& ls);
 // Cosmetic lines through pts[0] ... pts[n - 1] (surface pixels) written straight onto a

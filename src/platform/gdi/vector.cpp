@@ -228,13 +228,7 @@ void VectorFigure(DC& dc, const std::vector<std::vector<PointF>>& fills, bool wi
       cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
       cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
     } else {
-      const UINT cap = pen.rawStyle & PS_ENDCAP_MASK, join = pen.rawStyle & PS_JOIN_MASK;
-      cairo_set_line_cap(cr, cap == PS_ENDCAP_SQUARE ? CAIRO_LINE_CAP_SQUARE
-                             : cap == PS_ENDCAP_FLAT ? CAIRO_LINE_CAP_BUTT
-                                                     : CAIRO_LINE_CAP_ROUND);
-      cairo_set_line_join(cr, join == PS_JOIN_BEVEL   ? CAIRO_LINE_JOIN_BEVEL
-                              : join == PS_JOIN_MITER ? CAIRO_LINE_JOIN_MITER
-                                                      : CAIRO_LINE_JOIN_ROUND);
+      SetCapAndJoin(cr, pen.rawStyle);
     }
     for (const VectorOutline& o : outlines) {
       if (o.pts->empty()) continue;
