@@ -43,6 +43,9 @@ struct XWin {
   RECT changed{};
   XIC ic = nullptr;
   Cursor cursor = None;  // the one defined on it
+  // The request number of our last move or resize: a ConfigureNotify the server made before
+  // it is the echo of an earlier request of ours, not a change from outside.
+  unsigned long configured = 0;
 };
 
 bool AddRect(RECT* into, bool* has, const RECT& r) {
@@ -138,6 +141,7 @@ class XDisplay final : public user::DisplayLink {
         s.height = h;
         cairo_xlib_surface_set_size(s.surface, w, h);
       }
+      s.configured = NextRequest(dpy_);
       XMoveResizeWindow(dpy_, s.xid, s.x, s.y, w, h);
       SizeHints(top, s);
     }
@@ -571,6 +575,9 @@ class XDisplay final : public user::DisplayLink {
                 RECT{e.xexpose.x, e.xexpose.y, e.xexpose.x + e.xexpose.width, e.xexpose.y + e.xexpose.height});
         break;
       case ConfigureNotify: {
+        // Applying an echo of an older request would undo the newer one (a person's drag of
+        // a border sends many).
+        if (static_cast<long>(e.xconfigure.serial - s.configured) < 0) break;
         int w = e.xconfigure.width, h = e.xconfigure.height;
         if (!e.xconfigure.send_event && !e.xconfigure.override_redirect) {
           s.x = e.xconfigure.x;
