@@ -79,23 +79,18 @@ LRESULT TestProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
   return DefWindowProc(h, msg, wp, lp);
 }
 
-class XDisplayTest : public ::testing::Test {
+class XDisplayTest : public zutest::XSuite {
  protected:
   static void SetUpTestSuite() {
-    server_ = zutest::StartSuiteServer();
-    if (!server_ || server_->display().empty()) return;
+    if (!StartServer()) return;
     WNDCLASS wc{};
     wc.lpfnWndProc = TestProc;
     wc.lpszClassName = "ZuDisplayTest";
     wc.style = CS_DBLCLKS;
     RegisterClass(&wc);
   }
-  static void TearDownTestSuite() {
-    delete server_;
-    server_ = nullptr;
-  }
   void SetUp() override {
-    if (!server_ || server_->display().empty()) GTEST_SKIP() << "Xvfb is not installed or did not start";
+    if (!Running()) GTEST_SKIP() << "Xvfb is not installed or did not start";
     if (HostDisplayKind() != HOST_DISPLAY_X11) GTEST_SKIP() << "the X display went away in an earlier case";
     g_log.clear();
   }
@@ -122,10 +117,8 @@ class XDisplayTest : public ::testing::Test {
     EXPECT_EQ(zutest::Run({"import", "-window", id, path}), 0);
     return path;
   }
-  static zutest::XServer* server_;
   std::vector<HWND> made_;
 };
-zutest::XServer* XDisplayTest::server_ = nullptr;
 
 TEST_F(XDisplayTest, TheScreenIsTheXScreenAndLayoutsKeepTheirResolution) {
   EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1280);

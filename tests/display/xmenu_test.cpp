@@ -78,22 +78,17 @@ void Hook(HWND modal, UINT kind, void*) {
   g_plan.xdo = zutest::Spawn({"sh", "-c", script});
 }
 
-class XMenu : public ::testing::Test {
+class XMenu : public zutest::XSuite {
  protected:
   static void SetUpTestSuite() {
-    server_ = zutest::StartSuiteServer();
-    if (!server_ || server_->display().empty()) return;
+    if (!StartServer()) return;
     WNDCLASS wc{};
     wc.lpfnWndProc = HostProc;
     wc.lpszClassName = "ZuMenuHost";
     RegisterClass(&wc);
   }
-  static void TearDownTestSuite() {
-    delete server_;
-    server_ = nullptr;
-  }
   void SetUp() override {
-    if (!server_ || server_->display().empty()) GTEST_SKIP() << "Xvfb is not installed or did not start";
+    if (!Running()) GTEST_SKIP() << "Xvfb is not installed or did not start";
     if (!zutest::HaveProgram("xdotool")) GTEST_SKIP() << "xdotool is not installed";
     ASSERT_EQ(HostDisplayKind(), HOST_DISPLAY_X11);
     g_commands.clear();
@@ -145,11 +140,9 @@ class XMenu : public ::testing::Test {
     }
     return n;
   }
-  static zutest::XServer* server_;
   HWND host_ = 0;
   int popups_ = 0;
 };
-zutest::XServer* XMenu::server_ = nullptr;
 
 // The items of a menu that open submenus.
 std::vector<int> SubmenuItems(HMENU menu) {

@@ -70,23 +70,18 @@ LRESULT PersonProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
   return DefWindowProc(h, msg, wp, lp);
 }
 
-class XPerson : public ::testing::Test {
+class XPerson : public zutest::XSuite {
  protected:
   static void SetUpTestSuite() {
-    server_ = zutest::StartSuiteServer();
-    if (!server_ || server_->display().empty()) return;
+    if (!StartServer()) return;
     WNDCLASS wc{};
     wc.lpfnWndProc = PersonProc;
     wc.lpszClassName = "ZuPersonTest";
     wc.hCursor = LoadCursor(0, IDC_CROSS);
     RegisterClass(&wc);
   }
-  static void TearDownTestSuite() {
-    delete server_;
-    server_ = nullptr;
-  }
   void SetUp() override {
-    if (!server_ || server_->display().empty()) GTEST_SKIP() << "Xvfb is not installed or did not start";
+    if (!Running()) GTEST_SKIP() << "Xvfb is not installed or did not start";
     if (!zutest::HaveProgram("xdotool")) GTEST_SKIP() << "xdotool is not installed";
     ASSERT_EQ(HostDisplayKind(), HOST_DISPLAY_X11);
     dpy_ = XOpenDisplay(nullptr);
@@ -137,11 +132,9 @@ class XPerson : public ::testing::Test {
   }
 
  protected:
-  static zutest::XServer* server_;
   ::Display* dpy_ = nullptr;
   std::vector<HWND> made_;
 };
-zutest::XServer* XPerson::server_ = nullptr;
 
 TEST_F(XPerson, OurCaptionTakesThePressAndADragOnItMovesTheWindow) {
   HWND top = Top(WS_OVERLAPPED | WS_CAPTION, 100, 100, 300, 200);

@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -97,5 +99,22 @@ inline XServer* StartSuiteServer() {
   }
   return server;
 }
+
+// A suite of cases on its own server: started before the first case, stopped after the last.
+class XSuite : public ::testing::Test {
+ protected:
+  // Starts the suite's server; false when there is none to draw on.
+  static bool StartServer() {
+    server_ = StartSuiteServer();
+    return Running();
+  }
+  static void TearDownTestSuite() {
+    delete server_;
+    server_ = nullptr;
+  }
+  static bool Running() { return server_ && !server_->display().empty(); }
+
+  static inline XServer* server_ = nullptr;
+};
 
 }  // namespace zutest
