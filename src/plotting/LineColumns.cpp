@@ -1,11 +1,14 @@
 #include "plotting/LineColumns.h"
 
+#include <atomic>
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
 #endif
 
 #include "plotting/plotmath.h"
@@ -65,179 +68,552 @@ long long ColumnEnd(const XToLogical& x, long long j, long long n) {
 
 namespace {
 
-// One block's points: their positions and flags, the count with a position, and the first
-// lowest and highest among those (each as a value and the first block index holding it).
-struct BlockSum {
-  int count = 0;
-  int lowest = INT_MAX, highest = INT_MIN;
-  size_t lowAt = 0, highAt = 0;
+#if defined(__x86_64__) || defined(__i386__)
+#define ZU_COLUMN_AVX2 1
+#endif
+
+std::atomic<ColumnLanes> gLanes{ColumnLanes::Widest};
+
+bool UseAvx2() {
+#if defined(ZU_COLUMN_AVX2)
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has && gLanes.load(std::memory_order_relaxed) == ColumnLanes::Widest;
+#else
+  return false;
+#endif
+}
+
+bool UseSse2() {
+#if defined(__SSE2__)
+  return gLanes.load(std::memory_order_relaxed) != ColumnLanes::Scalar;
+#else
+  return false;
+#endif
+}
+
+// A point's logical y; v is not NaN.
+inline int Position(const YToLogical& map, float v) {
+  return ClampSelect(map.bottom - (static_cast<double>(v) - map.yMin) * map.yScale, map.lo, map.hi);
+}
+
+inline bool Drawn(float v, float nullF) { return v != nullF && std::fabs(v) <= FLT_MAX; }
+
+inline unsigned Distance(int a, int b) {
+  // Differences of positions within ±2e9 fit unsigned.
+  return a > b ? static_cast<unsigned>(a) - static_cast<unsigned>(b) : static_cast<unsigned>(b) - static_cast<unsigned>(a);
+}
+
+// Floats as integers in the order of their values (-0 just below +0), and back.
+inline int32_t OrderKey(float f) {
+  int32_t b;
+  std::memcpy(&b, &f, sizeof b);
+  return b >= 0 ? b : b ^ 0x7FFFFFFF;
+}
+inline float FromOrderKey(int32_t k) {
+  const int32_t b = k >= 0 ? k : k ^ 0x7FFFFFFF;
+  float f;
+  std::memcpy(&f, &b, sizeof f);
+  return f;
+}
+
+// The drawn values of a block: how many, the smallest and the largest.
+struct FloatStats {
+  size_t count = 0;
+  float low = INFINITY, high = -INFINITY;
 };
 
-// The point-by-point form of the block step (and its tail).
-void SumPoints(const float* y, size_t from, size_t m, const YToLogical& map, float nullF, int* ys, int* valid,
-               BlockSum& b) {
+void StatsOfPoints(const float* y, size_t from, size_t m, float nullF, FloatStats& st) {
   for (size_t k = from; k < m; ++k) {
     const float v = y[k];
-    const int ok = (v != nullF) & (std::fabs(v) <= FLT_MAX);
-    // A point left out is placed at 0 so that no NaN reaches the conversion.
-    const float w = ok ? v : 0.0f;
-    const int p = ClampSelect(map.bottom - (static_cast<double>(w) - map.yMin) * map.yScale, map.lo, map.hi);
-    ys[k] = p;
-    valid[k] = ok;
-    b.count += ok;
-    if (ok && p < b.lowest) {
-      b.lowest = p;
-      b.lowAt = k;
-    }
-    if (ok && p > b.highest) {
-      b.highest = p;
-      b.highAt = k;
-    }
+    if (!Drawn(v, nullF)) continue;
+    ++st.count;
+    st.low = v < st.low ? v : st.low;
+    st.high = v > st.high ? v : st.high;
   }
+}
+
+// The first drawn point from `from` on at or above t (above) or at or below it; m if none.
+size_t FirstBeyondByPoints(const float* y, size_t from, size_t m, float t, bool above, float nullF) {
+  for (size_t k = from; k < m; ++k) {
+    const float v = y[k];
+    if ((above ? v >= t : v <= t) && Drawn(v, nullF)) return k;
+  }
+  return m;
+}
+
+// The largest |y[k] - y[k - 1]| of finite values.
+float MaxStepByPoints(const float* y, size_t from, size_t m, float best) {
+  for (size_t k = from < 1 ? 1 : from; k < m; ++k) {
+    const float d = std::fabs(y[k] - y[k - 1]);
+    best = d > best ? d : best;
+  }
+  return best;
 }
 
 #if defined(__SSE2__)
-inline __m128i Select(__m128i mask, __m128i a, __m128i b) {
-  return _mm_or_si128(_mm_and_si128(mask, a), _mm_andnot_si128(mask, b));
+// Four points at a time, in two chains of lanes; the scalar steps finish the block.
+FloatStats StatsSse2(const float* y, size_t m, float nullF) {
+  const __m128 nul = _mm_set1_ps(nullF), absMask = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF));
+  const __m128 fmax = _mm_set1_ps(FLT_MAX), inf = _mm_set1_ps(INFINITY), ninf = _mm_set1_ps(-INFINITY);
+  __m128 low0 = inf, low1 = inf, high0 = ninf, high1 = ninf;
+  __m128i count = _mm_setzero_si128();
+  auto add = [&](__m128 v, __m128& low, __m128& high) {
+    const __m128 ok = _mm_and_ps(_mm_cmpneq_ps(v, nul), _mm_cmple_ps(_mm_and_ps(v, absMask), fmax));
+    low = _mm_min_ps(low, _mm_or_ps(_mm_and_ps(ok, v), _mm_andnot_ps(ok, inf)));
+    high = _mm_max_ps(high, _mm_or_ps(_mm_and_ps(ok, v), _mm_andnot_ps(ok, ninf)));
+    count = _mm_sub_epi32(count, _mm_castps_si128(ok));
+  };
+  size_t k = 0;
+  for (; k + 8 <= m; k += 8) {
+    add(_mm_loadu_ps(y + k), low0, high0);
+    add(_mm_loadu_ps(y + k + 4), low1, high1);
+  }
+  alignas(16) float lows[4], highs[4];
+  alignas(16) int counts[4];
+  _mm_store_ps(lows, _mm_min_ps(low0, low1));
+  _mm_store_ps(highs, _mm_max_ps(high0, high1));
+  _mm_store_si128(reinterpret_cast<__m128i*>(counts), count);
+  FloatStats st;
+  for (int l = 0; l < 4; ++l) {
+    st.count += static_cast<size_t>(counts[l]);
+    st.low = lows[l] < st.low ? lows[l] : st.low;
+    st.high = highs[l] > st.high ? highs[l] : st.high;
+  }
+  StatsOfPoints(y, k, m, nullF, st);
+  return st;
 }
 
-// Four points at a time; each lane keeps its own first lowest and highest, and the lanes
-// are joined at the end, the earliest index winning between equal values.
-void SumBlock(const float* y, size_t m, const YToLogical& map, float nullF, int* ys, int* valid, BlockSum& b) {
-  const __m128 nul = _mm_set1_ps(nullF);
-  const __m128 absMask = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF));
-  const __m128 fmax = _mm_set1_ps(FLT_MAX);
-  const __m128d bottom = _mm_set1_pd(map.bottom), yMin = _mm_set1_pd(map.yMin), yScale = _mm_set1_pd(map.yScale);
-  const __m128 lo = _mm_set1_ps(map.lo), hi = _mm_set1_ps(map.hi);
-  const __m128 lim = _mm_set1_ps(kIntLimit), negLim = _mm_set1_ps(-kIntLimit);
-  const __m128i one = _mm_set1_epi32(1), four = _mm_set1_epi32(4);
-  const __m128i intMax = _mm_set1_epi32(INT_MAX), intMin = _mm_set1_epi32(INT_MIN);
-  __m128i low = intMax, high = intMin, lowAt = _mm_setzero_si128(), highAt = _mm_setzero_si128();
-  __m128i at = _mm_setr_epi32(0, 1, 2, 3), count = _mm_setzero_si128();
-  size_t k = 0;
+size_t FirstBeyondSse2(const float* y, size_t from, size_t m, float t, bool above, float nullF) {
+  const __m128 nul = _mm_set1_ps(nullF), absMask = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF));
+  const __m128 fmax = _mm_set1_ps(FLT_MAX), tt = _mm_set1_ps(t);
+  size_t k = from;
   for (; k + 4 <= m; k += 4) {
     const __m128 v = _mm_loadu_ps(y + k);
-    const __m128 okf = _mm_and_ps(_mm_cmpneq_ps(v, nul), _mm_cmple_ps(_mm_and_ps(v, absMask), fmax));
-    const __m128 w = _mm_and_ps(v, okf);
-    const __m128d d0 = _mm_sub_pd(bottom, _mm_mul_pd(_mm_sub_pd(_mm_cvtps_pd(w), yMin), yScale));
-    const __m128d d1 = _mm_sub_pd(bottom, _mm_mul_pd(_mm_sub_pd(_mm_cvtps_pd(_mm_movehl_ps(w, w)), yMin), yScale));
-    __m128 f = _mm_movelh_ps(_mm_cvtpd_ps(d0), _mm_cvtpd_ps(d1));
-    // The selects of ClampSelect; at equal values either operand is the same number.
-    f = _mm_min_ps(_mm_max_ps(f, lo), hi);
-    f = _mm_min_ps(_mm_max_ps(f, negLim), lim);
-    const __m128i p = _mm_cvttps_epi32(f);
-    const __m128i ok = _mm_castps_si128(okf);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(ys + k), p);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(valid + k), _mm_and_si128(ok, one));
-    count = _mm_sub_epi32(count, ok);
-    const __m128i lower = _mm_and_si128(ok, _mm_cmplt_epi32(p, low));
-    low = Select(lower, p, low);
-    lowAt = Select(lower, at, lowAt);
-    const __m128i higher = _mm_and_si128(ok, _mm_cmpgt_epi32(p, high));
-    high = Select(higher, p, high);
-    highAt = Select(higher, at, highAt);
-    at = _mm_add_epi32(at, four);
+    const __m128 ok = _mm_and_ps(_mm_cmpneq_ps(v, nul), _mm_cmple_ps(_mm_and_ps(v, absMask), fmax));
+    const int hit = _mm_movemask_ps(_mm_and_ps(ok, above ? _mm_cmpge_ps(v, tt) : _mm_cmple_ps(v, tt)));
+    if (hit) return k + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(hit)));
   }
-  alignas(16) int lanes[4][4];
-  _mm_store_si128(reinterpret_cast<__m128i*>(lanes[0]), low);
-  _mm_store_si128(reinterpret_cast<__m128i*>(lanes[1]), lowAt);
-  _mm_store_si128(reinterpret_cast<__m128i*>(lanes[2]), high);
-  _mm_store_si128(reinterpret_cast<__m128i*>(lanes[3]), highAt);
-  alignas(16) int counts[4];
-  _mm_store_si128(reinterpret_cast<__m128i*>(counts), count);
-  for (int l = 0; l < 4; ++l) {
-    b.count += counts[l];
-    const size_t la = static_cast<size_t>(lanes[1][l]), ha = static_cast<size_t>(lanes[3][l]);
-    // A lane that never saw a point keeps the sentinel, which no point beats.
-    if (lanes[0][l] < b.lowest || (lanes[0][l] == b.lowest && lanes[0][l] != INT_MAX && la < b.lowAt)) {
-      b.lowest = lanes[0][l];
-      b.lowAt = la;
-    }
-    if (lanes[2][l] > b.highest || (lanes[2][l] == b.highest && lanes[2][l] != INT_MIN && ha < b.highAt)) {
-      b.highest = lanes[2][l];
-      b.highAt = ha;
-    }
-  }
-  BlockSum tail;
-  SumPoints(y, k, m, map, nullF, ys, valid, tail);
-  b.count += tail.count;
-  if (tail.count > 0 && (tail.lowest < b.lowest || b.count == tail.count)) {
-    b.lowest = tail.lowest;
-    b.lowAt = tail.lowAt;
-  }
-  if (tail.count > 0 && (tail.highest > b.highest || b.count == tail.count)) {
-    b.highest = tail.highest;
-    b.highAt = tail.highAt;
-  }
+  return FirstBeyondByPoints(y, k, m, t, above, nullF);
 }
-#else
-void SumBlock(const float* y, size_t m, const YToLogical& map, float nullF, int* ys, int* valid, BlockSum& b) {
-  SumPoints(y, 0, m, map, nullF, ys, valid, b);
+
+float MaxStepSse2(const float* y, size_t m) {
+  const __m128 absMask = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF));
+  __m128 best = _mm_setzero_ps();
+  size_t k = 1;
+  for (; k + 4 <= m; k += 4)
+    best = _mm_max_ps(best, _mm_and_ps(_mm_sub_ps(_mm_loadu_ps(y + k), _mm_loadu_ps(y + k - 1)), absMask));
+  alignas(16) float lanes[4];
+  _mm_store_ps(lanes, best);
+  float b = 0.0f;
+  for (float l : lanes) b = l > b ? l : b;
+  return MaxStepByPoints(y, k, m, b);
 }
 #endif
 
+#if defined(ZU_COLUMN_AVX2)
+// The same eight points at a time, on processors that have the lanes.
+__attribute__((target("avx2"))) FloatStats StatsAvx2(const float* y, size_t m, float nullF) {
+  const __m256 nul = _mm256_set1_ps(nullF), absMask = _mm256_castsi256_ps(_mm256_set1_epi32(0x7FFFFFFF));
+  const __m256 fmax = _mm256_set1_ps(FLT_MAX), inf = _mm256_set1_ps(INFINITY), ninf = _mm256_set1_ps(-INFINITY);
+  __m256 low0 = inf, low1 = inf, high0 = ninf, high1 = ninf;
+  __m256i count = _mm256_setzero_si256();
+  auto add = [&](__m256 v, __m256& low, __m256& high) __attribute__((target("avx2"))) {
+    const __m256 ok = _mm256_and_ps(_mm256_cmp_ps(v, nul, _CMP_NEQ_UQ),
+                                    _mm256_cmp_ps(_mm256_and_ps(v, absMask), fmax, _CMP_LE_OQ));
+    low = _mm256_min_ps(low, _mm256_blendv_ps(inf, v, ok));
+    high = _mm256_max_ps(high, _mm256_blendv_ps(ninf, v, ok));
+    count = _mm256_sub_epi32(count, _mm256_castps_si256(ok));
+  };
+  size_t k = 0;
+  for (; k + 16 <= m; k += 16) {
+    add(_mm256_loadu_ps(y + k), low0, high0);
+    add(_mm256_loadu_ps(y + k + 8), low1, high1);
+  }
+  alignas(32) float lows[8], highs[8];
+  alignas(32) int counts[8];
+  _mm256_store_ps(lows, _mm256_min_ps(low0, low1));
+  _mm256_store_ps(highs, _mm256_max_ps(high0, high1));
+  _mm256_store_si256(reinterpret_cast<__m256i*>(counts), count);
+  FloatStats st;
+  for (int l = 0; l < 8; ++l) {
+    st.count += static_cast<size_t>(counts[l]);
+    st.low = lows[l] < st.low ? lows[l] : st.low;
+    st.high = highs[l] > st.high ? highs[l] : st.high;
+  }
+  StatsOfPoints(y, k, m, nullF, st);
+  return st;
+}
+
+__attribute__((target("avx2"))) size_t FirstBeyondAvx2(const float* y, size_t from, size_t m, float t, bool above,
+                                                        float nullF) {
+  const __m256 nul = _mm256_set1_ps(nullF), absMask = _mm256_castsi256_ps(_mm256_set1_epi32(0x7FFFFFFF));
+  const __m256 fmax = _mm256_set1_ps(FLT_MAX), tt = _mm256_set1_ps(t);
+  size_t k = from;
+  for (; k + 8 <= m; k += 8) {
+    const __m256 v = _mm256_loadu_ps(y + k);
+    const __m256 ok = _mm256_and_ps(_mm256_cmp_ps(v, nul, _CMP_NEQ_UQ),
+                                    _mm256_cmp_ps(_mm256_and_ps(v, absMask), fmax, _CMP_LE_OQ));
+    const __m256 beyond = above ? _mm256_cmp_ps(v, tt, _CMP_GE_OQ) : _mm256_cmp_ps(v, tt, _CMP_LE_OQ);
+    const int hit = _mm256_movemask_ps(_mm256_and_ps(ok, beyond));
+    if (hit) return k + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(hit)));
+  }
+  return FirstBeyondByPoints(y, k, m, t, above, nullF);
+}
+
+__attribute__((target("avx2"))) float MaxStepAvx2(const float* y, size_t m) {
+  const __m256 absMask = _mm256_castsi256_ps(_mm256_set1_epi32(0x7FFFFFFF));
+  __m256 best = _mm256_setzero_ps();
+  size_t k = 1;
+  for (; k + 8 <= m; k += 8)
+    best = _mm256_max_ps(best,
+                         _mm256_and_ps(_mm256_sub_ps(_mm256_loadu_ps(y + k), _mm256_loadu_ps(y + k - 1)), absMask));
+  alignas(32) float lanes[8];
+  _mm256_store_ps(lanes, best);
+  float b = 0.0f;
+  for (float l : lanes) b = l > b ? l : b;
+  return MaxStepByPoints(y, k, m, b);
+}
+// A short block's positions worked out in full, eight at a time: shorter than this, the
+// searches the float compares need cost more than the positions.
+constexpr size_t kShortBlock = 256;
+constexpr int kNoPosition = INT_MIN;  // no position is clamped that far
+
+// Each point's position, or kNoPosition for a point left out, into ys; answers the drawn
+// count and the lowest and highest position.
+__attribute__((target("avx2"))) size_t PositionsAvx2(const float* y, size_t m, const YToLogical& map, float nullF,
+                                                      int* ys, int& lowest, int& highest) {
+  const __m256 nul = _mm256_set1_ps(nullF), absMask = _mm256_castsi256_ps(_mm256_set1_epi32(0x7FFFFFFF));
+  const __m256 fmax = _mm256_set1_ps(FLT_MAX);
+  const __m256d bottom = _mm256_set1_pd(map.bottom), yMin = _mm256_set1_pd(map.yMin),
+                yScale = _mm256_set1_pd(map.yScale);
+  const __m256 lo = _mm256_set1_ps(map.lo), hi = _mm256_set1_ps(map.hi);
+  const __m256 lim = _mm256_set1_ps(kIntLimit), negLim = _mm256_set1_ps(-kIntLimit);
+  const __m256i none = _mm256_set1_epi32(kNoPosition), intMax = _mm256_set1_epi32(INT_MAX);
+  __m256i low = intMax, high = none, count = _mm256_setzero_si256();
+  size_t k = 0;
+  for (; k + 8 <= m; k += 8) {
+    const __m256 v = _mm256_loadu_ps(y + k);
+    const __m256 okf = _mm256_and_ps(_mm256_cmp_ps(v, nul, _CMP_NEQ_UQ),
+                                     _mm256_cmp_ps(_mm256_and_ps(v, absMask), fmax, _CMP_LE_OQ));
+    // A point left out is placed at 0 so that no NaN reaches the conversion.
+    const __m256 w = _mm256_and_ps(v, okf);
+    const __m256d d0 =
+        _mm256_sub_pd(bottom, _mm256_mul_pd(_mm256_sub_pd(_mm256_cvtps_pd(_mm256_castps256_ps128(w)), yMin), yScale));
+    const __m256d d1 =
+        _mm256_sub_pd(bottom, _mm256_mul_pd(_mm256_sub_pd(_mm256_cvtps_pd(_mm256_extractf128_ps(w, 1)), yMin), yScale));
+    __m256 f = _mm256_set_m128(_mm256_cvtpd_ps(d1), _mm256_cvtpd_ps(d0));
+    // ClampSelect's selects; at equal values either operand is the same number.
+    f = _mm256_min_ps(_mm256_max_ps(f, lo), hi);
+    f = _mm256_min_ps(_mm256_max_ps(f, negLim), lim);
+    const __m256i ok = _mm256_castps_si256(okf);
+    const __m256i p = _mm256_cvttps_epi32(f);
+    low = _mm256_min_epi32(low, _mm256_blendv_epi8(intMax, p, ok));
+    const __m256i kept = _mm256_blendv_epi8(none, p, ok);
+    high = _mm256_max_epi32(high, kept);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(ys + k), kept);
+    count = _mm256_sub_epi32(count, ok);
+  }
+  alignas(32) int lows[8], highs[8], counts[8];
+  _mm256_store_si256(reinterpret_cast<__m256i*>(lows), low);
+  _mm256_store_si256(reinterpret_cast<__m256i*>(highs), high);
+  _mm256_store_si256(reinterpret_cast<__m256i*>(counts), count);
+  size_t drawn = 0;
+  lowest = INT_MAX;
+  highest = kNoPosition;
+  for (int l = 0; l < 8; ++l) {
+    drawn += static_cast<size_t>(counts[l]);
+    lowest = lows[l] < lowest ? lows[l] : lowest;
+    highest = highs[l] > highest ? highs[l] : highest;
+  }
+  for (; k < m; ++k) {
+    if (!Drawn(y[k], nullF)) {
+      ys[k] = kNoPosition;
+      continue;
+    }
+    const int p = Position(map, y[k]);
+    ys[k] = p;
+    ++drawn;
+    lowest = p < lowest ? p : lowest;
+    highest = p > highest ? p : highest;
+  }
+  return drawn;
+}
+
+// The largest distance between neighbouring positions.
+__attribute__((target("avx2"))) unsigned MaxJumpAvx2(const int* ys, size_t m) {
+  __m256i best = _mm256_setzero_si256();
+  size_t k = 1;
+  for (; k + 8 <= m; k += 8) {
+    const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ys + k));
+    const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ys + k - 1));
+    // The difference of the larger and the smaller, exact as unsigned.
+    best = _mm256_max_epu32(best, _mm256_sub_epi32(_mm256_max_epi32(a, b), _mm256_min_epi32(a, b)));
+  }
+  alignas(32) unsigned lanes[8];
+  _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), best);
+  unsigned jump = 0;
+  for (unsigned l : lanes) jump = l > jump ? l : jump;
+  for (; k < m; ++k) {
+    const unsigned d = Distance(ys[k], ys[k - 1]);
+    jump = d > jump ? d : jump;
+  }
+  return jump;
+}
+
+// The first index from `from` on holding position p.
+__attribute__((target("avx2"))) size_t FirstOfAvx2(const int* ys, size_t from, size_t m, int p) {
+  const __m256i pp = _mm256_set1_epi32(p);
+  size_t k = from;
+  for (; k + 8 <= m; k += 8) {
+    const int hit = _mm256_movemask_ps(
+        _mm256_castsi256_ps(_mm256_cmpeq_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(ys + k)), pp)));
+    if (hit) return k + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(hit)));
+  }
+  while (k < m && ys[k] != p) ++k;
+  return k;
+}
+
+// A short block with every position worked out.
+__attribute__((target("avx2"))) void AddShortBlockAvx2(const float* y, size_t m, long long j0, const YToLogical& map,
+                                                       float nullF, ColumnSummary& sum,
+                                                       std::optional<double> jumpLimit) {
+  int ys[kShortBlock];
+  int lowest, highest;
+  const size_t drawn = PositionsAvx2(y, m, map, nullF, ys, lowest, highest);
+  if (drawn == 0) {
+    sum.leftOut = true;
+    return;
+  }
+  size_t first = 0, last = m - 1;
+  if (drawn != m) {
+    sum.leftOut = true;
+    while (ys[first] == kNoPosition) ++first;
+    while (ys[last] == kNoPosition) --last;
+  }
+  if (jumpLimit && !sum.leftOut) {
+    if (sum.points > 0 && Distance(ys[0], sum.lastY) > *jumpLimit) sum.longJump = true;
+    if (MaxJumpAvx2(ys, m) > *jumpLimit) sum.longJump = true;
+  }
+  if (sum.points == 0) {
+    sum.firstJ = j0 + static_cast<long long>(first);
+    sum.firstY = ys[first];
+  }
+  if (sum.points == 0 || lowest < sum.minY) {
+    sum.minY = lowest;
+    sum.minJ = j0 + static_cast<long long>(FirstOfAvx2(ys, first, m, lowest));
+  }
+  if (sum.points == 0 || highest > sum.maxY) {
+    sum.maxY = highest;
+    sum.maxJ = j0 + static_cast<long long>(FirstOfAvx2(ys, first, m, highest));
+  }
+  sum.points += static_cast<long long>(drawn);
+  sum.lastJ = j0 + static_cast<long long>(last);
+  sum.lastY = ys[last];
+}
+#endif
+
+FloatStats StatsOf(const float* y, size_t m, float nullF) {
+#if defined(ZU_COLUMN_AVX2)
+  if (UseAvx2()) return StatsAvx2(y, m, nullF);
+#endif
+#if defined(__SSE2__)
+  if (UseSse2()) return StatsSse2(y, m, nullF);
+#endif
+  FloatStats st;
+  StatsOfPoints(y, 0, m, nullF, st);
+  return st;
+}
+
+size_t FirstBeyond(const float* y, size_t from, size_t m, float t, bool above, float nullF) {
+#if defined(ZU_COLUMN_AVX2)
+  if (UseAvx2()) return FirstBeyondAvx2(y, from, m, t, above, nullF);
+#endif
+#if defined(__SSE2__)
+  if (UseSse2()) return FirstBeyondSse2(y, from, m, t, above, nullF);
+#endif
+  return FirstBeyondByPoints(y, from, m, t, above, nullF);
+}
+
+float MaxStep(const float* y, size_t m) {
+#if defined(ZU_COLUMN_AVX2)
+  if (UseAvx2()) return MaxStepAvx2(y, m);
+#endif
+#if defined(__SSE2__)
+  if (UseSse2()) return MaxStepSse2(y, m);
+#endif
+  return MaxStepByPoints(y, 1, m, 0.0f);
+}
+
+// The last value at the position target on the way from `in` (at target) to `out` (not at
+// it), by the order of floats: positions are monotone in y, so the values at target form one
+// run from `in` on. guess is a value near the run's end: the value there and its two
+// neighbours are tried first (at once), then the search gallops and halves.
+float LastAtPosition(const YToLogical& map, int target, float in, float out, double guess) {
+  long long a = OrderKey(in), b = OrderKey(out);
+  const long long dir = b > a ? 1 : -1;
+  auto at = [&](long long key) { return Position(map, FromOrderKey(static_cast<int32_t>(key))) == target; };
+  long long g = std::fabs(guess) <= FLT_MAX ? OrderKey(static_cast<float>(guess)) : a;
+  if ((g - a) * dir <= 0) g = a + dir;
+  if ((b - g) * dir <= 0) g = b - dir;
+  // g lies strictly between a and b here unless they are neighbours.
+  if ((b - a) * dir <= 1) return in;
+  const bool before = at(g - dir), here = at(g), after = (g + dir - b) * dir < 0 && at(g + dir);
+  if (before && !here) return FromOrderKey(static_cast<int32_t>(g - dir));
+  if (here && !after) return FromOrderKey(static_cast<int32_t>(g));
+  if (here) {
+    a = g + dir;
+    for (long long step = 1; (b - (a + dir * step)) * dir > 0; step *= 2) {
+      if (!at(a + dir * step)) {
+        b = a + dir * step;
+        break;
+      }
+      a += dir * step;
+    }
+  } else {
+    b = g - dir;
+    for (long long step = 1; (b - dir * step - a) * dir > 0; step *= 2) {
+      if (at(b - dir * step)) {
+        a = b - dir * step;
+        break;
+      }
+      b -= dir * step;
+    }
+  }
+  while ((b - a) * dir > 1) {
+    const long long mid = a + (b - a) / 2;
+    if (at(mid))
+      a = mid;
+    else
+      b = mid;
+  }
+  return FromOrderKey(static_cast<int32_t>(a));
+}
+
+// The u = bottom - (y - yMin) · yScale at which the run of position p ends toward the next
+// higher or lower position: truncation puts p at u in [p, p + 1) for p > 0, (p - 1, p] for
+// p < 0 and (-1, 1) for 0, and rounding to float moves each end by half a step of floats.
+double Midpoint(float e, int toward) {
+  return 0.5 * (static_cast<double>(e) + FromOrderKey(OrderKey(e) + toward));
+}
+double EdgeAbove(int p) {
+  return p >= 0 ? Midpoint(static_cast<float>(p) + 1.0f, -1) : Midpoint(static_cast<float>(p), 1);
+}
+double EdgeBelow(int p) { return p > 0 ? Midpoint(static_cast<float>(p), -1) : Midpoint(static_cast<float>(p) - 1.0f, 1); }
+
+// Whether two neighbours of a block whose points are all drawn lie farther apart than limit.
+// |p(a) - p(b)| stays below |a - b| · |yScale| + 1 (truncation) plus the rounding of both to
+// float, at most 2^-23 of the largest magnitude the map reaches; only where that bound passes
+// the limit are the neighbours' positions worked out.
+bool LongJumpWithin(const float* y, size_t m, const YToLogical& map, double limit, const FloatStats& st) {
+  const double scale = std::fabs(map.yScale) * (1.0 + 0x1p-20);
+  const double reach = std::fabs(map.bottom) + std::fmax(std::fabs(st.low - map.yMin), std::fabs(st.high - map.yMin)) *
+                                                   std::fabs(map.yScale);
+  const double slack = 1.0 + reach * 0x1p-20;
+  if (!(MaxStep(y, m) * scale + slack > limit)) return false;
+  for (size_t k = 1; k < m; ++k) {
+    if (std::fabs(y[k] - y[k - 1]) * scale + slack > limit &&
+        Distance(Position(map, y[k]), Position(map, y[k - 1])) > limit)
+      return true;
+  }
+  return false;
+}
+
+// The point-by-point form of the block step.
+void AddPoints(const float* y, size_t m, long long j0, const YToLogical& map, float nullF, ColumnSummary& sum,
+               std::optional<double> jumpLimit) {
+  for (size_t k = 0; k < m; ++k) {
+    const float v = y[k];
+    if (!Drawn(v, nullF)) {
+      sum.leftOut = true;
+      continue;
+    }
+    const int p = Position(map, v);
+    const long long j = j0 + static_cast<long long>(k);
+    if (sum.points == 0) {
+      sum.firstJ = sum.minJ = sum.maxJ = j;
+      sum.firstY = sum.minY = sum.maxY = p;
+    } else {
+      if (jumpLimit && !sum.leftOut && Distance(p, sum.lastY) > *jumpLimit) sum.longJump = true;
+      if (p < sum.minY) sum.minY = p, sum.minJ = j;
+      if (p > sum.maxY) sum.maxY = p, sum.maxJ = j;
+    }
+    sum.lastJ = j;
+    sum.lastY = p;
+    ++sum.points;
+  }
+}
+
+// A block by its float values: their count and extremes in one pass, the positions of the
+// extremes, and the first point at each extreme position found by a compare of floats.
+void AddBlock(const float* y, size_t m, long long j0, const YToLogical& map, float nullF, ColumnSummary& sum,
+              std::optional<double> jumpLimit) {
+  const FloatStats st = StatsOf(y, m, nullF);
+  if (st.count == 0) {
+    sum.leftOut = true;
+    return;
+  }
+  size_t first = 0, last = m - 1;
+  if (st.count != m) {
+    sum.leftOut = true;
+    while (!Drawn(y[first], nullF)) ++first;
+    while (!Drawn(y[last], nullF)) --last;
+  }
+  // The position falls as y grows for a positive scale, rises for a negative one.
+  const bool rising = map.yScale < 0.0;
+  const float lowV = rising ? st.low : st.high, highV = rising ? st.high : st.low;
+  const int minY = Position(map, lowV), maxY = Position(map, highV);
+  // The value the map puts at u, from its inverse.
+  const double inverse = 1.0 / map.yScale;
+  auto firstAt = [&](int target, float in, float out, double edge) {
+    if (minY == maxY) return first;
+    const float t = LastAtPosition(map, target, in, out, map.yMin + (map.bottom - edge) * inverse);
+    return FirstBeyond(y, first, m, t, in > out, nullF);
+  };
+  const int firstY = Position(map, y[first]);
+  if (jumpLimit && !sum.leftOut) {
+    if (sum.points > 0 && Distance(firstY, sum.lastY) > *jumpLimit) sum.longJump = true;
+    if (!sum.longJump && LongJumpWithin(y, m, map, *jumpLimit, st)) sum.longJump = true;
+  }
+  if (sum.points == 0) {
+    sum.firstJ = j0 + static_cast<long long>(first);
+    sum.firstY = firstY;
+  }
+  if (sum.points == 0 || minY < sum.minY) {
+    sum.minY = minY;
+    sum.minJ = j0 + static_cast<long long>(firstAt(minY, lowV, highV, EdgeAbove(minY)));
+  }
+  if (sum.points == 0 || maxY > sum.maxY) {
+    sum.maxY = maxY;
+    sum.maxJ = j0 + static_cast<long long>(firstAt(maxY, highV, lowV, EdgeBelow(maxY)));
+  }
+  sum.points += static_cast<long long>(st.count);
+  sum.lastJ = j0 + static_cast<long long>(last);
+  sum.lastY = Position(map, y[last]);
+}
+
 }  // namespace
 
-void AddToColumn(const float* y, size_t m, long long j0, const YToLogical& map, int* ys, int* valid,
-                 ColumnSummary& sum, bool jumps, bool pointwise) {
+void SetColumnLanes(ColumnLanes lanes) { gLanes.store(lanes, std::memory_order_relaxed); }
+
+void AddToColumn(const float* y, size_t m, long long j0, const YToLogical& map, ColumnSummary& sum,
+                 std::optional<double> jumpLimit, bool pointwise) {
   if (m == 0) return;
   // The marker as a float: a double no float equals becomes NaN, which no value equals either.
   const float nullF = static_cast<double>(static_cast<float>(map.nullY)) == map.nullY
                           ? static_cast<float>(map.nullY)
                           : std::nanf("");
-  BlockSum b;
   // A few points are quicker one by one than through the lanes.
-  if (pointwise || m < 8)
-    SumPoints(y, 0, m, map, nullF, ys, valid, b);
-  else
-    SumBlock(y, m, map, nullF, ys, valid, b);
-  if (b.count == 0) {
-    sum.leftOut = true;
+  if (pointwise || m < 8) {
+    AddPoints(y, m, j0, map, nullF, sum, jumpLimit);
     return;
   }
-  size_t first = 0, last = m - 1;
-  if (static_cast<size_t>(b.count) != m) {
-    sum.leftOut = true;
-    while (!valid[first]) ++first;
-    while (!valid[last]) --last;
+#if defined(ZU_COLUMN_AVX2)
+  if (m < kShortBlock && UseAvx2()) {
+    AddShortBlockAvx2(y, m, j0, map, nullF, sum, jumpLimit);
+    return;
   }
-  // Differences of positions within ±2e9 fit unsigned.
-  auto distance = [](int a, int b) {
-    return a > b ? static_cast<unsigned>(a) - static_cast<unsigned>(b) : static_cast<unsigned>(b) - static_cast<unsigned>(a);
-  };
-  unsigned jump = 0;
-  if (jumps && !sum.leftOut) {
-    for (size_t k = 1; k < m; ++k) {
-      const unsigned d = distance(ys[k], ys[k - 1]);
-      jump = d > jump ? d : jump;
-    }
-  }
-  if (sum.points == 0) {
-    sum.firstJ = j0 + static_cast<long long>(first);
-    sum.firstY = ys[first];
-    sum.minY = b.lowest;
-    sum.minJ = j0 + static_cast<long long>(b.lowAt);
-    sum.maxY = b.highest;
-    sum.maxJ = j0 + static_cast<long long>(b.highAt);
-    sum.maxJump = jump;
-  } else {
-    if (jumps && !sum.leftOut) {
-      const unsigned d = distance(ys[0], sum.lastY);
-      sum.maxJump = d > sum.maxJump ? d : sum.maxJump;
-      sum.maxJump = jump > sum.maxJump ? jump : sum.maxJump;
-    }
-    if (b.lowest < sum.minY) {
-      sum.minY = b.lowest;
-      sum.minJ = j0 + static_cast<long long>(b.lowAt);
-    }
-    if (b.highest > sum.maxY) {
-      sum.maxY = b.highest;
-      sum.maxJ = j0 + static_cast<long long>(b.highAt);
-    }
-  }
-  sum.points += b.count;
-  sum.lastJ = j0 + static_cast<long long>(last);
-  sum.lastY = ys[last];
+#endif
+  AddBlock(y, m, j0, map, nullF, sum, jumpLimit);
 }
 
 }  // namespace zu::plot

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 
 namespace zu::plot {
 
@@ -41,18 +42,21 @@ struct ColumnSummary {
   int firstY = 0, lastY = 0;
   int minY = 0, maxY = 0;
   long long minJ = 0, maxJ = 0;  // the first point at the lowest and the highest y
-  // The largest |Δy| between neighbours, valid only when no point of the column was left out
-  // (and jumps were asked for).
-  unsigned maxJump = 0;
+  // Whether two neighbours lie farther apart in y than the jump limit; valid only when no
+  // point of the column was left out (and a limit was given).
+  bool longJump = false;
   bool leftOut = false;
 };
 
 // Adds the points j0 … j0 + m - 1 with Y values y[0 … m - 1] to the column sum (which may
-// already hold earlier points of the same column). ys receives each point's logical y (m
-// entries; entries of points left out are unspecified), valid each point's 1 or 0. jumps
-// sums up maxJump too; pointwise takes the points one by one (the form the block step is
-// tested against).
-void AddToColumn(const float* y, size_t m, long long j0, const YToLogical& map, int* ys, int* valid,
-                 ColumnSummary& sum, bool jumps = true, bool pointwise = false);
+// already hold earlier points of the same column). With a jumpLimit (not negative), longJump
+// is looked for too; pointwise takes the points one by one (the form the block step is tested against).
+void AddToColumn(const float* y, size_t m, long long j0, const YToLogical& map, ColumnSummary& sum,
+                 std::optional<double> jumpLimit = std::nullopt, bool pointwise = false);
+
+// The widest lanes the block step may use: the widest the processor has, unless a test asks
+// for narrower ones.
+enum class ColumnLanes { Widest, Sse2, Scalar };
+void SetColumnLanes(ColumnLanes lanes);
 
 }  // namespace zu::plot

@@ -1,6 +1,7 @@
 // Lines, steps and sticks of one graphed axis.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "platform/afx/dc.h"
@@ -138,18 +139,18 @@ DirectLine DirectLineOf(const BaseGrph& g, int s, long long n, const SubsetAxes&
 }
 
 // Calls onColumn(x, summary) for each column of the line with a drawn point, in order, until
-// it answers false; answers whether every column was taken.
+// it answers false; answers whether every column was taken. With a jumpLimit the summaries
+// tell whether neighbours jump farther.
 template <class OnColumn>
-bool ForEachColumn(const DirectLine& d, bool jumps, OnColumn&& onColumn) {
+bool ForEachColumn(const DirectLine& d, std::optional<double> jumpLimit, OnColumn&& onColumn) {
   constexpr size_t kBlock = 2048;
   std::vector<float> buf(d.data.row ? 0 : kBlock);
-  std::vector<int> ys(kBlock), valid(kBlock);
   for (long long j = 1; j <= d.n;) {
     const long long end = ColumnEnd(d.x, j, d.n);
     ColumnSummary sum;
     for (long long b = j; b <= end; b += static_cast<long long>(kBlock)) {
       const size_t m = static_cast<size_t>(std::min<long long>(static_cast<long long>(kBlock), end - b + 1));
-      AddToColumn(d.data.Block(b, m, buf.data()), m, b, d.y, ys.data(), valid.data(), sum, jumps);
+      AddToColumn(d.data.Block(b, m, buf.data()), m, b, d.y, sum, jumpLimit);
     }
     if (sum.points > 0 && !onColumn(d.x.At(j), sum)) return false;
     j = end + 1;
@@ -177,12 +178,12 @@ bool ShortStyledLine(const BaseGrph& g, const PenSpec& pen, const DirectLine& d)
   if (!pointwise) {
     // Neighbours within a column differ by the column's largest jump; a column with points
     // left out is not summed up that far, and the line is then looked at point by point.
-    const bool all = ForEachColumn(d, true, [&](int x, const ColumnSummary& c) {
+    const bool all = ForEachColumn(d, maxY, [&](int x, const ColumnSummary& c) {
       if (c.leftOut) {
         pointwise = true;
         return false;
       }
-      if (c.maxJump > maxY) return false;
+      if (c.longJump) return false;
       if (started && (std::llabs(x - lastX) > maxX || std::llabs(c.firstY - lastY) > maxY)) return false;
       lastX = x;
       lastY = c.lastY;
@@ -238,7 +239,7 @@ void DrawDenseByColumns(LineSink& sink, const DirectLine& d, bool step) {
     const int maxAt = highAtEntry ? 0 : static_cast<int>(1 + held.maxJ - held.firstJ);
     sink.AddColumn(pendingX, pendingEntry, minY, minAt, maxY, maxAt, held.lastY);
   };
-  ForEachColumn(d, false, [&](int x, const ColumnSummary& c) {
+  ForEachColumn(d, std::nullopt, [&](int x, const ColumnSummary& c) {
     if (pending) flushHeld();
     // A step enters the new column at the previous height, then moves to the point.
     pendingEntry = started && step ? lastY : c.firstY;

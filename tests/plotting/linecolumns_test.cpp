@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cmath>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -16,21 +17,27 @@ using zu::plot::YToLogical;
 
 namespace {
 
-ColumnSummary Sum(const std::vector<float>& y, const YToLogical& map, bool pointwise, size_t block = 0) {
+ColumnSummary Sum(const std::vector<float>& y, const YToLogical& map, bool pointwise, size_t block = 0,
+                  std::optional<double> jumpLimit = std::nullopt) {
   ColumnSummary s;
-  std::vector<int> ys(y.size() + 1), valid(y.size() + 1);
   if (block == 0) block = y.size();
   for (size_t b = 0; b < y.size(); b += block) {
     const size_t m = std::min(block, y.size() - b);
-    zu::plot::AddToColumn(y.data() + b, m, static_cast<long long>(b) + 1, map, ys.data(), valid.data(), s, true,
-                          pointwise);
+    zu::plot::AddToColumn(y.data() + b, m, static_cast<long long>(b) + 1, map, s, jumpLimit, pointwise);
   }
   return s;
 }
 
-// The summary straight from ClampCoord, point by point (the reference for both forms).
-ColumnSummary Reference(const std::vector<float>& y, const YToLogical& map) {
+// The summary straight from ClampCoord, point by point (the reference for both forms), with
+// the largest jump between neighbours.
+struct Expected {
   ColumnSummary s;
+  unsigned maxJump = 0;
+};
+
+Expected Reference(const std::vector<float>& y, const YToLogical& map) {
+  Expected e;
+  ColumnSummary& s = e.s;
   int last = 0;
   bool any = false;
   for (size_t k = 0; k < y.size(); ++k) {
@@ -47,7 +54,7 @@ ColumnSummary Reference(const std::vector<float>& y, const YToLogical& map) {
       s.minJ = s.maxJ = j;
     } else {
       const long long d = std::llabs(static_cast<long long>(p) - last);
-      s.maxJump = d > s.maxJump ? static_cast<unsigned>(d) : s.maxJump;
+      e.maxJump = d > e.maxJump ? static_cast<unsigned>(d) : e.maxJump;
     }
     if (p < s.minY) s.minY = p, s.minJ = j;
     if (p > s.maxY) s.maxY = p, s.maxJ = j;
@@ -56,10 +63,15 @@ ColumnSummary Reference(const std::vector<float>& y, const YToLogical& map) {
     ++s.points;
     any = true;
   }
-  return s;
+  return e;
 }
 
-void ExpectSame(const ColumnSummary& a, const ColumnSummary& b, const std::string& what) {
+// The summary of y in blocks of block points (or one by one) against the reference, the
+// long jumps asked for at limits just below, at and above the largest jump.
+void ExpectSame(const std::vector<float>& y, const YToLogical& map, bool pointwise, size_t block,
+                const Expected& e, const std::string& what) {
+  const ColumnSummary a = Sum(y, map, pointwise, block);
+  const ColumnSummary& b = e.s;
   EXPECT_EQ(a.points, b.points) << what;
   EXPECT_EQ(a.leftOut, b.leftOut) << what;
   if (a.points == 0 || b.points == 0) return;
@@ -71,8 +83,37 @@ void ExpectSame(const ColumnSummary& a, const ColumnSummary& b, const std::strin
   EXPECT_EQ(a.minJ, b.minJ) << what;
   EXPECT_EQ(a.maxY, b.maxY) << what;
   EXPECT_EQ(a.maxJ, b.maxJ) << what;
-  if (!a.leftOut) EXPECT_EQ(a.maxJump, b.maxJump) << what;
+  if (b.leftOut) return;
+  const double jump = e.maxJump;
+  for (double limit : {jump - 1.0, jump - 0.5, jump, jump + 0.5}) {
+    if (limit < 0.0) continue;
+    EXPECT_EQ(Sum(y, map, pointwise, block, limit).longJump, jump > limit) << what << ", jump limit " << limit;
+  }
 }
+
+// The float nearest v on the way to `toward` whose position differs from v's, found by
+// halving between values (NaN if toward has v's position): the values either side of it are
+// the ones a search for the end of a run of positions must tell apart.
+float NextPosition(const YToLogical& map, float v, float toward) {
+  auto at = [&](float f) { return zu::plot::ClampCoord(map.bottom - (f - map.yMin) * map.yScale, map.lo, map.hi); };
+  const int p = at(v);
+  if (at(toward) == p) return NAN;
+  float near = v, far = toward;
+  while (std::nextafter(near, far) != far) {
+    float mid = 0.5f * near + 0.5f * far;
+    if (mid == near || mid == far) mid = std::nextafter(near, far);
+    (at(mid) == p ? near : far) = mid;
+  }
+  return far;
+}
+
+// Every width of lanes the block step has.
+constexpr zu::plot::ColumnLanes kLanes[] = {zu::plot::ColumnLanes::Widest, zu::plot::ColumnLanes::Sse2,
+                                            zu::plot::ColumnLanes::Scalar};
+
+struct LanesReset {
+  ~LanesReset() { zu::plot::SetColumnLanes(zu::plot::ColumnLanes::Widest); }
+};
 
 }  // namespace
 
@@ -120,14 +161,18 @@ TEST(LineColumns, BlockSumsAnswerAsPointsOneByOne) {
       {"eleven points: lanes and tail", {5, 4, 3, 9, 9, 1, 1, 9, 0, 0, 7}, plain},
       {"ties across lanes keep the first", {2, 2, 2, 2, 8, 8, 1, 1, 8, 1, 2, 8}, plain},
   };
+  LanesReset reset;
   for (const Case& c : cases) {
-    const ColumnSummary ref = Reference(c.y, c.map);
-    ExpectSame(Sum(c.y, c.map, false), ref, std::string(c.what) + ", blocks");
-    ExpectSame(Sum(c.y, c.map, true), ref, std::string(c.what) + ", points");
+    const Expected ref = Reference(c.y, c.map);
+    for (zu::plot::ColumnLanes lanes : kLanes) {
+      zu::plot::SetColumnLanes(lanes);
+      ExpectSame(c.y, c.map, false, 0, ref, std::string(c.what) + ", blocks");
+    }
+    ExpectSame(c.y, c.map, true, 0, ref, std::string(c.what) + ", points");
   }
   // Empty input changes nothing.
   ColumnSummary s;
-  zu::plot::AddToColumn(nullptr, 0, 1, plain, nullptr, nullptr, s);
+  zu::plot::AddToColumn(nullptr, 0, 1, plain, s);
   EXPECT_EQ(s.points, 0);
   EXPECT_FALSE(s.leftOut);
 }
@@ -144,9 +189,75 @@ TEST(LineColumns, SeededWalksInBlocksOfAnySize) {
       const unsigned r = rng() % 100;
       e = r < 3 ? -1.0f : r < 5 ? NAN : r < 7 ? 900.0f : (v += step(rng));
     }
-    const ColumnSummary ref = Reference(y, map);
+    const Expected ref = Reference(y, map);
     for (size_t block : {size_t{1}, size_t{3}, size_t{4}, size_t{9}, size_t{64}, y.size()})
-      ExpectSame(Sum(y, map, false, block), ref, "round " + std::to_string(round) + " block " + std::to_string(block));
+      ExpectSame(y, map, false, block, ref, "round " + std::to_string(round) + " block " + std::to_string(block));
+  }
+}
+
+// Columns of every length built from the values that matter at the edges (equal values at
+// the extremes, markers as a float and as a double no float equals, infinities, NaN, values
+// far beyond the clamp, points left out first and last, columns left out whole) under maps
+// that rise, fall, stand still, clamp and round coarsely, in blocks of every size the
+// callers give, with every width of lanes.
+TEST(LineColumns, EdgeCasesInBlocksAndLanesAnswerAsTheReference) {
+  const YToLogical maps[] = {
+      {4500.0, -50.0, 7.3, 600.0f, 4400.0f, -99.0},         // clamped at both ends
+      {500.0, 3.0, -10.0, -1e4f, 1.5e4f, 0.1},              // falling scale; 0.1 no float equals
+      {4500.0, 0.0, 0.0, -1e4f, 1.5e4f, -99.0},             // no scale: one position
+      {1.0e6, 0.0, 0.37, -1e7f, 1e7f, -99.0},               // positions far out, floats coarse
+      {0.0, 0.0, 1e12, -2.5e9f, 2.5e9f, -99.0},             // saturates within int
+      {4500.0, 1.0, 0.001, -1e4f, 1.5e4f, -99.0},           // many values to a position
+      {-20.0, 0.0, -0.75, -1e4f, 1.5e4f, -99.0},            // positions about 0 and below
+  };
+  std::mt19937 rng(2027);
+  std::normal_distribution<float> step(0.0f, 2.0f);
+  LanesReset reset;
+  int round = 0;
+  for (const YToLogical& map : maps) {
+    const float marker = static_cast<float>(map.nullY);
+    for (int r = 0; r < 60; ++r, ++round) {
+      const size_t sizes[] = {1, 2, 7, 8, 9, 31, 255, 256, 257, 700, 2100};
+      const size_t n = r < 22 ? sizes[r % 11] : rng() % 3000 + 1;
+      std::vector<float> y(n);
+      float v = 0.0f;
+      const unsigned odd = r % 3 == 0 ? 0 : rng() % 20;  // percent of edge values
+      const bool plateaus = r % 4 == 1;
+      for (float& e : y) {
+        v += step(rng);
+        e = plateaus ? std::round(v / 4.0f) * 4.0f : v;
+        if (rng() % 100 < odd) {
+          const float edges[] = {marker, NAN, INFINITY, -INFINITY, 1e30f, -1e30f, 3e38f, 0.0f, -0.0f};
+          e = edges[rng() % 9];
+        }
+      }
+      if (r % 4 == 3) {
+        // Values at the ends of the extreme positions' runs, and their neighbours just inside.
+        float lo = INFINITY, hi = -INFINITY;
+        for (float e : y) {
+          if (std::isfinite(e) && e != marker) lo = std::min(lo, e), hi = std::max(hi, e);
+        }
+        for (float past : {NextPosition(map, lo, hi), NextPosition(map, hi, lo)}) {
+          if (!std::isfinite(past)) continue;
+          const float inside = std::nextafter(past, past > lo + (hi - lo) / 2 ? hi : lo);
+          for (int c = 0; c < 6; ++c) y[rng() % n] = c % 2 ? past : inside;
+        }
+      }
+      if (r % 5 == 2) y.front() = marker;
+      if (r % 5 == 3) y.back() = NAN;
+      if (r % 17 == 4) std::fill(y.begin(), y.end(), marker);
+      const Expected ref = Reference(y, map);
+      for (zu::plot::ColumnLanes lanes : kLanes) {
+        zu::plot::SetColumnLanes(lanes);
+        for (size_t block : {size_t{7}, size_t{255}, size_t{2048}}) {
+          ExpectSame(y, map, false, block, ref,
+                     "round " + std::to_string(round) + " block " + std::to_string(block) + " lanes " +
+                         std::to_string(static_cast<int>(lanes)));
+        }
+      }
+      ExpectSame(y, map, true, 2048, ref, "round " + std::to_string(round) + " points");
+      if (HasFailure()) return;
+    }
   }
 }
 
