@@ -158,11 +158,25 @@ bool ForEachColumn(const DirectLine& d, std::optional<double> jumpLimit, OnColum
   return true;
 }
 
+// A line's columns as they were summed up, kept so that the line is summed once when it is
+// both looked at and drawn; complete only when every column was taken.
+struct SummedColumns {
+  struct Column {
+    int x;
+    ColumnSummary sum;
+  };
+  std::vector<Column> columns;
+  bool complete = false;
+  // More columns than this are summed again rather than kept.
+  static constexpr size_t kMost = size_t{1} << 16;
+};
+
 // A one-pixel styled pen starts its pattern again at each line it draws, so a segment no
 // longer than the first dash leaves the pixels a solid pen leaves. When the recording is
 // played once onto a bitmap of a known size (a bitmap export) and every segment of the line
-// is that short at that size, the line is drawn with a solid pen and can be thinned.
-bool ShortStyledLine(const BaseGrph& g, const PenSpec& pen, const DirectLine& d) {
+// is that short at that size, the line is drawn with a solid pen and can be thinned. The
+// columns summed on the way go to summed.
+bool ShortStyledLine(const BaseGrph& g, const PenSpec& pen, const DirectLine& d, SummedColumns& summed) {
   if (!g.m_bToMetafile || g.m_nExportRasterWidth <= 0 || g.m_nExportRasterHeight <= 0) return false;
   if (LineSink::GetTestMode() == LineSink::TestMode::Direct) return false;
   const int dash = FirstDash(pen.style);
@@ -178,11 +192,14 @@ bool ShortStyledLine(const BaseGrph& g, const PenSpec& pen, const DirectLine& d)
   if (!pointwise) {
     // Neighbours within a column differ by the column's largest jump; a column with points
     // left out is not summed up that far, and the line is then looked at point by point.
+    bool keep = true;
     const bool all = ForEachColumn(d, maxY, [&](int x, const ColumnSummary& c) {
       if (c.leftOut) {
         pointwise = true;
         return false;
       }
+      keep = keep && summed.columns.size() < SummedColumns::kMost;
+      if (keep) summed.columns.push_back({x, c});
       if (c.longJump) return false;
       if (started && (std::llabs(x - lastX) > maxX || std::llabs(c.firstY - lastY) > maxY)) return false;
       lastX = x;
@@ -190,6 +207,7 @@ bool ShortStyledLine(const BaseGrph& g, const PenSpec& pen, const DirectLine& d)
       started = true;
       return true;
     });
+    summed.complete = all && keep && !pointwise;
     if (!pointwise) return all;
     started = false;
   }
@@ -225,9 +243,9 @@ void LastColumnVertices(const DirectLine& d, const ColumnSummary& c, int entryY,
   }
 }
 
-// A dense line summed up column by column: each column goes to the sink as its first,
-// lowest, highest and last y, the last column whole.
-void DrawDenseByColumns(LineSink& sink, const DirectLine& d, bool step) {
+// A dense line summed up column by column (or its columns as summed before): each column
+// goes to the sink as its first, lowest, highest and last y, the last column whole.
+void DrawDenseByColumns(LineSink& sink, const DirectLine& d, bool step, const SummedColumns& summed) {
   bool started = false, pending = false;
   int lastY = 0, pendingX = 0, pendingEntry = 0;
   ColumnSummary held;
@@ -239,7 +257,7 @@ void DrawDenseByColumns(LineSink& sink, const DirectLine& d, bool step) {
     const int maxAt = highAtEntry ? 0 : static_cast<int>(1 + held.maxJ - held.firstJ);
     sink.AddColumn(pendingX, pendingEntry, minY, minAt, maxY, maxAt, held.lastY);
   };
-  ForEachColumn(d, std::nullopt, [&](int x, const ColumnSummary& c) {
+  auto onColumn = [&](int x, const ColumnSummary& c) {
     if (pending) flushHeld();
     // A step enters the new column at the previous height, then moves to the point.
     pendingEntry = started && step ? lastY : c.firstY;
@@ -249,7 +267,12 @@ void DrawDenseByColumns(LineSink& sink, const DirectLine& d, bool step) {
     started = true;
     lastY = c.lastY;
     return true;
-  });
+  };
+  if (summed.complete) {
+    for (const SummedColumns::Column& c : summed.columns) onColumn(c.x, c.sum);
+  } else {
+    ForEachColumn(d, std::nullopt, onColumn);
+  }
   if (!pending) return;
   std::vector<int> col;
   LastColumnVertices(d, held, pendingEntry, step, col);
@@ -539,8 +562,9 @@ void DrawSubsetLine(BaseGrph& g, const LineCall& c, GdiCache& cache, HotSpots& h
                       !hot.On() && !g.m_nDoubleYData && rules.geometry == Geometry::Cartesian && !rules.dayWindow &&
                       !ax.xLog;
   const DirectLine line = direct ? DirectLineOf(g, s, n, ax, rules) : DirectLine{};
+  SummedColumns summed;
   if (!dense && direct && pass == 0 && c.mode == 0 && !g.m_nMarkDataPointsInUse && !c.pointColours &&
-      ShortStyledLine(g, LineTypePen(g, lineType), line)) {
+      ShortStyledLine(g, LineTypePen(g, lineType), line, summed)) {
     // Every segment lies within the first dash of the style: the pixels are a solid pen's.
     linePen.Reset(::CreatePen(PS_SOLID, LineTypePen(g, lineType).width, colour));
     state.Pen(linePen.get());
@@ -549,7 +573,7 @@ void DrawSubsetLine(BaseGrph& g, const LineCall& c, GdiCache& cache, HotSpots& h
   LineSink sink(dc, dense);
   if (dense && direct) {
     if (sink.TakesColumns() && line.ByBlocks())
-      DrawDenseByColumns(sink, line, c.step);
+      DrawDenseByColumns(sink, line, c.step, summed);
     else
       DrawDenseByPoints(sink, line, c.step);
     sink.Flush();
