@@ -66,6 +66,37 @@ long long ColumnEnd(const XToLogical& x, long long j, long long n) {
   return in;
 }
 
+ColumnWalk::ColumnWalk(const XToLogical& x, long long n)
+    : x_(x),
+      n_(n),
+      foretold_(x.xScale > 0.0 && std::isfinite(x.xScale) && std::isfinite(x.x0)),
+      inverse_(1.0 / x.xScale) {}
+
+bool ColumnWalk::Next(long long& first, long long& last, int& at) {
+  if (j_ > n_) return false;
+  first = j_;
+  at = known_ ? nextAt_ : x_.At(j_);
+  known_ = false;
+  if (foretold_) {
+    // As ColumnEnd foretells it; a guess the two points about it do not confirm is searched.
+    const double ahead = std::floor((at + 1 - (x_.x0 + static_cast<double>(j_) * x_.xScale)) * inverse_);
+    if (ahead >= 0.0 && ahead < static_cast<double>(n_ - j_)) {
+      const long long guess = j_ + static_cast<long long>(ahead);
+      const int past = x_.At(guess + 1);
+      if (past != at && x_.At(guess) == at) {
+        last = guess;
+        nextAt_ = past;
+        known_ = true;
+        j_ = guess + 1;
+        return true;
+      }
+    }
+  }
+  last = ColumnEnd(x_, j_, n_);
+  j_ = last + 1;
+  return true;
+}
+
 namespace {
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -279,7 +310,7 @@ constexpr size_t kShortBlock = 256;
 constexpr int kNoPosition = INT_MIN;  // no position is clamped that far
 
 // Each point's position, or kNoPosition for a point left out, into ys; answers the drawn
-// count and the lowest and highest position.
+// count and the lowest and highest position. m is at least 8.
 __attribute__((target("avx2"))) size_t PositionsAvx2(const float* y, size_t m, const YToLogical& map, float nullF,
                                                       int* ys, int& lowest, int& highest) {
   const __m256 nul = _mm256_set1_ps(nullF), absMask = _mm256_castsi256_ps(_mm256_set1_epi32(0x7FFFFFFF));
@@ -290,9 +321,9 @@ __attribute__((target("avx2"))) size_t PositionsAvx2(const float* y, size_t m, c
   const __m256 lim = _mm256_set1_ps(kIntLimit), negLim = _mm256_set1_ps(-kIntLimit);
   const __m256i none = _mm256_set1_epi32(kNoPosition), intMax = _mm256_set1_epi32(INT_MAX);
   __m256i low = intMax, high = none, count = _mm256_setzero_si256();
-  size_t k = 0;
-  for (; k + 8 <= m; k += 8) {
-    const __m256 v = _mm256_loadu_ps(y + k);
+  // Points k … k + 7; only the lanes in `fresh` are counted (the others were seen before).
+  auto add = [&](size_t from, __m256i fresh) __attribute__((target("avx2"))) {
+    const __m256 v = _mm256_loadu_ps(y + from);
     const __m256 okf = _mm256_and_ps(_mm256_cmp_ps(v, nul, _CMP_NEQ_UQ),
                                      _mm256_cmp_ps(_mm256_and_ps(v, absMask), fmax, _CMP_LE_OQ));
     // A point left out is placed at 0 so that no NaN reaches the conversion.
@@ -310,8 +341,16 @@ __attribute__((target("avx2"))) size_t PositionsAvx2(const float* y, size_t m, c
     low = _mm256_min_epi32(low, _mm256_blendv_epi8(intMax, p, ok));
     const __m256i kept = _mm256_blendv_epi8(none, p, ok);
     high = _mm256_max_epi32(high, kept);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(ys + k), kept);
-    count = _mm256_sub_epi32(count, ok);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(ys + from), kept);
+    count = _mm256_sub_epi32(count, _mm256_and_si256(ok, fresh));
+  };
+  const __m256i all = _mm256_set1_epi32(-1);
+  size_t k = 0;
+  for (; k + 8 <= m; k += 8) add(k, all);
+  // The rest as the last eight points, the lanes seen already left out of the count.
+  if (k < m) {
+    const int seen = static_cast<int>(8 - (m - k));
+    add(m - 8, _mm256_cmpgt_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(seen - 1)));
   }
   alignas(32) int lows[8], highs[8], counts[8];
   _mm256_store_si256(reinterpret_cast<__m256i*>(lows), low);
@@ -324,17 +363,6 @@ __attribute__((target("avx2"))) size_t PositionsAvx2(const float* y, size_t m, c
     drawn += static_cast<size_t>(counts[l]);
     lowest = lows[l] < lowest ? lows[l] : lowest;
     highest = highs[l] > highest ? highs[l] : highest;
-  }
-  for (; k < m; ++k) {
-    if (!Drawn(y[k], nullF)) {
-      ys[k] = kNoPosition;
-      continue;
-    }
-    const int p = Position(map, y[k]);
-    ys[k] = p;
-    ++drawn;
-    lowest = p < lowest ? p : lowest;
-    highest = p > highest ? p : highest;
   }
   return drawn;
 }

@@ -35,6 +35,24 @@ struct XToLogical {
 // so the column is found by doubling steps and halving.
 long long ColumnEnd(const XToLogical& x, long long j, long long n);
 
+// The columns of points 1 … n in order, each ending where ColumnEnd says; the x of the point
+// past a foretold end is carried into the next column.
+class ColumnWalk {
+ public:
+  ColumnWalk(const XToLogical& x, long long n);
+  // The next column's first and last point and its logical x; false when none is left.
+  bool Next(long long& first, long long& last, int& at);
+
+ private:
+  XToLogical x_;
+  long long n_;
+  long long j_ = 1;
+  int nextAt_ = 0;
+  bool known_ = false;
+  bool foretold_;  // whether the scale foretells where columns end
+  double inverse_;
+};
+
 // One column's points with a position, in order of j.
 struct ColumnSummary {
   long long points = 0;  // points with a position; the others are left out

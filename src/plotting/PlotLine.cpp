@@ -145,15 +145,16 @@ template <class OnColumn>
 bool ForEachColumn(const DirectLine& d, std::optional<double> jumpLimit, OnColumn&& onColumn) {
   constexpr size_t kBlock = 2048;
   std::vector<float> buf(d.data.row ? 0 : kBlock);
-  for (long long j = 1; j <= d.n;) {
-    const long long end = ColumnEnd(d.x, j, d.n);
+  ColumnWalk walk(d.x, d.n);
+  long long j, end;
+  int x;
+  while (walk.Next(j, end, x)) {
     ColumnSummary sum;
     for (long long b = j; b <= end; b += static_cast<long long>(kBlock)) {
       const size_t m = static_cast<size_t>(std::min<long long>(static_cast<long long>(kBlock), end - b + 1));
       AddToColumn(d.data.Block(b, m, buf.data()), m, b, d.y, sum, jumpLimit);
     }
-    if (sum.points > 0 && !onColumn(d.x.At(j), sum)) return false;
-    j = end + 1;
+    if (sum.points > 0 && !onColumn(x, sum)) return false;
   }
   return true;
 }

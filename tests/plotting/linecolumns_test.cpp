@@ -137,6 +137,31 @@ TEST(LineColumns, ColumnEndFindsTheLastPointOfTheSameX) {
   }
 }
 
+// The walk gives the columns ColumnEnd gives, one after another, whether or not the scale
+// foretells their ends (rounding near a column's edge, falling and clamped x, no position).
+TEST(LineColumns, ColumnWalkStepsThroughTheColumnsColumnEndFinds) {
+  const XToLogical xs[] = {
+      {500.0, 0.25, -1e4f, 1.5e4f},    {535.0, 0.043939560604393954, -1e4f, 1.5e4f},
+      {8.0e6, 0.3, -1e7f, 1e7f},       {500.0, 1000.0, 0.0f, 4000.0f},
+      {500.0, -0.5, -1e4f, 1.5e4f},    {0.0, NAN, -1e4f, 1.5e4f},
+      {-3.3, 0.7, -1e4f, 1.5e4f},      {1.0e9, 1e-3, -2.5e9f, 2.5e9f},
+  };
+  for (const XToLogical& x : xs) {
+    for (long long n : {1LL, 2LL, 97LL, 5000LL}) {
+      zu::plot::ColumnWalk walk(x, n);
+      long long first, last, expected = 1;
+      int at;
+      while (walk.Next(first, last, at)) {
+        ASSERT_EQ(first, expected) << "x0 " << x.x0 << " scale " << x.xScale << " n " << n;
+        ASSERT_EQ(last, zu::plot::ColumnEnd(x, first, n)) << "x0 " << x.x0 << " scale " << x.xScale << " at " << first;
+        ASSERT_EQ(at, x.At(first));
+        expected = last + 1;
+      }
+      EXPECT_EQ(expected, n + 1) << "x0 " << x.x0 << " scale " << x.xScale << " n " << n;
+    }
+  }
+}
+
 TEST(LineColumns, BlockSumsAnswerAsPointsOneByOne) {
   const YToLogical plain{4500.0, 0.0, 10.0, -1e4f, 1.5e4f, -99.0};
   const YToLogical clamped{4500.0, 0.0, 10.0, 1000.0f, 4000.0f, 0.0};
