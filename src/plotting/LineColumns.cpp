@@ -37,16 +37,22 @@ bool YToLogical::Vectorizable() const {
 
 int XToLogical::At(long long j) const { return ClampCoord(x0 + static_cast<double>(j) * xScale, lo, hi); }
 
-long long ColumnEnd(const XToLogical& x, long long j, long long n) {
-  const int at = x.At(j);
-  if (x.xScale > 0.0 && std::isfinite(x.xScale) && std::isfinite(x.x0)) {
-    // The end the scale foretells, taken when the two points about it agree.
-    const double ahead = std::floor((at + 1 - (x.x0 + static_cast<double>(j) * x.xScale)) / x.xScale);
-    if (ahead >= 0.0 && ahead < static_cast<double>(n - j)) {
-      const long long guess = j + static_cast<long long>(ahead);
-      if (x.At(guess) == at && x.At(guess + 1) != at) return guess;
-    }
-  }
+namespace {
+
+bool Foretells(const XToLogical& x) { return x.xScale > 0.0 && std::isfinite(x.xScale) && std::isfinite(x.x0); }
+
+// The end of the column of point j (at x `at`) that the scale foretells, taken when the two
+// points about it agree; 0 when they do not. past receives the x of the point after it.
+long long ForetoldEnd(const XToLogical& x, long long j, long long n, int at, double inverse, int& past) {
+  const double ahead = std::floor((at + 1 - (x.x0 + static_cast<double>(j) * x.xScale)) * inverse);
+  if (!(ahead >= 0.0 && ahead < static_cast<double>(n - j))) return 0;
+  const long long guess = j + static_cast<long long>(ahead);
+  past = x.At(guess + 1);
+  return past != at && x.At(guess) == at ? guess : 0;
+}
+
+// The end found by doubling steps and halving.
+long long SearchedEnd(const XToLogical& x, long long j, long long n, int at) {
   // The last point known in the column and the first known past it.
   long long in = j, past = n + 1;
   for (long long step = 1; in + step <= n; step *= 2) {
@@ -66,33 +72,25 @@ long long ColumnEnd(const XToLogical& x, long long j, long long n) {
   return in;
 }
 
+}  // namespace
+
+long long ColumnEnd(const XToLogical& x, long long j, long long n) {
+  const int at = x.At(j);
+  int past;
+  const long long end = Foretells(x) ? ForetoldEnd(x, j, n, at, 1.0 / x.xScale, past) : 0;
+  return end ? end : SearchedEnd(x, j, n, at);
+}
+
 ColumnWalk::ColumnWalk(const XToLogical& x, long long n)
-    : x_(x),
-      n_(n),
-      foretold_(x.xScale > 0.0 && std::isfinite(x.xScale) && std::isfinite(x.x0)),
-      inverse_(1.0 / x.xScale) {}
+    : x_(x), n_(n), foretold_(Foretells(x)), inverse_(1.0 / x.xScale) {}
 
 bool ColumnWalk::Next(long long& first, long long& last, int& at) {
   if (j_ > n_) return false;
   first = j_;
   at = known_ ? nextAt_ : x_.At(j_);
-  known_ = false;
-  if (foretold_) {
-    // As ColumnEnd foretells it; a guess the two points about it do not confirm is searched.
-    const double ahead = std::floor((at + 1 - (x_.x0 + static_cast<double>(j_) * x_.xScale)) * inverse_);
-    if (ahead >= 0.0 && ahead < static_cast<double>(n_ - j_)) {
-      const long long guess = j_ + static_cast<long long>(ahead);
-      const int past = x_.At(guess + 1);
-      if (past != at && x_.At(guess) == at) {
-        last = guess;
-        nextAt_ = past;
-        known_ = true;
-        j_ = guess + 1;
-        return true;
-      }
-    }
-  }
-  last = ColumnEnd(x_, j_, n_);
+  last = foretold_ ? ForetoldEnd(x_, j_, n_, at, inverse_, nextAt_) : 0;
+  known_ = last != 0;
+  if (!known_) last = SearchedEnd(x_, j_, n_, at);
   j_ = last + 1;
   return true;
 }
