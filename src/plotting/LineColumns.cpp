@@ -179,6 +179,17 @@ float MaxStepByPoints(const float* y, size_t from, size_t m, float best) {
   return best;
 }
 
+// The stats of several lanes as one (counts may be null).
+FloatStats JoinLanes(const float* lows, const float* highs, const int* counts, int lanes) {
+  FloatStats st;
+  for (int l = 0; l < lanes; ++l) {
+    st.count += counts ? static_cast<size_t>(counts[l]) : 0;
+    st.low = lows[l] < st.low ? lows[l] : st.low;
+    st.high = highs[l] > st.high ? highs[l] : st.high;
+  }
+  return st;
+}
+
 #if defined(__SSE2__)
 // Four points at a time, in two chains of lanes; the scalar steps finish the block.
 FloatStats StatsSse2(const float* y, size_t m, float nullF) {
@@ -202,12 +213,7 @@ FloatStats StatsSse2(const float* y, size_t m, float nullF) {
   _mm_store_ps(lows, _mm_min_ps(low0, low1));
   _mm_store_ps(highs, _mm_max_ps(high0, high1));
   _mm_store_si128(reinterpret_cast<__m128i*>(counts), count);
-  FloatStats st;
-  for (int l = 0; l < 4; ++l) {
-    st.count += static_cast<size_t>(counts[l]);
-    st.low = lows[l] < st.low ? lows[l] : st.low;
-    st.high = highs[l] > st.high ? highs[l] : st.high;
-  }
+  FloatStats st = JoinLanes(lows, highs, counts, 4);
   StatsOfPoints(y, k, m, nullF, st);
   return st;
 }
@@ -233,9 +239,7 @@ float MaxStepSse2(const float* y, size_t m) {
     best = _mm_max_ps(best, _mm_and_ps(_mm_sub_ps(_mm_loadu_ps(y + k), _mm_loadu_ps(y + k - 1)), absMask));
   alignas(16) float lanes[4];
   _mm_store_ps(lanes, best);
-  float b = 0.0f;
-  for (float l : lanes) b = l > b ? l : b;
-  return MaxStepByPoints(y, k, m, b);
+  return MaxStepByPoints(y, k, m, JoinLanes(lanes, lanes, nullptr, 4).high);
 }
 #endif
 
@@ -263,12 +267,7 @@ __attribute__((target("avx2"))) FloatStats StatsAvx2(const float* y, size_t m, f
   _mm256_store_ps(lows, _mm256_min_ps(low0, low1));
   _mm256_store_ps(highs, _mm256_max_ps(high0, high1));
   _mm256_store_si256(reinterpret_cast<__m256i*>(counts), count);
-  FloatStats st;
-  for (int l = 0; l < 8; ++l) {
-    st.count += static_cast<size_t>(counts[l]);
-    st.low = lows[l] < st.low ? lows[l] : st.low;
-    st.high = highs[l] > st.high ? highs[l] : st.high;
-  }
+  FloatStats st = JoinLanes(lows, highs, counts, 8);
   StatsOfPoints(y, k, m, nullF, st);
   return st;
 }
@@ -298,9 +297,7 @@ __attribute__((target("avx2"))) float MaxStepAvx2(const float* y, size_t m) {
                          _mm256_and_ps(_mm256_sub_ps(_mm256_loadu_ps(y + k), _mm256_loadu_ps(y + k - 1)), absMask));
   alignas(32) float lanes[8];
   _mm256_store_ps(lanes, best);
-  float b = 0.0f;
-  for (float l : lanes) b = l > b ? l : b;
-  return MaxStepByPoints(y, k, m, b);
+  return MaxStepByPoints(y, k, m, JoinLanes(lanes, lanes, nullptr, 8).high);
 }
 // A short block's positions worked out in full, eight at a time: shorter than this, the
 // searches the float compares need cost more than the positions.
