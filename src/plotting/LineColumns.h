@@ -1,8 +1,9 @@
 // The columns of a dense line: a Graph's points j = 1 … n at x0 + j · xScale, their Y values
 // on a linear axis, each point's logical position clamped and truncated as ClampCoord does.
 // Points sharing one logical x form a column, which the thinned line needs only as its first,
-// lowest, highest and last y. These steps find the columns and sum them up in blocks the
-// compiler can vectorize, so that a line of millions of points costs about one read of them.
+// lowest, highest and last y. These steps find the columns and sum them up in blocks, from
+// the float values where positions are monotone in them, so that a line of millions of points
+// costs about one read of them.
 #pragma once
 
 #include <cstddef>
@@ -68,7 +69,8 @@ struct ColumnSummary {
 
 // Adds the points j0 … j0 + m - 1 with Y values y[0 … m - 1] to the column sum (which may
 // already hold earlier points of the same column). With a jumpLimit (not negative), longJump
-// is looked for too; pointwise takes the points one by one (the form the block step is tested against).
+// is looked for too; pointwise takes the points one by one (the form the block step is
+// tested against).
 void AddToColumn(const float* y, size_t m, long long j0, const YToLogical& map, ColumnSummary& sum,
                  std::optional<double> jumpLimit = std::nullopt, bool pointwise = false);
 

@@ -191,8 +191,8 @@ bool ShortStyledLine(const BaseGrph& g, const PenSpec& pen, const DirectLine& d,
   bool started = false, pointwise = !d.ByBlocks();
   long long lastX = 0, lastY = 0;
   if (!pointwise) {
-    // Neighbours within a column differ by the column's largest jump; a column with points
-    // left out is not summed up that far, and the line is then looked at point by point.
+    // A column tells whether neighbours within it jump farther than the limit; a column with
+    // points left out is not summed up that far, and the line is then looked at point by point.
     bool keep = true;
     const bool all = ForEachColumn(d, maxY, [&](int x, const ColumnSummary& c) {
       if (c.leftOut) {
