@@ -115,8 +115,12 @@ using Ops = Sse2;
 
 #if defined(__GNUC__) && defined(__x86_64__)
 #define ZU_SCAN_AVX2 1
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
+#else
 #pragma GCC push_options
 #pragma GCC target("avx2")
+#endif
 // Eight floats or four doubles a register, the operations three-operand.
 struct Avx2 {
   static __m256 Load(const float* p) { return _mm256_loadu_ps(p); }
@@ -142,7 +146,11 @@ namespace avx2 {
 using Ops = Avx2;
 #include "engine/datarange_lanes.inc"
 }  // namespace avx2
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
 #pragma GCC pop_options
+#endif
 
 bool HasAvx2() {
   static const bool has = __builtin_cpu_supports("avx2");

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 #include "engine/valuelength.h"
 
@@ -76,44 +77,48 @@ long long FirstOfHits(const T* y, long long c, int hits, int length) {
   return -1;
 }
 
-// The threshold compare on a vector of cells at a time, the exact length only for the cells
-// it keeps: a magnitude against the threshold its sign bit picks.
-struct VectorCells {
-  long long operator()(const float* y, long long from, long long to, int length, Thresholds t) const {
-    const __m128 positive = _mm_set1_ps(FloatAtMost(t.positive)), negative = _mm_set1_ps(FloatAtMost(t.negative));
-    const __m128i magnitude = _mm_set1_epi32(0x7FFFFFFF);
-    auto hits = [&](const float* p) {
-      const __m128i bits = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-      const __m128 a = _mm_castsi128_ps(_mm_and_si128(bits, magnitude));
-      const __m128 sign = _mm_castsi128_ps(_mm_srai_epi32(bits, 31));
-      const __m128 threshold = _mm_or_ps(_mm_and_ps(sign, negative), _mm_andnot_ps(sign, positive));
-      return _mm_movemask_ps(_mm_cmpge_ps(a, threshold));
-    };
-    long long c = from;
-    for (; c + 8 <= to; c += 8) {
-      const int h = hits(y + c) | hits(y + c + 4) << 4;
-      if (h == 0) continue;
-      const long long hit = FirstOfHits(y, c, h, length);
-      if (hit >= 0) return hit;
-    }
-    return CellByCell()(y, c, to, length, t);
+// The lanes of a vector of cells whose magnitude reaches the threshold its sign bit picks, as
+// movemask bits.
+struct FloatHits {
+  static constexpr int kLanes = 4;
+  explicit FloatHits(Thresholds t)
+      : positive(_mm_set1_ps(FloatAtMost(t.positive))), negative(_mm_set1_ps(FloatAtMost(t.negative))) {}
+  int operator()(const float* p) const {
+    const __m128i bits = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128 a = _mm_castsi128_ps(_mm_and_si128(bits, _mm_set1_epi32(0x7FFFFFFF)));
+    const __m128 sign = _mm_castsi128_ps(_mm_srai_epi32(bits, 31));
+    const __m128 threshold = _mm_or_ps(_mm_and_ps(sign, negative), _mm_andnot_ps(sign, positive));
+    return _mm_movemask_ps(_mm_cmpge_ps(a, threshold));
   }
+  __m128 positive, negative;
+};
 
-  long long operator()(const double* y, long long from, long long to, int length, Thresholds t) const {
-    const __m128d positive = _mm_set1_pd(t.positive), negative = _mm_set1_pd(t.negative);
-    const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7FFFFFFFFFFFFFFFll));
-    auto hits = [&](const double* p) {
-      const __m128d v = _mm_loadu_pd(p);
-      const __m128d a = _mm_and_pd(v, magnitude);
-      // The sign of each half spread over it: the high words' arithmetic shift, copied down.
-      const __m128d sign =
-          _mm_castsi128_pd(_mm_shuffle_epi32(_mm_srai_epi32(_mm_castpd_si128(v), 31), _MM_SHUFFLE(3, 3, 1, 1)));
-      const __m128d threshold = _mm_or_pd(_mm_and_pd(sign, negative), _mm_andnot_pd(sign, positive));
-      return _mm_movemask_pd(_mm_cmpge_pd(a, threshold));
-    };
+struct DoubleHits {
+  static constexpr int kLanes = 2;
+  explicit DoubleHits(Thresholds t) : positive(_mm_set1_pd(t.positive)), negative(_mm_set1_pd(t.negative)) {}
+  int operator()(const double* p) const {
+    const __m128d v = _mm_loadu_pd(p);
+    const __m128d a = _mm_and_pd(v, _mm_castsi128_pd(_mm_set1_epi64x(0x7FFFFFFFFFFFFFFFll)));
+    // The sign of each half spread over it: the high words' arithmetic shift, copied down.
+    const __m128d sign =
+        _mm_castsi128_pd(_mm_shuffle_epi32(_mm_srai_epi32(_mm_castpd_si128(v), 31), _MM_SHUFFLE(3, 3, 1, 1)));
+    const __m128d threshold = _mm_or_pd(_mm_and_pd(sign, negative), _mm_andnot_pd(sign, positive));
+    return _mm_movemask_pd(_mm_cmpge_pd(a, threshold));
+  }
+  __m128d positive, negative;
+};
+
+// The threshold compare on two vectors of cells at a time, the exact length only for the
+// cells it keeps.
+struct VectorCells {
+  template <class T>
+  long long operator()(const T* y, long long from, long long to, int length, Thresholds t) const {
+    using Hits = std::conditional_t<sizeof(T) == 4, FloatHits, DoubleHits>;
+    constexpr int k = Hits::kLanes;
+    const Hits hits(t);
     long long c = from;
-    for (; c + 4 <= to; c += 4) {
-      const int h = hits(y + c) | hits(y + c + 2) << 2;
+    for (; c + 2 * k <= to; c += 2 * k) {
+      const int h = hits(y + c) | hits(y + c + k) << k;
       if (h == 0) continue;
       const long long hit = FirstOfHits(y, c, h, length);
       if (hit >= 0) return hit;
@@ -162,10 +167,11 @@ LongestText Longest(const T* y, long long n, const CellBlocks& blocks, Search se
   return MeasureEveryCell(y, n);
 }
 
-// The blocks of the cells when the caller has none: the scan with no null value.
+// The blocks of the cells when the caller has none (or none of these cells): the scan with
+// no null value.
 template <class T>
 const CellBlocks& BlocksOf(ScanLanesKind kind, const T* y, long long n, const CellBlocks* given, CellBlocks& own) {
-  if (given) return *given;
+  if (given && given->Count() == (n > 0 ? (n + CellBlocks::kCells - 1) / CellBlocks::kCells : 0)) return *given;
   own.Reset(n);
   if (n > 0) ScanExtentWith(kind, y, n, std::numeric_limits<T>::quiet_NaN(), 0, &own);
   return own;
