@@ -19,6 +19,7 @@ inline constexpr size_t kPromptDateMax = 48;
 class CFont;
 class CPen;
 namespace zu::engine {
+struct CellBlocks;
 struct SideRooms;
 struct XRooms;
 struct ZoomBoxCorners;
@@ -36,6 +37,8 @@ class BaseGrph : public RBaseEnt {
   void HitTestHotSpot(int x, int y) override;
   BOOL PartialResetImage(int firstPoint, int pointCount) override;
   void FindLongestValueText() override;
+  // The same with the finite extremes of every stored Y cell already scanned (null: scans them).
+  void FindLongestValueText(const zu::engine::CellBlocks* scanned);
   BOOL InitDefaults() override;
   BOOL Reinitialize() override;
   BOOL ReinitializeCustoms() override;

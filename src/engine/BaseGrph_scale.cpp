@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/BaseGrph.h"
+#include "chartbase/valuetext.h"
 #include "engine/datarange.h"
 #include "engine/enginedate.h"
 
@@ -65,6 +66,10 @@ struct AxisRanges {
   Extent y, ry, stacked;
   bool ryUsed = false;
   bool stackThis = false;
+  // The finite extremes of every stored Y cell, when the scan read each of them once and the
+  // data is as scanned: the longest-value search then needs no pass of its own.
+  zu::engine::CellBlocks cells;
+  bool cellsScanned = false;
 };
 
 // Stored or preset powers come in as any int and are brought into range; a preset applies
@@ -128,18 +133,63 @@ zu::engine::StackedSubsets PrepareStacking(BaseGrph& g, const PassSetup& s) {
   return out;
 }
 
-// The Y extremes of one subset laid out as one run of cells, read straight from the array;
-// cells beyond the array read as 0.
-Extent ScanSubsetRun(const BaseGrph& g, int s) {
+// The Y extremes of one subset laid out as one run of cells, read straight from the array
+// (their finite extremes into `cells` too, when given); cells beyond the array read as 0.
+Extent ScanSubsetRun(const BaseGrph& g, int s, zu::engine::CellBlocks* cells) {
   const long long base = static_cast<long long>(s) * g.m_nPoints;
   const long long size = g.m_nDoubleYData ? g.m_daYData.GetSize() : g.m_faYData.GetSize();
   const long long n = std::min(base + g.m_nPoints, size) - base;
   Extent e;
-  if (n > 0)
+  if (n > 0 && cells)
+    e = g.m_nDoubleYData ? zu::engine::ScanExtent(g.m_daYData.GetData() + base, n, g.m_dNullDataValue, base, *cells)
+                         : zu::engine::ScanExtent(g.m_faYData.GetData() + base, n, g.m_dNullDataValue, base, *cells);
+  else if (n > 0)
     e = g.m_nDoubleYData ? zu::engine::ScanExtent(g.m_daYData.GetData() + base, n, g.m_dNullDataValue)
                          : zu::engine::ScanExtent(g.m_faYData.GetData() + base, n, g.m_dNullDataValue);
   if (base + g.m_nPoints > size && g.m_dNullDataValue != 0.0) e.Add(0.0);
   return e;
+}
+
+// The Y and X extremes of n cells held in both arrays, in cell order as Extent::Add takes
+// them (so the first zero of an extreme keeps its sign): an X cell counts when its Y cell
+// does.
+template <class TY, class TX>
+void ScanPairedRun(const TY* y, const TX* x, long long n, double nullY, double nullX, Extent& ey, Extent& ex) {
+  double yLo = ey.min, yHi = ey.max, xLo = ex.min, xHi = ex.max;
+  for (long long i = 0; i < n; ++i) {
+    const double v = static_cast<double>(y[i]), u = static_cast<double>(x[i]);
+    // Both tests always run, so that the loop has no branch.
+    const bool yCounts = (v != nullY) & (v - v == 0.0);
+    const bool xCounts = yCounts & (u != nullX) & (u - u == 0.0);
+    yLo = yCounts && v < yLo ? v : yLo;
+    yHi = yCounts && yHi < v ? v : yHi;
+    xLo = xCounts && u < xLo ? u : xLo;
+    xHi = xCounts && xHi < u ? u : xHi;
+  }
+  ey = {yLo, yHi};
+  ex = {xLo, xHi};
+}
+
+// The front of a subset laid out as one run whose Y and X cells are all in their arrays, read
+// straight from them; answers the number of points read.
+int ScanPairedFront(const BaseGrph& g, int s, Extent& ey, Extent& ex) {
+  const long long base = static_cast<long long>(s) * g.m_nPoints;
+  const long long ySize = g.m_nDoubleYData ? g.m_daYData.GetSize() : g.m_faYData.GetSize();
+  const long long xSize = g.m_nDoubleXData ? g.m_daXData.GetSize() : g.m_faXData.GetSize();
+  const long long n = std::min({static_cast<long long>(g.m_nPoints), ySize - base, xSize - base});
+  if (n <= 0) return 0;
+  const double nullY = g.m_dNullDataValue, nullX = g.m_dNullDataValueX;
+  auto withX = [&](const auto* y) {
+    if (g.m_nDoubleXData)
+      ScanPairedRun(y, g.m_daXData.GetData() + base, n, nullY, nullX, ey, ex);
+    else
+      ScanPairedRun(y, g.m_faXData.GetData() + base, n, nullY, nullX, ey, ex);
+  };
+  if (g.m_nDoubleYData)
+    withX(g.m_daYData.GetData() + base);
+  else
+    withX(g.m_faYData.GetData() + base);
+  return static_cast<int>(n);
 }
 
 // The Y extremes of one subset cell by cell; with X data also the X (or top X) extremes of
@@ -149,7 +199,10 @@ Extent ScanSubsetCells(const BaseGrph& g, const PassSetup& setup, int a, int s, 
   const double nullX = g.m_dNullDataValueX;
   const bool top = !setup.pointX && g.m_naTXAxisSubsets.Contains(static_cast<UINT>(s));
   Extent e;
-  for (int p = 0; p < g.m_nPoints; ++p) {
+  int from = 0;
+  if (g.m_nDataOrder == 1 && !setup.pointX && !(setup.readZ && a == 0))
+    from = ScanPairedFront(g, s, e, top ? xs.tx : xs.x);
+  for (int p = from; p < g.m_nPoints; ++p) {
     const long long c = g.CellIndex(s, p);
     const double y = g.YValueAt(c);
     if (y == nullY || !std::isfinite(y)) continue;
@@ -168,12 +221,31 @@ Extent ScanSubsetCells(const BaseGrph& g, const PassSetup& setup, int a, int s, 
   return e;
 }
 
-// The scanned Y extremes of axis a, left and right scale apart.
+// Whether the list holds every subset exactly once.
+bool EverySubsetOnce(const NCUIntArray& work, int subsets) {
+  if (work.GetSize() != subsets) return false;
+  std::vector<char> seen(static_cast<size_t>(subsets), 0);
+  for (int i = 0; i < work.GetSize(); ++i) {
+    const UINT s = work.GetAt(i);
+    if (s >= static_cast<UINT>(subsets) || seen[s]) return false;
+    seen[s] = 1;
+  }
+  return true;
+}
+
+// The scanned Y extremes of axis a, left and right scale apart. Runs that read every stored
+// cell of a Graph once keep the cells' extremes for the longest-value search.
 void ScanAxis(const BaseGrph& g, const PassSetup& setup, int a, AxisRanges& r, XExtents& xs) {
   const NCUIntArray& work = g.m_naAxisSubsetsWork[a];
+  const bool runs = setup.pointX && g.m_nDataOrder == 1;
+  r.cellsScanned = runs && a == 0 && g.m_nObjectType == kObjectGraph && EverySubsetOnce(work, g.m_nSubsets);
+  if (r.cellsScanned) {
+    const long long size = g.m_nDoubleYData ? g.m_daYData.GetSize() : g.m_faYData.GetSize();
+    r.cells.Reset(std::min(zu::chartbase::CellCount(g.m_nSubsets, g.m_nPoints), size));
+  }
   for (int i = 0; i < work.GetSize(); ++i) {
     const int s = static_cast<int>(work.GetAt(i));
-    const Extent e = setup.pointX && g.m_nDataOrder == 1 ? ScanSubsetRun(g, s) : ScanSubsetCells(g, setup, a, s, xs);
+    const Extent e = runs ? ScanSubsetRun(g, s, r.cellsScanned ? &r.cells : nullptr) : ScanSubsetCells(g, setup, a, s, xs);
     (g.m_naRYAxisSubsets[a].Contains(static_cast<UINT>(s)) ? r.ry : r.y).Add(e);
   }
 }
@@ -248,14 +320,17 @@ double ScaleByPower(BaseGrph& g, int axis, int which, Extent& e, bool smallAllow
   return f;
 }
 
-void ScaleYAxisByPowers(BaseGrph& g, int a, AxisRanges& r) {
+// Answers whether any Y data was divided.
+bool ScaleYAxisByPowers(BaseGrph& g, int a, AxisRanges& r) {
   const double f = ScaleByPower(g, a, 1, r.y, true, g.m_nYAxisScalePower[a]);
   if (f != 1.0 && r.stackThis) {
     r.stacked.min *= f;
     r.stacked.max *= f;
     g.ScaleData(a, 2, f);
   }
-  if (g.m_naRYAxisSubsets[a].GetSize() > 0) ScaleByPower(g, a, 3, r.ry, true, g.m_nRYAxisScalePower[a]);
+  double ry = 1.0;
+  if (g.m_naRYAxisSubsets[a].GetSize() > 0) ry = ScaleByPower(g, a, 3, r.ry, true, g.m_nRYAxisScalePower[a]);
+  return f != 1.0 || ry != 1.0;
 }
 
 Extent Log10(Extent e) { return {std::log10(e.min), std::log10(e.max)}; }
@@ -297,7 +372,7 @@ void StoreYRanges(BaseGrph& g, int a, const AxisRanges& r) {
     g.m_dStackedMin = r.stacked.min;
     g.m_dStackedMax = r.stacked.max;
   }
-  if (g.m_nObjectType == kObjectGraph && a == 0) g.FindLongestValueText();
+  if (g.m_nObjectType == kObjectGraph && a == 0) g.FindLongestValueText(r.cellsScanned ? &r.cells : nullptr);
   g.m_dYAxisSpan[a] = r.y.max - r.y.min;
   if (r.ryUsed) g.m_dRYAxisSpan[a] = r.ry.max - r.ry.min;
   if (g.m_nYAxisRangeControl[a] == 0) {
@@ -333,7 +408,7 @@ BOOL RangeYAxis(BaseGrph& g, const PassSetup& setup, const zu::engine::StackedSu
   ApplyGivenYRanges(g, a, r);
   SettleYRanges(g, a, r);
   if (!CheckYSpans(r)) return FALSE;
-  if (setup.autoPowers) ScaleYAxisByPowers(g, a, r);
+  if (setup.autoPowers && ScaleYAxisByPowers(g, a, r)) r.cellsScanned = false;
   const bool lastAxis = a == setup.last;
   bool ryLog = false;
   const bool yLog = ChooseYAxisLogs(g, a, lastAxis, r, ryLog);

@@ -8,6 +8,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace zu::engine {
 
@@ -29,117 +32,216 @@ Extent WithFirstZero(Extent e, const T* y, long long n, T null) {
   return e;
 }
 
-// Extremes over independent lanes, so that several comparisons are in flight and the pass
-// runs at the speed memory delivers the cells. A cell that does not count becomes NaN, which
-// neither comparison takes; the lanes start at the infinities, which no counted cell is.
-template <class T, int kLanes>
-Extent ScanLanes(const T* y, long long n, T null, long long from, const T* lanesLo, const T* lanesHi) {
-  const T skip = std::numeric_limits<T>::quiet_NaN();
-  T lo[kLanes], hi[kLanes];
-  for (int k = 0; k < kLanes; ++k) {
-    lo[k] = lanesLo ? lanesLo[k] : std::numeric_limits<T>::infinity();
-    hi[k] = lanesHi ? lanesHi[k] : -std::numeric_limits<T>::infinity();
+// What one cell adds: w to the extent when it counts (not null, finite; else NaN, which no
+// comparison takes) and f to its block when finite (else NaN). v - v + v is v for a finite
+// cell, NaN otherwise, and +0 for -0, whose sign the zero rule restores.
+template <class T>
+struct CellScan {
+  T lo = std::numeric_limits<T>::infinity(), hi = -std::numeric_limits<T>::infinity();
+  void Add(T v, T null, T& blockLo, T& blockHi) {
+    const T f = (v - v) + v;
+    const T w = v == null ? std::numeric_limits<T>::quiet_NaN() : f;
+    lo = w < lo ? w : lo;
+    hi = w > hi ? w : hi;
+    blockLo = f < blockLo ? f : blockLo;
+    blockHi = f > blockHi ? f : blockHi;
   }
-  long long i = from;
-  for (; i + kLanes <= n; i += kLanes) {
-    for (int k = 0; k < kLanes; ++k) {
-      const T v = y[i + k];
-      // Both tests always run (no short circuit), so the loop has no branch.
-      const T w = ((v != null) & (v - v == T(0))) ? v : skip;
-      lo[k] = w < lo[k] ? w : lo[k];
-      hi[k] = w > hi[k] ? w : hi[k];
+};
+
+// The cells of one run in pieces that end at block edges (one piece without blocks); `lanes`
+// takes the front of a piece in vector registers and answers where it stopped, the rest goes
+// cell by cell.
+template <class T, class Lanes>
+Extent ScanPieces(const T* y, long long n, T null, long long first, CellBlocks* blocks, Lanes lanes) {
+  CellScan<T> scan;
+  long long i = 0;
+  while (i < n) {
+    const long long end = blocks ? std::min(n, i + CellBlocks::kCells - (first + i) % CellBlocks::kCells) : n;
+    T blockLo = std::numeric_limits<T>::infinity(), blockHi = -std::numeric_limits<T>::infinity();
+    i = lanes(y, i, end, null, scan, blockLo, blockHi);
+    for (; i < end; ++i) scan.Add(y[i], null, blockLo, blockHi);
+    if (blocks) {
+      const size_t b = static_cast<size_t>((first + end - 1) / CellBlocks::kCells);
+      blocks->lo[b] = std::min(blocks->lo[b], static_cast<double>(blockLo));
+      blocks->hi[b] = std::max(blocks->hi[b], static_cast<double>(blockHi));
     }
   }
-  for (; i < n; ++i) {
-    const T v = y[i];
-    const T w = ((v != null) & (v - v == T(0))) ? v : skip;
-    lo[0] = w < lo[0] ? w : lo[0];
-    hi[0] = w > hi[0] ? w : hi[0];
-  }
   Extent e;
-  for (int k = 0; k < kLanes; ++k) {
-    const double l = static_cast<double>(lo[k]), h = static_cast<double>(hi[k]);
-    if (l < e.min) e.min = l;
-    if (h > e.max) e.max = h;
-  }
+  if (scan.lo < e.min) e.min = static_cast<double>(scan.lo);
+  if (scan.hi > e.max) e.max = static_cast<double>(scan.hi);
   return WithFirstZero(e, y, n, null);
 }
+
+struct NoLanes {
+  template <class T>
+  long long operator()(const T*, long long from, long long, T, CellScan<T>&, T&, T&) const {
+    return from;
+  }
+};
 
 #if defined(__SSE2__)
 // The SSE operations by lane type, so that one loop serves floats and doubles. MINPS/MINPD
 // and MAXPS/MAXPD answer their second operand when the first is NaN, as the comparisons of
-// the lanes above do.
-inline __m128 Load(const float* p) { return _mm_loadu_ps(p); }
-inline __m128d Load(const double* p) { return _mm_loadu_pd(p); }
-inline void Store(float* p, __m128 v) { _mm_storeu_ps(p, v); }
-inline void Store(double* p, __m128d v) { _mm_storeu_pd(p, v); }
-inline __m128 Splat(float v) { return _mm_set1_ps(v); }
-inline __m128d Splat(double v) { return _mm_set1_pd(v); }
-inline __m128 Min(__m128 a, __m128 b) { return _mm_min_ps(a, b); }
-inline __m128d Min(__m128d a, __m128d b) { return _mm_min_pd(a, b); }
-inline __m128 Max(__m128 a, __m128 b) { return _mm_max_ps(a, b); }
-inline __m128d Max(__m128d a, __m128d b) { return _mm_max_pd(a, b); }
-// v where it counts (not null, finite), else skip.
-inline __m128 Counted(__m128 v, __m128 null, __m128 skip) {
-  const __m128 use = _mm_and_ps(_mm_cmpneq_ps(v, null), _mm_cmpeq_ps(_mm_sub_ps(v, v), _mm_setzero_ps()));
-  return _mm_or_ps(_mm_and_ps(use, v), _mm_andnot_ps(use, skip));
-}
-inline __m128d Counted(__m128d v, __m128d null, __m128d skip) {
-  const __m128d use = _mm_and_pd(_mm_cmpneq_pd(v, null), _mm_cmpeq_pd(_mm_sub_pd(v, v), _mm_setzero_pd()));
-  return _mm_or_pd(_mm_and_pd(use, v), _mm_andnot_pd(use, skip));
-}
-
-// The lanes in four SSE registers each for the minimum and the maximum (the compiler turns
-// the plain loop over doubles into branches); the tail and the zero rule as above.
-template <class T>
-Extent ScanLanesSse(const T* y, long long n, T null) {
-  using V = decltype(Splat(T()));
-  constexpr int kPerRegister = 16 / sizeof(T);
-  constexpr int kLanes = 4 * kPerRegister;
-  const V nul = Splat(null), skip = Splat(std::numeric_limits<T>::quiet_NaN());
-  V lo[4], hi[4];
-  for (int k = 0; k < 4; ++k) {
-    lo[k] = Splat(std::numeric_limits<T>::infinity());
-    hi[k] = Splat(-std::numeric_limits<T>::infinity());
+// CellScan do.
+struct Sse2 {
+  static __m128 Load(const float* p) { return _mm_loadu_ps(p); }
+  static __m128d Load(const double* p) { return _mm_loadu_pd(p); }
+  static void Store(float* p, __m128 v) { _mm_storeu_ps(p, v); }
+  static void Store(double* p, __m128d v) { _mm_storeu_pd(p, v); }
+  static __m128 Splat(float v) { return _mm_set1_ps(v); }
+  static __m128d Splat(double v) { return _mm_set1_pd(v); }
+  static __m128 Min(__m128 a, __m128 b) { return _mm_min_ps(a, b); }
+  static __m128d Min(__m128d a, __m128d b) { return _mm_min_pd(a, b); }
+  static __m128 Max(__m128 a, __m128 b) { return _mm_max_ps(a, b); }
+  static __m128d Max(__m128d a, __m128d b) { return _mm_max_pd(a, b); }
+  // v - v + v, and that or NaN where v is null (NaN bits or'ed into any value give a NaN).
+  static __m128 Finite(__m128 v) { return _mm_add_ps(_mm_sub_ps(v, v), v); }
+  static __m128d Finite(__m128d v) { return _mm_add_pd(_mm_sub_pd(v, v), v); }
+  static __m128 Counted(__m128 v, __m128 f, __m128 null, __m128 nan) {
+    return _mm_or_ps(f, _mm_and_ps(_mm_cmpeq_ps(v, null), nan));
   }
-  long long i = 0;
-  for (; i + kLanes <= n; i += kLanes) {
-    for (int k = 0; k < 4; ++k) {
-      const V w = Counted(Load(y + i + kPerRegister * k), nul, skip);
-      lo[k] = Min(w, lo[k]);
-      hi[k] = Max(w, hi[k]);
-    }
+  static __m128d Counted(__m128d v, __m128d f, __m128d null, __m128d nan) {
+    return _mm_or_pd(f, _mm_and_pd(_mm_cmpeq_pd(v, null), nan));
   }
-  T l[kLanes], h[kLanes];
-  for (int k = 0; k < 4; ++k) {
-    Store(l + kPerRegister * k, lo[k]);
-    Store(h + kPerRegister * k, hi[k]);
-  }
-  return ScanLanes<T, kLanes>(y, n, null, i, l, h);
-}
+};
 #endif
 
-template <class T>
-Extent ScanCells(const T* y, long long n, T null) {
 #if defined(__SSE2__)
-  return ScanLanesSse(y, n, null);
-#else
-  return ScanLanes<T, 64 / sizeof(T)>(y, n, null, 0, nullptr, nullptr);
+namespace sse2 {
+using Ops = Sse2;
+#include "engine/datarange_lanes.inc"
+}  // namespace sse2
 #endif
+
+#if defined(__GNUC__) && defined(__x86_64__)
+#define ZU_SCAN_AVX2 1
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
+#else
+#pragma GCC push_options
+#pragma GCC target("avx2")
+#endif
+// Eight floats or four doubles a register, the operations three-operand.
+struct Avx2 {
+  static __m256 Load(const float* p) { return _mm256_loadu_ps(p); }
+  static __m256d Load(const double* p) { return _mm256_loadu_pd(p); }
+  static void Store(float* p, __m256 v) { _mm256_storeu_ps(p, v); }
+  static void Store(double* p, __m256d v) { _mm256_storeu_pd(p, v); }
+  static __m256 Splat(float v) { return _mm256_set1_ps(v); }
+  static __m256d Splat(double v) { return _mm256_set1_pd(v); }
+  static __m256 Min(__m256 a, __m256 b) { return _mm256_min_ps(a, b); }
+  static __m256d Min(__m256d a, __m256d b) { return _mm256_min_pd(a, b); }
+  static __m256 Max(__m256 a, __m256 b) { return _mm256_max_ps(a, b); }
+  static __m256d Max(__m256d a, __m256d b) { return _mm256_max_pd(a, b); }
+  static __m256 Finite(__m256 v) { return _mm256_add_ps(_mm256_sub_ps(v, v), v); }
+  static __m256d Finite(__m256d v) { return _mm256_add_pd(_mm256_sub_pd(v, v), v); }
+  static __m256 Counted(__m256 v, __m256 f, __m256 null, __m256 nan) {
+    return _mm256_or_ps(f, _mm256_and_ps(_mm256_cmp_ps(v, null, _CMP_EQ_OQ), nan));
+  }
+  static __m256d Counted(__m256d v, __m256d f, __m256d null, __m256d nan) {
+    return _mm256_or_pd(f, _mm256_and_pd(_mm256_cmp_pd(v, null, _CMP_EQ_OQ), nan));
+  }
+};
+namespace avx2 {
+using Ops = Avx2;
+#include "engine/datarange_lanes.inc"
+}  // namespace avx2
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
+#pragma GCC pop_options
+#endif
+
+bool HasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+#endif
+
+template <class T>
+Extent ScanCells(const T* y, long long n, T null, long long first, CellBlocks* blocks) {
+#if defined(ZU_SCAN_AVX2)
+  if (HasAvx2()) return ScanPieces(y, n, null, first, blocks, avx2::VectorLanes());
+#endif
+#if defined(__SSE2__)
+  return ScanPieces(y, n, null, first, blocks, sse2::VectorLanes());
+#else
+  return ScanPieces(y, n, null, first, blocks, NoLanes());
+#endif
+}
+
+// A float cell equals the null value only when the null value is a float itself; otherwise
+// no cell is null (NaN compares unequal to every cell).
+float FloatNull(double nullValue) {
+  if (std::fabs(nullValue) <= FLT_MAX && static_cast<double>(static_cast<float>(nullValue)) == nullValue)
+    return static_cast<float>(nullValue);
+  return std::numeric_limits<float>::quiet_NaN();
 }
 
 }  // namespace
 
-Extent ScanExtent(const float* y, long long n, double nullValue) {
-  // A float cell equals the null value only when the null value is a float itself; otherwise
-  // no cell is null (NaN compares unequal to every cell).
-  float null = std::numeric_limits<float>::quiet_NaN();
-  if (std::fabs(nullValue) <= FLT_MAX && static_cast<double>(static_cast<float>(nullValue)) == nullValue)
-    null = static_cast<float>(nullValue);
-  return ScanCells(y, n, null);
+void CellBlocks::Reset(long long cells) {
+  const size_t count = static_cast<size_t>(cells > 0 ? (cells + kCells - 1) / kCells : 0);
+  lo.assign(count, std::numeric_limits<double>::infinity());
+  hi.assign(count, -std::numeric_limits<double>::infinity());
 }
 
-Extent ScanExtent(const double* y, long long n, double nullValue) { return ScanCells(y, n, nullValue); }
+Extent ScanExtent(const float* y, long long n, double nullValue) {
+  return ScanCells(y, n, FloatNull(nullValue), 0, nullptr);
+}
+
+Extent ScanExtent(const double* y, long long n, double nullValue) { return ScanCells(y, n, nullValue, 0, nullptr); }
+
+Extent ScanExtent(const float* y, long long n, double nullValue, long long first, CellBlocks& blocks) {
+  return ScanCells(y, n, FloatNull(nullValue), first, &blocks);
+}
+
+Extent ScanExtent(const double* y, long long n, double nullValue, long long first, CellBlocks& blocks) {
+  return ScanCells(y, n, nullValue, first, &blocks);
+}
+
+bool ScanLanesAvailable(ScanLanesKind kind) {
+  switch (kind) {
+    case ScanLanesKind::kAuto:
+    case ScanLanesKind::kScalar:
+      return true;
+    case ScanLanesKind::kSse2:
+#if defined(__SSE2__)
+      return true;
+#else
+      return false;
+#endif
+    case ScanLanesKind::kAvx2:
+#if defined(ZU_SCAN_AVX2)
+      return HasAvx2();
+#else
+      return false;
+#endif
+  }
+  return false;
+}
+
+template <class T>
+Extent ScanExtentWith(ScanLanesKind kind, const T* y, long long n, T null, long long first, CellBlocks* blocks) {
+  switch (kind) {
+    case ScanLanesKind::kScalar:
+      return ScanPieces(y, n, null, first, blocks, NoLanes());
+#if defined(__SSE2__)
+    case ScanLanesKind::kSse2:
+      return ScanPieces(y, n, null, first, blocks, sse2::VectorLanes());
+#endif
+#if defined(ZU_SCAN_AVX2)
+    case ScanLanesKind::kAvx2:
+      if (HasAvx2()) return ScanPieces(y, n, null, first, blocks, avx2::VectorLanes());
+      break;
+#endif
+    default:
+      break;
+  }
+  return ScanCells(y, n, null, first, blocks);
+}
+template Extent ScanExtentWith(ScanLanesKind, const float*, long long, float, long long, CellBlocks*);
+template Extent ScanExtentWith(ScanLanesKind, const double*, long long, double, long long, CellBlocks*);
 
 Extent RepairManual(Extent m) {
   if (!std::isfinite(m.min)) m.min = 0.0;

@@ -25,10 +25,31 @@ struct Extent {
   bool operator==(const Extent& o) const { return min == o.min && max == o.max; }
 };
 
+// The finite extremes of the cells by blocks of kCells counted from cell 0 of the array, null
+// cells included and every zero read as +0: what the longest-text search needs to pass over
+// blocks that cannot hold its cell. A block no scan reached holds +inf .. -inf.
+struct CellBlocks {
+  static constexpr long long kCells = 4096;
+  std::vector<double> lo, hi;
+  // Empty blocks for the cells 0 .. cells - 1.
+  void Reset(long long cells);
+  long long Count() const { return static_cast<long long>(lo.size()); }
+};
+
 // Extremes of n Y cells, skipping the null value and values that are not finite. The result
-// is the one a cell-by-cell pass gives, to the sign of a zero.
+// is the one a cell-by-cell pass gives, to the sign of a zero. With blocks, y[0] is cell
+// `first` of the array and the cells' finite extremes go into the blocks as well.
 Extent ScanExtent(const float* y, long long n, double nullValue);
 Extent ScanExtent(const double* y, long long n, double nullValue);
+Extent ScanExtent(const float* y, long long n, double nullValue, long long first, CellBlocks& blocks);
+Extent ScanExtent(const double* y, long long n, double nullValue, long long first, CellBlocks& blocks);
+
+// The ways a scan can run, for the tests that hold them against each other: kAuto picks the
+// widest the processor has.
+enum class ScanLanesKind { kAuto, kScalar, kSse2, kAvx2 };
+bool ScanLanesAvailable(ScanLanesKind kind);
+template <class T>
+Extent ScanExtentWith(ScanLanesKind kind, const T* y, long long n, T null, long long first, CellBlocks* blocks);
 
 // A manual pair from outside: non-finite ends fall back to 0 and 100, and a pair that is not
 // increasing is opened around itself.

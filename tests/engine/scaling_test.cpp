@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -598,6 +600,82 @@ TEST(PointLabelFont, HeightWidthAndTextState) {
   const char text[] = "x";
   EXPECT_TRUE(dc.TextOut(0, 0, text, 1));  // the font stays usable after its handle is given up
   DeleteMetaFile(dc.Close());
+}
+
+}  // namespace
+
+namespace {
+
+// Data with X values laid out subset by subset is scanned straight from both arrays; the same
+// cells laid out point by point go cell by cell. Every range, power and answer must agree, with
+// null, non-finite and signed-zero cells, top X subsets, double arrays, and arrays shorter than
+// the cells (read as 0, so the point-by-point side holds zeros there).
+TEST(PairedRangeScan, SubsetRunsAnswerAsTheCellByCellPass) {
+  std::mt19937 rng(31);
+  const double special[] = {kNull, kNaN, kInf, -kInf, 0.0, -0.0, 1e-45, -7.5};
+  auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  for (int round = 0; round < 40; ++round) {
+    const int subsets = 1 + static_cast<int>(rng() % 4), points = 1 + static_cast<int>(rng() % 3000);
+    const int cells = subsets * points;
+    const bool doubles = round % 2 == 1;
+    const int ySize = round % 5 == 2 ? cells - static_cast<int>(rng() % points) : cells;
+    const int xSize = round % 5 == 3 ? cells - static_cast<int>(rng() % points) : cells;
+    auto value = [&](double scale) {
+      if (rng() % 20 == 0) return special[rng() % std::size(special)];
+      return std::uniform_real_distribution<double>(-1.0, 1.0)(rng) * scale;
+    };
+    std::vector<double> y(static_cast<size_t>(cells)), x(static_cast<size_t>(cells));
+    for (int c = 0; c < cells; ++c) {
+      y[static_cast<size_t>(c)] = c < ySize ? value(round % 3 == 0 ? 1e6 : 50.0) : 0.0;
+      x[static_cast<size_t>(c)] = c < xSize ? value(round % 4 == 0 ? 1e7 : 300.0) : 0.0;
+      if (round % 6 == 5) {  // minima of zero, of either sign
+        double& v = x[static_cast<size_t>(c)];
+        v = rng() % 9 == 0 ? (rng() % 2 ? -0.0 : 0.0) : std::fabs(v);
+      }
+    }
+    BaseGrph runs, byPoint;
+    for (BaseGrph* g : {&runs, &byPoint}) {
+      g->m_nObjectType = kObjectSGraph;
+      ASSERT_TRUE(g->InitDefaults());
+      g->m_bPointXAxis = 0;  // as an SGraph has it
+      g->m_nSubsets = subsets;
+      g->m_nPoints = points;
+      g->m_dNullDataValue = kNull;
+      g->m_dNullDataValueX = kNull;
+      g->m_nDoubleXData = g->m_nDoubleYData = doubles ? 1 : 0;
+      if (round % 3 == 1 && subsets > 1) g->m_naTXAxisSubsets.Add(1);
+    }
+    runs.m_nDataOrder = 1;
+    byPoint.m_nDataOrder = 0;
+    auto fill = [&](BaseGrph& g, int size, const std::vector<double>& v, NCFloatArray& f, NCDoubleArray& d) {
+      const bool point = g.m_nDataOrder == 0;
+      f.SetSize(point ? cells : size);
+      d.SetSize(point ? cells : size);
+      for (int s = 0; s < subsets; ++s)
+        for (int p = 0; p < points; ++p) {
+          const int from = s * points + p;
+          const int to = point ? p * subsets + s : from;
+          if (to >= f.GetSize()) continue;
+          f.SetAt(to, static_cast<float>(v[static_cast<size_t>(from)]));
+          d.SetAt(to, v[static_cast<size_t>(from)]);
+        }
+    };
+    for (BaseGrph* g : {&runs, &byPoint}) {
+      fill(*g, ySize, y, g->m_faYData, g->m_daYData);
+      fill(*g, xSize, x, g->m_faXData, g->m_daXData);
+    }
+    const BOOL answer = runs.Reinitialize();
+    ASSERT_EQ(answer, byPoint.Reinitialize()) << round;
+    const std::string r = "round " + std::to_string(round);
+    EXPECT_TRUE(same(runs.m_dXAxisRangeMin, byPoint.m_dXAxisRangeMin)) << r;
+    EXPECT_TRUE(same(runs.m_dXAxisRangeMax, byPoint.m_dXAxisRangeMax)) << r;
+    EXPECT_TRUE(same(runs.m_dTXAxisRangeMin, byPoint.m_dTXAxisRangeMin)) << r;
+    EXPECT_TRUE(same(runs.m_dTXAxisRangeMax, byPoint.m_dTXAxisRangeMax)) << r;
+    EXPECT_TRUE(same(runs.m_dYAxisRangeMin[0], byPoint.m_dYAxisRangeMin[0])) << r;
+    EXPECT_TRUE(same(runs.m_dYAxisRangeMax[0], byPoint.m_dYAxisRangeMax[0])) << r;
+    EXPECT_EQ(runs.m_nXAxisScalePower, byPoint.m_nXAxisScalePower) << r;
+    EXPECT_EQ(runs.m_nYAxisScalePower[0], byPoint.m_nYAxisScalePower[0]) << r;
+  }
 }
 
 }  // namespace
