@@ -120,16 +120,12 @@ StylePlaces PlacesFor(int style) {
   return sp;
 }
 
+// The styles with a pattern are PS_SOLID … PS_DASHDOTDOT, 0 … 4; any other draws solid.
 const StylePlaces& PlacesOf(int style) {
-  static const StylePlaces solid = PlacesFor(PS_SOLID), dash = PlacesFor(PS_DASH), dot = PlacesFor(PS_DOT),
-                           dashDot = PlacesFor(PS_DASHDOT), dashDotDot = PlacesFor(PS_DASHDOTDOT);
-  switch (style) {
-    case PS_DASH: return dash;
-    case PS_DOT: return dot;
-    case PS_DASHDOT: return dashDot;
-    case PS_DASHDOTDOT: return dashDotDot;
-    default: return solid;
-  }
+  static_assert(PS_SOLID == 0 && PS_DASH == 1 && PS_DOT == 2 && PS_DASHDOT == 3 && PS_DASHDOTDOT == 4);
+  static const StylePlaces places[] = {PlacesFor(PS_SOLID), PlacesFor(PS_DASH), PlacesFor(PS_DOT),
+                                       PlacesFor(PS_DASHDOT), PlacesFor(PS_DASHDOTDOT)};
+  return places[style >= PS_SOLID && style <= PS_DASHDOTDOT ? style : PS_SOLID];
 }
 
 }  // namespace
