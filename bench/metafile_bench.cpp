@@ -129,6 +129,41 @@ void BM_DirectCairoStroke(benchmark::State& state) {
 }
 BENCHMARK(BM_DirectCairoStroke)->Unit(benchmark::kMillisecond);
 
+// A chart's dashed line as it reaches playback: a run of a million LineTo records (each line
+// starting its dash afresh), a random walk of a few pixels a step over a 5000-unit window
+// mapped onto the bitmap; state.range(0) is the pen style.
+void BM_MetafilePlayLineToRuns(benchmark::State& state) {
+  Target t;
+  HDC mdc = CreateMetaFile(nullptr);
+  HPEN pen = CreatePen(static_cast<int>(state.range(0)), 0, RGB(200, 0, 0));
+  HGDIOBJ old = SelectObject(mdc, pen);
+  std::mt19937 rng(11);
+  std::normal_distribution<float> step;
+  float y = 0;
+  MoveToEx(mdc, 0, 2500, nullptr);
+  for (int i = 1; i < kPoints; ++i) {
+    y += step(rng);
+    LineTo(mdc, static_cast<int>(static_cast<long long>(i) * 5000 / kPoints),
+           std::clamp(static_cast<int>(2500 + y * 2), 0, 5000));
+  }
+  SelectObject(mdc, old);
+  HMETAFILE mf = CloseMetaFile(mdc);
+  DeleteObject(pen);
+  SetMapMode(t.dc, MM_ANISOTROPIC);
+  SetWindowExtEx(t.dc, 5000, 5000, nullptr);
+  SetViewportExtEx(t.dc, kWidth, kHeight, nullptr);
+  for (auto _ : state) {
+    state.PauseTiming();
+    PatBlt(t.dc, 0, 0, 5000, 5000, WHITENESS);
+    state.ResumeTiming();
+    PlayMetaFile(t.dc, mf);
+    GdiFlush();
+  }
+  DeleteMetaFile(mf);
+  state.SetItemsProcessed(state.iterations() * kPoints);
+}
+BENCHMARK(BM_MetafilePlayLineToRuns)->Arg(PS_SOLID)->Arg(PS_DASH)->Arg(PS_DOT)->Unit(benchmark::kMillisecond);
+
 // Points per stroked chunk of the fair baseline; consecutive chunks share their end point.
 constexpr std::size_t kChunk = 400;
 

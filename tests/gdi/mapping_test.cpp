@@ -2,6 +2,10 @@
 // saving and restoring.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <random>
+
+#include "platform/gdi/gdi_p.h"
 #include "platform/gdi/surfacedc.h"
 
 namespace {
@@ -52,6 +56,106 @@ INSTANTIATE_TEST_SUITE_P(
         MapCase{"huge_scale_clamps", {0, 0}, {1, 1}, {0, 0}, {2147483647, 2147483647},
                 {2147483647, -2147483647}, {536870912, -536870912}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Mapping many points at once answers exactly what the general mapping answers, whatever the
+// extents and origins: negative and odd extents, extents either side of the range its fast
+// forms take, origins and points at the limits of 16 and 32 bits, exact halves.
+TEST(Mapping, ManyPointsMapAsOne) {
+  using zu::gdi::DCState;
+  struct Axis {
+    LONG winOrg, winExt, vpOrg, vpExt;
+  };
+  const Axis axes[] = {
+      {0, 1, 0, 1},
+      {0, 5000, 0, 1600},
+      {0, 3750, 0, -1200},
+      {100, 7, -3, 3},
+      {0, 6, 0, 1},   // halves at every third point past the origin
+      {7, -10, 4, 3},
+      {0, -10, 0, 10},
+      {-5, 10, 7, -10},
+      {0, -3, 0, -7},
+      {12345, 65536, -77, 4096},
+      {0, 32767, 0, -32768},
+      {-32768, 3, 32767, 2},
+      {INT32_MAX, 1, INT32_MIN, 1},
+      {INT32_MIN, INT32_MIN, INT32_MAX, INT32_MIN},
+      {0, INT32_MAX, 0, 1},
+      {0, 1, 0, (1 << 29) - 1},  // the largest viewport extent divided by multiplying
+      {0, 1, 0, 1 << 29},        // the smallest one that is not
+      {0, 3, 0, -(1 << 29) + 1},
+      {0, 6, 0, 3 << 28},  // divided down by their common divisor into range
+      {0, 2, 0, INT32_MAX},
+      {0, INT32_MIN, 0, INT32_MAX},
+      {1 << 30, 999999937, -(1 << 30), 999999929},
+  };
+  const long long values[] = {0,      1,         -1,        2,        -2,           3,           5,
+                              -7,     2500,      32767,     -32768,   65535,        1 << 20,     -(1 << 20),
+                              1 << 29, -(1 << 29), INT32_MAX, INT32_MIN, INT32_MAX - 1, INT32_MIN + 1, 4000000000ll,
+                              -4000000000ll};
+  std::mt19937 rng(20261228);
+  size_t checked = 0;
+  for (size_t i = 0; i < std::size(axes); ++i) {
+    for (size_t j = 0; j < std::size(axes); j += 3) {
+      const Axis& ax = axes[i];
+      const Axis& ay = axes[(i + j) % std::size(axes)];
+      SCOPED_TRACE(testing::Message() << "x axis " << i << ", y axis " << (i + j) % std::size(axes));
+      DCState st;
+      st.winOrg = POINT{ax.winOrg, ay.winOrg};
+      st.winExt = SIZE{ax.winExt, ay.winExt};
+      st.vpOrg = POINT{ax.vpOrg, ay.vpOrg};
+      st.vpExt = SIZE{ax.vpExt, ay.vpExt};
+      // The listed values, and points around each origin within a few window extents, where
+      // the rounding's halves fall.
+      std::vector<POINT> pts;
+      for (long long x : values)
+        for (long long y : values)
+          pts.push_back(POINT{static_cast<LONG>(std::clamp<long long>(x, INT32_MIN, INT32_MAX)),
+                              static_cast<LONG>(std::clamp<long long>(y, INT32_MIN, INT32_MAX))});
+      auto near = [&](LONG org, LONG ext) {
+        const long long span = std::min<long long>(std::llabs(ext) * 3 + 8, 1ll << 20);
+        const long long v = org + static_cast<long long>(rng() % (2 * span + 1)) - span;
+        return static_cast<LONG>(std::clamp<long long>(v, INT32_MIN, INT32_MAX));
+      };
+      for (int k = 0; k < 400; ++k) pts.push_back(POINT{near(ax.winOrg, ax.winExt), near(ay.winOrg, ay.winExt)});
+      const zu::gdi::DeviceMapping map(st);
+      std::vector<POINT> mapped(pts.size());
+      const POINT frame{3, -4};
+      map.Map(pts.data(), pts.size(), frame, mapped.data());
+      for (size_t k = 0; k < pts.size(); ++k) {
+        const POINT want = zu::gdi::ToDevice(st, pts[k].x, pts[k].y);
+        ASSERT_EQ(mapped[k].x, want.x + frame.x) << "(" << pts[k].x << ", " << pts[k].y << ")";
+        ASSERT_EQ(mapped[k].y, want.y + frame.y) << "(" << pts[k].x << ", " << pts[k].y << ")";
+        ++checked;
+      }
+      // Single points, also beyond 32 bits (the offsets are clamped first).
+      for (long long x : values) {
+        const POINT got = map(x, -x), want = zu::gdi::ToDevice(st, x, -x);
+        ASSERT_EQ(got.x, want.x) << x;
+        ASSERT_EQ(got.y, want.y) << -x;
+      }
+    }
+  }
+  EXPECT_GT(checked, 50000u);
+}
+
+// The division the mapping does by multiplying is exact for every numerator below 2^63 and
+// every divisor it is made for.
+TEST(Mapping, DividingByMultiplyingIsExact) {
+  const uint64_t top = (uint64_t{1} << 63) - 1;
+  const uint64_t divisors[] = {2,          3,           5,           7,           10,          50,
+                               641,        10000,       65535,       65536,       65537,       (1u << 31) - 1,
+                               1u << 31,   (1u << 31) + 1, 3u << 30,  4294967291u, 4294967295u, uint64_t{1} << 32};
+  std::mt19937_64 rng(7);
+  for (uint64_t d : divisors) {
+    const zu::gdi::FloorDivider div(d);
+    std::vector<uint64_t> ns = {0, 1, d - 1, d, d + 1, 2 * d - 1, 2 * d, uint64_t{1} << 62, top, top - top % d,
+                                top - top % d - 1, top / d * d - 1};
+    for (int k = 0; k < 2000; ++k) ns.push_back(rng() & top);
+    for (int k = 0; k < 200; ++k) ns.push_back(std::min(top, (rng() % (top / d)) * d + d - 1 - k % 2));
+    for (uint64_t n : ns) ASSERT_EQ(div(n), n / d) << n << " / " << d;
+  }
+}
 
 TEST(Mapping, DeviceToLogicalInvertsTheMapping) {
   HDC dc = CreateCompatibleDC(0);

@@ -1,9 +1,11 @@
 // Device contexts: creation, state, mapping, saving and restoring, device capabilities.
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <numeric>
 #include <set>
 #include <string>
 
@@ -17,7 +19,31 @@ kernel::HandleTable<DC>& DCs() {
   return *table;
 }
 
-DC* GetDCPtr(HDC hdc) { return DCs().Get(hdc); }
+namespace {
+
+// Moves on after every DC that enters or leaves the table. Handles are never reused, so a
+// thread's last lookup holds for as long as the table has not changed since it was made.
+std::atomic<uint64_t> g_dcTableVersion{0};
+
+void DCTableChanged() { g_dcTableVersion.fetch_add(1, std::memory_order_release); }
+
+}  // namespace
+
+DC* GetDCPtr(HDC hdc) {
+  // Drawing calls look up the same DC again and again.
+  struct Lookup {
+    HDC hdc = 0;
+    DC* dc = nullptr;
+    uint64_t version = ~uint64_t{0};
+  };
+  thread_local Lookup last;
+  // Read before the lookup, so that a change made during it is seen by the next call.
+  const uint64_t version = g_dcTableVersion.load(std::memory_order_acquire);
+  if (hdc == last.hdc && version == last.version) return last.dc;
+  DC* dc = DCs().Get(hdc);
+  last = Lookup{hdc, dc, version};
+  return dc;
+}
 
 std::vector<std::shared_ptr<DC>> SinkDCs() {
   std::vector<std::shared_ptr<DC>> out;
@@ -148,6 +174,60 @@ POINT ToDevice(const DCState& st, long long x, long long y) {
                ClampDevice(MulDivRound64(Clamp32(y - st.winOrg.y), st.vpExt.cy, st.winExt.cy) + st.vpOrg.y)};
 }
 
+FloorDivider::FloorDivider(uint64_t d) {
+  if (d < 2 || d > (uint64_t{1} << 32)) d = 2;
+  int l = 1;
+  while ((uint64_t{1} << l) < d) ++l;
+  shift_ = l - 1;
+  const unsigned __int128 p = static_cast<unsigned __int128>(1) << (63 + l);
+  m_ = static_cast<uint64_t>((p + d - 1) / d);
+}
+
+DeviceMapping::Axis::Axis(LONG winOrg, LONG winExt, LONG vpOrg, LONG vpExt)
+    : winOrg_(winOrg), vpOrg_(vpOrg), winExt_(winExt), vpExt_(vpExt) {
+  long long ve = vpExt, we = winExt;
+  const long long g = we == 0 ? 0 : std::gcd(ve, we);
+  fast_ = g != 0 && std::llabs(ve / g) < (1ll << 29);
+  if (!fast_) return;
+  ve /= g;
+  we /= g;
+  if (we < 0) {
+    ve = -ve;
+    we = -we;
+  }
+  // |2·a·ve + we| < 2^61 + 2^31, and lifted by less than 2^61 + 2^33 it stays below 2^63.
+  const long long den = 2 * we;
+  lift_ = ((1ll << 61) + (1ll << 31)) / den + 1;
+  twiceVp_ = 2 * ve;
+  bias_ = we + lift_ * den;
+  div_ = FloorDivider(static_cast<uint64_t>(den));
+}
+
+inline LONG DeviceMapping::Axis::MapFast(long long v) const {
+  const long long a = Clamp32(v - winOrg_);
+  const long long q = static_cast<long long>(div_(static_cast<uint64_t>(a * twiceVp_ + bias_))) - lift_;
+  return ClampDevice(q + vpOrg_);
+}
+
+LONG DeviceMapping::Axis::Map(long long v) const {
+  if (fast_) return MapFast(v);
+  return ClampDevice(MulDivRound64(Clamp32(v - winOrg_), vpExt_, winExt_) + vpOrg_);
+}
+
+DeviceMapping::DeviceMapping(const DCState& st)
+    : x_(st.winOrg.x, st.winExt.cx, st.vpOrg.x, st.vpExt.cx), y_(st.winOrg.y, st.winExt.cy, st.vpOrg.y, st.vpExt.cy) {}
+
+void DeviceMapping::Map(const POINT* logical, size_t n, POINT offset, POINT* out) const {
+  if (x_.Fast() && y_.Fast()) {
+    const Axis x = x_, y = y_;
+    for (size_t i = 0; i < n; ++i)
+      out[i] = POINT{x.MapFast(logical[i].x) + offset.x, y.MapFast(logical[i].y) + offset.y};
+    return;
+  }
+  for (size_t i = 0; i < n; ++i)
+    out[i] = POINT{x_.Map(logical[i].x) + offset.x, y_.Map(logical[i].y) + offset.y};
+}
+
 POINT ToLogical(const DCState& st, long long x, long long y) {
   return POINT{ClampInt(MulDivRound64(Clamp32(x - st.vpOrg.x), st.winExt.cx, st.vpExt.cx) + st.winOrg.x),
                ClampInt(MulDivRound64(Clamp32(y - st.vpOrg.y), st.winExt.cy, st.vpExt.cy) + st.winOrg.y)};
@@ -205,6 +285,7 @@ void FixIsotropic(DC& dc) {
 HDC AddDC(std::unique_ptr<DC> dc) {
   DC* raw = dc.get();
   HDC h = DCs().Add(std::shared_ptr<DC>(std::move(dc)));
+  DCTableChanged();
   raw->self = h;
   raw->st.pen = Stock(BLACK_PEN);
   raw->st.penH = GetStockObject(BLACK_PEN);
@@ -357,7 +438,11 @@ HDC CreateIC(LPCSTR driver, LPCSTR device, LPCSTR port, const void* devMode) {
 }
 
 BOOL DeleteDC(HDC hdc) {
-  return Guard<BOOL>(FALSE, [&]() -> BOOL { return DCs().Remove(hdc) ? TRUE : FALSE; });
+  return Guard<BOOL>(FALSE, [&]() -> BOOL {
+    const bool removed = DCs().Remove(hdc);
+    DCTableChanged();
+    return removed ? TRUE : FALSE;
+  });
 }
 
 int SaveDC(HDC hdc) {
@@ -584,7 +669,7 @@ BOOL ScaleViewportExtEx(HDC hdc, int xNum, int xDenom, int yNum, int yDenom, LPS
 BOOL LPtoDP(HDC hdc, LPPOINT pts, int n) {
   DC* dc = GetDCPtr(hdc);
   if (!dc || n < 0 || (n > 0 && !pts)) return FALSE;
-  for (int i = 0; i < n; ++i) pts[i] = ToDevice(dc->st, pts[i].x, pts[i].y);
+  DeviceMapping(dc->st).Map(pts, static_cast<size_t>(n), POINT{0, 0}, pts);
   return TRUE;
 }
 

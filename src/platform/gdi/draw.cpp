@@ -283,9 +283,10 @@ BOOL Render(DC& dc, const Figure& f, bool usePen, bool useBrush) {
 std::vector<PointF> DevicePoints(const DC& dc, const POINT* pts, int n) {
   std::vector<PointF> out;
   out.reserve(static_cast<size_t>(n));
+  const DeviceMapping map(dc.st);
   for (int i = 0; i < n; ++i) {
-    POINT p = Dev(dc, pts[i].x, pts[i].y);
-    out.push_back(PointF{double(p.x), double(p.y)});
+    POINT p = map(pts[i].x, pts[i].y);
+    out.push_back(PointF{double(dc.SurfX(p.x)), double(dc.SurfY(p.y))});
   }
   return out;
 }
@@ -417,23 +418,28 @@ void LineTos(HDC hdc, const POINT* pts, size_t n) {
   if (s && CopiesOntoSurface(*dc, s, clip) && (pen.null || pen.width <= 1)) {
     // One-pixel lines straight onto the surface, each starting its style afresh as a LineTo
     // does; the start of each is where the one before ended.
-    const uint32_t colour = pen.null ? 0 : ToPixel(dc->st.pen->pen.lopnColor), gap = ToPixel(dc->st.bkColor);
-    if (!pen.null) cairo_surface_flush(s);
+    const POINT from = dc->st.cur;
+    dc->st.cur = pts[n - 1];
+    if (pen.null) return;
+    const uint32_t colour = ToPixel(dc->st.pen->pen.lopnColor), gap = ToPixel(dc->st.bkColor);
+    LineStyle ls;
+    ls.style = pen.style;
+    ls.opaqueGaps = dc->st.bkMode == OPAQUE;
+    cairo_surface_flush(s);
     auto* data = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s));
     const int stride = cairo_image_surface_get_stride(s) / 4;
-    POINT ends[2] = {Dev(*dc, dc->st.cur.x, dc->st.cur.y), {}};
-    for (; k < n; ++k) {
-      dc->st.cur = pts[k];
-      ends[1] = Dev(*dc, pts[k].x, pts[k].y);
-      if (!pen.null) {
-        LineStyle ls;
-        ls.style = pen.style;
-        ls.opaqueGaps = dc->st.bkMode == OPAQUE;
-        CosmeticLinesOnSurface(data, stride, clip, ends, 2, ls, colour, gap);
-      }
-      ends[0] = ends[1];
+    // Mapped a block at a time, each block starting where the one before ended.
+    const DeviceMapping map(dc->st);
+    constexpr size_t kBlock = 1024;
+    POINT dev[kBlock + 1];
+    map.Map(&from, 1, dc->frameOrigin, dev);
+    for (; k < n; k += kBlock) {
+      const size_t m = std::min(kBlock, n - k);
+      map.Map(pts + k, m, dc->frameOrigin, dev + 1);
+      CosmeticLinesAfreshOnSurface(data, stride, clip, dev, m + 1, ls, colour, gap);
+      dev[0] = dev[m];
     }
-    if (!pen.null) cairo_surface_mark_dirty(s);
+    cairo_surface_mark_dirty(s);
     return;
   }
   if (dc->sink) {
@@ -456,7 +462,7 @@ BOOL Polyline(HDC hdc, const POINT* pts, int n) {
     if (dc->sink) return dc->sink->Polyline(pts, n);
     if (dc->Raster() && !dc->vector) {
       std::vector<POINT> dev(static_cast<size_t>(n));
-      for (int i = 0; i < n; ++i) dev[static_cast<size_t>(i)] = Dev(*dc, pts[i].x, pts[i].y);
+      DeviceMapping(dc->st).Map(pts, dev.size(), dc->frameOrigin, dev.data());
       if (CosmeticOnSurface(*dc, dev.data(), dev.size())) return TRUE;
     }
     Figure f;

@@ -132,6 +132,8 @@ struct DC {
 // page would have had them.
 void PaintPendingPictures(const DC& dc, cairo_surface_t* page);
 
+// DCs enter the table through AddDC and leave it through DeleteDC only: GetDCPtr keeps each
+// thread's last lookup until the table changes.
 kernel::HandleTable<DC>& DCs();
 DC* GetDCPtr(HDC hdc);
 // Every DC that has a sink (DeleteObject tells them).
@@ -145,6 +147,54 @@ constexpr long long kDeviceLimit = 1ll << 29;
 long long MulDivRound64(long long a, long long b, long long c);
 int MulDivRound(long long a, long long b, long long c);
 POINT ToDevice(const DCState& st, long long x, long long y);
+
+// floor(n / d) for 0 <= n < 2^63 and a fixed 2 <= d <= 2^32, by a multiplication and a shift.
+// With l = ceil(log2 d), s = 63 + l and m = ceil(2^s / d): m·d - 2^s < d <= 2^l, so n·m / 2^s
+// lies within n / d + 1/d of n / d and its floor is floor(n / d); m fits 64 bits, and s >= 64
+// leaves the high word of n·m shifted by s - 64.
+class FloorDivider {
+ public:
+  explicit FloorDivider(uint64_t d = 2);
+  uint64_t operator()(uint64_t n) const {
+    return static_cast<uint64_t>((static_cast<unsigned __int128>(n) * m_) >> 64) >> shift_;
+  }
+
+ private:
+  uint64_t m_;
+  int shift_;  // s - 64
+};
+
+// The logical-to-device mapping of one DC state, for many points: exactly what ToDevice
+// answers, without its 128-bit division where the extents allow. With the extents divided by
+// their greatest common divisor (which leaves the quotient as it is) and a viewport extent
+// below 2^29 in magnitude, the rounded quotient floor((2·a·ve + we) / (2·we)) of any
+// |a| <= 2^31 keeps its numerator within 64 bits; a multiple of the divisor added to it makes
+// it positive, so that it divides by multiplying.
+class DeviceMapping {
+ public:
+  explicit DeviceMapping(const DCState& st);
+  POINT operator()(long long x, long long y) const { return POINT{x_.Map(x), y_.Map(y)}; }
+  // Maps n points and adds offset to each (a device frame's origin).
+  void Map(const POINT* logical, size_t n, POINT offset, POINT* out) const;
+
+ private:
+  class Axis {
+   public:
+    Axis(LONG winOrg, LONG winExt, LONG vpOrg, LONG vpExt);
+    bool Fast() const { return fast_; }
+    LONG Map(long long v) const;
+    // Map for an axis that is Fast().
+    LONG MapFast(long long v) const;
+
+   private:
+    bool fast_;
+    long long winOrg_, vpOrg_;
+    LONG winExt_, vpExt_;
+    long long twiceVp_ = 0, bias_ = 0, lift_ = 0;  // numerator 2·a·ve + we + lift·2·we
+    FloorDivider div_;                             // by 2·we
+  };
+  Axis x_, y_;
+};
 POINT ToLogical(const DCState& st, long long x, long long y);
 // Lengths along x and y (absolute), as pen widths and font sizes are mapped.
 double ScaleX(const DCState& st);

@@ -102,6 +102,8 @@ class Player {
   void Dib(const m::RecordView& r, std::size_t word, int x, int y, int w, int h, int xs, int ys,
            int ws, int hs, DWORD rop, UINT usage);
 
+  static constexpr std::size_t kLineBatch = 16384;
+
   HDC hdc_;
   std::vector<HGDIOBJ> table_;
   std::vector<POINT> lines_;  // LineTo ends held back
@@ -194,9 +196,13 @@ void Player::Dib(const m::RecordView& r, std::size_t word, int x, int y, int w, 
 
 void Player::Play(const m::RecordView& r) {
   HDC dc = hdc_;
-  // A run of lines is drawn in one go (a line per point, as each record draws it).
+  // A run of lines is drawn in one go (a line per point, as each record draws it), in
+  // batches of a bounded size so that a long run holds little memory.
   if (r.function == m::META_LINETO) {
-    if (r.Has(2)) lines_.push_back(POINT{r.S(1), r.S(0)});
+    if (r.Has(2)) {
+      lines_.push_back(POINT{r.S(1), r.S(0)});
+      if (lines_.size() == kLineBatch) FlushLines();
+    }
     return;
   }
   FlushLines();

@@ -100,6 +100,34 @@ bool PatternOn(const std::vector<int>& pat, int total, int pos) {
 
 constexpr long long kFar = 1 << 26;
 
+// The places of a one-pixel pen's pattern (at most 24), worked out once per style: whether
+// each is drawn and how many places are left from it to the end of its dash or gap.
+struct StylePlaces {
+  int total = 0;     // 0: solid
+  int firstDash = 0;  // drawn places the pattern begins with
+  bool on[32] = {};
+  int runLeft[32] = {};
+};
+
+StylePlaces PlacesFor(int style) {
+  StylePlaces sp;
+  const auto& pat = DashPattern(style);
+  for (int v : pat) sp.total += v;
+  for (int p = 0; p < sp.total; ++p) sp.on[p] = PatternOn(pat, sp.total, p);
+  for (int p = sp.total - 1; p >= 0; --p)
+    sp.runLeft[p] = p + 1 < sp.total && sp.on[p + 1] == sp.on[p] ? sp.runLeft[p + 1] + 1 : 1;
+  sp.firstDash = sp.total ? sp.runLeft[0] : 0;
+  return sp;
+}
+
+// The styles with a pattern are PS_SOLID … PS_DASHDOTDOT, 0 … 4; any other draws solid.
+const StylePlaces& PlacesOf(int style) {
+  static_assert(PS_SOLID == 0 && PS_DASH == 1 && PS_DOT == 2 && PS_DASHDOT == 3 && PS_DASHDOTDOT == 4);
+  static const StylePlaces places[] = {PlacesFor(PS_SOLID), PlacesFor(PS_DASH), PlacesFor(PS_DOT),
+                                       PlacesFor(PS_DASHDOT), PlacesFor(PS_DASHDOTDOT)};
+  return places[style >= PS_SOLID && style <= PS_DASHDOTDOT ? style : PS_SOLID];
+}
+
 }  // namespace
 
 void SetCapAndJoin(cairo_t* cr, UINT penStyle) {
@@ -155,12 +183,9 @@ void StepCosmetic(POINT a, POINT b, LineStyle& ls, const RECT& bd, bool empty, P
   long long adx = std::llabs(x1 - x0), ady = std::llabs(y1 - y0);
   long long steps = std::max(adx, ady);
   if (steps == 0) return;
-  const auto& pat = DashPattern(ls.style);
-  int total = 0;
-  for (int v : pat) total += v;
-  // Which places of the pattern draw (the patterns are at most 24 places long).
-  bool on[32];
-  for (int p = 0; p < total && p < 32; ++p) on[p] = PatternOn(pat, total, p);
+  const StylePlaces& places = PlacesOf(ls.style);
+  const int total = places.total;
+  const bool* on = places.on;
   int sx = x1 > x0 ? 1 : -1, sy = y1 > y0 ? 1 : -1;
   // Steps along the major axis that can meet the bounds.
   long long i0 = 0, i1 = steps;  // half-open: the last pixel is left out
@@ -212,15 +237,116 @@ void CosmeticLine(Canvas& cv, POINT a, POINT b, LineStyle& ls) {
   StepCosmetic(a, b, ls, cv.Bounds(), cv.Empty(), [&](int x, int y, uint8_t c) { cv.SetLine(x, y, c); });
 }
 
+namespace {
+
+// A line stepped straight over a surface: the index of its pixel, and the remainder that keeps
+// the minor-axis position at step i as floor((2·i·minor + major) / (2·major)).
+struct SurfaceStepper {
+  uint32_t* data;
+  std::ptrdiff_t at, majorStep, minorStep;
+  long long rem, twoMinor, twoMajor;
+
+  void Step() {
+    at += majorStep;
+    rem += twoMinor;
+    if (rem >= twoMajor) {
+      rem -= twoMajor;
+      at += minorStep;
+    }
+  }
+  void Write(long long k, uint32_t colour) {
+    for (; k > 0; --k) {
+      data[at] = colour;
+      Step();
+    }
+  }
+  void Skip(long long k) {
+    for (; k > 0; --k) Step();
+  }
+};
+
+// The surface pixels of one-pixel lines: the colours written, whether gaps are written, and
+// the places of the style.
+struct SurfacePen {
+  uint32_t* data;
+  int stridePixels;
+  uint32_t pen, gap;
+  bool opaqueGaps;
+  const StylePlaces& places;
+};
+
+// The pixels StepCosmetic gives a line from a to b that lies inside the surface's clip, a dash
+// or gap at a time with no test per pixel; phase is the style's place at a and becomes its place
+// at b. A line of no length takes no pixel.
+inline void StepInside(const SurfacePen& sp, POINT a, POINT b, int& phase) {
+  const long long dx = 0ll + b.x - a.x, dy = 0ll + b.y - a.y;
+  const long long adx = std::llabs(dx), ady = std::llabs(dy);
+  const bool xMajor = adx >= ady;
+  const long long steps = xMajor ? adx : ady, minor = xMajor ? ady : adx;
+  const std::ptrdiff_t stepX = dx > 0 ? 1 : -1, stepY = dy > 0 ? sp.stridePixels : -std::ptrdiff_t{sp.stridePixels};
+  SurfaceStepper st{sp.data,
+                    static_cast<std::ptrdiff_t>(a.y) * sp.stridePixels + a.x,
+                    xMajor ? stepX : stepY,
+                    xMajor ? stepY : stepX,
+                    steps,
+                    2 * minor,
+                    2 * steps};
+  const StylePlaces& places = sp.places;
+  const int total = places.total;
+  if (phase + steps <= places.firstDash || total == 0) {
+    st.Write(steps, sp.pen);  // solid, or within the first dash as most short lines are
+  } else {
+    int place = phase;
+    for (long long left = steps; left > 0;) {
+      const long long k = std::min<long long>(left, places.runLeft[place]);
+      if (places.on[place])
+        st.Write(k, sp.pen);
+      else if (sp.opaqueGaps)
+        st.Write(k, sp.gap);
+      else
+        st.Skip(k);
+      left -= k;
+      place += static_cast<int>(k);
+      if (place == total) place = 0;
+    }
+  }
+  if (total) phase = static_cast<int>((phase + steps) % total);
+}
+
+inline bool Inside(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
+
+// One segment of CosmeticLinesOnSurface; a segment of no length is left out. A line's pixels
+// lie in the box of its ends.
+inline void SegmentOnSurface(const SurfacePen& sp, const RECT& clip, bool empty, POINT a, POINT b, LineStyle& ls) {
+  if (Inside(clip, a) && Inside(clip, b)) {
+    StepInside(sp, a, b, ls.phase);
+  } else if (a.x != b.x || a.y != b.y) {
+    StepCosmetic(a, b, ls, clip, empty, [&](int x, int y, uint8_t c) {
+      sp.data[static_cast<size_t>(y) * sp.stridePixels + x] = c == kPen ? sp.pen : sp.gap;
+    });
+  }
+}
+
+}  // namespace
+
 void CosmeticLinesOnSurface(uint32_t* data, int stridePixels, const RECT& clip, const POINT* pts, size_t n,
                             LineStyle& ls, uint32_t pen, uint32_t gap) {
   const bool empty = clip.right <= clip.left || clip.bottom <= clip.top;
-  const uint32_t colours[4] = {0, 0, pen | 0xFF000000u, gap | 0xFF000000u};
+  const StylePlaces& places = PlacesOf(ls.style);
+  if (places.total) ls.phase %= places.total;
+  const SurfacePen sp{data, stridePixels, pen | 0xFF000000u, gap | 0xFF000000u, ls.opaqueGaps, places};
+  for (size_t i = 0; i + 1 < n; ++i) SegmentOnSurface(sp, clip, empty, pts[i], pts[i + 1], ls);
+}
+
+void CosmeticLinesAfreshOnSurface(uint32_t* data, int stridePixels, const RECT& clip, const POINT* pts, size_t n,
+                                  const LineStyle& style, uint32_t pen, uint32_t gap) {
+  const bool empty = clip.right <= clip.left || clip.bottom <= clip.top;
+  const SurfacePen sp{data, stridePixels, pen | 0xFF000000u, gap | 0xFF000000u, style.opaqueGaps,
+                      PlacesOf(style.style)};
+  LineStyle ls = style;
   for (size_t i = 0; i + 1 < n; ++i) {
-    if (pts[i].x == pts[i + 1].x && pts[i].y == pts[i + 1].y) continue;
-    StepCosmetic(pts[i], pts[i + 1], ls, clip, empty, [&](int x, int y, uint8_t c) {
-      data[static_cast<size_t>(y) * stridePixels + x] = colours[c];
-    });
+    ls.phase = 0;
+    SegmentOnSurface(sp, clip, empty, pts[i], pts[i + 1], ls);
   }
 }
 

@@ -63,6 +63,9 @@ void CosmeticLine(Canvas& cv, POINT a, POINT b, LineStyle& ls);
 // left out, as Render leaves them out.
 void CosmeticLinesOnSurface(uint32_t* data, int stridePixels, const RECT& clip, const POINT* pts, size_t n,
                             LineStyle& ls, uint32_t pen, uint32_t gap);
+// The same lines each starting the style afresh, as one LineTo after another draws them.
+void CosmeticLinesAfreshOnSurface(uint32_t* data, int stridePixels, const RECT& clip, const POINT* pts, size_t n,
+                                  const LineStyle& style, uint32_t pen, uint32_t gap);
 // Wide pen: round-capped segments of width w through pixel centres.
 void WideSegments(Canvas& cv, const std::vector<PointF>& pts, bool closed, double width,
                   UINT penStyle);
