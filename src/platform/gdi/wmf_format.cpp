@@ -13,36 +13,21 @@ Params& Params::Bytes(const void* data, std::size_t n) {
   return *this;
 }
 
+void Writer::Grow(std::size_t bytes) {
+  // Room made is zeroed once here, in bulk, not record by record.
+  constexpr std::size_t kFirstBlock = 4096;
+  block_.resize(std::max({kFirstBlock, 2 * block_.size(), end_ + bytes}));
+}
+
 void Writer::Record(WORD function, const Params& params) {
-  DWORD words = static_cast<DWORD>(3 + params.size() / 2);
-  // Appended in place: the block grows by doubling, so a record costs its bytes.
-  const std::size_t at = body_.size();
-  body_.resize(at + 6 + params.size());
-  uint8_t* out = body_.data() + at;
-  const uint8_t head[6] = {static_cast<uint8_t>(words),       static_cast<uint8_t>(words >> 8),
-                           static_cast<uint8_t>(words >> 16), static_cast<uint8_t>(words >> 24),
-                           static_cast<uint8_t>(function),    static_cast<uint8_t>(function >> 8)};
-  std::memcpy(out, head, 6);
-  if (params.size()) std::memcpy(out + 6, params.data(), params.size());
-  if (words > maxRecord_) maxRecord_ = words;
-  ++records_;
+  // An odd byte count (a caller's slip) keeps its bytes; the size counts whole words.
+  uint8_t* out = Open(function, static_cast<DWORD>(3 + params.size() / 2), 6 + params.size());
+  if (params.size()) std::memcpy(out, params.data(), params.size());
 }
 
 void Writer::RecordWords(WORD function, const uint16_t* words, std::size_t count) {
-  const DWORD size = static_cast<DWORD>(3 + count);
-  const std::size_t at = body_.size();
-  body_.resize(at + 2 * size);
-  uint8_t* out = body_.data() + at;
-  auto put = [&out](uint16_t w) {
-    *out++ = static_cast<uint8_t>(w);
-    *out++ = static_cast<uint8_t>(w >> 8);
-  };
-  put(static_cast<uint16_t>(size));
-  put(static_cast<uint16_t>(size >> 16));
-  put(function);
-  for (std::size_t i = 0; i < count; ++i) put(words[i]);
-  if (size > maxRecord_) maxRecord_ = size;
-  ++records_;
+  uint8_t* out = Begin(function, count);
+  for (std::size_t i = 0; i < count; ++i) StoreWord(out + 2 * i, words[i]);
 }
 
 int Writer::TakeSlot() {
@@ -62,20 +47,21 @@ void Writer::FreeSlot(int slot) {
 }
 
 std::vector<uint8_t> Writer::Finish() {
-  std::vector<uint8_t> out;
-  out.reserve(kHeaderBytes + body_.size() + 6);
-  const DWORD totalWords = static_cast<DWORD>((kHeaderBytes + body_.size()) / 2 + kEofRecordWords);
-  PutWord(out, type_);
-  PutWord(out, kHeaderWords);
-  PutWord(out, kVersion);
-  PutDword(out, totalWords);
+  // The end record, then the header in the room kept for it.
+  Open(META_EOF, kEofRecordWords, 6);
+  --records_;
+  uint8_t* h = block_.data();
+  StoreWord(h, type_);
+  StoreWord(h + 2, kHeaderWords);
+  StoreWord(h + 4, kVersion);
+  StoreDword(h + 6, static_cast<DWORD>(end_ / 2));
   // The table size a player must provide: every slot ever used.
-  PutWord(out, static_cast<WORD>(slots_.size()));
-  PutDword(out, maxRecord_);
-  PutWord(out, 0);
-  out.insert(out.end(), body_.begin(), body_.end());
-  PutDword(out, kEofRecordWords);
-  PutWord(out, META_EOF);
+  StoreWord(h + 10, static_cast<WORD>(slots_.size()));
+  StoreDword(h + 12, maxRecord_);
+  StoreWord(h + 16, 0);
+  block_.resize(end_);
+  std::vector<uint8_t> out = std::move(block_);
+  *this = Writer(type_);
   return out;
 }
 

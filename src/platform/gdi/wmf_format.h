@@ -166,24 +166,63 @@ class Params {
   std::vector<uint8_t> heap_;
 };
 
-// Accumulates records into a stream and keeps the object table's slots.
+// Stores little-endian values at p.
+inline void StoreWord(uint8_t* p, uint16_t w) {
+  p[0] = static_cast<uint8_t>(w);
+  p[1] = static_cast<uint8_t>(w >> 8);
+}
+inline void StoreDword(uint8_t* p, uint32_t d) {
+  StoreWord(p, static_cast<uint16_t>(d));
+  StoreWord(p + 2, static_cast<uint16_t>(d >> 16));
+}
+
+// Accumulates records into a stream and keeps the object table's slots. The records go
+// straight into one block that grows geometrically and becomes the finished stream, so a
+// record costs the stores of its bytes.
 class Writer {
  public:
   explicit Writer(WORD type = kMemoryMetafile) : type_(type) {}
   void Record(WORD function, const Params& params);
-  void Record(WORD function) { Record(function, Params()); }
+  void Record(WORD function) { Begin(function, 0); }
   // A record of the given parameter words, appended in one step (no parameter buffer).
   void RecordWords(WORD function, const uint16_t* words, std::size_t count);
+  // A record of these parameter words, in stream order.
+  template <typename... Words>
+  void RecordOf(WORD function, Words... words) {
+    uint8_t* p = Begin(function, sizeof...(Words));
+    ((StoreWord(p, static_cast<uint16_t>(words)), p += 2), ...);
+  }
+  // Appends a record of `words` parameter words with its header and answers where its
+  // parameters go; the caller stores all of them before the next record.
+  uint8_t* Begin(WORD function, std::size_t words) {
+    return Open(function, static_cast<DWORD>(3 + words), 6 + 2 * words);
+  }
   // The lowest free slot, now taken; -1 when the table is full.
   int TakeSlot();
   void FreeSlot(int slot);
   std::size_t RecordCount() const { return records_; }
-  // The finished stream: header, records, META_EOF.
+  // The finished stream: header, records, META_EOF. The writer hands its block over and
+  // starts afresh.
   std::vector<uint8_t> Finish();
 
  private:
+  uint8_t* Open(WORD function, DWORD size, std::size_t bytes) {
+    if (end_ + bytes > block_.size()) Grow(bytes);
+    uint8_t* out = block_.data() + end_;
+    end_ += bytes;
+    StoreDword(out, size);
+    StoreWord(out + 4, function);
+    if (size > maxRecord_) maxRecord_ = size;
+    ++records_;
+    return out + 6;
+  }
+  // Makes room for `bytes` more (at least doubling the block).
+  void Grow(std::size_t bytes);
+
   WORD type_;
-  std::vector<uint8_t> body_;
+  // The header's room, then the records up to end_; beyond it, room made but not yet used.
+  std::vector<uint8_t> block_;
+  std::size_t end_ = kHeaderBytes;
   std::vector<bool> slots_;
   std::size_t records_ = 0;
   DWORD maxRecord_ = kEofRecordWords;
