@@ -3,7 +3,9 @@
 #include "platform/gdi/metafile_file.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 namespace zu::gdi::wmf {
 
@@ -13,10 +15,84 @@ Params& Params::Bytes(const void* data, std::size_t n) {
   return *this;
 }
 
+namespace {
+
+// The blocks kept for the writers of one thread, within bounds: a block too large to keep,
+// or one beyond the pool's total, is freed.
+class BlockPool {
+ public:
+  struct Block {
+    uint8_t* data;
+    std::size_t size;
+  };
+  ~BlockPool() {
+    gone = true;
+    for (const Block& b : blocks_) std::free(b.data);
+  }
+  // The pool of this thread; null once the thread's pool is gone (a writer that outlives
+  // it frees its block).
+  static BlockPool* Get() {
+    if (gone) return nullptr;
+    thread_local BlockPool pool;
+    return &pool;
+  }
+  // The smallest block kept of at least `bytes`; {nullptr, 0} when none is.
+  Block Take(std::size_t bytes) {
+    std::size_t best = blocks_.size();
+    for (std::size_t i = 0; i < blocks_.size(); ++i)
+      if (blocks_[i].size >= bytes && (best == blocks_.size() || blocks_[i].size < blocks_[best].size)) best = i;
+    if (best == blocks_.size()) return {nullptr, 0};
+    const Block b = blocks_[best];
+    blocks_.erase(blocks_.begin() + static_cast<std::ptrdiff_t>(best));
+    bytes_ -= b.size;
+    return b;
+  }
+  void Give(Block b) {
+    if (!b.data) return;
+    if (b.size > kMaxBlock || bytes_ + b.size > kMaxBytes || blocks_.size() >= kMaxBlocks) {
+      std::free(b.data);
+      return;
+    }
+    blocks_.push_back(b);
+    bytes_ += b.size;
+  }
+
+ private:
+  static constexpr std::size_t kMaxBlock = std::size_t{32} << 20;
+  static constexpr std::size_t kMaxBytes = std::size_t{64} << 20;
+  static constexpr std::size_t kMaxBlocks = 8;
+  static thread_local bool gone;
+  std::vector<Block> blocks_;
+  std::size_t bytes_ = 0;
+};
+
+thread_local bool BlockPool::gone = false;
+
+void GiveBack(uint8_t* data, std::size_t size) {
+  if (BlockPool* pool = BlockPool::Get()) pool->Give({data, size});
+  else std::free(data);
+}
+
+}  // namespace
+
+Writer::~Writer() { GiveBack(block_, block_ ? room_ : 0); }
+
 void Writer::Grow(std::size_t bytes) {
-  // Room made is zeroed once here, in bulk, not record by record.
   constexpr std::size_t kFirstBlock = 4096;
-  block_.resize(std::max({kFirstBlock, 2 * block_.size(), end_ + bytes}));
+  const std::size_t room = std::max({kFirstBlock, 2 * room_, end_ + bytes});
+  BlockPool* pool = BlockPool::Get();
+  const BlockPool::Block kept = pool ? pool->Take(room) : BlockPool::Block{nullptr, 0};
+  if (kept.data) {
+    if (block_) std::memcpy(kept.data, block_, end_);
+    GiveBack(block_, block_ ? room_ : 0);
+    block_ = kept.data;
+    room_ = kept.size;
+    return;
+  }
+  auto* grown = static_cast<uint8_t*>(std::realloc(block_, room));
+  if (!grown) throw std::bad_alloc();
+  block_ = grown;
+  room_ = room;
 }
 
 void Writer::Record(WORD function, const Params& params) {
@@ -49,8 +125,7 @@ void Writer::FreeSlot(int slot) {
 std::vector<uint8_t> Writer::Finish() {
   // The end record, then the header in the room kept for it.
   Open(META_EOF, kEofRecordWords, 6);
-  --records_;
-  uint8_t* h = block_.data();
+  uint8_t* h = block_;
   StoreWord(h, type_);
   StoreWord(h + 2, kHeaderWords);
   StoreWord(h + 4, kVersion);
@@ -59,9 +134,11 @@ std::vector<uint8_t> Writer::Finish() {
   StoreWord(h + 10, static_cast<WORD>(slots_.size()));
   StoreDword(h + 12, maxRecord_);
   StoreWord(h + 16, 0);
-  block_.resize(end_);
-  std::vector<uint8_t> out = std::move(block_);
-  *this = Writer(type_);
+  std::vector<uint8_t> out(block_, block_ + end_);
+  end_ = kHeaderBytes;
+  slots_.clear();
+  records_ = 0;
+  maxRecord_ = kEofRecordWords;
   return out;
 }
 

@@ -177,11 +177,17 @@ inline void StoreDword(uint8_t* p, uint32_t d) {
 }
 
 // Accumulates records into a stream and keeps the object table's slots. The records go
-// straight into one block that grows geometrically and becomes the finished stream, so a
-// record costs the stores of its bytes.
+// straight into one block that grows geometrically, so a record costs the stores of its
+// bytes. Blocks of finished writers are kept for the next writers on the thread: a picture's
+// streams are made again and again at about the same sizes, and a block reused has no pages
+// to fault in.
 class Writer {
  public:
   explicit Writer(WORD type = kMemoryMetafile) : type_(type) {}
+  ~Writer();
+  Writer(const Writer&) = delete;
+  Writer& operator=(const Writer&) = delete;
+
   void Record(WORD function, const Params& params);
   void Record(WORD function) { Begin(function, 0); }
   // A record of the given parameter words, appended in one step (no parameter buffer).
@@ -201,14 +207,13 @@ class Writer {
   int TakeSlot();
   void FreeSlot(int slot);
   std::size_t RecordCount() const { return records_; }
-  // The finished stream: header, records, META_EOF. The writer hands its block over and
-  // starts afresh.
+  // The finished stream: header, records, META_EOF. The writer starts afresh.
   std::vector<uint8_t> Finish();
 
  private:
   uint8_t* Open(WORD function, DWORD size, std::size_t bytes) {
-    if (end_ + bytes > block_.size()) Grow(bytes);
-    uint8_t* out = block_.data() + end_;
+    if (bytes > room_ - end_) Grow(bytes);
+    uint8_t* out = block_ + end_;
     end_ += bytes;
     StoreDword(out, size);
     StoreWord(out + 4, function);
@@ -216,12 +221,14 @@ class Writer {
     ++records_;
     return out + 6;
   }
-  // Makes room for `bytes` more (at least doubling the block).
+  // Makes room for `bytes` more, at least doubling the block.
   void Grow(std::size_t bytes);
 
   WORD type_;
-  // The header's room, then the records up to end_; beyond it, room made but not yet used.
-  std::vector<uint8_t> block_;
+  // The header's room, then the records up to end_, then room not yet used. Never empty
+  // once anything is recorded, so that room_ - end_ cannot wrap around.
+  uint8_t* block_ = nullptr;
+  std::size_t room_ = kHeaderBytes;
   std::size_t end_ = kHeaderBytes;
   std::vector<bool> slots_;
   std::size_t records_ = 0;
