@@ -420,6 +420,12 @@ BOOL WmfRecorder::MoveTo(int x, int y) {
 BOOL WmfRecorder::LineTo(int x, int y) {
   const POINT from = cur_, to{x, y};
   cur_ = to;
+  // A line on from the end of the last one, within the square, as lines mostly are.
+  if (from.x == recorded_.x && from.y == recorded_.y && InRange(to)) {
+    writer_.RecordOf(m::META_LINETO, static_cast<uint16_t>(y), static_cast<uint16_t>(x));
+    recorded_ = to;
+    return TRUE;
+  }
   auto seg = ClipSegment(from, to);
   if (!seg) return TRUE;
   if (seg->first.x != recorded_.x || seg->first.y != recorded_.y)
