@@ -516,42 +516,46 @@ BOOL WmfRecorder::Polygon(const POINT* pts, int n) {
 }
 
 BOOL WmfRecorder::FillFaces(const FaceFill* faces, size_t n) {
-  // Escape records of at most this many data bytes (their count is a 16-bit field).
+  // Escape records of at most this many data bytes (their count is a 16-bit field), stored
+  // straight into the stream.
   constexpr size_t kChunk = 65000;
-  std::vector<uint16_t> words;
+  uint8_t* record = nullptr;  // the parameters of the open record
+  size_t used = 0;            // its parameter words so far
   auto flush = [&] {
-    if (words.size() <= 2) return;
-    words[1] = static_cast<uint16_t>(2 * (words.size() - 2));
-    writer_.RecordWords(m::META_ESCAPE, words.data(), words.size());
-    words.clear();
+    if (used <= 2) return;
+    m::StoreWord(record + 2, static_cast<uint16_t>(2 * (used - 2)));
+    writer_.Commit(m::META_ESCAPE, used);
+    record = nullptr;
+    used = 0;
   };
   // A face clipped to the recordable range gains at most four points.
   for (size_t i = 0; i < n; ++i)
-    if (faces[i].n > 4 && !std::all_of(faces[i].pts, faces[i].pts + faces[i].n, [](const POINT& p) { return InRange(p); }))
-      return FALSE;
+    if (faces[i].n > 4 && !AllInRange(faces[i].pts, faces[i].n)) return FALSE;
   for (size_t i = 0; i < n; ++i) {
     if (faces[i].n < 2) continue;
     // Clipped to the recordable range as Polygon records are.
     const FaceFill& f = faces[i];
     std::vector<POINT> clipped;
-    const bool inside = std::all_of(f.pts, f.pts + f.n, [](const POINT& p) { return InRange(p); });
+    const bool inside = AllInRange(f.pts, f.n);
     if (!inside) clipped = ClipPolygon(f.pts, f.n);
     const POINT* pts = inside ? f.pts : clipped.data();
     const size_t count = inside ? static_cast<size_t>(f.n) : clipped.size();
     if (count < 2) continue;
-    if (!words.empty() && 2 * (words.size() - 2 + 3 + 2 * count) > kChunk) flush();
-    if (words.empty()) {
-      words.reserve(2 + kChunk / 2);
-      words.push_back(kFaceFillEscape);
-      words.push_back(0);
+    if (record && 2 * (used - 2 + 3 + 2 * count) > kChunk) flush();
+    if (!record) {
+      record = writer_.Reserve(2 + kChunk / 2);
+      m::StoreWord(record, kFaceFillEscape);
+      used = 2;
     }
-    words.push_back(static_cast<uint16_t>(f.colour));
-    words.push_back(static_cast<uint16_t>(f.colour >> 16));
-    words.push_back(static_cast<uint16_t>(count));
-    for (size_t k = 0; k < count; ++k) {
-      words.push_back(static_cast<uint16_t>(static_cast<int16_t>(pts[k].x)));
-      words.push_back(static_cast<uint16_t>(static_cast<int16_t>(pts[k].y)));
+    uint8_t* out = record + 2 * used;
+    m::StoreDword(out, f.colour);
+    m::StoreWord(out + 4, static_cast<uint16_t>(count));
+    out += 6;
+    for (size_t k = 0; k < count; ++k, out += 4) {
+      m::StoreWord(out, static_cast<uint16_t>(pts[k].x));
+      m::StoreWord(out + 2, static_cast<uint16_t>(pts[k].y));
     }
+    used += 3 + 2 * count;
   }
   flush();
   return TRUE;

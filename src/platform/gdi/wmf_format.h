@@ -203,6 +203,14 @@ class Writer {
   uint8_t* Begin(WORD function, std::size_t words) {
     return Open(function, static_cast<DWORD>(3 + words), 6 + 2 * words);
   }
+  // A record whose length is known once its parameters are stored: Reserve makes room for
+  // up to maxWords of them and answers where they go; Commit then appends the record with
+  // the first `words` of them.
+  uint8_t* Reserve(std::size_t maxWords) {
+    if (6 + 2 * maxWords > room_ - end_) Grow(6 + 2 * maxWords);
+    return block_ + end_ + 6;
+  }
+  void Commit(WORD function, std::size_t words) { Begin(function, words); }
   // The lowest free slot, now taken; -1 when the table is full.
   int TakeSlot();
   void FreeSlot(int slot);
