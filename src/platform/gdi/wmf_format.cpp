@@ -101,11 +101,6 @@ void Writer::Record(WORD function, const Params& params) {
   if (params.size()) std::memcpy(out, params.data(), params.size());
 }
 
-void Writer::RecordWords(WORD function, const uint16_t* words, std::size_t count) {
-  uint8_t* out = Begin(function, count);
-  for (std::size_t i = 0; i < count; ++i) StoreWord(out + 2 * i, words[i]);
-}
-
 int Writer::TakeSlot() {
   for (std::size_t i = 0; i < slots_.size(); ++i) {
     if (!slots_[i]) {

@@ -190,8 +190,6 @@ class Writer {
 
   void Record(WORD function, const Params& params);
   void Record(WORD function) { Begin(function, 0); }
-  // A record of the given parameter words, appended in one step (no parameter buffer).
-  void RecordWords(WORD function, const uint16_t* words, std::size_t count);
   // A record of these parameter words, in stream order.
   template <typename... Words>
   void RecordOf(WORD function, Words... words) {
@@ -233,8 +231,8 @@ class Writer {
   void Grow(std::size_t bytes);
 
   WORD type_;
-  // The header's room, then the records up to end_, then room not yet used. Never empty
-  // once anything is recorded, so that room_ - end_ cannot wrap around.
+  // The header's room, then the records up to end_, then room not yet used (room_ starts
+  // at the header's size with no block, so room_ - end_ never wraps around).
   uint8_t* block_ = nullptr;
   std::size_t room_ = kHeaderBytes;
   std::size_t end_ = kHeaderBytes;
