@@ -10,6 +10,7 @@
 
 #include <zodorodu_types.h>
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -166,14 +167,22 @@ class Params {
   std::vector<uint8_t> heap_;
 };
 
-// Stores little-endian values at p.
+// Stores little-endian values at p (in one store where the host is little-endian).
 inline void StoreWord(uint8_t* p, uint16_t w) {
-  p[0] = static_cast<uint8_t>(w);
-  p[1] = static_cast<uint8_t>(w >> 8);
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(p, &w, 2);
+  } else {
+    p[0] = static_cast<uint8_t>(w);
+    p[1] = static_cast<uint8_t>(w >> 8);
+  }
 }
 inline void StoreDword(uint8_t* p, uint32_t d) {
-  StoreWord(p, static_cast<uint16_t>(d));
-  StoreWord(p + 2, static_cast<uint16_t>(d >> 16));
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(p, &d, 4);
+  } else {
+    StoreWord(p, static_cast<uint16_t>(d));
+    StoreWord(p + 2, static_cast<uint16_t>(d >> 16));
+  }
 }
 
 // Accumulates records into a stream and keeps the object table's slots. The records go
