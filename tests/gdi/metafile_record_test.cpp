@@ -9,6 +9,7 @@
 #include "files_tools.h"
 #include "metafile_scene.h"
 #include "platform/gdi/metafile.h"
+#include "platform/gdi/metafile_recorder.h"
 
 namespace {
 
@@ -155,6 +156,52 @@ TEST(MetafileRecord, LongPolylinesAreSplitIntoJoinedRecords) {
   ASSERT_EQ(played.size(), pts.size());
   for (int i = 0; i < n; i += 997) EXPECT_EQ(played[i].x, pts[i].x) << i;
   DeleteMetaFile(mf);
+}
+
+// A polyline within the int16 square is stored straight into the stream; its records are
+// those of the clipping path, byte for byte, and a metafile DC takes either path.
+TEST(MetafileRecord, InRangePolylinesRecordAsTheClippingPathDoes) {
+  auto line = [](int n, LONG far = 0) {
+    std::vector<POINT> v(n);
+    for (int i = 0; i < n; ++i) v[i] = POINT{i % 3001 - 1500, (i * 7) % 2003 - 1000};
+    if (far && n > 40000) v[40000] = POINT{far, -far};
+    return v;
+  };
+  struct Case {
+    const char* what;
+    std::vector<POINT> pts;
+    bool inRange;
+    int records;  // polyline records
+  } cases[] = {
+      {"no point", {}, true, 0},
+      {"one point", {{5, 6}}, true, 0},
+      {"two points", {{5, 6}, {-7, 8}}, true, 1},
+      {"32767 points", line(32767), true, 1},
+      {"32768 points", line(32768), true, 2},
+      {"65535 points", line(65535), true, 3},
+      {"the int16 limits", {{-32768, 32767}, {32767, -32768}, {-32768, -32768}, {32767, 32767}}, true, 1},
+      {"x just beyond", {{0, 0}, {32768, 5}, {6, 7}}, false, 1},
+      {"y just beyond", {{0, 0}, {5, -32769}, {6, 7}}, false, 1},
+      {"duplicate points", {{1, 1}, {1, 1}, {1, 1}, {2, 2}, {2, 2}, {1, 1}}, true, 1},
+      {"a far point amid a long line", line(70000, 100000), false, 3},
+      {"wholly outside", {{40000, 40000}, {50000, 40000}}, false, 0},
+  };
+  for (const Case& c : cases) {
+    const int n = static_cast<int>(c.pts.size());
+    m::Writer direct, clipped;
+    EXPECT_EQ(zu::gdi::RecordPolylineInRange(direct, c.pts.data(), n), c.inRange) << c.what;
+    zu::gdi::RecordPolylineClipped(clipped, c.pts.data(), n);
+    EXPECT_EQ(direct.RecordCount(), c.inRange ? clipped.RecordCount() : 0u) << c.what;
+    EXPECT_EQ(clipped.RecordCount(), static_cast<std::size_t>(c.records)) << c.what;
+    const std::vector<uint8_t> expected = clipped.Finish(), got = direct.Finish();
+    if (c.inRange) EXPECT_EQ(got, expected) << c.what;
+    if (n < 2) continue;
+    HDC mdc = CreateMetaFile(nullptr);
+    ASSERT_TRUE(Polyline(mdc, c.pts.data(), n)) << c.what;
+    HMETAFILE mf = CloseMetaFile(mdc);
+    EXPECT_EQ(BitsOf(mf), expected) << c.what;
+    DeleteMetaFile(mf);
+  }
 }
 
 TEST(MetafileRecord, PlaybackGivesTheSamePixelsAsDrawingDirectly) {

@@ -84,6 +84,19 @@ void PutPoints(Params& p, const POINT* pts, int n) {
   for (int i = 0; i < n; ++i) p.S(pts[i].x).S(pts[i].y);
 }
 
+// A coordinate as its stream word, clamped.
+uint16_t Word16(long long v) { return static_cast<uint16_t>(m::Clamp16(v)); }
+
+bool AllInRange(const POINT* pts, int n) {
+  if (n <= 0) return true;
+  LONG lo = pts[0].x, hi = pts[0].x;
+  for (int i = 0; i < n; ++i) {
+    lo = std::min({lo, pts[i].x, pts[i].y});
+    hi = std::max({hi, pts[i].x, pts[i].y});
+  }
+  return lo >= -32768 && hi <= 32767;
+}
+
 // A packed DIB from a BITMAPINFO and separate bits; empty when the header is unusable.
 std::vector<uint8_t> PackDib(const void* info, const void* bits, UINT usage) {
   if (!info || !bits) return {};
@@ -188,7 +201,7 @@ void WmfRecorder::SetTextCharacterExtra(int extra) {
   writer_.Record(m::META_SETTEXTCHAREXTRA, Params().S(extra));
 }
 void WmfRecorder::Point2(WORD function, int x, int y) {
-  writer_.Record(function, Params().S(y).S(x));
+  writer_.RecordOf(function, Word16(y), Word16(x));
 }
 void WmfRecorder::SetWindowOrg(int x, int y) { Point2(m::META_SETWINDOWORG, x, y); }
 void WmfRecorder::SetWindowExt(int x, int y) { Point2(m::META_SETWINDOWEXT, x, y); }
@@ -218,7 +231,7 @@ void WmfRecorder::RestoreDC(int saved) {
   FlushPendingDeletes();
 }
 void WmfRecorder::Rect4(WORD function, int l, int t, int r, int b) {
-  writer_.Record(function, Params().S(b).S(r).S(t).S(l));
+  writer_.RecordOf(function, Word16(b), Word16(r), Word16(t), Word16(l));
 }
 void WmfRecorder::IntersectClipRect(int l, int t, int r, int b) {
   Rect4(m::META_INTERSECTCLIPRECT, l, t, r, b);
@@ -340,7 +353,7 @@ int WmfRecorder::SlotFor(HGDIOBJ obj, DWORD type) {
 void WmfRecorder::RecordDelete(HGDIOBJ obj) {
   auto it = slots_.find(obj);
   if (it == slots_.end()) return;
-  writer_.Record(m::META_DELETEOBJECT, Params().W(static_cast<uint16_t>(it->second)));
+  writer_.RecordOf(m::META_DELETEOBJECT, static_cast<uint16_t>(it->second));
   writer_.FreeSlot(it->second);
   slots_.erase(it);
 }
@@ -357,7 +370,7 @@ void WmfRecorder::SelectObject(HGDIOBJ obj) {
   }
   const int slot = SlotFor(obj, type);
   if (slot < 0) return;
-  writer_.Record(m::META_SELECTOBJECT, Params().W(static_cast<uint16_t>(slot)));
+  writer_.RecordOf(m::META_SELECTOBJECT, static_cast<uint16_t>(slot));
   const HGDIOBJ previous = selected_[kind];
   selected_[kind] = obj;
   // An object deleted while it was selected goes once nothing uses it.
@@ -407,6 +420,12 @@ BOOL WmfRecorder::MoveTo(int x, int y) {
 BOOL WmfRecorder::LineTo(int x, int y) {
   const POINT from = cur_, to{x, y};
   cur_ = to;
+  // A line on from the end of the last one, within the square, as lines mostly are.
+  if (from.x == recorded_.x && from.y == recorded_.y && InRange(to)) {
+    writer_.RecordOf(m::META_LINETO, static_cast<uint16_t>(y), static_cast<uint16_t>(x));
+    recorded_ = to;
+    return TRUE;
+  }
   auto seg = ClipSegment(from, to);
   if (!seg) return TRUE;
   if (seg->first.x != recorded_.x || seg->first.y != recorded_.y)
@@ -416,14 +435,14 @@ BOOL WmfRecorder::LineTo(int x, int y) {
   return TRUE;
 }
 
-void WmfRecorder::RecordPolyline(const POINT* pts, int n) {
+void RecordPolylineClipped(wmf::Writer& w, const POINT* pts, int n) {
   std::vector<POINT> run;
   auto flush = [&] {
     if (run.size() >= 2) {
       Params p;
       p.W(static_cast<uint16_t>(run.size()));
       PutPoints(p, run.data(), static_cast<int>(run.size()));
-      writer_.Record(m::META_POLYLINE, p);
+      w.Record(m::META_POLYLINE, p);
     }
     run.clear();
   };
@@ -449,24 +468,41 @@ void WmfRecorder::RecordPolyline(const POINT* pts, int n) {
   flush();
 }
 
+bool RecordPolylineInRange(wmf::Writer& w, const POINT* pts, int n) {
+  if (!AllInRange(pts, n)) return false;
+  // Every segment is whole, so each record takes the next points as they come.
+  for (int start = 0; start < n - 1;) {
+    const int count = std::min(n - start, kMaxPoints);
+    uint8_t* out = w.Begin(m::META_POLYLINE, 1 + 2 * static_cast<std::size_t>(count));
+    m::StoreWord(out, static_cast<uint16_t>(count));
+    out += 2;
+    const POINT* p = pts + start;
+    for (int i = 0; i < count; ++i, out += 4) {
+      m::StoreWord(out, static_cast<uint16_t>(p[i].x));
+      m::StoreWord(out + 2, static_cast<uint16_t>(p[i].y));
+    }
+    start += count - 1;
+  }
+  return true;
+}
+
 BOOL WmfRecorder::Polyline(const POINT* pts, int n) {
   if (!pts || n < 2) return FALSE;
-  RecordPolyline(pts, n);
+  if (!RecordPolylineInRange(writer_, pts, n)) RecordPolylineClipped(writer_, pts, n);
   return TRUE;
 }
 
 BOOL WmfRecorder::Polygon(const POINT* pts, int n) {
   if (!pts || n < 2) return FALSE;
-  // A small polygon within the recordable range, as most are, goes straight in.
-  constexpr int kSmall = 16;
-  if (n <= kSmall && std::all_of(pts, pts + n, [](const POINT& p) { return InRange(p); })) {
-    uint16_t words[1 + 2 * kSmall];
-    words[0] = static_cast<uint16_t>(n);
+  // A polygon within the recordable range, as most are, goes straight in.
+  if (AllInRange(pts, n)) {
+    if (n > kMaxPoints) return FALSE;
+    uint8_t* out = writer_.Begin(m::META_POLYGON, 1 + 2 * static_cast<std::size_t>(n));
+    m::StoreWord(out, static_cast<uint16_t>(n));
     for (int i = 0; i < n; ++i) {
-      words[1 + 2 * i] = static_cast<uint16_t>(static_cast<int16_t>(pts[i].x));
-      words[2 + 2 * i] = static_cast<uint16_t>(static_cast<int16_t>(pts[i].y));
+      m::StoreWord(out + 2 + 4 * i, static_cast<uint16_t>(pts[i].x));
+      m::StoreWord(out + 4 + 4 * i, static_cast<uint16_t>(pts[i].y));
     }
-    writer_.RecordWords(m::META_POLYGON, words, 1 + 2 * static_cast<std::size_t>(n));
     return TRUE;
   }
   const std::vector<POINT> poly = ClipPolygon(pts, n);
@@ -480,42 +516,46 @@ BOOL WmfRecorder::Polygon(const POINT* pts, int n) {
 }
 
 BOOL WmfRecorder::FillFaces(const FaceFill* faces, size_t n) {
-  // Escape records of at most this many data bytes (their count is a 16-bit field).
+  // Escape records of at most this many data bytes (their count is a 16-bit field), stored
+  // straight into the stream.
   constexpr size_t kChunk = 65000;
-  std::vector<uint16_t> words;
+  uint8_t* record = nullptr;  // the parameters of the open record
+  size_t used = 0;            // its parameter words so far
   auto flush = [&] {
-    if (words.size() <= 2) return;
-    words[1] = static_cast<uint16_t>(2 * (words.size() - 2));
-    writer_.RecordWords(m::META_ESCAPE, words.data(), words.size());
-    words.clear();
+    if (used <= 2) return;
+    m::StoreWord(record + 2, static_cast<uint16_t>(2 * (used - 2)));
+    writer_.Commit(m::META_ESCAPE, used);
+    record = nullptr;
+    used = 0;
   };
   // A face clipped to the recordable range gains at most four points.
   for (size_t i = 0; i < n; ++i)
-    if (faces[i].n > 4 && !std::all_of(faces[i].pts, faces[i].pts + faces[i].n, [](const POINT& p) { return InRange(p); }))
-      return FALSE;
+    if (faces[i].n > 4 && !AllInRange(faces[i].pts, faces[i].n)) return FALSE;
   for (size_t i = 0; i < n; ++i) {
     if (faces[i].n < 2) continue;
     // Clipped to the recordable range as Polygon records are.
     const FaceFill& f = faces[i];
     std::vector<POINT> clipped;
-    const bool inside = std::all_of(f.pts, f.pts + f.n, [](const POINT& p) { return InRange(p); });
+    const bool inside = AllInRange(f.pts, f.n);
     if (!inside) clipped = ClipPolygon(f.pts, f.n);
     const POINT* pts = inside ? f.pts : clipped.data();
     const size_t count = inside ? static_cast<size_t>(f.n) : clipped.size();
     if (count < 2) continue;
-    if (!words.empty() && 2 * (words.size() - 2 + 3 + 2 * count) > kChunk) flush();
-    if (words.empty()) {
-      words.reserve(2 + kChunk / 2);
-      words.push_back(kFaceFillEscape);
-      words.push_back(0);
+    if (record && 2 * (used - 2 + 3 + 2 * count) > kChunk) flush();
+    if (!record) {
+      record = writer_.Reserve(2 + kChunk / 2);
+      m::StoreWord(record, kFaceFillEscape);
+      used = 2;
     }
-    words.push_back(static_cast<uint16_t>(f.colour));
-    words.push_back(static_cast<uint16_t>(f.colour >> 16));
-    words.push_back(static_cast<uint16_t>(count));
-    for (size_t k = 0; k < count; ++k) {
-      words.push_back(static_cast<uint16_t>(static_cast<int16_t>(pts[k].x)));
-      words.push_back(static_cast<uint16_t>(static_cast<int16_t>(pts[k].y)));
+    uint8_t* out = record + 2 * used;
+    m::StoreDword(out, f.colour);
+    m::StoreWord(out + 4, static_cast<uint16_t>(count));
+    out += 6;
+    for (size_t k = 0; k < count; ++k, out += 4) {
+      m::StoreWord(out, static_cast<uint16_t>(pts[k].x));
+      m::StoreWord(out + 2, static_cast<uint16_t>(pts[k].y));
     }
+    used += 3 + 2 * count;
   }
   flush();
   return TRUE;

@@ -14,6 +14,13 @@
 
 namespace zu::gdi {
 
+// The records of a polyline: its parts inside the int16 square, each run split at 32767
+// points with the next run starting where one ended. Nothing for fewer than two points.
+void RecordPolylineClipped(wmf::Writer& w, const POINT* pts, int n);
+// The same records for a polyline wholly inside the int16 square, stored straight into the
+// stream; false, with nothing recorded, when a point lies outside.
+bool RecordPolylineInRange(wmf::Writer& w, const POINT* pts, int n);
+
 class WmfRecorder : public MetaSink {
  public:
   // file: where CloseMetaFile also writes the stream (empty for a memory metafile).
@@ -81,8 +88,6 @@ class WmfRecorder : public MetaSink {
   void Arcish(WORD function, int l, int t, int r, int b, int xs, int ys, int xe, int ye);
   void Rect4(WORD function, int l, int t, int r, int b);
   void Point2(WORD function, int x, int y);
-  // Records the polyline's in-range part, split at the int16 bounds and at 32767 points.
-  void RecordPolyline(const POINT* pts, int n);
   void RecordDib(WORD function, wmf::Params head, const std::vector<uint8_t>& dib);
 
   std::string file_;

@@ -3,7 +3,9 @@
 #include "platform/gdi/metafile_file.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 namespace zu::gdi::wmf {
 
@@ -13,36 +15,90 @@ Params& Params::Bytes(const void* data, std::size_t n) {
   return *this;
 }
 
-void Writer::Record(WORD function, const Params& params) {
-  DWORD words = static_cast<DWORD>(3 + params.size() / 2);
-  // Appended in place: the block grows by doubling, so a record costs its bytes.
-  const std::size_t at = body_.size();
-  body_.resize(at + 6 + params.size());
-  uint8_t* out = body_.data() + at;
-  const uint8_t head[6] = {static_cast<uint8_t>(words),       static_cast<uint8_t>(words >> 8),
-                           static_cast<uint8_t>(words >> 16), static_cast<uint8_t>(words >> 24),
-                           static_cast<uint8_t>(function),    static_cast<uint8_t>(function >> 8)};
-  std::memcpy(out, head, 6);
-  if (params.size()) std::memcpy(out + 6, params.data(), params.size());
-  if (words > maxRecord_) maxRecord_ = words;
-  ++records_;
+namespace {
+
+// The blocks kept for the writers of one thread, within bounds: a block too large to keep,
+// or one beyond the pool's total, is freed.
+class BlockPool {
+ public:
+  struct Block {
+    uint8_t* data;
+    std::size_t size;
+  };
+  ~BlockPool() {
+    gone = true;
+    for (const Block& b : blocks_) std::free(b.data);
+  }
+  // The pool of this thread; null once the thread's pool is gone (a writer that outlives
+  // it frees its block).
+  static BlockPool* Get() {
+    if (gone) return nullptr;
+    thread_local BlockPool pool;
+    return &pool;
+  }
+  // The smallest block kept of at least `bytes`; {nullptr, 0} when none is.
+  Block Take(std::size_t bytes) {
+    std::size_t best = blocks_.size();
+    for (std::size_t i = 0; i < blocks_.size(); ++i)
+      if (blocks_[i].size >= bytes && (best == blocks_.size() || blocks_[i].size < blocks_[best].size)) best = i;
+    if (best == blocks_.size()) return {nullptr, 0};
+    const Block b = blocks_[best];
+    blocks_.erase(blocks_.begin() + static_cast<std::ptrdiff_t>(best));
+    bytes_ -= b.size;
+    return b;
+  }
+  void Give(Block b) {
+    if (!b.data) return;
+    if (b.size > kMaxBlock || bytes_ + b.size > kMaxBytes || blocks_.size() >= kMaxBlocks) {
+      std::free(b.data);
+      return;
+    }
+    blocks_.push_back(b);
+    bytes_ += b.size;
+  }
+
+ private:
+  static constexpr std::size_t kMaxBlock = std::size_t{32} << 20;
+  static constexpr std::size_t kMaxBytes = std::size_t{64} << 20;
+  static constexpr std::size_t kMaxBlocks = 8;
+  static thread_local bool gone;
+  std::vector<Block> blocks_;
+  std::size_t bytes_ = 0;
+};
+
+thread_local bool BlockPool::gone = false;
+
+void GiveBack(uint8_t* data, std::size_t size) {
+  if (BlockPool* pool = BlockPool::Get()) pool->Give({data, size});
+  else std::free(data);
 }
 
-void Writer::RecordWords(WORD function, const uint16_t* words, std::size_t count) {
-  const DWORD size = static_cast<DWORD>(3 + count);
-  const std::size_t at = body_.size();
-  body_.resize(at + 2 * size);
-  uint8_t* out = body_.data() + at;
-  auto put = [&out](uint16_t w) {
-    *out++ = static_cast<uint8_t>(w);
-    *out++ = static_cast<uint8_t>(w >> 8);
-  };
-  put(static_cast<uint16_t>(size));
-  put(static_cast<uint16_t>(size >> 16));
-  put(function);
-  for (std::size_t i = 0; i < count; ++i) put(words[i]);
-  if (size > maxRecord_) maxRecord_ = size;
-  ++records_;
+}  // namespace
+
+Writer::~Writer() { GiveBack(block_, block_ ? room_ : 0); }
+
+void Writer::Grow(std::size_t bytes) {
+  constexpr std::size_t kFirstBlock = 4096;
+  const std::size_t room = std::max({kFirstBlock, 2 * room_, end_ + bytes});
+  BlockPool* pool = BlockPool::Get();
+  const BlockPool::Block kept = pool ? pool->Take(room) : BlockPool::Block{nullptr, 0};
+  if (kept.data) {
+    if (block_) std::memcpy(kept.data, block_, end_);
+    GiveBack(block_, block_ ? room_ : 0);
+    block_ = kept.data;
+    room_ = kept.size;
+    return;
+  }
+  auto* grown = static_cast<uint8_t*>(std::realloc(block_, room));
+  if (!grown) throw std::bad_alloc();
+  block_ = grown;
+  room_ = room;
+}
+
+void Writer::Record(WORD function, const Params& params) {
+  // An odd byte count (a caller's slip) keeps its bytes; the size counts whole words.
+  uint8_t* out = Open(function, static_cast<DWORD>(3 + params.size() / 2), 6 + params.size());
+  if (params.size()) std::memcpy(out, params.data(), params.size());
 }
 
 int Writer::TakeSlot() {
@@ -62,20 +118,22 @@ void Writer::FreeSlot(int slot) {
 }
 
 std::vector<uint8_t> Writer::Finish() {
-  std::vector<uint8_t> out;
-  out.reserve(kHeaderBytes + body_.size() + 6);
-  const DWORD totalWords = static_cast<DWORD>((kHeaderBytes + body_.size()) / 2 + kEofRecordWords);
-  PutWord(out, type_);
-  PutWord(out, kHeaderWords);
-  PutWord(out, kVersion);
-  PutDword(out, totalWords);
+  // The end record, then the header in the room kept for it.
+  Open(META_EOF, kEofRecordWords, 6);
+  uint8_t* h = block_;
+  StoreWord(h, type_);
+  StoreWord(h + 2, kHeaderWords);
+  StoreWord(h + 4, kVersion);
+  StoreDword(h + 6, static_cast<DWORD>(end_ / 2));
   // The table size a player must provide: every slot ever used.
-  PutWord(out, static_cast<WORD>(slots_.size()));
-  PutDword(out, maxRecord_);
-  PutWord(out, 0);
-  out.insert(out.end(), body_.begin(), body_.end());
-  PutDword(out, kEofRecordWords);
-  PutWord(out, META_EOF);
+  StoreWord(h + 10, static_cast<WORD>(slots_.size()));
+  StoreDword(h + 12, maxRecord_);
+  StoreWord(h + 16, 0);
+  std::vector<uint8_t> out(block_, block_ + end_);
+  end_ = kHeaderBytes;
+  slots_.clear();
+  records_ = 0;
+  maxRecord_ = kEofRecordWords;
   return out;
 }
 

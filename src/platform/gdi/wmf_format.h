@@ -10,6 +10,7 @@
 
 #include <zodorodu_types.h>
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -166,24 +167,84 @@ class Params {
   std::vector<uint8_t> heap_;
 };
 
-// Accumulates records into a stream and keeps the object table's slots.
+// Stores little-endian values at p (in one store where the host is little-endian).
+inline void StoreWord(uint8_t* p, uint16_t w) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(p, &w, 2);
+  } else {
+    p[0] = static_cast<uint8_t>(w);
+    p[1] = static_cast<uint8_t>(w >> 8);
+  }
+}
+inline void StoreDword(uint8_t* p, uint32_t d) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(p, &d, 4);
+  } else {
+    StoreWord(p, static_cast<uint16_t>(d));
+    StoreWord(p + 2, static_cast<uint16_t>(d >> 16));
+  }
+}
+
+// Accumulates records into a stream and keeps the object table's slots. The records go
+// straight into one block that grows geometrically, so a record costs the stores of its
+// bytes. Blocks of finished writers are kept for the next writers on the thread: a picture's
+// streams are made again and again at about the same sizes, and a block reused has no pages
+// to fault in.
 class Writer {
  public:
   explicit Writer(WORD type = kMemoryMetafile) : type_(type) {}
+  ~Writer();
+  Writer(const Writer&) = delete;
+  Writer& operator=(const Writer&) = delete;
+
   void Record(WORD function, const Params& params);
-  void Record(WORD function) { Record(function, Params()); }
-  // A record of the given parameter words, appended in one step (no parameter buffer).
-  void RecordWords(WORD function, const uint16_t* words, std::size_t count);
+  void Record(WORD function) { Begin(function, 0); }
+  // A record of these parameter words, in stream order.
+  template <typename... Words>
+  void RecordOf(WORD function, Words... words) {
+    uint8_t* p = Begin(function, sizeof...(Words));
+    ((StoreWord(p, static_cast<uint16_t>(words)), p += 2), ...);
+  }
+  // Appends a record of `words` parameter words with its header and answers where its
+  // parameters go; the caller stores all of them before the next record.
+  uint8_t* Begin(WORD function, std::size_t words) {
+    return Open(function, static_cast<DWORD>(3 + words), 6 + 2 * words);
+  }
+  // A record whose length is known once its parameters are stored: Reserve makes room for
+  // up to maxWords of them and answers where they go; Commit then appends the record with
+  // the first `words` of them.
+  uint8_t* Reserve(std::size_t maxWords) {
+    if (6 + 2 * maxWords > room_ - end_) Grow(6 + 2 * maxWords);
+    return block_ + end_ + 6;
+  }
+  void Commit(WORD function, std::size_t words) { Begin(function, words); }
   // The lowest free slot, now taken; -1 when the table is full.
   int TakeSlot();
   void FreeSlot(int slot);
   std::size_t RecordCount() const { return records_; }
-  // The finished stream: header, records, META_EOF.
+  // The finished stream: header, records, META_EOF. The writer starts afresh.
   std::vector<uint8_t> Finish();
 
  private:
+  uint8_t* Open(WORD function, DWORD size, std::size_t bytes) {
+    if (bytes > room_ - end_) Grow(bytes);
+    uint8_t* out = block_ + end_;
+    end_ += bytes;
+    StoreDword(out, size);
+    StoreWord(out + 4, function);
+    if (size > maxRecord_) maxRecord_ = size;
+    ++records_;
+    return out + 6;
+  }
+  // Makes room for `bytes` more, at least doubling the block.
+  void Grow(std::size_t bytes);
+
   WORD type_;
-  std::vector<uint8_t> body_;
+  // The header's room, then the records up to end_, then room not yet used (room_ starts
+  // at the header's size with no block, so room_ - end_ never wraps around).
+  uint8_t* block_ = nullptr;
+  std::size_t room_ = kHeaderBytes;
+  std::size_t end_ = kHeaderBytes;
   std::vector<bool> slots_;
   std::size_t records_ = 0;
   DWORD maxRecord_ = kEofRecordWords;
