@@ -71,7 +71,9 @@ void ExpectSame(const ColumnSummary& a, const ColumnSummary& b, const std::strin
   EXPECT_EQ(a.minJ, b.minJ) << what;
   EXPECT_EQ(a.maxY, b.maxY) << what;
   EXPECT_EQ(a.maxJ, b.maxJ) << what;
-  if (!a.leftOut) EXPECT_EQ(a.maxJump, b.maxJump) << what;
+  if (!a.leftOut) {
+    EXPECT_EQ(a.maxJump, b.maxJump) << what;
+  }
 }
 
 }  // namespace
