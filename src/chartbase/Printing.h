@@ -50,12 +50,18 @@ std::string DocumentName(const RBaseEnt& chart);
 // The "Print" dialog: the printer (the default printer of the profile's "device" entry when
 // it names a known printer, else the built-in file printer) with its settings block, the
 // requested orientation applied, and for paging charts whether to print one sheet per
-// subset page. Items as a person leaves them: 1067 the printer's name, 1079 "Portrait" or
-// "Landscape", 1531/1532 current graph or revolve ("1" when checked), 1533 the number of
-// further pages to revolve. On OK a changed printer name selects that printer.
+// subset page. Items as a person leaves them: the printer's name, "Portrait" or
+// "Landscape", current graph or revolve ("1" when checked), the number of further pages to
+// revolve. On OK a changed printer name selects that printer.
 class CPrintDlg : public CDialog {
  public:
   static constexpr UINT kTemplate = 130;
+  // The template's controls that hold the choice; the stand-in's items have the same ids.
+  static constexpr int kPrinterList = 1067;
+  static constexpr int kOrientation = 1079;
+  static constexpr int kCurrent = 1531;
+  static constexpr int kRevolve = 1532;
+  static constexpr int kRevolveCount = 1533;
   CPrintDlg(const char* title, int revolveAllowed, int revolveMaximum, int orientation, int noHelp,
             const char* helpFile, CWnd* parent);
   ~CPrintDlg() override;

@@ -394,6 +394,10 @@ class RBaseEnt : public CWnd {
   static void AppendPopupSubmenu(HMENU menu, HMENU sub, UINT textId);
   // Whether popup holds sub as one of its submenus.
   static bool MenuHoldsSubmenu(HMENU popup, HMENU sub);
+  // The check marks of a group of items first...last: all cleared, and first + value checked
+  // when value names one of the group's count items (a value outside them checks nothing).
+  static void UncheckMenuRange(HMENU menu, UINT first, UINT last);
+  static void CheckMenuInRange(HMENU menu, UINT first, int value, int count);
   void AppendPopupTail(HMENU popup);
   // The head every type's popup menu starts with: viewing style, font size and precision.
   void AppendStyleSubmenus(HMENU popup);

@@ -67,6 +67,16 @@ void DeleteMeta(HMETAFILE& mf) {
   mf = 0;
 }
 
+// The recording DCs of a build: the four layers, the composed image and the layout DC.
+void DestroyImageDCs(RBaseEnt& o) {
+  DestroyDC(o.m_pLayerDC0);
+  DestroyDC(o.m_pLayerDC1);
+  DestroyDC(o.m_pLayerDC2);
+  DestroyDC(o.m_pLayerDC3);
+  DestroyDC(o.m_pMetaDC);
+  DestroyDC(o.m_pLayoutDC);
+}
+
 // A face in effect may carry a character set after "|": "Arial|161".
 void SplitFace(const char* face, std::string& name, int& charSet, int defaultCharSet) {
   const char* bar = std::strchr(face, '|');
@@ -239,12 +249,7 @@ void RBaseEnt::EndImage(int action) {
 }
 
 void RBaseEnt::AbandonImage() {
-  DestroyDC(m_pLayerDC0);
-  DestroyDC(m_pLayerDC1);
-  DestroyDC(m_pLayerDC2);
-  DestroyDC(m_pLayerDC3);
-  DestroyDC(m_pMetaDC);
-  DestroyDC(m_pLayoutDC);
+  DestroyImageDCs(*this);
   FreeGdiCache();
   m_bToMetafile = 0;
 }
@@ -252,12 +257,7 @@ void RBaseEnt::AbandonImage() {
 void RBaseEnt::ReleaseImage() {
   DeleteMeta(m_hMeta);
   DeleteMeta(m_hExportMeta);
-  DestroyDC(m_pLayerDC0);
-  DestroyDC(m_pLayerDC1);
-  DestroyDC(m_pLayerDC2);
-  DestroyDC(m_pLayerDC3);
-  DestroyDC(m_pMetaDC);
-  DestroyDC(m_pLayoutDC);
+  DestroyImageDCs(*this);
   m_bNeedLayout = 0;
 }
 
@@ -395,53 +395,45 @@ int FindCacheEntry(const Entry* entries, int count, COLORREF colour, Match match
   return -1;
 }
 
+// The object of a pen or brush cache for colour: the entry that matches; else, with the
+// cache full, the entry of the nearest colour; else a new entry make() gives. Selected into
+// dc when there is one.
+template <class Entry, class Handle, class Match, class Make>
+Handle SelectFromCache(CDC* dc, Entry* entries, int& count, COLORREF colour, Handle Entry::*handle, Match match,
+                       Make make) {
+  int nearest = -1;
+  int index = FindCacheEntry(entries, count, colour, match, &nearest);
+  if (index < 0 && count >= kGdiCacheSlots - 1) index = nearest;
+  if (index < 0) {
+    entries[count] = make();
+    index = count++;
+  }
+  if (dc) dc->SelectObject(entries[index].*handle);
+  return entries[index].*handle;
+}
+
 }  // namespace
 
 HPEN RBaseEnt::SelectCachedPen(CDC* dc, int style, int width, COLORREF colour) {
   // A pass that did not open the caches still gets its pen, owned by nobody but the DC's
   // next selection; opening them here keeps the pen counted and freed with the pass.
   if (!m_pPenCache) CreateGdiCache();
-  int nearest = -1;
-  const int hit = FindCacheEntry(m_pPenCache, m_nPenCacheCount, colour, [&](const PenCacheEntry& e) {
-    return e.style == style && e.width == width && e.colour == colour;
-  }, &nearest);
-  if (hit >= 0) {
-    if (dc) dc->SelectObject(m_pPenCache[hit].pen);
-    return m_pPenCache[hit].pen;
-  }
-  if (m_nPenCacheCount >= kGdiCacheSlots - 1 && nearest >= 0) {
-    if (dc) dc->SelectObject(m_pPenCache[nearest].pen);
-    return m_pPenCache[nearest].pen;
-  }
-  HPEN pen = CreatePen(style, width, colour);
-  m_pPenCache[m_nPenCacheCount++] = PenCacheEntry{pen, style, width, colour};
-  if (dc) dc->SelectObject(pen);
-  return pen;
+  return SelectFromCache(
+      dc, m_pPenCache, m_nPenCacheCount, colour, &PenCacheEntry::pen,
+      [&](const PenCacheEntry& e) { return e.style == style && e.width == width && e.colour == colour; },
+      [&] { return PenCacheEntry{CreatePen(style, width, colour), style, width, colour}; });
 }
 
 HBRUSH RBaseEnt::SelectCachedBrush(CDC* dc, COLORREF colour) {
   if (!m_pBrushCache) CreateGdiCache();
-  int nearest = -1;
-  const int hit = FindCacheEntry(m_pBrushCache, m_nBrushCacheCount, colour,
-                                 [&](const BrushCacheEntry& e) { return e.colour == colour; }, &nearest);
-  if (hit >= 0) {
-    if (dc) dc->SelectObject(m_pBrushCache[hit].brush);
-    return m_pBrushCache[hit].brush;
-  }
-  if (m_nBrushCacheCount >= kGdiCacheSlots - 1 && nearest >= 0) {
-    if (dc) dc->SelectObject(m_pBrushCache[nearest].brush);
-    return m_pBrushCache[nearest].brush;
-  }
-  HBRUSH brush = 0;
-  if (colour == 0xFFFFFFFFu) {
-    LOGBRUSH lb{BS_NULL, 0, 0};
-    brush = CreateBrushIndirect(&lb);
-  } else {
-    brush = CreateSolidBrush(colour);
-  }
-  m_pBrushCache[m_nBrushCacheCount++] = BrushCacheEntry{brush, colour};
-  if (dc) dc->SelectObject(brush);
-  return brush;
+  return SelectFromCache(
+      dc, m_pBrushCache, m_nBrushCacheCount, colour, &BrushCacheEntry::brush,
+      [&](const BrushCacheEntry& e) { return e.colour == colour; },
+      [&] {
+        if (colour != 0xFFFFFFFFu) return BrushCacheEntry{CreateSolidBrush(colour), colour};
+        LOGBRUSH lb{BS_NULL, 0, 0};
+        return BrushCacheEntry{CreateBrushIndirect(&lb), colour};
+      });
 }
 
 // ---- fonts and titles ----
@@ -808,13 +800,24 @@ int MeasureInLabelFont(RBaseEnt& o, int height, int width, int escapement, Measu
   return widest;
 }
 
+// A label family's widest label, whose index widestIndex keeps (-1 until a measure(dc) of
+// the whole family has found it; measure then sets it): with returnIndex that index, 0 while
+// it is unknown, else the width measured, 0 for a font of no size.
+template <class Measure>
+int MeasureWidestLabel(RBaseEnt& o, int height, int width, int escapement, const int& widestIndex,
+                       BOOL returnIndex, Measure&& measure) {
+  if (returnIndex && widestIndex >= 0) return widestIndex;
+  const int labelWidth = MeasureInLabelFont(o, height, width, escapement, measure);
+  if (returnIndex) return widestIndex < 0 ? 0 : widestIndex;
+  return (height == 0 || width == 0) ? 0 : labelWidth;
+}
+
 }  // namespace
 
 int RBaseEnt::MeasureSubsetLabels(BOOL tableFont, BOOL returnIndex) {
-  if (returnIndex && m_nLastHitSubset >= 0) return m_nLastHitSubset;
   const int height = tableFont ? m_nTableTextHeight : m_nLegendTextHeight;
   const int width = tableFont ? m_nTableTextWidth : m_nLegendTextWidth;
-  const int labelWidth = MeasureInLabelFont(*this, height, width, 0, [&](CDC* dc) {
+  return MeasureWidestLabel(*this, height, width, 0, m_nLastHitSubset, returnIndex, [&](CDC* dc) {
     int widest = 0;
     if (m_nLastHitSubset == -1) {
       int index = 0;
@@ -831,16 +834,13 @@ int RBaseEnt::MeasureSubsetLabels(BOOL tableFont, BOOL returnIndex) {
     }
     return widest;
   });
-  if (returnIndex) return m_nLastHitSubset < 0 ? 0 : m_nLastHitSubset;
-  return (height == 0 || width == 0) ? 0 : labelWidth;
 }
 
 int RBaseEnt::MeasurePointLabels(BOOL returnIndex) {
-  if (returnIndex && m_nWidestPointLabel >= 0) return m_nWidestPointLabel;
   const int height = m_nLabelFontHeight;
   const int width = m_nLabelFontWidth;
   const int escapement = m_nHorizontal ? 0 : 2700;
-  const int labelWidth = MeasureInLabelFont(*this, height, width, escapement, [&](CDC* dc) {
+  return MeasureWidestLabel(*this, height, width, escapement, m_nWidestPointLabel, returnIndex, [&](CDC* dc) {
     int widest = 0;
     if (!m_szTableWidthText.IsEmpty()) {
       widest = Extent(dc, LabelText(m_szTableWidthText, " "));
@@ -891,8 +891,6 @@ int RBaseEnt::MeasurePointLabels(BOOL returnIndex) {
     }
     return widest;
   });
-  if (returnIndex) return m_nWidestPointLabel < 0 ? 0 : m_nWidestPointLabel;
-  return (height == 0 || width == 0) ? 0 : labelWidth;
 }
 
 // ---- placement, colours, numbers ----

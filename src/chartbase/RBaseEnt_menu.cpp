@@ -17,18 +17,6 @@ constexpr UINT kFirstCommand = ZUMC_MAXIMIZE;        // 52994
 constexpr UINT kLastCommand = ZUMC_DECIMALS + 7;     // 53105
 constexpr UINT kLastDecimals = ZUMC_DECIMALS + 7;
 
-void UncheckRange(HMENU menu, UINT first, UINT last) {
-  if (!menu) return;
-  for (UINT id = first; id <= last; ++id) ::CheckMenuItem(menu, id, MF_BYCOMMAND | MF_UNCHECKED);
-}
-
-// Checks first + value when value names one of the submenu's count items; a value outside
-// them checks nothing.
-void CheckInRange(HMENU menu, UINT first, int value, int count) {
-  if (!menu || value < 0 || value >= count) return;
-  ::CheckMenuItem(menu, first + static_cast<UINT>(value), MF_BYCOMMAND | MF_CHECKED);
-}
-
 int ItemCount(HMENU menu) { return menu ? ::GetMenuItemCount(menu) : 0; }
 
 }  // namespace
@@ -103,6 +91,16 @@ void RBaseEnt::AppendPopupSubmenu(HMENU menu, HMENU sub, UINT textId) {
   if (menu && sub) ::AppendMenu(menu, MF_POPUP | MF_STRING, static_cast<UINT_PTR>(sub), PopupMenuText(textId).c_str());
 }
 
+void RBaseEnt::UncheckMenuRange(HMENU menu, UINT first, UINT last) {
+  if (!menu) return;
+  for (UINT id = first; id <= last; ++id) ::CheckMenuItem(menu, id, MF_BYCOMMAND | MF_UNCHECKED);
+}
+
+void RBaseEnt::CheckMenuInRange(HMENU menu, UINT first, int value, int count) {
+  if (!menu || value < 0 || value >= count) return;
+  ::CheckMenuItem(menu, first + static_cast<UINT>(value), MF_BYCOMMAND | MF_CHECKED);
+}
+
 bool RBaseEnt::MenuHoldsSubmenu(HMENU popup, HMENU sub) {
   if (!popup || !sub || !::IsMenu(popup)) return false;
   const int n = ::GetMenuItemCount(popup);
@@ -141,19 +139,19 @@ int RBaseEnt::ShowPopupMenu(int x, int y) {
 
   // A chart type may have removed "Monochrome + Symbol".
   const int styles = ItemCount(m_hViewingStyleMenu);
-  UncheckRange(m_hViewingStyleMenu, ZUMC_VIEWCOLOR, styles >= 3 ? ZUMC_VIEWMONOSYMBOL : ZUMC_VIEWMONOCHROME);
+  UncheckMenuRange(m_hViewingStyleMenu, ZUMC_VIEWCOLOR, styles >= 3 ? ZUMC_VIEWMONOSYMBOL : ZUMC_VIEWMONOCHROME);
   if (styles < 3 && m_nViewingStyleInUse == 2) m_nViewingStyleInUse = 1;
-  CheckInRange(m_hViewingStyleMenu, ZUMC_VIEWCOLOR, m_nViewingStyleInUse, styles < 3 ? styles : 3);
+  CheckMenuInRange(m_hViewingStyleMenu, ZUMC_VIEWCOLOR, m_nViewingStyleInUse, styles < 3 ? styles : 3);
 
-  UncheckRange(m_hFontSizeMenu, ZUMC_FONTLARGE, ZUMC_FONTSMALL);
-  CheckInRange(m_hFontSizeMenu, ZUMC_FONTLARGE, m_nFontSizeInUse > 2 ? 2 : m_nFontSizeInUse, 3);
+  UncheckMenuRange(m_hFontSizeMenu, ZUMC_FONTLARGE, ZUMC_FONTSMALL);
+  CheckMenuInRange(m_hFontSizeMenu, ZUMC_FONTLARGE, m_nFontSizeInUse > 2 ? 2 : m_nFontSizeInUse, 3);
 
   const int decimals = ItemCount(m_hPrecisionMenu);
-  UncheckRange(m_hPrecisionMenu, ZUMC_DECIMALS, kLastDecimals);
-  CheckInRange(m_hPrecisionMenu, ZUMC_DECIMALS, m_nPrecisionInUse, decimals);
+  UncheckMenuRange(m_hPrecisionMenu, ZUMC_DECIMALS, kLastDecimals);
+  CheckMenuInRange(m_hPrecisionMenu, ZUMC_DECIMALS, m_nPrecisionInUse, decimals);
 
-  UncheckRange(m_hDataShadowsMenu, ZUMC_SHADOWNONE, ZUMC_SHADOW3D);
-  CheckInRange(m_hDataShadowsMenu, ZUMC_SHADOWNONE, m_nDataShadowsInUse, 3);
+  UncheckMenuRange(m_hDataShadowsMenu, ZUMC_SHADOWNONE, ZUMC_SHADOW3D);
+  CheckMenuInRange(m_hDataShadowsMenu, ZUMC_SHADOWNONE, m_nDataShadowsInUse, 3);
 
   // The client point in screen coordinates of the window the chart is shown on.
   POINT pt{x, y};

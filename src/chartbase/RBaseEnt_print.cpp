@@ -164,8 +164,8 @@ CPrintDlg::CPrintDlg(const char* title, int revolveAllowed, int revolveMaximum, 
   }
   if (!chosen && !printers.empty()) LoadPrinter(printers.front().name.c_str());
   if (!m_bStandIn) return;
-  AddItem(1531, "1");
-  AddItem(1532, "0");
+  AddItem(kCurrent, "1");
+  AddItem(kRevolve, "0");
   ShowChoice();
 }
 
@@ -177,17 +177,17 @@ bool CPrintDlg::BuildTemplate(zu::kernel::DialogTemplate* out) {
 
 void CPrintDlg::ShowChoice() {
   if (!m_bStandIn) return;
-  SetItemText(1067, m_strPrinterName.c_str());
+  SetItemText(kPrinterList, m_strPrinterName.c_str());
   const bool landscape = m_pDevMode && m_pDevMode->dmOrientation == DMORIENT_LANDSCAPE;
-  SetItemText(1079, zu::resources::Text(landscape ? 62126 : 62125).c_str());
-  SetItemText(1533, std::to_string(m_nRevolveCount).c_str());
+  SetItemText(kOrientation, zu::resources::Text(landscape ? 62126 : 62125).c_str());
+  SetItemText(kRevolveCount, std::to_string(m_nRevolveCount).c_str());
 }
 
 void CPrintDlg::OnOK() {
-  const std::string name = static_cast<const char*>(GetItemText(1067));
+  const std::string name = static_cast<const char*>(GetItemText(kPrinterList));
   if (name != m_strPrinterName) SelectPrinter(name.c_str());
-  m_nPrintMode = m_nRevolveAllowed && IsItemChecked(1532) ? 1 : 0;
-  const int count = std::atoi(GetItemText(1533));
+  m_nPrintMode = m_nRevolveAllowed && IsItemChecked(kRevolve) ? 1 : 0;
+  const int count = std::atoi(GetItemText(kRevolveCount));
   m_nRevolveCount = std::clamp(count, 0, std::max(m_nRevolveMaximum, 0));
   CDialog::OnOK();
 }

@@ -5,6 +5,7 @@
 #include <zodorodu.h>
 #include <zodorodu_host.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "chartbase/RBaseEnt.h"
@@ -23,17 +24,23 @@ std::string ExportNumber(RBaseEnt& chart, double value, bool maxPrecision,
                          const char* maxFormat = "%g", int maxLength = 20);
 
 // A chart type's export: refuses a file export without a name (debug message nullNameId,
-// answer 0), runs the dialog on the zeroed record the caller prepared (type labels and mask),
-// and on OK opens the pool and lets collect(record) append every cell with the wait cursor
-// shown. The writer always runs last. Answers the status: 1 when the text was written, the
-// dialog's result when it was not left with OK, else 0.
+// answer 0), runs the dialog on a zeroed record that offers the data types of typeLabels
+// (one type, or up to three to choose from), and on OK opens the pool and lets
+// collect(record) append every cell with the wait cursor shown. The writer always runs last.
+// Answers the status: 1 when the text was written, the dialog's result when it was not left
+// with OK, else 0.
 template <class Collect>
 int RunTextExport(RBaseEnt& chart, BOOL toFile, LPCSTR fileName, int nullNameId,
-                  TextExportOptions& record, Collect collect) {
+                  std::initializer_list<const char*> typeLabels, Collect collect) {
   if (toFile && !fileName) {
     zu::chartbase::Debug(nullNameId);
     return 0;
   }
+  TextExportOptions record{};
+  int types = 0;
+  for (const char* label : typeLabels)
+    if (types < 3) record.pszTypeLabels[types++] = label;
+  record.nTypeMask = types > 1 ? (1 << types) - 1 : 0;  // a single type is no choice
   int status = 0;
   try {
     status = chart.RunTextExportDialog(&record);
@@ -113,12 +120,16 @@ inline long long ExportCell(const RBaseEnt& chart, int s, int p) {
                             : s + static_cast<long long>(chart.m_nSubsets) * p;
 }
 
-// The X and Y data of a cell of (subset, point) of a graph in their float or double form (a
-// cell outside int reads as index -1).
+// The array index of that cell; a cell outside int reads as index -1.
+inline int ExportIndex(const RBaseEnt& chart, int s, int p) {
+  const long long cell = ExportCell(chart, s, p);
+  return cell >= 0 && cell <= INT32_MAX ? static_cast<int>(cell) : -1;
+}
+
+// The X and Y data of a cell of (subset, point) of a graph in their float or double form.
 template <class Graph>
 void ExportXY(const Graph& chart, int s, int p, double* x, double* y) {
-  const long long cell = ExportCell(chart, s, p);
-  const int index = cell >= 0 && cell <= INT32_MAX ? static_cast<int>(cell) : -1;
+  const int index = ExportIndex(chart, s, p);
   *x = chart.m_nDoubleXData ? chart.m_daXData.GetAt(index) : chart.m_faXData.GetAt(index);
   *y = chart.m_nDoubleYData ? chart.m_daYData.GetAt(index) : chart.m_faYData.GetAt(index);
 }

@@ -14,11 +14,7 @@ BOOL Graph::ExportText(BOOL toFile, LPCSTR fileName) {
   using namespace zu::chartbase;
   const std::string yValue = zu::resources::Text(62051);
   const std::string withPoint = zu::resources::Text(62052);
-  TextExportOptions record{};
-  record.pszTypeLabels[0] = yValue.c_str();
-  record.pszTypeLabels[1] = withPoint.c_str();
-  record.nTypeMask = 3;
-  return RunTextExport(*this, toFile, fileName, kDbgNullFileName, record, [&](TextExportOptions& o) {
+  return RunTextExport(*this, toFile, fileName, kDbgNullFileName, {yValue.c_str(), withPoint.c_str()}, [&](TextExportOptions& o) {
     const bool pointNumbers = o.nDataType == 1;
     o.nValuesPerItem = pointNumbers ? 2 : 1;
     const bool maxPrecision = o.nPrecision != 0;
@@ -27,8 +23,7 @@ BOOL Graph::ExportText(BOOL toFile, LPCSTR fileName) {
     const int method = m_nPlottingMethodInUse[axis];
     const bool stackedPercent = method == 5 || method == 7 || method == 20;
     AppendExportRows(*this, o, [&](int s, int p) {
-      const long long cell = ExportCell(*this, s, p);
-      const int index = cell >= 0 && cell <= INT32_MAX ? static_cast<int>(cell) : -1;
+      const int index = ExportIndex(*this, s, p);
       const double value = m_nDoubleYData ? m_daYData.GetAt(index) : m_faYData.GetAt(index);
       const bool share = stackedPercent && m_naAxisSubsetsWork[axis].Contains(static_cast<UINT>(s)) &&
                          !m_naAxisUnstackedSubsets[axis].Contains(static_cast<UINT>(s));

@@ -15,18 +15,11 @@ BOOL PieChart::ExportText(BOOL toFile, LPCSTR fileName) {
   using namespace zu::chartbase;
   const std::string values = zu::resources::Text(62080);
   const std::string percentages = zu::resources::Text(62081);
-  TextExportOptions record{};
-  record.pszTypeLabels[0] = values.c_str();
-  record.pszTypeLabels[1] = percentages.c_str();
-  record.nTypeMask = 3;
-  return RunTextExport(*this, toFile, fileName, kDbgNullFileName, record, [&](TextExportOptions& o) {
+  return RunTextExport(*this, toFile, fileName, kDbgNullFileName, {values.c_str(), percentages.c_str()}, [&](TextExportOptions& o) {
     o.nValuesPerItem = 1;
     const bool maxPrecision = o.nPrecision != 0;
     const bool percent = o.nDataType == 1;
-    auto value = [&](int s, int p) {
-      const long long cell = ExportCell(*this, s, p);
-      return m_faXData.GetAt(cell >= 0 && cell <= INT32_MAX ? static_cast<int>(cell) : -1);
-    };
+    auto value = [&](int s, int p) { return m_faXData.GetAt(ExportIndex(*this, s, p)); };
     AppendExportRows(*this, o, [&](int s, int p) {
       double v = value(s, p);
       if (percent) {

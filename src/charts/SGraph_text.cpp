@@ -31,9 +31,7 @@ std::string SGraph::DateTimeText(const ZUDateTime& d) const {
 BOOL SGraph::ExportText(BOOL toFile, LPCSTR fileName) {
   using namespace zu::chartbase;
   const std::string label = zu::resources::Text(62056);
-  TextExportOptions record{};
-  record.pszTypeLabels[0] = label.c_str();
-  return RunTextExport(*this, toFile, fileName, kDbgInvalidData, record, [&](TextExportOptions& o) {
+  return RunTextExport(*this, toFile, fileName, kDbgInvalidData, {label.c_str()}, [&](TextExportOptions& o) {
     o.nValuesPerItem = 2;
     const bool maxPrecision = o.nPrecision != 0;
     const bool list = o.bListStyle != 0;

@@ -27,7 +27,6 @@ namespace {
 constexpr int kBrowse = 1030;
 constexpr int kSizeGroup = 1556;
 constexpr int kUnitLabel = 1043;
-constexpr WORD kHelpExport = 300;
 
 // Seven significant digits without trailing zeros; a whole number keeps its point. Values
 // below 0.1 or from ten million up take the exponent form "1.5e-02".

@@ -18,13 +18,8 @@ namespace zu::dialogs {
 
 namespace {
 
-constexpr int kPrinterList = 1067;
-constexpr int kOrientation = 1079;
 constexpr int kPaperSize = 1080;
 constexpr int kPaperSource = 1081;
-constexpr int kCurrent = 1531;
-constexpr int kRevolve = 1532;
-constexpr int kRevolveCount = 1533;
 constexpr int kRevolveBar = 1537;
 constexpr int kSetup = 1071;
 constexpr WORD kHelpPrint = 340;
@@ -98,7 +93,7 @@ class CPrintDialog : public CPrintDlg {
     if (m_bNoHelp) ::ShowWindow(::GetDlgItem(s, 3), SW_HIDE);
     ShowPrinter();
     Help(s);
-    for (int id : {kPrinterList, kCurrent, kRevolve, 1537, IDOK, IDCANCEL, kSetup, 3}) Help(::GetDlgItem(s, id));
+    for (int id : {kPrinterList, kCurrent, kRevolve, kRevolveBar, IDOK, IDCANCEL, kSetup, 3}) Help(::GetDlgItem(s, id));
     return TRUE;
   }
 

@@ -11,8 +11,6 @@ namespace zu::dialogs {
 
 namespace {
 
-constexpr int kFirstSwatch = 403;
-constexpr int kLastSwatch = 418;
 constexpr int kFirstAttribute = 201;
 constexpr int kLastAttribute = 207;
 // Element of the working colour arrays that each attribute radio takes, in page order.

@@ -18,8 +18,6 @@ namespace zu::dialogs {
 
 namespace {
 
-constexpr int kFirstSwatch = 403;
-constexpr int kLastSwatch = 418;
 constexpr int kSubsetList = 1635;
 constexpr int kPointList = 1636;
 constexpr int kLineList = 1637;

@@ -9,6 +9,7 @@
 #include "charts/PieChart.h"
 #include "dialogs/apply.h"
 #include "dialogs/ctlmsgs.h"
+#include "dialogs/exportdlg.h"
 #include "dialogs/pages.h"
 #include "engine/BaseGrph.h"
 #include "graph3d/SGraph3D.h"
@@ -25,7 +26,6 @@ constexpr int kButtonHeight = 23;
 constexpr int kGap = 6;
 constexpr WORD kHelpGraph = 10;
 constexpr WORD kHelpOriginal = 310;
-constexpr WORD kHelpExport = 300;
 constexpr WORD kHelpMaximize = 350;
 
 }  // namespace

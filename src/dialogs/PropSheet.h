@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "chartbase/launchdialogs.h"
 #include "dialogs/PropPage.h"
 #include "platform/afx/propsheet.h"
 
@@ -18,9 +19,10 @@ namespace zu::dialogs {
 
 class CPropSheet : public CPropertySheet {
  public:
-  static constexpr int kOriginal = 1109;
-  static constexpr int kExport = 1015;
-  static constexpr int kMaximize = 1016;
+  // The results besides IDOK and IDCANCEL, as the launcher reads them.
+  static constexpr int kOriginal = kSheetOriginal;
+  static constexpr int kExport = kSheetExport;
+  static constexpr int kMaximize = kSheetMaximize;
   static constexpr int kTabs = AFX_IDC_TAB_CONTROL;
 
   CPropSheet(CWnd* pParentWnd, RBaseEnt* chart);

@@ -29,7 +29,7 @@ constexpr int kData = 1509, kDataAndLabels = 1510;
 constexpr int kType1 = 1526, kType2 = 1527, kType3 = 1528;
 constexpr int kList = 1517, kTable = 1516;
 constexpr int kTab = 1558, kComma = 1559;
-constexpr int kRowGroup = 1525, kSubsetsAsRows = 1519, kPointsAsRows = 1520;
+constexpr int kSubsetsAsRows = 1519, kPointsAsRows = 1520;
 constexpr int kCurrentPrecision = 1521, kMaximumPrecision = 1522;
 constexpr int kHelp = 1518;
 constexpr WORD kHelpTextExport = 320;

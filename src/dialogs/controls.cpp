@@ -14,8 +14,6 @@ namespace zu::dialogs {
 
 namespace {
 
-constexpr int kFirstSwatch = 403;
-constexpr int kLastSwatch = 418;
 constexpr int kDropRows = 8;  // a drop-down list shows up to this many items
 
 // The colour swatch: its colour, its highlight, the click told to the parent before the

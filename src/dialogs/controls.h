@@ -34,6 +34,10 @@ enum class Ctl {
 HWND CreateControl(HWND parent, Ctl kind, int id, const char* text, int x, int y, int cx, int cy,
                    DWORD style = 0);
 
+// The palette swatches of the Color and Style pages: sixteen ids in two rows of eight.
+constexpr int kFirstSwatch = 403;
+constexpr int kLastSwatch = 418;
+
 // Makes an owner-drawn button of a template the colour swatch; false when it cannot.
 bool AttachSwatch(HWND button);
 

@@ -18,21 +18,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr UINT kPlotMethod = 53010;
-constexpr UINT kGridBoth = 53042;
-constexpr UINT kDataLabels = 53063;
-constexpr UINT kAnnotations = 53065;
-constexpr UINT kIncrement = 53071;
-constexpr UINT kAnimation = 53081;
-constexpr UINT kBox = 53082;
-constexpr UINT kDetail = 53085;
-constexpr UINT kContour = 53088;
-constexpr UINT kShading = 53093;
-constexpr UINT kMonoSymbol = 53001;
-constexpr UINT kMaximize = 52994;
-constexpr UINT kExportDialog = 52995;
-constexpr UINT kCustomizeDialog = 52998;
-constexpr UINT kHelp = 53056;
 constexpr int kIncrements[10] = {15, 10, 5, 2, 1, -1, -2, -5, -10, -15};
 const RECT kWholeChart = {50, 50, 4950, 4950};
 
@@ -40,17 +25,6 @@ std::string Res(UINT id) {
   std::string text = zu::resources::Text(id);
   if (text.size() > 79) text.resize(79);
   return text;
-}
-
-void Uncheck(HMENU menu, UINT first, UINT last) {
-  if (!menu) return;
-  for (UINT id = first; id <= last; ++id) ::CheckMenuItem(menu, id, MF_BYCOMMAND | MF_UNCHECKED);
-}
-
-// Checks first + value only for a value of the group.
-void CheckIn(HMENU menu, UINT first, int value, int count) {
-  if (!menu || value < 0 || value >= count) return;
-  ::CheckMenuItem(menu, first + static_cast<UINT>(value), MF_BYCOMMAND | MF_CHECKED);
 }
 
 HMENU Popup(std::initializer_list<std::pair<const char*, UINT>> items) {
@@ -122,67 +96,67 @@ BOOL SGraph3D::Reinitialize() {
   if (m_hWnd) {
     const int mode = m_nPolygonMode;
     m_hGridMenu = ::CreatePopupMenu();
-    for (UINT i = 0; i < 4; ++i) ::AppendMenu(m_hGridMenu, MF_STRING, kGridBoth + i, Res(61999 + i).c_str());
-    if (mode != 4 && m_hViewingStyleMenu) ::DeleteMenu(m_hViewingStyleMenu, kMonoSymbol, MF_BYCOMMAND);
+    for (UINT i = 0; i < 4; ++i) ::AppendMenu(m_hGridMenu, MF_STRING, ZUMC_GRIDBOTH + i, Res(61999 + i).c_str());
+    if (mode != 4 && m_hViewingStyleMenu) ::DeleteMenu(m_hViewingStyleMenu, ZUMC_VIEWMONOSYMBOL, MF_BYCOMMAND);
     m_hPopupMenu = ::CreatePopupMenu();
     HMENU pm = m_hPopupMenu;
     ::AppendMenu(pm, MF_POPUP, static_cast<UINT_PTR>(m_hViewingStyleMenu), "&Viewing Style");
     ::AppendMenu(pm, MF_POPUP, static_cast<UINT_PTR>(m_hFontSizeMenu), "Font &Size");
     ::AppendMenu(pm, MF_POPUP, static_cast<UINT_PTR>(m_hPrecisionMenu), "&Numeric Precision");
-    if (m_nAllowDataLabels) ::AppendMenu(pm, MF_STRING, kDataLabels, Res(62055).c_str());
+    if (m_nAllowDataLabels) ::AppendMenu(pm, MF_STRING, ZUMC_DATALABELS, Res(62055).c_str());
     ::AppendMenu(pm, MF_POPUP, static_cast<UINT_PTR>(m_hGridMenu), Res(62038).c_str());
-    m_hBoundingBoxMenu = Popup({{"&While Rotating", kBox}, {"&Always", kBox + 1}, {"&Never", kBox + 2}});
+    m_hBoundingBoxMenu = Popup({{"&While Rotating", ZUMC_BOXWHILEROTATING}, {"&Always", ZUMC_BOXALWAYS}, {"&Never", ZUMC_BOXNEVER}});
     ::AppendMenu(pm, MF_POPUP, static_cast<UINT_PTR>(m_hBoundingBoxMenu), "&Show Bounding Box");
-    if (m_nAllowAnnotationControl) ::AppendMenu(pm, MF_STRING, kAnnotations, Res(62045).c_str());
+    if (m_nAllowAnnotationControl) ::AppendMenu(pm, MF_STRING, ZUMC_ANNOTATIONS, Res(62045).c_str());
     if (m_nAllowAnimation) {
-      ::AppendMenu(pm, MF_STRING, kAnimation, "&Rotation Animation");
+      ::AppendMenu(pm, MF_STRING, ZUMC_ROTATIONANIMATION, "&Rotation Animation");
       m_hIncrementMenu = ::CreatePopupMenu();
       static const char* kTexts[10] = {"15 degree", "10 degree", "5 degree",  "2 degree",   "1 degree",
                                        "-1 degree", "-2 degree", "-5 degree", "-10 degree", "-15 degree"};
-      for (UINT i = 0; i < 10; ++i) ::AppendMenu(m_hIncrementMenu, MF_STRING, kIncrement + i, kTexts[i]);
+      for (UINT i = 0; i < 10; ++i) ::AppendMenu(m_hIncrementMenu, MF_STRING, ZUMC_ROTATIONINCREMENT + i, kTexts[i]);
       ::AppendMenu(pm, MF_POPUP, static_cast<UINT_PTR>(m_hIncrementMenu), "&Rotation Increment");
       m_hDetailMenu = ::CreatePopupMenu();
-      if (mode != 4) ::AppendMenu(m_hDetailMenu, MF_STRING, kDetail, "Wire Frame");
-      ::AppendMenu(m_hDetailMenu, MF_STRING, kDetail + 1, "Plotting Style");
-      ::AppendMenu(m_hDetailMenu, MF_STRING, kDetail + 2, "Full Detail");
+      if (mode != 4) ::AppendMenu(m_hDetailMenu, MF_STRING, ZUMC_DETAILWIREFRAME, "Wire Frame");
+      ::AppendMenu(m_hDetailMenu, MF_STRING, ZUMC_DETAILPLOTSTYLE, "Plotting Style");
+      ::AppendMenu(m_hDetailMenu, MF_STRING, ZUMC_DETAILFULL, "Full Detail");
       ::AppendMenu(pm, MF_POPUP, static_cast<UINT_PTR>(m_hDetailMenu), "&Rotation Detail");
     }
     if (m_nAllowPlotCustomization) {
       m_hPlotMethodMenu = ::CreatePopupMenu();
       HMENU mm = m_hPlotMethodMenu;
       if (mode == 4) {
-        if (m_nAllowPoint) ::AppendMenu(mm, MF_STRING, kPlotMethod, "Points");
-        if (m_nAllowLine) ::AppendMenu(mm, MF_STRING, kPlotMethod + 1, "Lines");
-        if (m_nAllowPointsPlusLine) ::AppendMenu(mm, MF_STRING, kPlotMethod + 2, "Points Plus Lines");
+        if (m_nAllowPoint) ::AppendMenu(mm, MF_STRING, ZUMC_PLOTMETHOD, "Points");
+        if (m_nAllowLine) ::AppendMenu(mm, MF_STRING, ZUMC_PLOTMETHOD + 1, "Lines");
+        if (m_nAllowPointsPlusLine) ::AppendMenu(mm, MF_STRING, ZUMC_PLOTMETHOD + 2, "Points Plus Lines");
       } else {
-        if (m_nAllowWireframe) ::AppendMenu(mm, MF_STRING, kPlotMethod, "Wire Frame");
-        if (m_nAllowSolidSurface) ::AppendMenu(mm, MF_STRING, kPlotMethod + 1, "Solid");
-        if (m_nAllowSurfaceShading) ::AppendMenu(mm, MF_STRING, kPlotMethod + 2, "Solid with Shading");
+        if (m_nAllowWireframe) ::AppendMenu(mm, MF_STRING, ZUMC_PLOTMETHOD, "Wire Frame");
+        if (m_nAllowSolidSurface) ::AppendMenu(mm, MF_STRING, ZUMC_PLOTMETHOD + 1, "Solid");
+        if (m_nAllowSurfaceShading) ::AppendMenu(mm, MF_STRING, ZUMC_PLOTMETHOD + 2, "Solid with Shading");
         if (mode != 2) {
-          if (m_nAllowSurfaceContour && mode != 3) ::AppendMenu(mm, MF_STRING, kPlotMethod + 4, "Solid with Contour");
-          if (m_nAllowPixels) ::AppendMenu(mm, MF_STRING, kPlotMethod + 3, "Pixel");
+          if (m_nAllowSurfaceContour && mode != 3) ::AppendMenu(mm, MF_STRING, ZUMC_PLOTMETHOD + 4, "Solid with Contour");
+          if (m_nAllowPixels) ::AppendMenu(mm, MF_STRING, ZUMC_PLOTMETHOD + 3, "Pixel");
         }
       }
       ::AppendMenu(pm, MF_POPUP, static_cast<UINT_PTR>(mm), "&Plotting Method");
       if (mode != 4) {
-        m_hShadingMenu = Popup({{"White", kShading}, {"Color", kShading + 1}});
+        m_hShadingMenu = Popup({{"White", ZUMC_SHADINGWHITE}, {"Color", ZUMC_SHADINGCOLOR}});
         ::AppendMenu(pm, MF_POPUP, static_cast<UINT_PTR>(m_hShadingMenu), "&Shading Style");
       }
     }
     if (m_nAllow2DContour && (mode == 0 || mode == 1)) {
-      m_hContourMenu = Popup({{"Off", kContour},
-                              {"Contour Lines on Top", kContour + 1},
-                              {"Contour Lines on Bottom", kContour + 2},
-                              {"Contour Colors on Top", kContour + 3},
-                              {"Contour Colors on Bottom", kContour + 4}});
+      m_hContourMenu = Popup({{"Off", ZUMC_CONTOUROFF},
+                              {"Contour Lines on Top", ZUMC_CONTOURLINESTOP},
+                              {"Contour Lines on Bottom", ZUMC_CONTOURLINESBOTTOM},
+                              {"Contour Colors on Top", ZUMC_CONTOURCOLORSTOP},
+                              {"Contour Colors on Bottom", ZUMC_CONTOURCOLORSBOTTOM}});
       ::AppendMenu(pm, MF_POPUP, static_cast<UINT_PTR>(m_hContourMenu), "&2D Contour");
     }
     ::AppendMenu(pm, MF_SEPARATOR, 0, nullptr);
-    if (m_nAllowMaximize) ::AppendMenu(pm, MF_STRING, kMaximize, "&Maximize");
-    if (m_nAllowCustomization) ::AppendMenu(pm, MF_STRING, kCustomizeDialog, "&Customization Dialog");
-    if (m_nAllowExport) ::AppendMenu(pm, MF_STRING, kExportDialog, "E&xport Dialog");
+    if (m_nAllowMaximize) ::AppendMenu(pm, MF_STRING, ZUMC_MAXIMIZE, "&Maximize");
+    if (m_nAllowCustomization) ::AppendMenu(pm, MF_STRING, ZUMC_CUSTOMIZEDIALOG, "&Customization Dialog");
+    if (m_nAllowExport) ::AppendMenu(pm, MF_STRING, ZUMC_EXPORTDIALOG, "E&xport Dialog");
     ::AppendMenu(pm, MF_SEPARATOR, 0, nullptr);
-    ::AppendMenu(pm, MF_STRING, kHelp, "&Help");
+    ::AppendMenu(pm, MF_STRING, ZUMC_HELP, "&Help");
   }
 
   const BOOL ranges = ComputeAxisRanges();
@@ -241,32 +215,33 @@ int SGraph3D::ShowPopupMenu(int x, int y) {
   HMENU pm = m_hPopupMenu;
   if (pm) {
     if (m_nAllowDataLabels)
-      ::CheckMenuItem(pm, kDataLabels, MF_BYCOMMAND | (m_nIncludeDataLabelsInUse ? MF_CHECKED : MF_UNCHECKED));
-    Uncheck(pm, kGridBoth, kGridBoth + 3);
-    CheckIn(pm, kGridBoth, m_nGridLinesInUse, 4);
-    Uncheck(pm, kBox, kBox + 2);
-    CheckIn(pm, kBox, m_nShowBoundingBox, 3);
-    ::CheckMenuItem(pm, kAnnotations, MF_BYCOMMAND | (m_nShowAnnotationsInUse ? MF_CHECKED : MF_UNCHECKED));
+      ::CheckMenuItem(pm, ZUMC_DATALABELS, MF_BYCOMMAND | (m_nIncludeDataLabelsInUse ? MF_CHECKED : MF_UNCHECKED));
+    UncheckMenuRange(pm, ZUMC_GRIDBOTH, ZUMC_GRIDNONE);
+    CheckMenuInRange(pm, ZUMC_GRIDBOTH, m_nGridLinesInUse, 4);
+    UncheckMenuRange(pm, ZUMC_BOXWHILEROTATING, ZUMC_BOXNEVER);
+    CheckMenuInRange(pm, ZUMC_BOXWHILEROTATING, m_nShowBoundingBox, 3);
+    ::CheckMenuItem(pm, ZUMC_ANNOTATIONS, MF_BYCOMMAND | (m_nShowAnnotationsInUse ? MF_CHECKED : MF_UNCHECKED));
     if (m_nAllowAnimation) {
-      ::CheckMenuItem(pm, kAnimation, MF_BYCOMMAND | (m_nAnimation ? MF_CHECKED : MF_UNCHECKED));
-      Uncheck(pm, kIncrement, kIncrement + 9);
-      CheckIn(pm, kIncrement, m_nRotationIncrement >= 0 && m_nRotationIncrement <= 9 ? m_nRotationIncrement : 2, 10);
-      Uncheck(pm, kDetail, kDetail + 2);
-      CheckIn(pm, kDetail, m_nRotationDetail, 3);
+      ::CheckMenuItem(pm, ZUMC_ROTATIONANIMATION, MF_BYCOMMAND | (m_nAnimation ? MF_CHECKED : MF_UNCHECKED));
+      UncheckMenuRange(pm, ZUMC_ROTATIONINCREMENT, ZUMC_ROTATIONINCREMENT + 9);
+      CheckMenuInRange(pm, ZUMC_ROTATIONINCREMENT,
+                       m_nRotationIncrement >= 0 && m_nRotationIncrement <= 9 ? m_nRotationIncrement : 2, 10);
+      UncheckMenuRange(pm, ZUMC_DETAILWIREFRAME, ZUMC_DETAILFULL);
+      CheckMenuInRange(pm, ZUMC_DETAILWIREFRAME, m_nRotationDetail, 3);
     }
     if (m_nAllowPlotCustomization) {
-      Uncheck(pm, kPlotMethod, kPlotMethod + 4);
-      CheckIn(pm, kPlotMethod, m_nPlottingMethodInUse, m_nPolygonMode == 4 ? 3 : 5);
+      UncheckMenuRange(pm, ZUMC_PLOTMETHOD, ZUMC_PLOTMETHOD + 4);
+      CheckMenuInRange(pm, ZUMC_PLOTMETHOD, m_nPlottingMethodInUse, m_nPolygonMode == 4 ? 3 : 5);
       if (m_nPolygonMode != 4) {
-        Uncheck(pm, kShading, kShading + 1);
-        CheckIn(pm, kShading, m_nShadingStyle, 2);
+        UncheckMenuRange(pm, ZUMC_SHADINGWHITE, ZUMC_SHADINGCOLOR);
+        CheckMenuInRange(pm, ZUMC_SHADINGWHITE, m_nShadingStyle, 2);
       }
     }
     if (m_nAllow2DContour) {
-      Uncheck(pm, kContour, kContour + 4);
-      CheckIn(pm, kContour, m_nShow2DContour, 5);
+      UncheckMenuRange(pm, ZUMC_CONTOUROFF, ZUMC_CONTOURCOLORSBOTTOM);
+      CheckMenuInRange(pm, ZUMC_CONTOUROFF, m_nShow2DContour, 5);
     }
-    ::EnableMenuItem(pm, kCustomizeDialog, MF_BYCOMMAND | (m_bTimerRunning ? MF_GRAYED : MF_ENABLED));
+    ::EnableMenuItem(pm, ZUMC_CUSTOMIZEDIALOG, MF_BYCOMMAND | (m_bTimerRunning ? MF_GRAYED : MF_ENABLED));
   }
   return RBaseEnt::ShowPopupMenu(x, y);
 }
@@ -280,13 +255,13 @@ BOOL SGraph3D::OnPopupCommand(UINT id) {
     return false;
   };
   const UINT methods = m_nPolygonMode == 4 ? 3 : 5;
-  if (choose(m_nPlottingMethodInUse, kPlotMethod, methods) || choose(m_nGridLinesInUse, kGridBoth, 4) ||
-      choose(m_nRotationIncrement, kIncrement, 10) || choose(m_nShowBoundingBox, kBox, 3) ||
-      choose(m_nRotationDetail, kDetail, 3) || choose(m_nShow2DContour, kContour, 5) ||
-      choose(m_nShadingStyle, kShading, 2))
+  if (choose(m_nPlottingMethodInUse, ZUMC_PLOTMETHOD, methods) || choose(m_nGridLinesInUse, ZUMC_GRIDBOTH, 4) ||
+      choose(m_nRotationIncrement, ZUMC_ROTATIONINCREMENT, 10) || choose(m_nShowBoundingBox, ZUMC_BOXWHILEROTATING, 3) ||
+      choose(m_nRotationDetail, ZUMC_DETAILWIREFRAME, 3) || choose(m_nShow2DContour, ZUMC_CONTOUROFF, 5) ||
+      choose(m_nShadingStyle, ZUMC_SHADINGWHITE, 2))
     return TRUE;
-  if (id == kDataLabels) m_nIncludeDataLabelsInUse = m_nIncludeDataLabelsInUse ? 0 : 1;
-  if (id == kAnimation) m_nAnimation = m_nAnimation ? 0 : 1;
+  if (id == ZUMC_DATALABELS) m_nIncludeDataLabelsInUse = m_nIncludeDataLabelsInUse ? 0 : 1;
+  if (id == ZUMC_ROTATIONANIMATION) m_nAnimation = m_nAnimation ? 0 : 1;
 
   // The shown values are kept in the end user's column, or with the host's values customized
   // in the host's own.

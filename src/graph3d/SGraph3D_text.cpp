@@ -11,15 +11,13 @@ constexpr int kDbgInvalidData = 50021;
 BOOL SGraph3D::ExportText(BOOL toFile, LPCSTR fileName) {
   using namespace zu::chartbase;
   const bool yOnly = m_nPolygonMode == 2;
-  TextExportOptions record{};
-  record.pszTypeLabels[0] = yOnly ? "Y values" : "X, Z, and Y values";
-  return RunTextExport(*this, toFile, fileName, kDbgInvalidData, record, [&](TextExportOptions& o) {
+  const char* label = yOnly ? "Y values" : "X, Z, and Y values";
+  return RunTextExport(*this, toFile, fileName, kDbgInvalidData, {label}, [&](TextExportOptions& o) {
     o.nValuesPerItem = yOnly ? 1 : 3;
     const bool maxPrecision = o.nPrecision != 0;
     const bool list = o.bListStyle != 0;
     AppendExportRows(*this, o, [&](int s, int p) {
-      const long long cell = ExportCell(*this, s, p);
-      const int index = cell >= 0 && cell <= INT32_MAX ? static_cast<int>(cell) : -1;
+      const int index = ExportIndex(*this, s, p);
       const std::string y =
           ExportNumber(*this, m_nDoubleYData ? m_daYData.GetAt(index) : m_faYData.GetAt(index), maxPrecision);
       if (yOnly) {

@@ -304,6 +304,17 @@ struct AxisAnnotationText {
   int e = 0;
 };
 
+// The hot spot of annotation i of hot-spot type type: the band 2e wide around its line
+// across the graph area G, at x = pos for a vertical line, else at y = pos, when the band
+// touches the area.
+void AddAnnotationHotSpot(BaseGrph& g, const CRect& G, bool vertical, int pos, int e, int type, int i) {
+  if (vertical) {
+    if (!(pos + e < G.left) && !(pos - e > G.right)) g.m_aDataHotSpots.Add(pos - e, G.top, pos + e, G.bottom, type, i, 0);
+  } else if (!(pos + e < G.top) && !(pos - e > G.bottom)) {
+    g.m_aDataHotSpots.Add(G.left, pos - e, G.right, pos + e, type, i, 0);
+  }
+}
+
 // Selects annotation i's line (of line type lt) into pen and the state and its text colour;
 // answers its text.
 CodedText StartAxisAnnotation(BaseGrph& g, CDC* dc, DcState& state, ScopedPen* pen, const CColorArray& colours,
@@ -481,8 +492,7 @@ void DrawYAxisAnnotations(const PlotContext& ctx) {
       dc->MoveTo(px, G.top);
       dc->LineTo(px, G.bottom);
       if (texts) YAxisAnnotationTexts(g, at, txt, px, 0);
-      if (g.m_nYAxisAnnotationHotSpots && !(px + e < G.left) && !(px - e > G.right))
-        g.m_aDataHotSpots.Add(px - e, G.top, px + e, G.bottom, ZUHS_YAXISANNOTATION, i, 0);
+      if (g.m_nYAxisAnnotationHotSpots) AddAnnotationHotSpot(g, G, true, px, e, ZUHS_YAXISANNOTATION, i);
       continue;
     }
     const int py = ClampCoord(g.m_rectAxisArea[slot].bottom - vp * scale, g.m_fClampLow, g.m_fClampHigh);
@@ -504,8 +514,7 @@ void DrawYAxisAnnotations(const PlotContext& ctx) {
       dc->LineTo(G.right, py);
     }
     if (texts) YAxisAnnotationTexts(g, at, txt, 0, py);
-    if (g.m_nYAxisAnnotationHotSpots && !(py + e < G.top) && !(py - e > G.bottom))
-      g.m_aDataHotSpots.Add(G.left, py - e, G.right, py + e, ZUHS_YAXISANNOTATION, i, 0);
+    if (g.m_nYAxisAnnotationHotSpots) AddAnnotationHotSpot(g, G, false, py, e, ZUHS_YAXISANNOTATION, i);
   }
 }
 
@@ -534,8 +543,7 @@ void DrawXAxisAnnotations(const PlotContext& ctx) {
       dc->MoveTo(G.left, py);
       dc->LineTo(G.right, py);
       if (texts) XAxisAnnotationTexts(g, at, txt, 0, py, lt);
-      if (g.m_nXAxisAnnotationHotSpots && !(py + e < G.top) && !(py - e > G.bottom))
-        g.m_aDataHotSpots.Add(G.left, py - e, G.right, py + e, ZUHS_XAXISANNOTATION, i, 0);
+      if (g.m_nXAxisAnnotationHotSpots) AddAnnotationHotSpot(g, G, false, py, e, ZUHS_XAXISANNOTATION, i);
       continue;
     }
     const int px = ClampCoord(vp * g.m_dXAxisUnits + G.left, g.m_fClampLow, g.m_fClampHigh);
@@ -557,8 +565,7 @@ void DrawXAxisAnnotations(const PlotContext& ctx) {
       dc->LineTo(px, G.bottom);
     }
     if (texts) XAxisAnnotationTexts(g, at, txt, px, 0, lt);
-    if (g.m_nXAxisAnnotationHotSpots && !(px + e < G.left) && !(px - e > G.right))
-      g.m_aDataHotSpots.Add(px - e, G.top, px + e, G.bottom, ZUHS_XAXISANNOTATION, i, 0);
+    if (g.m_nXAxisAnnotationHotSpots) AddAnnotationHotSpot(g, G, true, px, e, ZUHS_XAXISANNOTATION, i);
   }
 }
 

@@ -239,7 +239,9 @@ TEST(LayoutCases, HardCasesReadRight) {
     const Drawn d = DrawCase(c.type, c.w, c.h, c.setup, c.name);
     if (std::getenv("ZU_DESCRIBE_PICTURES")) std::printf("%s: %s", c.name, zu::test::Describe(d.picture).c_str());
     EXPECT_TRUE(d.problems.empty()) << c.name << ":\n" << Joined(d.problems);
-    if (c.expect) EXPECT_EQ(c.expect(d.picture), "") << c.name;
+    if (c.expect) {
+      EXPECT_EQ(c.expect(d.picture), "") << c.name;
+    }
   }
 }
 
@@ -275,7 +277,9 @@ TEST(LayoutCases, EveryTypeAtThreeSizes) {
         if (m.kind == zu::test::MarkKind::Line) grid = std::max(grid, m.penWidth);
         if (m.kind == zu::test::MarkKind::Polyline && m.points.size() > 5) data = std::max(data, m.penWidth);
       }
-      if (data > 0) EXPECT_LE(grid, data + 0.5) << name;
+      if (data > 0) {
+        EXPECT_LE(grid, data + 0.5) << name;
+      }
     }
 }
 

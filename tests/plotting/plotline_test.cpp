@@ -401,6 +401,8 @@ TEST(PlotLine, ColumnsInBlocksRecordWhatPointByPointRecords) {
                               << (v.listed ? ", listed" : "") << (v.exported ? ", exported" : "");
     EXPECT_GT(blocks.size(), 100u);
     // Without excursions the styled lines of the export are short, and thinned.
-    if (v.exported && v.missing < 2) EXPECT_LT(blocks.size(), draw(v, Mode::Direct).size() / 4) << v.lineType;
+    if (v.exported && v.missing < 2) {
+      EXPECT_LT(blocks.size(), draw(v, Mode::Direct).size() / 4) << v.lineType;
+    }
   }
 }
