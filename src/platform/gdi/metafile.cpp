@@ -105,6 +105,7 @@ class Player {
   static HGDIOBJ Palette(const m::RecordView& r);
   void PlayFaces(const m::RecordView& r);
   HRGN Region(const m::RecordView& r);
+  bool PatternBlit(const m::RecordView& r, std::size_t dibWord);
   void Dib(const m::RecordView& r, std::size_t word, int x, int y, int w, int h, int xs, int ys,
            int ws, int hs, DWORD rop, UINT usage);
 
@@ -236,6 +237,15 @@ HRGN Player::Region(const m::RecordView& r) {
     w += 3 + count + 1;
   }
   return rgn;
+}
+
+// The form of a blit record without a bitmap, one word longer than the words before the
+// bitmap: a pattern operation over the rectangle of its last four words. False for the form
+// with a bitmap.
+bool Player::PatternBlit(const m::RecordView& r, std::size_t dibWord) {
+  if (r.paramBytes != 2 * (dibWord + 1)) return false;
+  ::PatBlt(hdc_, r.S(dibWord), r.S(dibWord - 1), r.S(dibWord - 2), r.S(dibWord - 3), r.D(0));
+  return true;
 }
 
 void Player::Dib(const m::RecordView& r, std::size_t word, int x, int y, int w, int h, int xs,
@@ -406,20 +416,12 @@ void Player::Play(const m::RecordView& r) {
       break;
     }
     case m::META_DIBSTRETCHBLT:
-      if (!r.Has(10)) break;
-      if (r.paramBytes == 2 * 11) {  // the form without a bitmap: a pattern operation
-        ::PatBlt(dc, r.S(10), r.S(9), r.S(8), r.S(7), r.D(0));
-        break;
-      }
+      if (!r.Has(10) || PatternBlit(r, 10)) break;
       Dib(r, 10, r.S(9), r.S(8), r.S(7), r.S(6), r.S(5), r.S(4), r.S(3), r.S(2), r.D(0),
           DIB_RGB_COLORS);
       break;
     case m::META_DIBBITBLT:
-      if (!r.Has(8)) break;
-      if (r.paramBytes == 2 * 9) {
-        ::PatBlt(dc, r.S(8), r.S(7), r.S(6), r.S(5), r.D(0));
-        break;
-      }
+      if (!r.Has(8) || PatternBlit(r, 8)) break;
       Dib(r, 8, r.S(7), r.S(6), r.S(5), r.S(4), r.S(3), r.S(2), r.S(5), r.S(4), r.D(0),
           DIB_RGB_COLORS);
       break;
