@@ -361,3 +361,30 @@ TEST(MetafileFormat, InsertBeforeEofAddsARecordAndKeepsTheSizesRight) {
   EXPECT_FALSE(wmf::InsertBeforeEof(junk, wmf::META_SETWINDOWEXT, wmf::Params().S(1).S(1)));
   EXPECT_EQ(junk, std::vector<uint8_t>(40, 0x55));
 }
+
+namespace {
+
+// The blit records in their form without a bitmap, one word longer than the words before the
+// bitmap, are pattern operations over the rectangle of their last four words.
+TEST(MetafileFormat, BlitRecordsWithoutABitmapPlayAsPatternOperations) {
+  wmf::Writer w;
+  // DIBBITBLT: raster operation, three unused words, then height, width, y, x.
+  w.Record(wmf::META_DIBBITBLT, wmf::Params().D(BLACKNESS).S(0).S(0).S(0).S(5).S(10).S(3).S(2));
+  // DIBSTRETCHBLT: raster operation, five unused words, then height, width, y, x.
+  w.Record(wmf::META_DIBSTRETCHBLT,
+           wmf::Params().D(DSTINVERT).S(0).S(0).S(0).S(0).S(0).S(7).S(6).S(4).S(20));
+  const std::vector<uint8_t> s = w.Finish();
+  HMETAFILE mf = SetMetaFileBitsEx(static_cast<UINT>(s.size()), s.data());
+  ASSERT_NE(mf, 0u);
+  zu::test::Bitmap32 b(32, 16);
+  ASSERT_TRUE(PlayMetaFile(b.dc, mf));
+  const std::vector<uint32_t> px = b.Pixels();
+  for (int y = 0; y < b.h; ++y)
+    for (int x = 0; x < b.w; ++x) {
+      const bool first = x >= 2 && x < 12 && y >= 3 && y < 8, second = x >= 20 && x < 26 && y >= 4 && y < 11;
+      EXPECT_EQ(px[static_cast<size_t>(y) * b.w + x], first || second ? 0u : 0xFFFFFFu) << x << ", " << y;
+    }
+  DeleteMetaFile(mf);
+}
+
+}  // namespace

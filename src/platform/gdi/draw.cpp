@@ -607,31 +607,31 @@ BOOL Ellipse(HDC hdc, int l, int t, int r, int b) {
   });
 }
 
-BOOL Arc(HDC hdc, int l, int t, int r, int b, int xs, int ys, int xe, int ye) {
+namespace {
+
+// Arc, Pie and Chord: recorded through the sink's method for the kind, or drawn.
+BOOL ArcFigure(HDC hdc, ArcKind kind, BOOL (MetaSink::*record)(int, int, int, int, int, int, int, int), int l,
+               int t, int r, int b, int xs, int ys, int xe, int ye) {
   return Guard<BOOL>(FALSE, [&]() -> BOOL {
     DC* dc = GetDCPtr(hdc);
     if (!dc) return FALSE;
-    if (dc->sink) return dc->sink->Arc(l, t, r, b, xs, ys, xe, ye);
-    return DrawArc(*dc, ArcKind::Arc, l, t, r, b, xs, ys, xe, ye);
+    if (dc->sink) return (dc->sink.get()->*record)(l, t, r, b, xs, ys, xe, ye);
+    return DrawArc(*dc, kind, l, t, r, b, xs, ys, xe, ye);
   });
+}
+
+}  // namespace
+
+BOOL Arc(HDC hdc, int l, int t, int r, int b, int xs, int ys, int xe, int ye) {
+  return ArcFigure(hdc, ArcKind::Arc, &MetaSink::Arc, l, t, r, b, xs, ys, xe, ye);
 }
 
 BOOL Pie(HDC hdc, int l, int t, int r, int b, int xs, int ys, int xe, int ye) {
-  return Guard<BOOL>(FALSE, [&]() -> BOOL {
-    DC* dc = GetDCPtr(hdc);
-    if (!dc) return FALSE;
-    if (dc->sink) return dc->sink->Pie(l, t, r, b, xs, ys, xe, ye);
-    return DrawArc(*dc, ArcKind::Pie, l, t, r, b, xs, ys, xe, ye);
-  });
+  return ArcFigure(hdc, ArcKind::Pie, &MetaSink::Pie, l, t, r, b, xs, ys, xe, ye);
 }
 
 BOOL Chord(HDC hdc, int l, int t, int r, int b, int xs, int ys, int xe, int ye) {
-  return Guard<BOOL>(FALSE, [&]() -> BOOL {
-    DC* dc = GetDCPtr(hdc);
-    if (!dc) return FALSE;
-    if (dc->sink) return dc->sink->Chord(l, t, r, b, xs, ys, xe, ye);
-    return DrawArc(*dc, ArcKind::Chord, l, t, r, b, xs, ys, xe, ye);
-  });
+  return ArcFigure(hdc, ArcKind::Chord, &MetaSink::Chord, l, t, r, b, xs, ys, xe, ye);
 }
 
 COLORREF SetPixel(HDC hdc, int x, int y, COLORREF c) {

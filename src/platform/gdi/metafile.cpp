@@ -97,8 +97,15 @@ class Player {
     used_[i] = false;
   }
   HBRUSH PatternBrush(const uint8_t* dib, std::size_t size);
+  // The objects the creation records make; 0 for a record too short for its parameters.
+  static HGDIOBJ Pen(const m::RecordView& r);
+  static HGDIOBJ Brush(const m::RecordView& r);
+  HGDIOBJ DibPatternBrush(const m::RecordView& r);
+  static HGDIOBJ Font(const m::RecordView& r);
+  static HGDIOBJ Palette(const m::RecordView& r);
   void PlayFaces(const m::RecordView& r);
   HRGN Region(const m::RecordView& r);
+  bool PatternBlit(const m::RecordView& r, std::size_t dibWord);
   void Dib(const m::RecordView& r, std::size_t word, int x, int y, int w, int h, int xs, int ys,
            int ws, int hs, DWORD rop, UINT usage);
 
@@ -155,6 +162,60 @@ HBRUSH Player::PatternBrush(const uint8_t* dib, std::size_t size) {
   return ::CreateDIBPatternBrushPt(dib, DIB_RGB_COLORS);
 }
 
+HGDIOBJ Player::Pen(const m::RecordView& r) {
+  if (!r.Has(5)) return 0;
+  const LOGPEN lp{r.W(0), POINT{r.S(1), 0}, r.D(3)};
+  return ::CreatePenIndirect(&lp);
+}
+
+HGDIOBJ Player::Brush(const m::RecordView& r) {
+  if (!r.Has(4)) return 0;
+  // Pattern brushes come in records of their own: a stray pattern style paints solid.
+  const UINT style = r.W(0) == BS_PATTERN || r.W(0) > BS_HATCHED ? BS_SOLID : r.W(0);
+  const LOGBRUSH lb{style, r.D(1), r.W(3)};
+  return ::CreateBrushIndirect(&lb);
+}
+
+HGDIOBJ Player::DibPatternBrush(const m::RecordView& r) {
+  if (!r.Has(2)) return 0;
+  const std::vector<uint8_t> dib(r.params + 4, r.params + r.paramBytes);  // aligned copy
+  return PatternBrush(dib.data(), dib.size());
+}
+
+HGDIOBJ Player::Font(const m::RecordView& r) {
+  if (!r.Has(9)) return 0;
+  LOGFONTA lf{};
+  lf.lfHeight = r.S(0);
+  lf.lfWidth = r.S(1);
+  lf.lfEscapement = r.S(2);
+  lf.lfOrientation = r.S(3);
+  lf.lfWeight = r.S(4);
+  const uint8_t* b = r.params + 10;
+  lf.lfItalic = b[0];
+  lf.lfUnderline = b[1];
+  lf.lfStrikeOut = b[2];
+  lf.lfCharSet = b[3];
+  lf.lfOutPrecision = b[4];
+  lf.lfClipPrecision = b[5];
+  lf.lfQuality = b[6];
+  lf.lfPitchAndFamily = b[7];
+  const std::size_t faceBytes = std::min<std::size_t>(r.paramBytes - 18, LF_FACESIZE - 1);
+  std::memcpy(lf.lfFaceName, r.params + 18, faceBytes);
+  lf.lfFaceName[LF_FACESIZE - 1] = 0;
+  return ::CreateFontIndirect(&lf);
+}
+
+HGDIOBJ Player::Palette(const m::RecordView& r) {
+  if (!r.Has(2)) return 0;
+  const std::size_t n = std::min<std::size_t>(r.W(1), (r.paramBytes - 4) / 4);
+  std::vector<uint8_t> buf(sizeof(LOGPALETTE) + n * sizeof(PALETTEENTRY), 0);
+  auto* lp = reinterpret_cast<LOGPALETTE*>(buf.data());
+  lp->palVersion = 0x300;
+  lp->palNumEntries = static_cast<WORD>(n);
+  if (n) std::memcpy(lp->palPalEntry, r.params + 4, n * 4);
+  return ::CreatePalette(lp);
+}
+
 HRGN Player::Region(const m::RecordView& r) {
   // Region object: chain, type, count (2 words), size, scans, max scan, box, then scans of
   // count, top, bottom, count x-values (left/right pairs), count.
@@ -176,6 +237,15 @@ HRGN Player::Region(const m::RecordView& r) {
     w += 3 + count + 1;
   }
   return rgn;
+}
+
+// The form of a blit record without a bitmap, one word longer than the words before the
+// bitmap: a pattern operation over the rectangle of its last four words. False for the form
+// with a bitmap.
+bool Player::PatternBlit(const m::RecordView& r, std::size_t dibWord) {
+  if (r.paramBytes != 2 * (dibWord + 1)) return false;
+  ::PatBlt(hdc_, r.S(dibWord), r.S(dibWord - 1), r.S(dibWord - 2), r.S(dibWord - 3), r.D(0));
+  return true;
 }
 
 void Player::Dib(const m::RecordView& r, std::size_t word, int x, int y, int w, int h, int xs,
@@ -244,80 +314,11 @@ void Player::Play(const m::RecordView& r) {
       break;
 
     // Objects.
-    case m::META_CREATEPENINDIRECT: {
-      HGDIOBJ o = 0;
-      if (r.Has(5)) {
-        LOGPEN lp{};
-        lp.lopnStyle = r.W(0);
-        lp.lopnWidth.x = r.S(1);
-        lp.lopnColor = r.D(3);
-        o = ::CreatePenIndirect(&lp);
-      }
-      Add(o);
-      break;
-    }
-    case m::META_CREATEBRUSHINDIRECT: {
-      HGDIOBJ o = 0;
-      if (r.Has(4)) {
-        LOGBRUSH lb{};
-        lb.lbStyle = r.W(0);
-        lb.lbColor = r.D(1);
-        lb.lbHatch = r.W(3);
-        if (lb.lbStyle == BS_PATTERN || lb.lbStyle > BS_HATCHED) lb.lbStyle = BS_SOLID;
-        o = ::CreateBrushIndirect(&lb);
-      }
-      Add(o);
-      break;
-    }
-    case m::META_DIBCREATEPATTERNBRUSH: {
-      HGDIOBJ o = 0;
-      if (r.Has(2)) {
-        const std::vector<uint8_t> dib(r.params + 4, r.params + r.paramBytes);  // aligned copy
-        o = PatternBrush(dib.data(), dib.size());
-      }
-      Add(o);
-      break;
-    }
-    case m::META_CREATEFONTINDIRECT: {
-      HGDIOBJ o = 0;
-      if (r.Has(9)) {
-        LOGFONTA lf{};
-        lf.lfHeight = r.S(0);
-        lf.lfWidth = r.S(1);
-        lf.lfEscapement = r.S(2);
-        lf.lfOrientation = r.S(3);
-        lf.lfWeight = r.S(4);
-        const uint8_t* b = r.params + 10;
-        lf.lfItalic = b[0];
-        lf.lfUnderline = b[1];
-        lf.lfStrikeOut = b[2];
-        lf.lfCharSet = b[3];
-        lf.lfOutPrecision = b[4];
-        lf.lfClipPrecision = b[5];
-        lf.lfQuality = b[6];
-        lf.lfPitchAndFamily = b[7];
-        const std::size_t faceBytes = std::min<std::size_t>(r.paramBytes - 18, LF_FACESIZE - 1);
-        std::memcpy(lf.lfFaceName, r.params + 18, faceBytes);
-        lf.lfFaceName[LF_FACESIZE - 1] = 0;
-        o = ::CreateFontIndirect(&lf);
-      }
-      Add(o);
-      break;
-    }
-    case m::META_CREATEPALETTE: {
-      HGDIOBJ o = 0;
-      if (r.Has(2)) {
-        const std::size_t n = std::min<std::size_t>(r.W(1), (r.paramBytes - 4) / 4);
-        std::vector<uint8_t> buf(sizeof(LOGPALETTE) + n * sizeof(PALETTEENTRY), 0);
-        auto* lp = reinterpret_cast<LOGPALETTE*>(buf.data());
-        lp->palVersion = 0x300;
-        lp->palNumEntries = static_cast<WORD>(n);
-        if (n) std::memcpy(lp->palPalEntry, r.params + 4, n * 4);
-        o = ::CreatePalette(lp);
-      }
-      Add(o);
-      break;
-    }
+    case m::META_CREATEPENINDIRECT: Add(Pen(r)); break;
+    case m::META_CREATEBRUSHINDIRECT: Add(Brush(r)); break;
+    case m::META_DIBCREATEPATTERNBRUSH: Add(DibPatternBrush(r)); break;
+    case m::META_CREATEFONTINDIRECT: Add(Font(r)); break;
+    case m::META_CREATEPALETTE: Add(Palette(r)); break;
     case m::META_CREATEREGION: Add(Region(r)); break;
     case m::META_CREATEPATTERNBRUSH:
       // The old device-dependent form: its slot is kept, its pattern is not read.
@@ -415,20 +416,12 @@ void Player::Play(const m::RecordView& r) {
       break;
     }
     case m::META_DIBSTRETCHBLT:
-      if (!r.Has(10)) break;
-      if (r.paramBytes == 2 * 11) {  // the form without a bitmap: a pattern operation
-        ::PatBlt(dc, r.S(10), r.S(9), r.S(8), r.S(7), r.D(0));
-        break;
-      }
+      if (!r.Has(10) || PatternBlit(r, 10)) break;
       Dib(r, 10, r.S(9), r.S(8), r.S(7), r.S(6), r.S(5), r.S(4), r.S(3), r.S(2), r.D(0),
           DIB_RGB_COLORS);
       break;
     case m::META_DIBBITBLT:
-      if (!r.Has(8)) break;
-      if (r.paramBytes == 2 * 9) {
-        ::PatBlt(dc, r.S(8), r.S(7), r.S(6), r.S(5), r.D(0));
-        break;
-      }
+      if (!r.Has(8) || PatternBlit(r, 8)) break;
       Dib(r, 8, r.S(7), r.S(6), r.S(5), r.S(4), r.S(3), r.S(2), r.S(5), r.S(4), r.D(0),
           DIB_RGB_COLORS);
       break;
