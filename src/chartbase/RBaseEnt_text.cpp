@@ -36,7 +36,6 @@ constexpr size_t kTextReserve = 3072;  // kept free at the end of the text block
 constexpr size_t kFlushAt = 64999;     // a file is written in pieces above this
 constexpr UINT kMsgOpenFailed = 61735;
 constexpr UINT kMsgWriteFailed = 61736;
-constexpr int kDbgNullFileName = 50019;
 
 int AskRetry(const RBaseEnt& chart, UINT textId) {
   const std::string text = zu::resources::Text(textId);
@@ -290,7 +289,7 @@ void RBaseEnt::WriteExportText(BOOL toFile, LPCSTR fileName, int* status,
   }
   *status = 0;
   if (toFile && !fileName) {
-    zu::chartbase::Debug(kDbgNullFileName);
+    zu::chartbase::Debug(ZUDBG_NULLFILENAME);
     cleanUp();
     return;
   }

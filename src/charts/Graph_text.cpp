@@ -6,15 +6,11 @@
 #include "charts/Graph.h"
 #include "resources/resources.h"
 
-namespace {
-constexpr int kDbgNullFileName = 50019;
-}
-
 BOOL Graph::ExportText(BOOL toFile, LPCSTR fileName) {
   using namespace zu::chartbase;
   const std::string yValue = zu::resources::Text(62051);
   const std::string withPoint = zu::resources::Text(62052);
-  return RunTextExport(*this, toFile, fileName, kDbgNullFileName, {yValue.c_str(), withPoint.c_str()}, [&](TextExportOptions& o) {
+  return RunTextExport(*this, toFile, fileName, ZUDBG_NULLFILENAME, {yValue.c_str(), withPoint.c_str()}, [&](TextExportOptions& o) {
     const bool pointNumbers = o.nDataType == 1;
     o.nValuesPerItem = pointNumbers ? 2 : 1;
     const bool maxPrecision = o.nPrecision != 0;

@@ -7,14 +7,13 @@
 #include "resources/resources.h"
 
 namespace {
-constexpr int kDbgInvalidData = 50021;
 constexpr int kNumberLength = 39;  // a number text of the polar export
 }
 
 BOOL PGraph::ExportText(BOOL toFile, LPCSTR fileName) {
   using namespace zu::chartbase;
   const std::string label = zu::resources::Text(m_nPGraphMode == 1 ? 62069 : 62068);
-  return RunTextExport(*this, toFile, fileName, kDbgInvalidData, {label.c_str()}, [&](TextExportOptions& o) {
+  return RunTextExport(*this, toFile, fileName, ZUDBG_INVALIDDATA, {label.c_str()}, [&](TextExportOptions& o) {
     o.nValuesPerItem = 2;
     const bool maxPrecision = o.nPrecision != 0;
     const bool list = o.bListStyle != 0;

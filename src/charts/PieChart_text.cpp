@@ -6,7 +6,6 @@
 #include "resources/resources.h"
 
 namespace {
-constexpr int kDbgNullFileName = 50019;
 // "%f" of a large slice needs room: the longest value text the pie measures has 39.
 constexpr int kNumberLength = 39;
 }
@@ -15,7 +14,7 @@ BOOL PieChart::ExportText(BOOL toFile, LPCSTR fileName) {
   using namespace zu::chartbase;
   const std::string values = zu::resources::Text(62080);
   const std::string percentages = zu::resources::Text(62081);
-  return RunTextExport(*this, toFile, fileName, kDbgNullFileName, {values.c_str(), percentages.c_str()}, [&](TextExportOptions& o) {
+  return RunTextExport(*this, toFile, fileName, ZUDBG_NULLFILENAME, {values.c_str(), percentages.c_str()}, [&](TextExportOptions& o) {
     o.nValuesPerItem = 1;
     const bool maxPrecision = o.nPrecision != 0;
     const bool percent = o.nDataType == 1;

@@ -7,10 +7,6 @@
 #include "charts/SGraph.h"
 #include "resources/resources.h"
 
-namespace {
-constexpr int kDbgInvalidData = 50021;
-}
-
 std::string SGraph::DateTimeText(const ZUDateTime& d) const {
   // Date in the locale's order and separator, then hours and minutes.
   const int year = d.nYear > 99 ? d.nYear + 1900 : d.nYear;
@@ -31,7 +27,7 @@ std::string SGraph::DateTimeText(const ZUDateTime& d) const {
 BOOL SGraph::ExportText(BOOL toFile, LPCSTR fileName) {
   using namespace zu::chartbase;
   const std::string label = zu::resources::Text(62056);
-  return RunTextExport(*this, toFile, fileName, kDbgInvalidData, {label.c_str()}, [&](TextExportOptions& o) {
+  return RunTextExport(*this, toFile, fileName, ZUDBG_INVALIDDATA, {label.c_str()}, [&](TextExportOptions& o) {
     o.nValuesPerItem = 2;
     const bool maxPrecision = o.nPrecision != 0;
     const bool list = o.bListStyle != 0;

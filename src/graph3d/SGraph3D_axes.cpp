@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "graph3d/SGraph3D.h"
@@ -64,6 +65,37 @@ bool IsMajor(double hundredths, double majorStep) {
   const double q = hundredths / majorStep;
   const double frac = std::fabs(q - std::trunc(q));
   return frac <= 0.05 || frac >= 0.95;
+}
+
+// The ticks of floor axis axis (0 X, 2 Z) for tick-label modes 0 to 3: at each minor step a
+// short mark at both floor edges, or with grid a line across the floor; at each major step a
+// longer mark, labelled in modes 0 and 2. at(c, across) answers the floor's (x, z) of cube
+// position c along the axis and across along the other floor axis.
+template <class At>
+void DrawFloorTicks(SGraph3D& g, CDC* dc, int axis, const Ticks& t, double cubeMin, double minorStep,
+                    double majorStep, bool grid, int mode, int fh, int fw, At at) {
+  if (!t.ok || mode < 0 || mode > 3) return;
+  double c = (t.t0 - cubeMin) * t.cf - 10.0;
+  double value = t.hundredths0;
+  for (int n = 1; c < 10.05 && n <= kMaxTicks; ++n, c += t.m * t.cf, value += minorStep) {
+    const float p = static_cast<float>(c);
+    auto mark = [&](float from, float to) {
+      const auto [x0, z0] = at(p, from);
+      const auto [x1, z1] = at(p, to);
+      g.MoveTo3D(dc, x0, 10, z0);
+      g.LineTo3D(dc, x1, 10, z1);
+    };
+    if (grid) {
+      mark(-10, 10);
+    } else {
+      mark(9.8f, 10);
+      mark(-9.8f, -10);
+    }
+    if (!IsMajor(value, majorStep)) continue;
+    mark(grid ? -10.25f : 9.8f, (mode == 1 || mode == 3) ? 10.0f : 10.25f);
+    if (mode != 0 && mode != 2) continue;
+    g.DrawFloorTickLabel(dc, axis, n, value, c, fh, fw);
+  }
 }
 
 
@@ -296,27 +328,8 @@ void SGraph3D::DrawXAxis() {
 
   const Ticks t = MakeTicks(m_dXMinorStep, m_dXCubeMin, m_dXCubeFactor);
   const bool grid = m_nXAxisGrid && (m_nGridLinesInUse == 0 || m_nGridLinesInUse == 2);
-  if (t.ok && mode >= 0 && mode <= 3) {
-    double c = (t.t0 - m_dXCubeMin) * t.cf - 10.0;
-    double value = t.hundredths0;
-    for (int n = 1; c < 10.05 && n <= kMaxTicks; ++n, c += t.m * t.cf, value += m_dXMinorStep) {
-      const float x = static_cast<float>(c);
-      if (grid) {
-        MoveTo3D(dc, x, 10, -10);
-        LineTo3D(dc, x, 10, 10);
-      } else {
-        MoveTo3D(dc, x, 10, 9.8f);
-        LineTo3D(dc, x, 10, 10);
-        MoveTo3D(dc, x, 10, -9.8f);
-        LineTo3D(dc, x, 10, -10);
-      }
-      if (!IsMajor(value, m_dXMajorStep)) continue;
-      MoveTo3D(dc, x, 10, grid ? -10.25f : 9.8f);
-      LineTo3D(dc, x, 10, (mode == 1 || mode == 3) ? 10.0f : 10.25f);
-      if (mode != 0 && mode != 2) continue;
-      DrawFloorTickLabel(dc, 0, n, value, c, fh, fw);
-    }
-  }
+  DrawFloorTicks(*this, dc, 0, t, m_dXCubeMin, m_dXMinorStep, m_dXMajorStep, grid, mode, fh, fw,
+                 [](float c, float across) { return std::pair{c, across}; });
 
   if (mode == 2 || mode == 3) return;
   // The title along the front or back floor edge.
@@ -355,27 +368,8 @@ void SGraph3D::DrawZAxis() {
   const int fh = m_nFontHeight, fw = m_nFontWidth;
   const Ticks t = MakeTicks(m_dZMinorStep, m_dZCubeMin, m_dZCubeFactor);
   const bool grid = m_nZAxisGrid && (m_nGridLinesInUse == 0 || m_nGridLinesInUse == 2);
-  if (t.ok && mode >= 0 && mode <= 3) {
-    double c = (t.t0 - m_dZCubeMin) * t.cf - 10.0;
-    double value = t.hundredths0;
-    for (int n = 1; c < 10.05 && n <= kMaxTicks; ++n, c += t.m * t.cf, value += m_dZMinorStep) {
-      const float z = static_cast<float>(c);
-      if (grid) {
-        MoveTo3D(dc, -10, 10, z);
-        LineTo3D(dc, 10, 10, z);
-      } else {
-        MoveTo3D(dc, 9.8f, 10, z);
-        LineTo3D(dc, 10, 10, z);
-        MoveTo3D(dc, -9.8f, 10, z);
-        LineTo3D(dc, -10, 10, z);
-      }
-      if (!IsMajor(value, m_dZMajorStep)) continue;
-      MoveTo3D(dc, grid ? -10.25f : 9.8f, 10, z);
-      LineTo3D(dc, (mode == 1 || mode == 3) ? 10.0f : 10.25f, 10, z);
-      if (mode != 0 && mode != 2) continue;
-      DrawFloorTickLabel(dc, 2, n, value, c, fh, fw);
-    }
-  }
+  DrawFloorTicks(*this, dc, 2, t, m_dZCubeMin, m_dZMinorStep, m_dZMajorStep, grid, mode, fh, fw,
+                 [](float c, float across) { return std::pair{across, c}; });
   if (mode == 2 || mode == 3) return;
   const std::string plain = static_cast<LPCSTR>(m_szZAxisLabel);
   if (plain.empty()) return;

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr UINT kDbgInvalidData = 50021;
 constexpr COLORREF kCubeColor = 25700;
 constexpr COLORREF kBarDefaultColor = 25600;
 
@@ -205,7 +204,7 @@ void SGraph3D::BuildPolygons(int kind) {
     const size_t total = quads + skirts;
     m_pSurfacePolygons->SetSize(0);
     if (total > static_cast<size_t>(CPolygonArray::kMaxPolygons)) {
-      zu::chartbase::Debug(kDbgInvalidData);
+      zu::chartbase::Debug(ZUDBG_INVALIDDATA);
       RefreshTurnedPolygons();
       return;
     }
@@ -246,7 +245,7 @@ void SGraph3D::BuildPolygons(int kind) {
     const size_t total = P * S * 5;
     if (P * S > static_cast<size_t>(CPolygonArray::kMaxPolygons) / 5) {
       m_pSurfacePolygons->SetSize(0);
-      zu::chartbase::Debug(kDbgInvalidData);
+      zu::chartbase::Debug(ZUDBG_INVALIDDATA);
       RefreshTurnedPolygons();
       return;
     }

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr UINT kDbgInvalidData = 50021;
 // Projected coordinates are kept inside this many logical units before truncation, and the
 // perspective denominator at least this far from zero.
 constexpr float kProjectionLimit = 1000000.0f;
@@ -240,7 +239,7 @@ BOOL SGraph3D::ComputeAxisRanges() {
   m_dZExtent = m_dZAxisMax - m_dZAxisMin;
   if (m_dXExtent == 0.0 || m_dYExtent == 0.0 || m_dZExtent == 0.0 || !std::isfinite(m_dXExtent) ||
       !std::isfinite(m_dYExtent) || !std::isfinite(m_dZExtent)) {
-    zu::chartbase::Debug(kDbgInvalidData);
+    zu::chartbase::Debug(ZUDBG_INVALIDDATA);
     return FALSE;
   }
   return TRUE;
@@ -257,7 +256,7 @@ BOOL SGraph3D::ScaleAxesToCube() {
   m_dYExtent = m_dYCubeMax - m_dYCubeMin;
   m_dZExtent = m_dZCubeMax - m_dZCubeMin;
   if (m_dXExtent == 0.0 || m_dYExtent == 0.0 || m_dZExtent == 0.0) {
-    zu::chartbase::Debug(kDbgInvalidData);
+    zu::chartbase::Debug(ZUDBG_INVALIDDATA);
     return FALSE;
   }
   m_dXCubeFactor = 20.0 / m_dXExtent;

@@ -14,7 +14,6 @@ constexpr int kHostPolygons = 3;
 
 namespace {
 
-constexpr UINT kDbgInvalidData = 50021;
 // The per-cell colour array carries a 16-bit count.
 constexpr int kMaxStoredColours = 65535;
 
@@ -35,7 +34,7 @@ void SGraph3D::SerializeObject(CArchive& a, BOOL partial) {
   const bool loading = a.IsLoading();
   if (!loading && m_craPointColors.GetSize() > kMaxStoredColours) {
     // A longer array cannot be counted in the stream: refuse rather than write a corrupt one.
-    zu::chartbase::Debug(kDbgInvalidData);
+    zu::chartbase::Debug(ZUDBG_INVALIDDATA);
     AfxThrowArchiveException(CArchiveException::genericException);
   }
   RBaseEnt::SerializeObject(a, partial);

@@ -4,15 +4,11 @@
 #include "chartbase/TextExportCells.h"
 #include "graph3d/SGraph3D.h"
 
-namespace {
-constexpr int kDbgInvalidData = 50021;
-}
-
 BOOL SGraph3D::ExportText(BOOL toFile, LPCSTR fileName) {
   using namespace zu::chartbase;
   const bool yOnly = m_nPolygonMode == 2;
   const char* label = yOnly ? "Y values" : "X, Z, and Y values";
-  return RunTextExport(*this, toFile, fileName, kDbgInvalidData, {label}, [&](TextExportOptions& o) {
+  return RunTextExport(*this, toFile, fileName, ZUDBG_INVALIDDATA, {label}, [&](TextExportOptions& o) {
     o.nValuesPerItem = yOnly ? 1 : 3;
     const bool maxPrecision = o.nPrecision != 0;
     const bool list = o.bListStyle != 0;

@@ -50,7 +50,8 @@ class PiePagesTest : public ChartWindowTest {
     std::string trail = std::to_string(focused());
     for (int i = 0; i < 10 && focused() != target; ++i) {
       HostKeyStroke(VK_DOWN);
-      trail += " " + std::to_string(focused());
+      trail += ' ';
+      trail += std::to_string(focused());
     }
     ASSERT_EQ(focused(), target) << trail;
     if (first == last || SendMessage(GetFocus(), BM_GETCHECK, 0, 0) != BST_CHECKED) HostKeyStroke(VK_SPACE);

@@ -452,7 +452,8 @@ std::vector<unsigned char> ValueFor(const VecRow& r, int32_t& items) {
   }
   switch (r.kind) {
     case VecKind::LabelList: {
-      const std::string t = "L" + std::to_string(r.id) + "\tM" + std::to_string(r.id) + "\t";
+      const std::string id = std::to_string(r.id);
+      const std::string t = "L" + id + "\tM" + id + "\t";
       put(t.data(), t.size());
       items = 2;
       break;
