@@ -150,45 +150,24 @@ Extent ScanSubsetRun(const BaseGrph& g, int s, zu::engine::CellBlocks* cells) {
   return e;
 }
 
-// The Y and X extremes of n cells held in both arrays, in cell order as Extent::Add takes
-// them (so the first zero of an extreme keeps its sign): an X cell counts when its Y cell
-// does.
-template <class TY, class TX>
-void ScanPairedRun(const TY* y, const TX* x, long long n, double nullY, double nullX, Extent& ey, Extent& ex) {
-  double yLo = ey.min, yHi = ey.max, xLo = ex.min, xHi = ex.max;
-  for (long long i = 0; i < n; ++i) {
-    const double v = static_cast<double>(y[i]), u = static_cast<double>(x[i]);
-    // Both tests always run, so that the loop has no branch.
-    const bool yCounts = (v != nullY) & (v - v == 0.0);
-    const bool xCounts = yCounts & (u != nullX) & (u - u == 0.0);
-    yLo = yCounts && v < yLo ? v : yLo;
-    yHi = yCounts && yHi < v ? v : yHi;
-    xLo = xCounts && u < xLo ? u : xLo;
-    xHi = xCounts && xHi < u ? u : xHi;
-  }
-  ey = {yLo, yHi};
-  ex = {xLo, xHi};
-}
-
-// The front of a subset laid out as one run whose Y and X cells are all in their arrays, read
-// straight from them; answers the number of points read.
+// The front of a subset laid out as one run whose Y and X cells are all in their arrays, both
+// of one type, read straight from them; answers the number of points read.
 int ScanPairedFront(const BaseGrph& g, int s, Extent& ey, Extent& ex) {
+  if (g.m_nDoubleXData != g.m_nDoubleYData) return 0;
   const long long base = static_cast<long long>(s) * g.m_nPoints;
   const long long ySize = g.m_nDoubleYData ? g.m_daYData.GetSize() : g.m_faYData.GetSize();
   const long long xSize = g.m_nDoubleXData ? g.m_daXData.GetSize() : g.m_faXData.GetSize();
   const long long n = std::min({static_cast<long long>(g.m_nPoints), ySize - base, xSize - base});
   if (n <= 0) return 0;
   const double nullY = g.m_dNullDataValue, nullX = g.m_dNullDataValueX;
-  auto withX = [&](const auto* y) {
-    if (g.m_nDoubleXData)
-      ScanPairedRun(y, g.m_daXData.GetData() + base, n, nullY, nullX, ey, ex);
-    else
-      ScanPairedRun(y, g.m_faXData.GetData() + base, n, nullY, nullX, ey, ex);
+  auto scan = [&](const auto* x, const auto* y) {
+    ey = zu::engine::ScanExtent(y, n, nullY);
+    ex.Add(zu::engine::ScanPairedExtent(x, y, n, nullX, nullY));
   };
   if (g.m_nDoubleYData)
-    withX(g.m_daYData.GetData() + base);
+    scan(g.m_daXData.GetData() + base, g.m_daYData.GetData() + base);
   else
-    withX(g.m_faYData.GetData() + base);
+    scan(g.m_faXData.GetData() + base, g.m_faYData.GetData() + base);
   return static_cast<int>(n);
 }
 

@@ -103,6 +103,13 @@ struct Sse2 {
   static __m128d Counted(__m128d v, __m128d f, __m128d null, __m128d nan) {
     return _mm_or_pd(f, _mm_and_pd(_mm_cmpeq_pd(v, null), nan));
   }
+  // w, and NaN where other is NaN.
+  static __m128 NanWhereNan(__m128 w, __m128 other, __m128 nan) {
+    return _mm_or_ps(w, _mm_andnot_ps(_mm_cmpeq_ps(other, other), nan));
+  }
+  static __m128d NanWhereNan(__m128d w, __m128d other, __m128d nan) {
+    return _mm_or_pd(w, _mm_andnot_pd(_mm_cmpeq_pd(other, other), nan));
+  }
 };
 #endif
 
@@ -141,6 +148,12 @@ struct Avx2 {
   static __m256d Counted(__m256d v, __m256d f, __m256d null, __m256d nan) {
     return _mm256_or_pd(f, _mm256_and_pd(_mm256_cmp_pd(v, null, _CMP_EQ_OQ), nan));
   }
+  static __m256 NanWhereNan(__m256 w, __m256 other, __m256 nan) {
+    return _mm256_or_ps(w, _mm256_andnot_ps(_mm256_cmp_ps(other, other, _CMP_EQ_OQ), nan));
+  }
+  static __m256d NanWhereNan(__m256d w, __m256d other, __m256d nan) {
+    return _mm256_or_pd(w, _mm256_andnot_pd(_mm256_cmp_pd(other, other, _CMP_EQ_OQ), nan));
+  }
 };
 namespace avx2 {
 using Ops = Avx2;
@@ -167,6 +180,55 @@ Extent ScanCells(const T* y, long long n, T null, long long first, CellBlocks* b
   return ScanPieces(y, n, null, first, blocks, sse2::VectorLanes());
 #else
   return ScanPieces(y, n, null, first, blocks, NoLanes());
+#endif
+}
+
+struct NoPairedLanes {
+  template <class T>
+  long long operator()(const T*, const T*, long long, T, T, T&, T&) const {
+    return 0;
+  }
+};
+
+// The X extremes of the cells whose X and Y count, as a pass in cell order gives them (the
+// first counted zero gives a zero extreme its sign).
+template <class T, class Lanes>
+Extent ScanPairs(const T* x, const T* y, long long n, T nullX, T nullY, Lanes lanes) {
+  auto counts = [&](long long i) {
+    const T vx = x[i], vy = y[i];
+    return (vy != nullY) & (vy - vy == T(0)) & (vx != nullX) & (vx - vx == T(0));
+  };
+  T lo = std::numeric_limits<T>::infinity(), hi = -std::numeric_limits<T>::infinity();
+  long long i = lanes(x, y, n, nullX, nullY, lo, hi);
+  for (; i < n; ++i) {
+    const bool c = counts(i);
+    lo = c && x[i] < lo ? x[i] : lo;
+    hi = c && x[i] > hi ? x[i] : hi;
+  }
+  Extent e;
+  if (lo < e.min) e.min = static_cast<double>(lo);
+  if (hi > e.max) e.max = static_cast<double>(hi);
+  if (e.min != 0.0 && e.max != 0.0) return e;
+  for (long long c = 0; c < n; ++c) {
+    if (x[c] == T(0) && counts(c)) {
+      const double zero = std::signbit(x[c]) ? -0.0 : 0.0;
+      if (e.min == 0.0) e.min = zero;
+      if (e.max == 0.0) e.max = zero;
+      break;
+    }
+  }
+  return e;
+}
+
+template <class T>
+Extent ScanPairedCells(const T* x, const T* y, long long n, T nullX, T nullY) {
+#if defined(ZU_SCAN_AVX2)
+  if (HasAvx2()) return ScanPairs(x, y, n, nullX, nullY, avx2::PairedLanes());
+#endif
+#if defined(__SSE2__)
+  return ScanPairs(x, y, n, nullX, nullY, sse2::PairedLanes());
+#else
+  return ScanPairs(x, y, n, nullX, nullY, NoPairedLanes());
 #endif
 }
 
@@ -198,6 +260,14 @@ Extent ScanExtent(const float* y, long long n, double nullValue, long long first
 
 Extent ScanExtent(const double* y, long long n, double nullValue, long long first, CellBlocks& blocks) {
   return ScanCells(y, n, nullValue, first, &blocks);
+}
+
+Extent ScanPairedExtent(const float* x, const float* y, long long n, double nullX, double nullY) {
+  return ScanPairedCells(x, y, n, FloatNull(nullX), FloatNull(nullY));
+}
+
+Extent ScanPairedExtent(const double* x, const double* y, long long n, double nullX, double nullY) {
+  return ScanPairedCells(x, y, n, nullX, nullY);
 }
 
 bool ScanLanesAvailable(ScanLanesKind kind) {
@@ -242,6 +312,28 @@ Extent ScanExtentWith(ScanLanesKind kind, const T* y, long long n, T null, long 
 }
 template Extent ScanExtentWith(ScanLanesKind, const float*, long long, float, long long, CellBlocks*);
 template Extent ScanExtentWith(ScanLanesKind, const double*, long long, double, long long, CellBlocks*);
+
+template <class T>
+Extent ScanPairedExtentWith(ScanLanesKind kind, const T* x, const T* y, long long n, T nullX, T nullY) {
+  switch (kind) {
+    case ScanLanesKind::kScalar:
+      return ScanPairs(x, y, n, nullX, nullY, NoPairedLanes());
+#if defined(__SSE2__)
+    case ScanLanesKind::kSse2:
+      return ScanPairs(x, y, n, nullX, nullY, sse2::PairedLanes());
+#endif
+#if defined(ZU_SCAN_AVX2)
+    case ScanLanesKind::kAvx2:
+      if (HasAvx2()) return ScanPairs(x, y, n, nullX, nullY, avx2::PairedLanes());
+      break;
+#endif
+    default:
+      break;
+  }
+  return ScanPairedCells(x, y, n, nullX, nullY);
+}
+template Extent ScanPairedExtentWith(ScanLanesKind, const float*, const float*, long long, float, float);
+template Extent ScanPairedExtentWith(ScanLanesKind, const double*, const double*, long long, double, double);
 
 Extent RepairManual(Extent m) {
   if (!std::isfinite(m.min)) m.min = 0.0;
