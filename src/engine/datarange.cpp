@@ -171,18 +171,6 @@ bool HasAvx2() {
 }
 #endif
 
-template <class T>
-Extent ScanCells(const T* y, long long n, T null, long long first, CellBlocks* blocks) {
-#if defined(ZU_SCAN_AVX2)
-  if (HasAvx2()) return ScanPieces(y, n, null, first, blocks, avx2::VectorLanes());
-#endif
-#if defined(__SSE2__)
-  return ScanPieces(y, n, null, first, blocks, sse2::VectorLanes());
-#else
-  return ScanPieces(y, n, null, first, blocks, NoLanes());
-#endif
-}
-
 struct NoPairedLanes {
   template <class T>
   long long operator()(const T*, const T*, long long, T, T, T&, T&) const {
@@ -220,16 +208,46 @@ Extent ScanPairs(const T* x, const T* y, long long n, T nullX, T nullY, Lanes la
   return e;
 }
 
-template <class T>
-Extent ScanPairedCells(const T* x, const T* y, long long n, T nullX, T nullY) {
+// The vector loops of one instruction set; the scalar way has none.
+struct ScalarWay {
+  using Cells = NoLanes;
+  using Pairs = NoPairedLanes;
+};
+
+// Runs `scan` with the loops of the way `kind` names; kAuto, or a way this processor lacks,
+// takes the widest it has.
+template <class Scan>
+Extent WithWay(ScanLanesKind kind, Scan scan) {
+  switch (kind) {
+    case ScanLanesKind::kScalar:
+      return scan(ScalarWay());
+#if defined(__SSE2__)
+    case ScanLanesKind::kSse2:
+      return scan(sse2::Way());
+#endif
+    default:
+      break;
+  }
 #if defined(ZU_SCAN_AVX2)
-  if (HasAvx2()) return ScanPairs(x, y, n, nullX, nullY, avx2::PairedLanes());
+  if (HasAvx2()) return scan(avx2::Way());
 #endif
 #if defined(__SSE2__)
-  return ScanPairs(x, y, n, nullX, nullY, sse2::PairedLanes());
+  return scan(sse2::Way());
 #else
-  return ScanPairs(x, y, n, nullX, nullY, NoPairedLanes());
+  return scan(ScalarWay());
 #endif
+}
+
+template <class T>
+Extent ScanCells(ScanLanesKind kind, const T* y, long long n, T null, long long first, CellBlocks* blocks) {
+  return WithWay(kind, [&](auto way) {
+    return ScanPieces(y, n, null, first, blocks, typename decltype(way)::Cells());
+  });
+}
+
+template <class T>
+Extent ScanPairedCells(ScanLanesKind kind, const T* x, const T* y, long long n, T nullX, T nullY) {
+  return WithWay(kind, [&](auto way) { return ScanPairs(x, y, n, nullX, nullY, typename decltype(way)::Pairs()); });
 }
 
 // A float cell equals the null value only when the null value is a float itself; otherwise
@@ -249,25 +267,25 @@ void CellBlocks::Reset(long long cells) {
 }
 
 Extent ScanExtent(const float* y, long long n, double nullValue) {
-  return ScanCells(y, n, FloatNull(nullValue), 0, nullptr);
+  return ScanCells(ScanLanesKind::kAuto, y, n, FloatNull(nullValue), 0, nullptr);
 }
 
-Extent ScanExtent(const double* y, long long n, double nullValue) { return ScanCells(y, n, nullValue, 0, nullptr); }
+Extent ScanExtent(const double* y, long long n, double nullValue) { return ScanCells(ScanLanesKind::kAuto, y, n, nullValue, 0, nullptr); }
 
 Extent ScanExtent(const float* y, long long n, double nullValue, long long first, CellBlocks& blocks) {
-  return ScanCells(y, n, FloatNull(nullValue), first, &blocks);
+  return ScanCells(ScanLanesKind::kAuto, y, n, FloatNull(nullValue), first, &blocks);
 }
 
 Extent ScanExtent(const double* y, long long n, double nullValue, long long first, CellBlocks& blocks) {
-  return ScanCells(y, n, nullValue, first, &blocks);
+  return ScanCells(ScanLanesKind::kAuto, y, n, nullValue, first, &blocks);
 }
 
 Extent ScanPairedExtent(const float* x, const float* y, long long n, double nullX, double nullY) {
-  return ScanPairedCells(x, y, n, FloatNull(nullX), FloatNull(nullY));
+  return ScanPairedCells(ScanLanesKind::kAuto, x, y, n, FloatNull(nullX), FloatNull(nullY));
 }
 
 Extent ScanPairedExtent(const double* x, const double* y, long long n, double nullX, double nullY) {
-  return ScanPairedCells(x, y, n, nullX, nullY);
+  return ScanPairedCells(ScanLanesKind::kAuto, x, y, n, nullX, nullY);
 }
 
 bool ScanLanesAvailable(ScanLanesKind kind) {
@@ -293,45 +311,15 @@ bool ScanLanesAvailable(ScanLanesKind kind) {
 
 template <class T>
 Extent ScanExtentWith(ScanLanesKind kind, const T* y, long long n, T null, long long first, CellBlocks* blocks) {
-  switch (kind) {
-    case ScanLanesKind::kScalar:
-      return ScanPieces(y, n, null, first, blocks, NoLanes());
-#if defined(__SSE2__)
-    case ScanLanesKind::kSse2:
-      return ScanPieces(y, n, null, first, blocks, sse2::VectorLanes());
-#endif
-#if defined(ZU_SCAN_AVX2)
-    case ScanLanesKind::kAvx2:
-      if (HasAvx2()) return ScanPieces(y, n, null, first, blocks, avx2::VectorLanes());
-      break;
-#endif
-    default:
-      break;
-  }
-  return ScanCells(y, n, null, first, blocks);
+  return ScanCells(kind, y, n, null, first, blocks);
+}
+template <class T>
+Extent ScanPairedExtentWith(ScanLanesKind kind, const T* x, const T* y, long long n, T nullX, T nullY) {
+  return ScanPairedCells(kind, x, y, n, nullX, nullY);
 }
 template Extent ScanExtentWith(ScanLanesKind, const float*, long long, float, long long, CellBlocks*);
 template Extent ScanExtentWith(ScanLanesKind, const double*, long long, double, long long, CellBlocks*);
 
-template <class T>
-Extent ScanPairedExtentWith(ScanLanesKind kind, const T* x, const T* y, long long n, T nullX, T nullY) {
-  switch (kind) {
-    case ScanLanesKind::kScalar:
-      return ScanPairs(x, y, n, nullX, nullY, NoPairedLanes());
-#if defined(__SSE2__)
-    case ScanLanesKind::kSse2:
-      return ScanPairs(x, y, n, nullX, nullY, sse2::PairedLanes());
-#endif
-#if defined(ZU_SCAN_AVX2)
-    case ScanLanesKind::kAvx2:
-      if (HasAvx2()) return ScanPairs(x, y, n, nullX, nullY, avx2::PairedLanes());
-      break;
-#endif
-    default:
-      break;
-  }
-  return ScanPairedCells(x, y, n, nullX, nullY);
-}
 template Extent ScanPairedExtentWith(ScanLanesKind, const float*, const float*, long long, float, float);
 template Extent ScanPairedExtentWith(ScanLanesKind, const double*, const double*, long long, double, double);
 
