@@ -6,8 +6,8 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/BaseGrph.h"
 #include "chartbase/valuetext.h"
+#include "engine/BaseGrph.h"
 #include "engine/datarange.h"
 #include "engine/enginedate.h"
 
@@ -224,7 +224,8 @@ void ScanAxis(const BaseGrph& g, const PassSetup& setup, int a, AxisRanges& r, X
   }
   for (int i = 0; i < work.GetSize(); ++i) {
     const int s = static_cast<int>(work.GetAt(i));
-    const Extent e = runs ? ScanSubsetRun(g, s, r.cellsScanned ? &r.cells : nullptr) : ScanSubsetCells(g, setup, a, s, xs);
+    const Extent e =
+        runs ? ScanSubsetRun(g, s, r.cellsScanned ? &r.cells : nullptr) : ScanSubsetCells(g, setup, a, s, xs);
     (g.m_naRYAxisSubsets[a].Contains(static_cast<UINT>(s)) ? r.ry : r.y).Add(e);
   }
 }

@@ -17,12 +17,12 @@ namespace zu::engine {
 namespace {
 
 // A cell-by-cell pass keeps the first zero it meets when the extreme is zero; lanes may have
-// met another one, of the other sign.
-template <class T>
-Extent WithFirstZero(Extent e, const T* y, long long n, T null) {
+// met another one, of the other sign. `counts(c)` tells whether cell c counts.
+template <class T, class Counts>
+Extent WithFirstZero(Extent e, const T* y, long long n, Counts counts) {
   if (e.min != 0.0 && e.max != 0.0) return e;
   for (long long c = 0; c < n; ++c) {
-    if (y[c] == T(0) && y[c] != null) {
+    if (y[c] == T(0) && counts(c)) {
       const double zero = std::signbit(y[c]) ? -0.0 : 0.0;
       if (e.min == 0.0) e.min = zero;
       if (e.max == 0.0) e.max = zero;
@@ -69,7 +69,7 @@ Extent ScanPieces(const T* y, long long n, T null, long long first, CellBlocks* 
   Extent e;
   if (scan.lo < e.min) e.min = static_cast<double>(scan.lo);
   if (scan.hi > e.max) e.max = static_cast<double>(scan.hi);
-  return WithFirstZero(e, y, n, null);
+  return WithFirstZero(e, y, n, [&](long long c) { return y[c] != null; });
 }
 
 struct NoLanes {
@@ -196,16 +196,7 @@ Extent ScanPairs(const T* x, const T* y, long long n, T nullX, T nullY, Lanes la
   Extent e;
   if (lo < e.min) e.min = static_cast<double>(lo);
   if (hi > e.max) e.max = static_cast<double>(hi);
-  if (e.min != 0.0 && e.max != 0.0) return e;
-  for (long long c = 0; c < n; ++c) {
-    if (x[c] == T(0) && counts(c)) {
-      const double zero = std::signbit(x[c]) ? -0.0 : 0.0;
-      if (e.min == 0.0) e.min = zero;
-      if (e.max == 0.0) e.max = zero;
-      break;
-    }
-  }
-  return e;
+  return WithFirstZero(e, x, n, counts);
 }
 
 // The vector loops of one instruction set; the scalar way has none.
@@ -270,7 +261,9 @@ Extent ScanExtent(const float* y, long long n, double nullValue) {
   return ScanCells(ScanLanesKind::kAuto, y, n, FloatNull(nullValue), 0, nullptr);
 }
 
-Extent ScanExtent(const double* y, long long n, double nullValue) { return ScanCells(ScanLanesKind::kAuto, y, n, nullValue, 0, nullptr); }
+Extent ScanExtent(const double* y, long long n, double nullValue) {
+  return ScanCells(ScanLanesKind::kAuto, y, n, nullValue, 0, nullptr);
+}
 
 Extent ScanExtent(const float* y, long long n, double nullValue, long long first, CellBlocks& blocks) {
   return ScanCells(ScanLanesKind::kAuto, y, n, FloatNull(nullValue), first, &blocks);
