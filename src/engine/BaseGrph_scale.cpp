@@ -534,8 +534,23 @@ BOOL RangeXAxes(BaseGrph& g, const PassSetup& setup, XExtents& xs) {
 
 void BaseGrph::ScaleData(int axis, int which, double factor) {
   const float ffactor = static_cast<float>(factor);
-  // One subset of the X or Y data, float or double, null values kept.
+  // One subset of the X or Y data, float or double, null values kept. Its cells lie `step`
+  // apart from its first; those in the array are rewritten in one pass, a null one with itself.
   auto scale = [&](int s, bool doubles, NCDoubleArray& d, NCFloatArray& f, double null) {
+    const long long first = CellIndex(s, 0), step = m_nDataOrder ? 1 : m_nSubsets;
+    if (first >= 0 && step >= 1 && m_nPoints > 0) {
+      const long long size = doubles ? d.GetSize() : f.GetSize();
+      const long long count = first >= size ? 0 : std::min<long long>(m_nPoints, (size - 1 - first) / step + 1);
+      if (doubles) {
+        double* v = d.GetData() + first;
+        for (long long k = 0; k < count * step; k += step) v[k] = v[k] != null ? v[k] * factor : v[k];
+      } else {
+        float* v = f.GetData() + first;
+        for (long long k = 0; k < count * step; k += step)
+          v[k] = static_cast<double>(v[k]) != null ? v[k] * ffactor : v[k];
+      }
+      return;
+    }
     for (int p = 0; p < m_nPoints; ++p) {
       const long long c = CellIndex(s, p);
       if (c < 0 || c > INT32_MAX) continue;
