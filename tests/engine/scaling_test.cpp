@@ -696,7 +696,8 @@ TEST(ScaleDataPass, EverySubsetCellInTheArrayIsScaledOnce) {
     const int cells = g.m_nSubsets * g.m_nPoints;
     const int size = round % 4 >= 2 ? cells - static_cast<int>(rng() % g.m_nPoints) : cells;  // fewer cells
     std::vector<double> v(static_cast<size_t>(size));
-    for (double& x : v) x = rng() % 10 == 0 ? (rng() % 2 ? kNull : kNaN) : std::uniform_real_distribution<double>(-1e6, 1e6)(rng);
+    for (double& x : v)
+      x = rng() % 10 == 0 ? (rng() % 2 ? kNull : kNaN) : std::uniform_real_distribution<double>(-1e6, 1e6)(rng);
     g.m_faYData.SetSize(size);
     g.m_daYData.SetSize(size);
     for (int c = 0; c < size; ++c) {
