@@ -5,12 +5,6 @@
 #include <cmath>
 #include <limits>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-#if defined(__GNUC__) && defined(__x86_64__)
-#include <immintrin.h>
-#endif
 
 namespace zu::engine {
 
@@ -79,43 +73,10 @@ struct NoLanes {
   }
 };
 
-#if defined(__SSE2__)
-// The SSE operations by lane type, so that one loop serves floats and doubles. MINPS/MINPD
-// and MAXPS/MAXPD answer their second operand when the first is NaN, as the comparisons of
-// CellScan do.
-struct Sse2 {
-  static __m128 Load(const float* p) { return _mm_loadu_ps(p); }
-  static __m128d Load(const double* p) { return _mm_loadu_pd(p); }
-  static void Store(float* p, __m128 v) { _mm_storeu_ps(p, v); }
-  static void Store(double* p, __m128d v) { _mm_storeu_pd(p, v); }
-  static __m128 Splat(float v) { return _mm_set1_ps(v); }
-  static __m128d Splat(double v) { return _mm_set1_pd(v); }
-  static __m128 Min(__m128 a, __m128 b) { return _mm_min_ps(a, b); }
-  static __m128d Min(__m128d a, __m128d b) { return _mm_min_pd(a, b); }
-  static __m128 Max(__m128 a, __m128 b) { return _mm_max_ps(a, b); }
-  static __m128d Max(__m128d a, __m128d b) { return _mm_max_pd(a, b); }
-  // v - v + v, and that or NaN where v is null (NaN bits or'ed into any value give a NaN).
-  static __m128 Finite(__m128 v) { return _mm_add_ps(_mm_sub_ps(v, v), v); }
-  static __m128d Finite(__m128d v) { return _mm_add_pd(_mm_sub_pd(v, v), v); }
-  static __m128 Counted(__m128 v, __m128 f, __m128 null, __m128 nan) {
-    return _mm_or_ps(f, _mm_and_ps(_mm_cmpeq_ps(v, null), nan));
-  }
-  static __m128d Counted(__m128d v, __m128d f, __m128d null, __m128d nan) {
-    return _mm_or_pd(f, _mm_and_pd(_mm_cmpeq_pd(v, null), nan));
-  }
-  // w, and NaN where other is NaN.
-  static __m128 NanWhereNan(__m128 w, __m128 other, __m128 nan) {
-    return _mm_or_ps(w, _mm_andnot_ps(_mm_cmpeq_ps(other, other), nan));
-  }
-  static __m128d NanWhereNan(__m128d w, __m128d other, __m128d nan) {
-    return _mm_or_pd(w, _mm_andnot_pd(_mm_cmpeq_pd(other, other), nan));
-  }
-};
-#endif
-
+// The loops on SSE2 registers: four floats or two doubles.
 #if defined(__SSE2__)
 namespace sse2 {
-using Ops = Sse2;
+constexpr int kBytes = 16;
 #include "engine/datarange_lanes.inc"
 }  // namespace sse2
 #endif
@@ -128,35 +89,10 @@ using Ops = Sse2;
 #pragma GCC push_options
 #pragma GCC target("avx2")
 #endif
-// Eight floats or four doubles a register, the operations three-operand.
-struct Avx2 {
-  static __m256 Load(const float* p) { return _mm256_loadu_ps(p); }
-  static __m256d Load(const double* p) { return _mm256_loadu_pd(p); }
-  static void Store(float* p, __m256 v) { _mm256_storeu_ps(p, v); }
-  static void Store(double* p, __m256d v) { _mm256_storeu_pd(p, v); }
-  static __m256 Splat(float v) { return _mm256_set1_ps(v); }
-  static __m256d Splat(double v) { return _mm256_set1_pd(v); }
-  static __m256 Min(__m256 a, __m256 b) { return _mm256_min_ps(a, b); }
-  static __m256d Min(__m256d a, __m256d b) { return _mm256_min_pd(a, b); }
-  static __m256 Max(__m256 a, __m256 b) { return _mm256_max_ps(a, b); }
-  static __m256d Max(__m256d a, __m256d b) { return _mm256_max_pd(a, b); }
-  static __m256 Finite(__m256 v) { return _mm256_add_ps(_mm256_sub_ps(v, v), v); }
-  static __m256d Finite(__m256d v) { return _mm256_add_pd(_mm256_sub_pd(v, v), v); }
-  static __m256 Counted(__m256 v, __m256 f, __m256 null, __m256 nan) {
-    return _mm256_or_ps(f, _mm256_and_ps(_mm256_cmp_ps(v, null, _CMP_EQ_OQ), nan));
-  }
-  static __m256d Counted(__m256d v, __m256d f, __m256d null, __m256d nan) {
-    return _mm256_or_pd(f, _mm256_and_pd(_mm256_cmp_pd(v, null, _CMP_EQ_OQ), nan));
-  }
-  static __m256 NanWhereNan(__m256 w, __m256 other, __m256 nan) {
-    return _mm256_or_ps(w, _mm256_andnot_ps(_mm256_cmp_ps(other, other, _CMP_EQ_OQ), nan));
-  }
-  static __m256d NanWhereNan(__m256d w, __m256d other, __m256d nan) {
-    return _mm256_or_pd(w, _mm256_andnot_pd(_mm256_cmp_pd(other, other, _CMP_EQ_OQ), nan));
-  }
-};
+// The same loops built for AVX2: eight floats or four doubles a register, the operations
+// three-operand.
 namespace avx2 {
-using Ops = Avx2;
+constexpr int kBytes = 32;
 #include "engine/datarange_lanes.inc"
 }  // namespace avx2
 #if defined(__clang__)
