@@ -6,8 +6,8 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/BaseGrph.h"
 #include "chartbase/valuetext.h"
+#include "engine/BaseGrph.h"
 #include "engine/datarange.h"
 #include "engine/enginedate.h"
 
@@ -150,45 +150,24 @@ Extent ScanSubsetRun(const BaseGrph& g, int s, zu::engine::CellBlocks* cells) {
   return e;
 }
 
-// The Y and X extremes of n cells held in both arrays, in cell order as Extent::Add takes
-// them (so the first zero of an extreme keeps its sign): an X cell counts when its Y cell
-// does.
-template <class TY, class TX>
-void ScanPairedRun(const TY* y, const TX* x, long long n, double nullY, double nullX, Extent& ey, Extent& ex) {
-  double yLo = ey.min, yHi = ey.max, xLo = ex.min, xHi = ex.max;
-  for (long long i = 0; i < n; ++i) {
-    const double v = static_cast<double>(y[i]), u = static_cast<double>(x[i]);
-    // Both tests always run, so that the loop has no branch.
-    const bool yCounts = (v != nullY) & (v - v == 0.0);
-    const bool xCounts = yCounts & (u != nullX) & (u - u == 0.0);
-    yLo = yCounts && v < yLo ? v : yLo;
-    yHi = yCounts && yHi < v ? v : yHi;
-    xLo = xCounts && u < xLo ? u : xLo;
-    xHi = xCounts && xHi < u ? u : xHi;
-  }
-  ey = {yLo, yHi};
-  ex = {xLo, xHi};
-}
-
-// The front of a subset laid out as one run whose Y and X cells are all in their arrays, read
-// straight from them; answers the number of points read.
+// The front of a subset laid out as one run whose Y and X cells are all in their arrays, both
+// of one type, read straight from them; answers the number of points read.
 int ScanPairedFront(const BaseGrph& g, int s, Extent& ey, Extent& ex) {
+  if (g.m_nDoubleXData != g.m_nDoubleYData) return 0;
   const long long base = static_cast<long long>(s) * g.m_nPoints;
   const long long ySize = g.m_nDoubleYData ? g.m_daYData.GetSize() : g.m_faYData.GetSize();
   const long long xSize = g.m_nDoubleXData ? g.m_daXData.GetSize() : g.m_faXData.GetSize();
   const long long n = std::min({static_cast<long long>(g.m_nPoints), ySize - base, xSize - base});
   if (n <= 0) return 0;
   const double nullY = g.m_dNullDataValue, nullX = g.m_dNullDataValueX;
-  auto withX = [&](const auto* y) {
-    if (g.m_nDoubleXData)
-      ScanPairedRun(y, g.m_daXData.GetData() + base, n, nullY, nullX, ey, ex);
-    else
-      ScanPairedRun(y, g.m_faXData.GetData() + base, n, nullY, nullX, ey, ex);
+  auto scan = [&](const auto* x, const auto* y) {
+    ey = zu::engine::ScanExtent(y, n, nullY);
+    ex.Add(zu::engine::ScanPairedExtent(x, y, n, nullX, nullY));
   };
   if (g.m_nDoubleYData)
-    withX(g.m_daYData.GetData() + base);
+    scan(g.m_daXData.GetData() + base, g.m_daYData.GetData() + base);
   else
-    withX(g.m_faYData.GetData() + base);
+    scan(g.m_faXData.GetData() + base, g.m_faYData.GetData() + base);
   return static_cast<int>(n);
 }
 
@@ -245,7 +224,8 @@ void ScanAxis(const BaseGrph& g, const PassSetup& setup, int a, AxisRanges& r, X
   }
   for (int i = 0; i < work.GetSize(); ++i) {
     const int s = static_cast<int>(work.GetAt(i));
-    const Extent e = runs ? ScanSubsetRun(g, s, r.cellsScanned ? &r.cells : nullptr) : ScanSubsetCells(g, setup, a, s, xs);
+    const Extent e =
+        runs ? ScanSubsetRun(g, s, r.cellsScanned ? &r.cells : nullptr) : ScanSubsetCells(g, setup, a, s, xs);
     (g.m_naRYAxisSubsets[a].Contains(static_cast<UINT>(s)) ? r.ry : r.y).Add(e);
   }
 }
@@ -554,8 +534,23 @@ BOOL RangeXAxes(BaseGrph& g, const PassSetup& setup, XExtents& xs) {
 
 void BaseGrph::ScaleData(int axis, int which, double factor) {
   const float ffactor = static_cast<float>(factor);
-  // One subset of the X or Y data, float or double, null values kept.
+  // One subset of the X or Y data, float or double, null values kept. Its cells lie `step`
+  // apart from its first; those in the array are rewritten in one pass, a null one with itself.
   auto scale = [&](int s, bool doubles, NCDoubleArray& d, NCFloatArray& f, double null) {
+    const long long first = CellIndex(s, 0), step = m_nDataOrder ? 1 : m_nSubsets;
+    if (first >= 0 && step >= 1 && m_nPoints > 0) {
+      const long long size = doubles ? d.GetSize() : f.GetSize();
+      const long long count = first >= size ? 0 : std::min<long long>(m_nPoints, (size - 1 - first) / step + 1);
+      if (doubles) {
+        double* v = d.GetData() + first;
+        for (long long k = 0; k < count * step; k += step) v[k] = v[k] != null ? v[k] * factor : v[k];
+      } else {
+        float* v = f.GetData() + first;
+        for (long long k = 0; k < count * step; k += step)
+          v[k] = static_cast<double>(v[k]) != null ? v[k] * ffactor : v[k];
+      }
+      return;
+    }
     for (int p = 0; p < m_nPoints; ++p) {
       const long long c = CellIndex(s, p);
       if (c < 0 || c > INT32_MAX) continue;

@@ -5,24 +5,18 @@
 #include <cmath>
 #include <limits>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-#if defined(__GNUC__) && defined(__x86_64__)
-#include <immintrin.h>
-#endif
 
 namespace zu::engine {
 
 namespace {
 
 // A cell-by-cell pass keeps the first zero it meets when the extreme is zero; lanes may have
-// met another one, of the other sign.
-template <class T>
-Extent WithFirstZero(Extent e, const T* y, long long n, T null) {
+// met another one, of the other sign. `counts(c)` tells whether cell c counts.
+template <class T, class Counts>
+Extent WithFirstZero(Extent e, const T* y, long long n, Counts counts) {
   if (e.min != 0.0 && e.max != 0.0) return e;
   for (long long c = 0; c < n; ++c) {
-    if (y[c] == T(0) && y[c] != null) {
+    if (y[c] == T(0) && counts(c)) {
       const double zero = std::signbit(y[c]) ? -0.0 : 0.0;
       if (e.min == 0.0) e.min = zero;
       if (e.max == 0.0) e.max = zero;
@@ -69,7 +63,7 @@ Extent ScanPieces(const T* y, long long n, T null, long long first, CellBlocks* 
   Extent e;
   if (scan.lo < e.min) e.min = static_cast<double>(scan.lo);
   if (scan.hi > e.max) e.max = static_cast<double>(scan.hi);
-  return WithFirstZero(e, y, n, null);
+  return WithFirstZero(e, y, n, [&](long long c) { return y[c] != null; });
 }
 
 struct NoLanes {
@@ -79,36 +73,10 @@ struct NoLanes {
   }
 };
 
-#if defined(__SSE2__)
-// The SSE operations by lane type, so that one loop serves floats and doubles. MINPS/MINPD
-// and MAXPS/MAXPD answer their second operand when the first is NaN, as the comparisons of
-// CellScan do.
-struct Sse2 {
-  static __m128 Load(const float* p) { return _mm_loadu_ps(p); }
-  static __m128d Load(const double* p) { return _mm_loadu_pd(p); }
-  static void Store(float* p, __m128 v) { _mm_storeu_ps(p, v); }
-  static void Store(double* p, __m128d v) { _mm_storeu_pd(p, v); }
-  static __m128 Splat(float v) { return _mm_set1_ps(v); }
-  static __m128d Splat(double v) { return _mm_set1_pd(v); }
-  static __m128 Min(__m128 a, __m128 b) { return _mm_min_ps(a, b); }
-  static __m128d Min(__m128d a, __m128d b) { return _mm_min_pd(a, b); }
-  static __m128 Max(__m128 a, __m128 b) { return _mm_max_ps(a, b); }
-  static __m128d Max(__m128d a, __m128d b) { return _mm_max_pd(a, b); }
-  // v - v + v, and that or NaN where v is null (NaN bits or'ed into any value give a NaN).
-  static __m128 Finite(__m128 v) { return _mm_add_ps(_mm_sub_ps(v, v), v); }
-  static __m128d Finite(__m128d v) { return _mm_add_pd(_mm_sub_pd(v, v), v); }
-  static __m128 Counted(__m128 v, __m128 f, __m128 null, __m128 nan) {
-    return _mm_or_ps(f, _mm_and_ps(_mm_cmpeq_ps(v, null), nan));
-  }
-  static __m128d Counted(__m128d v, __m128d f, __m128d null, __m128d nan) {
-    return _mm_or_pd(f, _mm_and_pd(_mm_cmpeq_pd(v, null), nan));
-  }
-};
-#endif
-
+// The loops on SSE2 registers: four floats or two doubles.
 #if defined(__SSE2__)
 namespace sse2 {
-using Ops = Sse2;
+constexpr int kBytes = 16;
 #include "engine/datarange_lanes.inc"
 }  // namespace sse2
 #endif
@@ -121,29 +89,10 @@ using Ops = Sse2;
 #pragma GCC push_options
 #pragma GCC target("avx2")
 #endif
-// Eight floats or four doubles a register, the operations three-operand.
-struct Avx2 {
-  static __m256 Load(const float* p) { return _mm256_loadu_ps(p); }
-  static __m256d Load(const double* p) { return _mm256_loadu_pd(p); }
-  static void Store(float* p, __m256 v) { _mm256_storeu_ps(p, v); }
-  static void Store(double* p, __m256d v) { _mm256_storeu_pd(p, v); }
-  static __m256 Splat(float v) { return _mm256_set1_ps(v); }
-  static __m256d Splat(double v) { return _mm256_set1_pd(v); }
-  static __m256 Min(__m256 a, __m256 b) { return _mm256_min_ps(a, b); }
-  static __m256d Min(__m256d a, __m256d b) { return _mm256_min_pd(a, b); }
-  static __m256 Max(__m256 a, __m256 b) { return _mm256_max_ps(a, b); }
-  static __m256d Max(__m256d a, __m256d b) { return _mm256_max_pd(a, b); }
-  static __m256 Finite(__m256 v) { return _mm256_add_ps(_mm256_sub_ps(v, v), v); }
-  static __m256d Finite(__m256d v) { return _mm256_add_pd(_mm256_sub_pd(v, v), v); }
-  static __m256 Counted(__m256 v, __m256 f, __m256 null, __m256 nan) {
-    return _mm256_or_ps(f, _mm256_and_ps(_mm256_cmp_ps(v, null, _CMP_EQ_OQ), nan));
-  }
-  static __m256d Counted(__m256d v, __m256d f, __m256d null, __m256d nan) {
-    return _mm256_or_pd(f, _mm256_and_pd(_mm256_cmp_pd(v, null, _CMP_EQ_OQ), nan));
-  }
-};
+// The same loops built for AVX2: eight floats or four doubles a register, the operations
+// three-operand.
 namespace avx2 {
-using Ops = Avx2;
+constexpr int kBytes = 32;
 #include "engine/datarange_lanes.inc"
 }  // namespace avx2
 #if defined(__clang__)
@@ -158,16 +107,74 @@ bool HasAvx2() {
 }
 #endif
 
-template <class T>
-Extent ScanCells(const T* y, long long n, T null, long long first, CellBlocks* blocks) {
+struct NoPairedLanes {
+  template <class T>
+  long long operator()(const T*, const T*, long long, T, T, T&, T&) const {
+    return 0;
+  }
+};
+
+// The X extremes of the cells whose X and Y count, as a pass in cell order gives them (the
+// first counted zero gives a zero extreme its sign).
+template <class T, class Lanes>
+Extent ScanPairs(const T* x, const T* y, long long n, T nullX, T nullY, Lanes lanes) {
+  auto counts = [&](long long i) {
+    const T vx = x[i], vy = y[i];
+    return (vy != nullY) & (vy - vy == T(0)) & (vx != nullX) & (vx - vx == T(0));
+  };
+  T lo = std::numeric_limits<T>::infinity(), hi = -std::numeric_limits<T>::infinity();
+  long long i = lanes(x, y, n, nullX, nullY, lo, hi);
+  for (; i < n; ++i) {
+    const bool c = counts(i);
+    lo = c && x[i] < lo ? x[i] : lo;
+    hi = c && x[i] > hi ? x[i] : hi;
+  }
+  Extent e;
+  if (lo < e.min) e.min = static_cast<double>(lo);
+  if (hi > e.max) e.max = static_cast<double>(hi);
+  return WithFirstZero(e, x, n, counts);
+}
+
+// The vector loops of one instruction set; the scalar way has none.
+struct ScalarWay {
+  using Cells = NoLanes;
+  using Pairs = NoPairedLanes;
+};
+
+// Runs `scan` with the loops of the way `kind` names; kAuto, or a way this processor lacks,
+// takes the widest it has.
+template <class Scan>
+Extent WithWay(ScanLanesKind kind, Scan scan) {
+  switch (kind) {
+    case ScanLanesKind::kScalar:
+      return scan(ScalarWay());
+#if defined(__SSE2__)
+    case ScanLanesKind::kSse2:
+      return scan(sse2::Way());
+#endif
+    default:
+      break;
+  }
 #if defined(ZU_SCAN_AVX2)
-  if (HasAvx2()) return ScanPieces(y, n, null, first, blocks, avx2::VectorLanes());
+  if (HasAvx2()) return scan(avx2::Way());
 #endif
 #if defined(__SSE2__)
-  return ScanPieces(y, n, null, first, blocks, sse2::VectorLanes());
+  return scan(sse2::Way());
 #else
-  return ScanPieces(y, n, null, first, blocks, NoLanes());
+  return scan(ScalarWay());
 #endif
+}
+
+template <class T>
+Extent ScanCells(ScanLanesKind kind, const T* y, long long n, T null, long long first, CellBlocks* blocks) {
+  return WithWay(kind, [&](auto way) {
+    return ScanPieces(y, n, null, first, blocks, typename decltype(way)::Cells());
+  });
+}
+
+template <class T>
+Extent ScanPairedCells(ScanLanesKind kind, const T* x, const T* y, long long n, T nullX, T nullY) {
+  return WithWay(kind, [&](auto way) { return ScanPairs(x, y, n, nullX, nullY, typename decltype(way)::Pairs()); });
 }
 
 // A float cell equals the null value only when the null value is a float itself; otherwise
@@ -187,17 +194,27 @@ void CellBlocks::Reset(long long cells) {
 }
 
 Extent ScanExtent(const float* y, long long n, double nullValue) {
-  return ScanCells(y, n, FloatNull(nullValue), 0, nullptr);
+  return ScanCells(ScanLanesKind::kAuto, y, n, FloatNull(nullValue), 0, nullptr);
 }
 
-Extent ScanExtent(const double* y, long long n, double nullValue) { return ScanCells(y, n, nullValue, 0, nullptr); }
+Extent ScanExtent(const double* y, long long n, double nullValue) {
+  return ScanCells(ScanLanesKind::kAuto, y, n, nullValue, 0, nullptr);
+}
 
 Extent ScanExtent(const float* y, long long n, double nullValue, long long first, CellBlocks& blocks) {
-  return ScanCells(y, n, FloatNull(nullValue), first, &blocks);
+  return ScanCells(ScanLanesKind::kAuto, y, n, FloatNull(nullValue), first, &blocks);
 }
 
 Extent ScanExtent(const double* y, long long n, double nullValue, long long first, CellBlocks& blocks) {
-  return ScanCells(y, n, nullValue, first, &blocks);
+  return ScanCells(ScanLanesKind::kAuto, y, n, nullValue, first, &blocks);
+}
+
+Extent ScanPairedExtent(const float* x, const float* y, long long n, double nullX, double nullY) {
+  return ScanPairedCells(ScanLanesKind::kAuto, x, y, n, FloatNull(nullX), FloatNull(nullY));
+}
+
+Extent ScanPairedExtent(const double* x, const double* y, long long n, double nullX, double nullY) {
+  return ScanPairedCells(ScanLanesKind::kAuto, x, y, n, nullX, nullY);
 }
 
 bool ScanLanesAvailable(ScanLanesKind kind) {
@@ -223,25 +240,17 @@ bool ScanLanesAvailable(ScanLanesKind kind) {
 
 template <class T>
 Extent ScanExtentWith(ScanLanesKind kind, const T* y, long long n, T null, long long first, CellBlocks* blocks) {
-  switch (kind) {
-    case ScanLanesKind::kScalar:
-      return ScanPieces(y, n, null, first, blocks, NoLanes());
-#if defined(__SSE2__)
-    case ScanLanesKind::kSse2:
-      return ScanPieces(y, n, null, first, blocks, sse2::VectorLanes());
-#endif
-#if defined(ZU_SCAN_AVX2)
-    case ScanLanesKind::kAvx2:
-      if (HasAvx2()) return ScanPieces(y, n, null, first, blocks, avx2::VectorLanes());
-      break;
-#endif
-    default:
-      break;
-  }
-  return ScanCells(y, n, null, first, blocks);
+  return ScanCells(kind, y, n, null, first, blocks);
+}
+template <class T>
+Extent ScanPairedExtentWith(ScanLanesKind kind, const T* x, const T* y, long long n, T nullX, T nullY) {
+  return ScanPairedCells(kind, x, y, n, nullX, nullY);
 }
 template Extent ScanExtentWith(ScanLanesKind, const float*, long long, float, long long, CellBlocks*);
 template Extent ScanExtentWith(ScanLanesKind, const double*, long long, double, long long, CellBlocks*);
+
+template Extent ScanPairedExtentWith(ScanLanesKind, const float*, const float*, long long, float, float);
+template Extent ScanPairedExtentWith(ScanLanesKind, const double*, const double*, long long, double, double);
 
 Extent RepairManual(Extent m) {
   if (!std::isfinite(m.min)) m.min = 0.0;

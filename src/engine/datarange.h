@@ -44,12 +44,19 @@ Extent ScanExtent(const double* y, long long n, double nullValue);
 Extent ScanExtent(const float* y, long long n, double nullValue, long long first, CellBlocks& blocks);
 Extent ScanExtent(const double* y, long long n, double nullValue, long long first, CellBlocks& blocks);
 
+// Extremes of the X cells x[0 .. n-1] that count (not null, finite) beside a Y cell y[i]
+// that counts, as a pass in cell order gives them.
+Extent ScanPairedExtent(const float* x, const float* y, long long n, double nullX, double nullY);
+Extent ScanPairedExtent(const double* x, const double* y, long long n, double nullX, double nullY);
+
 // The ways a scan can run, for the tests that hold them against each other: kAuto picks the
 // widest the processor has.
 enum class ScanLanesKind { kAuto, kScalar, kSse2, kAvx2 };
 bool ScanLanesAvailable(ScanLanesKind kind);
 template <class T>
 Extent ScanExtentWith(ScanLanesKind kind, const T* y, long long n, T null, long long first, CellBlocks* blocks);
+template <class T>
+Extent ScanPairedExtentWith(ScanLanesKind kind, const T* x, const T* y, long long n, T nullX, T nullY);
 
 // A manual pair from outside: non-finite ends fall back to 0 and 100, and a pair that is not
 // increasing is opened around itself.

@@ -86,6 +86,44 @@ TEST(DataRangeSteps, ScanExtentMatchesTheCellByCellPassOnLongRuns) {
   }
 }
 
+// X cells beside Y cells, each way the paired scan runs, against a pass in cell order: an X
+// cell counts when it and its Y cell do; the first counted zero gives a zero extreme its sign.
+TEST(DataRangeSteps, PairedScanMatchesTheCellByCellPass) {
+  std::mt19937 rng(29);
+  const double kinds[] = {kNull, kNaN, kInf, -kInf, 0.0, -0.0};
+  for (int n : {0, 1, 3, 4, 5, 9, 17, 1000}) {
+    for (int trial = 0; trial < 30; ++trial) {
+      std::vector<double> x(static_cast<size_t>(n)), y(static_cast<size_t>(n));
+      for (double& v : x) v = std::uniform_real_distribution<double>(-50, 50)(rng);
+      for (double& v : y) v = std::uniform_real_distribution<double>(-50, 50)(rng);
+      if (trial % 3 == 0)
+        for (double& v : x) v = std::fabs(v);  // a minimum of zero, of either sign
+      for (int k = 0; k < n / 4 + 1 && n > 0; ++k) {
+        x[rng() % x.size()] = kinds[rng() % 6];
+        y[rng() % y.size()] = kinds[rng() % 6];
+      }
+      Extent want;
+      for (size_t i = 0; i < x.size(); ++i)
+        if (y[i] != kNull && std::isfinite(y[i]) && x[i] != kNull && std::isfinite(x[i])) want.Add(x[i]);
+      std::vector<float> fx(x.begin(), x.end()), fy(y.begin(), y.end());
+      for (auto kind : {zu::engine::ScanLanesKind::kScalar, zu::engine::ScanLanesKind::kSse2,
+                        zu::engine::ScanLanesKind::kAvx2, zu::engine::ScanLanesKind::kAuto}) {
+        if (!zu::engine::ScanLanesAvailable(kind)) continue;
+        const Extent d = zu::engine::ScanPairedExtentWith(kind, x.data(), y.data(), n, kNull, kNull);
+        ASSERT_TRUE(Same(d.min, want.min) && Same(d.max, want.max))
+            << n << " " << trial << " way " << static_cast<int>(kind) << ": " << d.min << " .. " << d.max;
+        // The float cells are the double ones rounded, kNull among them.
+        const Extent f = zu::engine::ScanPairedExtentWith(kind, fx.data(), fy.data(), n, static_cast<float>(kNull),
+                                                          static_cast<float>(kNull));
+        ASSERT_TRUE(Same(f.min, static_cast<float>(want.min)) || (want.min == kNoMin && f.min == kNoMin))
+            << n << " " << trial << " float, way " << static_cast<int>(kind);
+        ASSERT_TRUE(Same(f.max, static_cast<float>(want.max)) || (want.max == kNoMax && f.max == kNoMax))
+            << n << " " << trial << " float, way " << static_cast<int>(kind);
+      }
+    }
+  }
+}
+
 TEST(DataRangeSteps, ManualPairsAndRangeControls) {
   struct Case { Extent manual, repaired; };
   const Case repairs[] = {

@@ -165,7 +165,8 @@ void ExpectBlocksOfRuns(const std::vector<T>& y, long long run, const std::strin
     blocks.Reset(n);
     for (long long first = 0; first < n; first += run) {
       const long long count = std::min(run, n - first);
-      const Extent got = zu::engine::ScanExtentWith(kind, y.data() + first, count, static_cast<T>(kNull), first, &blocks);
+      const Extent got =
+          zu::engine::ScanExtentWith(kind, y.data() + first, count, static_cast<T>(kNull), first, &blocks);
       const Extent plain = zu::engine::ScanExtent(y.data() + first, count, kNull);
       ASSERT_TRUE(std::memcmp(&got, &plain, sizeof got) == 0) << name << " run at " << first;
     }

@@ -679,3 +679,53 @@ TEST(PairedRangeScan, SubsetRunsAnswerAsTheCellByCellPass) {
 }
 
 }  // namespace
+
+namespace {
+
+// Dividing by a power of ten rewrites each cell of the chosen subsets in the array once, null
+// cells kept, whatever the layout: against the same product cell by cell.
+TEST(ScaleDataPass, EverySubsetCellInTheArrayIsScaledOnce) {
+  std::mt19937 rng(41);
+  for (int round = 0; round < 16; ++round) {
+    BaseGrph g;
+    g.m_nSubsets = 3;
+    g.m_nPoints = 1 + static_cast<int>(rng() % 700);
+    g.m_nDataOrder = round % 2;
+    g.m_nDoubleYData = (round / 2) % 2;
+    g.m_dNullDataValue = kNull;
+    const int cells = g.m_nSubsets * g.m_nPoints;
+    const int size = round % 4 >= 2 ? cells - static_cast<int>(rng() % g.m_nPoints) : cells;  // fewer cells
+    std::vector<double> v(static_cast<size_t>(size));
+    for (double& x : v)
+      x = rng() % 10 == 0 ? (rng() % 2 ? kNull : kNaN) : std::uniform_real_distribution<double>(-1e6, 1e6)(rng);
+    g.m_faYData.SetSize(size);
+    g.m_daYData.SetSize(size);
+    for (int c = 0; c < size; ++c) {
+      g.m_faYData.SetAt(c, static_cast<float>(v[static_cast<size_t>(c)]));
+      g.m_daYData.SetAt(c, v[static_cast<size_t>(c)]);
+    }
+    g.m_naAxisSubsetsWork[0].RemoveAll();
+    g.m_naAxisSubsetsWork[0].Add(2);  // subsets 0 and 2; 1 stays as it is
+    g.m_naAxisSubsetsWork[0].Add(0);
+    const double factor = 1e-3;
+    std::vector<float> wantF(g.m_faYData.GetData(), g.m_faYData.GetData() + size);
+    std::vector<double> wantD(g.m_daYData.GetData(), g.m_daYData.GetData() + size);
+    for (int s : {0, 2})
+      for (int p = 0; p < g.m_nPoints; ++p) {
+        const long long c = g.CellIndex(s, p);
+        if (c >= size) continue;
+        float& f = wantF[static_cast<size_t>(c)];
+        double& d = wantD[static_cast<size_t>(c)];
+        if (g.m_nDoubleYData) {
+          if (d != kNull) d *= factor;
+        } else if (static_cast<double>(f) != kNull) {
+          f = f * static_cast<float>(factor);
+        }
+      }
+    g.ScaleData(0, 1, factor);
+    ASSERT_EQ(std::memcmp(wantF.data(), g.m_faYData.GetData(), wantF.size() * sizeof(float)), 0) << round;
+    ASSERT_EQ(std::memcmp(wantD.data(), g.m_daYData.GetData(), wantD.size() * sizeof(double)), 0) << round;
+  }
+}
+
+}  // namespace
