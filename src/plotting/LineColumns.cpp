@@ -191,114 +191,33 @@ FloatStats JoinLanes(const float* lows, const float* highs, const int* counts, i
 }
 
 #if defined(__SSE2__)
-// Four points at a time, in two chains of lanes; the scalar steps finish the block.
-FloatStats StatsSse2(const float* y, size_t m, float nullF) {
-  const __m128 nul = _mm_set1_ps(nullF), absMask = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF));
-  const __m128 fmax = _mm_set1_ps(FLT_MAX), inf = _mm_set1_ps(INFINITY), ninf = _mm_set1_ps(-INFINITY);
-  __m128 low0 = inf, low1 = inf, high0 = ninf, high1 = ninf;
-  __m128i count = _mm_setzero_si128();
-  auto add = [&](__m128 v, __m128& low, __m128& high) {
-    const __m128 ok = _mm_and_ps(_mm_cmpneq_ps(v, nul), _mm_cmple_ps(_mm_and_ps(v, absMask), fmax));
-    low = _mm_min_ps(low, _mm_or_ps(_mm_and_ps(ok, v), _mm_andnot_ps(ok, inf)));
-    high = _mm_max_ps(high, _mm_or_ps(_mm_and_ps(ok, v), _mm_andnot_ps(ok, ninf)));
-    count = _mm_sub_epi32(count, _mm_castps_si128(ok));
-  };
-  size_t k = 0;
-  for (; k + 8 <= m; k += 8) {
-    add(_mm_loadu_ps(y + k), low0, high0);
-    add(_mm_loadu_ps(y + k + 4), low1, high1);
-  }
-  alignas(16) float lows[4], highs[4];
-  alignas(16) int counts[4];
-  _mm_store_ps(lows, _mm_min_ps(low0, low1));
-  _mm_store_ps(highs, _mm_max_ps(high0, high1));
-  _mm_store_si128(reinterpret_cast<__m128i*>(counts), count);
-  FloatStats st = JoinLanes(lows, highs, counts, 4);
-  StatsOfPoints(y, k, m, nullF, st);
-  return st;
-}
-
-size_t FirstBeyondSse2(const float* y, size_t from, size_t m, float t, bool above, float nullF) {
-  const __m128 nul = _mm_set1_ps(nullF), absMask = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF));
-  const __m128 fmax = _mm_set1_ps(FLT_MAX), tt = _mm_set1_ps(t);
-  size_t k = from;
-  for (; k + 4 <= m; k += 4) {
-    const __m128 v = _mm_loadu_ps(y + k);
-    const __m128 ok = _mm_and_ps(_mm_cmpneq_ps(v, nul), _mm_cmple_ps(_mm_and_ps(v, absMask), fmax));
-    const int hit = _mm_movemask_ps(_mm_and_ps(ok, above ? _mm_cmpge_ps(v, tt) : _mm_cmple_ps(v, tt)));
-    if (hit) return k + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(hit)));
-  }
-  return FirstBeyondByPoints(y, k, m, t, above, nullF);
-}
-
-float MaxStepSse2(const float* y, size_t m) {
-  const __m128 absMask = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF));
-  __m128 best = _mm_setzero_ps();
-  size_t k = 1;
-  for (; k + 4 <= m; k += 4)
-    best = _mm_max_ps(best, _mm_and_ps(_mm_sub_ps(_mm_loadu_ps(y + k), _mm_loadu_ps(y + k - 1)), absMask));
-  alignas(16) float lanes[4];
-  _mm_store_ps(lanes, best);
-  return MaxStepByPoints(y, k, m, JoinLanes(lanes, lanes, nullptr, 4).high);
-}
+// The passes on SSE2 registers: four floats.
+namespace sse2 {
+constexpr int kBytes = 16;
+inline int SignBits(__m128 v) { return _mm_movemask_ps(v); }
+#include "plotting/LineColumns_lanes.inc"
+}  // namespace sse2
 #endif
 
 #if defined(ZU_COLUMN_AVX2)
-// The same eight points at a time, on processors that have the lanes.
-__attribute__((target("avx2"))) FloatStats StatsAvx2(const float* y, size_t m, float nullF) {
-  const __m256 nul = _mm256_set1_ps(nullF), absMask = _mm256_castsi256_ps(_mm256_set1_epi32(0x7FFFFFFF));
-  const __m256 fmax = _mm256_set1_ps(FLT_MAX), inf = _mm256_set1_ps(INFINITY), ninf = _mm256_set1_ps(-INFINITY);
-  __m256 low0 = inf, low1 = inf, high0 = ninf, high1 = ninf;
-  __m256i count = _mm256_setzero_si256();
-  auto add = [&](__m256 v, __m256& low, __m256& high) __attribute__((target("avx2"))) {
-    const __m256 ok = _mm256_and_ps(_mm256_cmp_ps(v, nul, _CMP_NEQ_UQ),
-                                    _mm256_cmp_ps(_mm256_and_ps(v, absMask), fmax, _CMP_LE_OQ));
-    low = _mm256_min_ps(low, _mm256_blendv_ps(inf, v, ok));
-    high = _mm256_max_ps(high, _mm256_blendv_ps(ninf, v, ok));
-    count = _mm256_sub_epi32(count, _mm256_castps_si256(ok));
-  };
-  size_t k = 0;
-  for (; k + 16 <= m; k += 16) {
-    add(_mm256_loadu_ps(y + k), low0, high0);
-    add(_mm256_loadu_ps(y + k + 8), low1, high1);
-  }
-  alignas(32) float lows[8], highs[8];
-  alignas(32) int counts[8];
-  _mm256_store_ps(lows, _mm256_min_ps(low0, low1));
-  _mm256_store_ps(highs, _mm256_max_ps(high0, high1));
-  _mm256_store_si256(reinterpret_cast<__m256i*>(counts), count);
-  FloatStats st = JoinLanes(lows, highs, counts, 8);
-  StatsOfPoints(y, k, m, nullF, st);
-  return st;
-}
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
+#else
+#pragma GCC push_options
+#pragma GCC target("avx2")
+#endif
+// The same passes built for AVX2: eight floats a register, on processors that have them.
+namespace avx2 {
+constexpr int kBytes = 32;
+inline int SignBits(__m256 v) { return _mm256_movemask_ps(v); }
+#include "plotting/LineColumns_lanes.inc"
+}  // namespace avx2
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
+#pragma GCC pop_options
+#endif
 
-__attribute__((target("avx2"))) size_t FirstBeyondAvx2(const float* y, size_t from, size_t m, float t, bool above,
-                                                        float nullF) {
-  const __m256 nul = _mm256_set1_ps(nullF), absMask = _mm256_castsi256_ps(_mm256_set1_epi32(0x7FFFFFFF));
-  const __m256 fmax = _mm256_set1_ps(FLT_MAX), tt = _mm256_set1_ps(t);
-  size_t k = from;
-  for (; k + 8 <= m; k += 8) {
-    const __m256 v = _mm256_loadu_ps(y + k);
-    const __m256 ok = _mm256_and_ps(_mm256_cmp_ps(v, nul, _CMP_NEQ_UQ),
-                                    _mm256_cmp_ps(_mm256_and_ps(v, absMask), fmax, _CMP_LE_OQ));
-    const __m256 beyond = above ? _mm256_cmp_ps(v, tt, _CMP_GE_OQ) : _mm256_cmp_ps(v, tt, _CMP_LE_OQ);
-    const int hit = _mm256_movemask_ps(_mm256_and_ps(ok, beyond));
-    if (hit) return k + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(hit)));
-  }
-  return FirstBeyondByPoints(y, k, m, t, above, nullF);
-}
-
-__attribute__((target("avx2"))) float MaxStepAvx2(const float* y, size_t m) {
-  const __m256 absMask = _mm256_castsi256_ps(_mm256_set1_epi32(0x7FFFFFFF));
-  __m256 best = _mm256_setzero_ps();
-  size_t k = 1;
-  for (; k + 8 <= m; k += 8)
-    best = _mm256_max_ps(best,
-                         _mm256_and_ps(_mm256_sub_ps(_mm256_loadu_ps(y + k), _mm256_loadu_ps(y + k - 1)), absMask));
-  alignas(32) float lanes[8];
-  _mm256_store_ps(lanes, best);
-  return MaxStepByPoints(y, k, m, JoinLanes(lanes, lanes, nullptr, 8).high);
-}
 // A short block's positions worked out in full, eight at a time: shorter than this, the
 // searches the float compares need cost more than the positions.
 constexpr size_t kShortBlock = 256;
@@ -437,10 +356,10 @@ __attribute__((target("avx2"))) void AddShortBlockAvx2(const float* y, size_t m,
 
 FloatStats StatsOf(const float* y, size_t m, float nullF) {
 #if defined(ZU_COLUMN_AVX2)
-  if (UseAvx2()) return StatsAvx2(y, m, nullF);
+  if (UseAvx2()) return avx2::Stats(y, m, nullF);
 #endif
 #if defined(__SSE2__)
-  if (UseSse2()) return StatsSse2(y, m, nullF);
+  if (UseSse2()) return sse2::Stats(y, m, nullF);
 #endif
   FloatStats st;
   StatsOfPoints(y, 0, m, nullF, st);
@@ -449,20 +368,20 @@ FloatStats StatsOf(const float* y, size_t m, float nullF) {
 
 size_t FirstBeyond(const float* y, size_t from, size_t m, float t, bool above, float nullF) {
 #if defined(ZU_COLUMN_AVX2)
-  if (UseAvx2()) return FirstBeyondAvx2(y, from, m, t, above, nullF);
+  if (UseAvx2()) return avx2::FirstBeyond(y, from, m, t, above, nullF);
 #endif
 #if defined(__SSE2__)
-  if (UseSse2()) return FirstBeyondSse2(y, from, m, t, above, nullF);
+  if (UseSse2()) return sse2::FirstBeyond(y, from, m, t, above, nullF);
 #endif
   return FirstBeyondByPoints(y, from, m, t, above, nullF);
 }
 
 float MaxStep(const float* y, size_t m) {
 #if defined(ZU_COLUMN_AVX2)
-  if (UseAvx2()) return MaxStepAvx2(y, m);
+  if (UseAvx2()) return avx2::MaxStep(y, m);
 #endif
 #if defined(__SSE2__)
-  if (UseSse2()) return MaxStepSse2(y, m);
+  if (UseSse2()) return sse2::MaxStep(y, m);
 #endif
   return MaxStepByPoints(y, 1, m, 0.0f);
 }
