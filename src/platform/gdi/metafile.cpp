@@ -21,6 +21,8 @@ namespace {
 namespace m = wmf;
 
 struct MetaFile {
+  // A picture's metafiles are closed and deleted again and again at about the same sizes.
+  ~MetaFile() { m::KeepStreamStorage(std::move(bits)); }
   std::vector<uint8_t> bits;
 };
 
