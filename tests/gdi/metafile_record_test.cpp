@@ -8,6 +8,7 @@
 
 #include "files_tools.h"
 #include "metafile_scene.h"
+#include "platform/gdi/gdi_p.h"
 #include "platform/gdi/metafile.h"
 #include "platform/gdi/metafile_recorder.h"
 
@@ -201,6 +202,48 @@ TEST(MetafileRecord, InRangePolylinesRecordAsTheClippingPathDoes) {
     HMETAFILE mf = CloseMetaFile(mdc);
     EXPECT_EQ(BitsOf(mf), expected) << c.what;
     DeleteMetaFile(mf);
+  }
+}
+
+TEST(MetafileRecord, LineRunsRecordAsLineToByLineToDoes) {
+  struct Case {
+    const char* what;
+    bool moveFirst;  // a MoveTo to `start` before the run
+    POINT start;
+    std::vector<POINT> pts;
+  } cases[] = {
+      {"no point", false, {}, {}},
+      {"one point", false, {}, {{5, 6}}},
+      {"two points", false, {}, {{5, 6}, {-7, 8}}},
+      {"after a MoveTo", true, {100, 200}, {{110, 210}, {120, 190}, {130, 230}}},
+      {"after a MoveTo outside", true, {40000, 5}, {{10, 10}, {20, 20}}},
+      {"leaving the square mid-run", true, {0, 0}, {{10, 10}, {40000, 20}, {50000, 30}, {30, 40}, {50, 60}}},
+      {"wholly outside", true, {-40000, 0}, {{-50000, 10}, {-40000, 40000}}},
+      {"the int16 limits", false, {}, {{-32768, 32767}, {32767, -32768}, {32768, 0}}},
+      {"repeated points", true, {1, 1}, {{1, 1}, {1, 1}, {2, 2}}},
+  };
+  for (const Case& c : cases) {
+    auto record = [&](bool batch, POINT& at) {
+      HDC mdc = CreateMetaFile(nullptr);
+      if (c.moveFirst) MoveToEx(mdc, c.start.x, c.start.y, nullptr);
+      if (batch) {
+        zu::gdi::LineTos(mdc, c.pts.data(), c.pts.size());
+      } else {
+        for (const POINT& p : c.pts) LineTo(mdc, p.x, p.y);
+      }
+      GetCurrentPositionEx(mdc, &at);
+      // A line on from where the run left the DC and the recorder.
+      LineTo(mdc, 7, 9);
+      HMETAFILE mf = CloseMetaFile(mdc);
+      std::vector<uint8_t> bits = BitsOf(mf);
+      DeleteMetaFile(mf);
+      return bits;
+    };
+    POINT batchAt{}, oneAt{};
+    const std::vector<uint8_t> batch = record(true, batchAt), one = record(false, oneAt);
+    EXPECT_EQ(batch, one) << c.what;
+    EXPECT_EQ(batchAt.x, oneAt.x) << c.what;
+    EXPECT_EQ(batchAt.y, oneAt.y) << c.what;
   }
 }
 

@@ -443,11 +443,12 @@ void LineTos(HDC hdc, const POINT* pts, size_t n) {
     return;
   }
   if (dc->sink) {
-    // A recording DC: each line recorded as LineTo records it.
-    for (; k < n; ++k) {
-      dc->st.cur = pts[k];
-      Guard<BOOL>(FALSE, [&] { return dc->sink->LineTo(pts[k].x, pts[k].y); });
-    }
+    // A recording DC: the lines recorded in one go, as LineTo records each.
+    dc->st.cur = pts[n - 1];
+    Guard<BOOL>(FALSE, [&] {
+      dc->sink->LineTos(pts, n);
+      return TRUE;
+    });
     return;
   }
   for (; k < n; ++k) ::LineTo(hdc, pts[k].x, pts[k].y);

@@ -21,6 +21,8 @@ namespace {
 namespace m = wmf;
 
 struct MetaFile {
+  // A picture's metafiles are closed and deleted again and again at about the same sizes.
+  ~MetaFile() { m::KeepStreamStorage(std::move(bits)); }
   std::vector<uint8_t> bits;
 };
 
@@ -114,6 +116,7 @@ class Player {
   HDC hdc_;
   std::vector<HGDIOBJ> table_;
   std::vector<POINT> lines_;  // LineTo ends held back
+  std::vector<POINT> points_;  // a polyline's or polygon's points
   std::vector<bool> used_;
   HGDIOBJ pen_ = 0, brush_ = 0, font_ = 0, palette_ = 0;
 };
@@ -341,10 +344,9 @@ void Player::Play(const m::RecordView& r) {
       if (!r.Has(1)) break;
       const int n = r.S(0);
       if (n <= 0 || !r.Has(1 + 2 * std::size_t(n))) break;
-      // Small figures, as most are, take their points from the stack.
-      POINT small[16];
-      std::vector<POINT> large(n > 16 ? n : 0);
-      POINT* pts = n > 16 ? large.data() : small;
+      // The points go into a buffer kept from record to record.
+      if (points_.size() < std::size_t(n)) points_.resize(n);
+      POINT* pts = points_.data();
       for (int i = 0; i < n; ++i) pts[i] = POINT{r.S(1 + 2 * i), r.S(2 + 2 * i)};
       if (r.function == m::META_POLYLINE) ::Polyline(dc, pts, n);
       else ::Polygon(dc, pts, n);

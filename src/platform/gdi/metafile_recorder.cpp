@@ -435,6 +435,19 @@ BOOL WmfRecorder::LineTo(int x, int y) {
   return TRUE;
 }
 
+void WmfRecorder::LineTos(const POINT* pts, size_t n) {
+  for (size_t k = 0; k < n; ++k) {
+    const POINT to = pts[k];
+    // The run goes on from the end of the last line within the square, as runs mostly do.
+    if (cur_.x == recorded_.x && cur_.y == recorded_.y && InRange(to)) {
+      writer_.RecordOf(m::META_LINETO, static_cast<uint16_t>(to.y), static_cast<uint16_t>(to.x));
+      cur_ = recorded_ = to;
+    } else {
+      LineTo(to.x, to.y);
+    }
+  }
+}
+
 void RecordPolylineClipped(wmf::Writer& w, const POINT* pts, int n) {
   std::vector<POINT> run;
   auto flush = [&] {

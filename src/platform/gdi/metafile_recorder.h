@@ -58,6 +58,7 @@ class WmfRecorder : public MetaSink {
 
   BOOL MoveTo(int x, int y) override;
   BOOL LineTo(int x, int y) override;
+  void LineTos(const POINT* pts, size_t n) override;
   BOOL Polyline(const POINT* pts, int n) override;
   BOOL Polygon(const POINT* pts, int n) override;
   BOOL PolyPolygon(const POINT* pts, const INT* counts, int polys) override;

@@ -56,6 +56,10 @@ class MetaSink {
   // Drawing; the answer is the drawing function's answer.
   virtual BOOL MoveTo(int x, int y) = 0;
   virtual BOOL LineTo(int x, int y) = 0;
+  // Lines on to each point in turn, as that many LineTo calls make them.
+  virtual void LineTos(const POINT* pts, size_t n) {
+    for (size_t k = 0; k < n; ++k) LineTo(pts[k].x, pts[k].y);
+  }
   virtual BOOL Polyline(const POINT* pts, int n) = 0;
   virtual BOOL Polygon(const POINT* pts, int n) = 0;
   virtual BOOL PolyPolygon(const POINT* pts, const INT* counts, int polys) = 0;

@@ -17,56 +17,69 @@ Params& Params::Bytes(const void* data, std::size_t n) {
 
 namespace {
 
-// The blocks kept for the writers of one thread, within bounds: a block too large to keep,
+// A writer's block: raw bytes, freed by hand.
+struct Block {
+  uint8_t* data;
+  std::size_t size;
+};
+std::size_t SizeOf(const Block& b) { return b.size; }
+void Release(const Block& b) { std::free(b.data); }
+// A finished stream's storage, freed with it.
+std::size_t SizeOf(const std::vector<uint8_t>& v) { return v.capacity(); }
+void Release(const std::vector<uint8_t>&) {}
+
+// The storage kept for the writers of one thread, within bounds: a piece too large to keep,
 // or one beyond the pool's total, is freed.
-class BlockPool {
+template <typename Piece>
+class Pool {
  public:
-  struct Block {
-    uint8_t* data;
-    std::size_t size;
-  };
-  ~BlockPool() {
+  ~Pool() {
     gone = true;
-    for (const Block& b : blocks_) std::free(b.data);
+    for (const Piece& b : kept_) Release(b);
   }
   // The pool of this thread; null once the thread's pool is gone (a writer that outlives
-  // it frees its block).
-  static BlockPool* Get() {
+  // it frees its storage).
+  static Pool* Get() {
     if (gone) return nullptr;
-    thread_local BlockPool pool;
+    thread_local Pool pool;
     return &pool;
   }
-  // The smallest block kept of at least `bytes`; {nullptr, 0} when none is.
-  Block Take(std::size_t bytes) {
-    std::size_t best = blocks_.size();
-    for (std::size_t i = 0; i < blocks_.size(); ++i)
-      if (blocks_[i].size >= bytes && (best == blocks_.size() || blocks_[i].size < blocks_[best].size)) best = i;
-    if (best == blocks_.size()) return {nullptr, 0};
-    const Block b = blocks_[best];
-    blocks_.erase(blocks_.begin() + static_cast<std::ptrdiff_t>(best));
-    bytes_ -= b.size;
+  // The smallest piece kept of at least `bytes`; an empty one when none is.
+  Piece Take(std::size_t bytes) {
+    std::size_t best = kept_.size();
+    for (std::size_t i = 0; i < kept_.size(); ++i)
+      if (SizeOf(kept_[i]) >= bytes && (best == kept_.size() || SizeOf(kept_[i]) < SizeOf(kept_[best]))) best = i;
+    if (best == kept_.size()) return Piece{};
+    Piece b = std::move(kept_[best]);
+    kept_.erase(kept_.begin() + static_cast<std::ptrdiff_t>(best));
+    bytes_ -= SizeOf(b);
     return b;
   }
-  void Give(Block b) {
-    if (!b.data) return;
-    if (b.size > kMaxBlock || bytes_ + b.size > kMaxBytes || blocks_.size() >= kMaxBlocks) {
-      std::free(b.data);
+  void Give(Piece b) {
+    const std::size_t size = SizeOf(b);
+    if (!size) return;
+    if (size > kMaxPiece || bytes_ + size > kMaxBytes || kept_.size() >= kMaxPieces) {
+      Release(b);
       return;
     }
-    blocks_.push_back(b);
-    bytes_ += b.size;
+    kept_.push_back(std::move(b));
+    bytes_ += size;
   }
 
  private:
-  static constexpr std::size_t kMaxBlock = std::size_t{32} << 20;
+  static constexpr std::size_t kMaxPiece = std::size_t{32} << 20;
   static constexpr std::size_t kMaxBytes = std::size_t{64} << 20;
-  static constexpr std::size_t kMaxBlocks = 8;
+  static constexpr std::size_t kMaxPieces = 8;
   static thread_local bool gone;
-  std::vector<Block> blocks_;
+  std::vector<Piece> kept_;
   std::size_t bytes_ = 0;
 };
 
-thread_local bool BlockPool::gone = false;
+template <typename Piece>
+thread_local bool Pool<Piece>::gone = false;
+
+using BlockPool = Pool<Block>;
+using StreamPool = Pool<std::vector<uint8_t>>;
 
 void GiveBack(uint8_t* data, std::size_t size) {
   if (BlockPool* pool = BlockPool::Get()) pool->Give({data, size});
@@ -81,7 +94,7 @@ void Writer::Grow(std::size_t bytes) {
   constexpr std::size_t kFirstBlock = 4096;
   const std::size_t room = std::max({kFirstBlock, 2 * room_, end_ + bytes});
   BlockPool* pool = BlockPool::Get();
-  const BlockPool::Block kept = pool ? pool->Take(room) : BlockPool::Block{nullptr, 0};
+  const Block kept = pool ? pool->Take(room) : Block{nullptr, 0};
   if (kept.data) {
     if (block_) std::memcpy(kept.data, block_, end_);
     GiveBack(block_, block_ ? room_ : 0);
@@ -129,12 +142,19 @@ std::vector<uint8_t> Writer::Finish() {
   StoreWord(h + 10, static_cast<WORD>(slots_.size()));
   StoreDword(h + 12, maxRecord_);
   StoreWord(h + 16, 0);
-  std::vector<uint8_t> out(block_, block_ + end_);
+  // Into the storage of a stream gone before, where one is kept: its pages are in already.
+  StreamPool* pool = StreamPool::Get();
+  std::vector<uint8_t> out = pool ? pool->Take(end_) : std::vector<uint8_t>{};
+  out.assign(block_, block_ + end_);
   end_ = kHeaderBytes;
   slots_.clear();
   records_ = 0;
   maxRecord_ = kEofRecordWords;
   return out;
+}
+
+void KeepStreamStorage(std::vector<uint8_t>&& stream) {
+  if (StreamPool* pool = StreamPool::Get()) pool->Give(std::move(stream));
 }
 
 bool InsertBeforeEof(std::vector<uint8_t>& stream, WORD function, const Params& params) {

@@ -289,6 +289,9 @@ std::size_t ValidStreamLength(const uint8_t* data, std::size_t size);
 // Puts one record before the META_EOF of a stream that ValidStreamLength accepts and
 // updates the header's sizes; false (the stream unchanged) for any other stream.
 bool InsertBeforeEof(std::vector<uint8_t>& stream, WORD function, const Params& params);
+// Keeps a finished stream's storage for the next stream a writer on this thread finishes
+// (within bounds; beyond them it is freed).
+void KeepStreamStorage(std::vector<uint8_t>&& stream);
 
 // The Aldus placeable-metafile header that precedes the metafile in a .wmf file.
 constexpr DWORD kPlaceableKey = 0x9AC6CDD7;
