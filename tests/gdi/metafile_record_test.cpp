@@ -195,7 +195,9 @@ TEST(MetafileRecord, InRangePolylinesRecordAsTheClippingPathDoes) {
     EXPECT_EQ(direct.RecordCount(), c.inRange ? clipped.RecordCount() : 0u) << c.what;
     EXPECT_EQ(clipped.RecordCount(), static_cast<std::size_t>(c.records)) << c.what;
     const std::vector<uint8_t> expected = clipped.Finish(), got = direct.Finish();
-    if (c.inRange) EXPECT_EQ(got, expected) << c.what;
+    if (c.inRange) {
+      EXPECT_EQ(got, expected) << c.what;
+    }
     if (n < 2) continue;
     HDC mdc = CreateMetaFile(nullptr);
     ASSERT_TRUE(Polyline(mdc, c.pts.data(), n)) << c.what;

@@ -68,7 +68,7 @@ class Pool {
 
  private:
   static constexpr std::size_t kMaxPiece = std::size_t{32} << 20;
-  static constexpr std::size_t kMaxBytes = std::size_t{64} << 20;
+  static constexpr std::size_t kMaxBytes = std::size_t{40} << 20;
   static constexpr std::size_t kMaxPieces = 8;
   static thread_local bool gone;
   std::vector<Piece> kept_;
