@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/avx2.h"
+
 
 namespace zu::engine {
 
@@ -81,30 +83,15 @@ constexpr int kBytes = 16;
 }  // namespace sse2
 #endif
 
-#if defined(__GNUC__) && defined(__x86_64__)
-#define ZU_SCAN_AVX2 1
-#if defined(__clang__)
-#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
-#else
-#pragma GCC push_options
-#pragma GCC target("avx2")
-#endif
+#if defined(ZU_AVX2_BUILD)
 // The same loops built for AVX2: eight floats or four doubles a register, the operations
 // three-operand.
+ZU_AVX2_BEGIN
 namespace avx2 {
 constexpr int kBytes = 32;
 #include "engine/datarange_lanes.inc"
 }  // namespace avx2
-#if defined(__clang__)
-#pragma clang attribute pop
-#else
-#pragma GCC pop_options
-#endif
-
-bool HasAvx2() {
-  static const bool has = __builtin_cpu_supports("avx2");
-  return has;
-}
+ZU_AVX2_END
 #endif
 
 struct NoPairedLanes {
@@ -155,7 +142,7 @@ Extent WithWay(ScanLanesKind kind, Scan scan) {
     default:
       break;
   }
-#if defined(ZU_SCAN_AVX2)
+#if defined(ZU_AVX2_BUILD)
   if (HasAvx2()) return scan(avx2::Way());
 #endif
 #if defined(__SSE2__)
@@ -229,7 +216,7 @@ bool ScanLanesAvailable(ScanLanesKind kind) {
       return false;
 #endif
     case ScanLanesKind::kAvx2:
-#if defined(ZU_SCAN_AVX2)
+#if defined(ZU_AVX2_BUILD)
       return HasAvx2();
 #else
       return false;

@@ -11,6 +11,7 @@
 #include <immintrin.h>
 #endif
 
+#include "engine/avx2.h"
 #include "plotting/plotmath.h"
 
 namespace zu::plot {
@@ -97,16 +98,11 @@ bool ColumnWalk::Next(long long& first, long long& last, int& at) {
 
 namespace {
 
-#if defined(__x86_64__) || defined(__i386__)
-#define ZU_COLUMN_AVX2 1
-#endif
-
 std::atomic<ColumnLanes> gLanes{ColumnLanes::Widest};
 
 bool UseAvx2() {
-#if defined(ZU_COLUMN_AVX2)
-  static const bool has = __builtin_cpu_supports("avx2");
-  return has && gLanes.load(std::memory_order_relaxed) == ColumnLanes::Widest;
+#if defined(ZU_AVX2_BUILD)
+  return engine::HasAvx2() && gLanes.load(std::memory_order_relaxed) == ColumnLanes::Widest;
 #else
   return false;
 #endif
@@ -199,24 +195,15 @@ inline int SignBits(__m128 v) { return _mm_movemask_ps(v); }
 }  // namespace sse2
 #endif
 
-#if defined(ZU_COLUMN_AVX2)
-#if defined(__clang__)
-#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
-#else
-#pragma GCC push_options
-#pragma GCC target("avx2")
-#endif
+#if defined(ZU_AVX2_BUILD)
 // The same passes built for AVX2: eight floats a register, on processors that have them.
+ZU_AVX2_BEGIN
 namespace avx2 {
 constexpr int kBytes = 32;
 inline int SignBits(__m256 v) { return _mm256_movemask_ps(v); }
 #include "plotting/LineColumns_lanes.inc"
 }  // namespace avx2
-#if defined(__clang__)
-#pragma clang attribute pop
-#else
-#pragma GCC pop_options
-#endif
+ZU_AVX2_END
 
 // A short block's positions worked out in full, eight at a time: shorter than this, the
 // searches the float compares need cost more than the positions.
@@ -355,7 +342,7 @@ __attribute__((target("avx2"))) void AddShortBlockAvx2(const float* y, size_t m,
 #endif
 
 FloatStats StatsOf(const float* y, size_t m, float nullF) {
-#if defined(ZU_COLUMN_AVX2)
+#if defined(ZU_AVX2_BUILD)
   if (UseAvx2()) return avx2::Stats(y, m, nullF);
 #endif
 #if defined(__SSE2__)
@@ -367,7 +354,7 @@ FloatStats StatsOf(const float* y, size_t m, float nullF) {
 }
 
 size_t FirstBeyond(const float* y, size_t from, size_t m, float t, bool above, float nullF) {
-#if defined(ZU_COLUMN_AVX2)
+#if defined(ZU_AVX2_BUILD)
   if (UseAvx2()) return avx2::FirstBeyond(y, from, m, t, above, nullF);
 #endif
 #if defined(__SSE2__)
@@ -377,7 +364,7 @@ size_t FirstBeyond(const float* y, size_t from, size_t m, float t, bool above, f
 }
 
 float MaxStep(const float* y, size_t m) {
-#if defined(ZU_COLUMN_AVX2)
+#if defined(ZU_AVX2_BUILD)
   if (UseAvx2()) return avx2::MaxStep(y, m);
 #endif
 #if defined(__SSE2__)
@@ -549,7 +536,7 @@ void AddToColumn(const float* y, size_t m, long long j0, const YToLogical& map, 
     AddPoints(y, m, j0, map, nullF, sum, jumpLimit);
     return;
   }
-#if defined(ZU_COLUMN_AVX2)
+#if defined(ZU_AVX2_BUILD)
   if (m < kShortBlock && UseAvx2()) {
     AddShortBlockAvx2(y, m, j0, map, nullF, sum, jumpLimit);
     return;
