@@ -1,6 +1,8 @@
 #include "platform/gdi/metafile.h"
 
 #include <algorithm>
+#include <atomic>
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -513,13 +515,114 @@ struct PendingPicture {
 
 namespace {
 
+std::atomic<bool> recordByRecord{false};
+
+// Whether a recording would record the record as it is, played through the DC's calls:
+// lines, moves, polylines and polygons (all coordinates of a stream lie in the recordable
+// range) whose size is exactly their parameters'.
+bool RecordsAsItIs(WORD function, uint64_t words, const uint8_t* params) {
+  namespace m = zu::gdi::wmf;
+  switch (function) {
+    case m::META_LINETO:
+    case m::META_MOVETO: return words == 5;
+    case m::META_POLYLINE:
+    case m::META_POLYGON: {
+      if (words < 4) return false;
+      const int n = m::Short(params);
+      return n >= 2 && words == 4 + 2 * static_cast<uint64_t>(n);
+    }
+    default: return false;
+  }
+}
+
+// Whether a LineTo record of two parameter words starts at p (six bytes there at least).
+inline bool IsLineTo(const uint8_t* p) {
+  if constexpr (std::endian::native == std::endian::little) {
+    uint64_t head;
+    std::memcpy(&head, p, 8);
+    return (head & 0xFFFFFFFFFFFFull) == (uint64_t{zu::gdi::wmf::META_LINETO} << 32 | 5);
+  } else {
+    return zu::gdi::wmf::Dword(p) == 5 && zu::gdi::wmf::Word(p + 4) == zu::gdi::wmf::META_LINETO;
+  }
+}
+
 bool Play(HDC hdc, const zu::gdi::wmf::Header& h, const std::vector<uint8_t>& bits) {
+  namespace m = zu::gdi::wmf;
   Player player(hdc, h);
   player.Begin();
-  const bool whole = zu::gdi::wmf::ForEachRecord(bits.data(), bits.size(), [&](const zu::gdi::wmf::RecordView& r) {
-    if (r.function != zu::gdi::wmf::META_EOF) player.Play(r);
-    return true;
-  });
+  auto* recorder = recordByRecord ? nullptr : dynamic_cast<zu::gdi::WmfRecorder*>(zu::gdi::GetSink(hdc));
+  if (!recorder) {
+    const bool whole = m::VisitRecords(bits.data(), bits.size(), [&](const m::RecordView& r) {
+      if (r.function != m::META_EOF) player.Play(r);
+      return true;
+    });
+    player.FlushLines();
+    return whole;
+  }
+  // Into a recording: a run of records it would record unchanged is copied in one piece,
+  // the rest is played. A LineTo records as itself only going on from the position
+  // recorded last, which every move and line of a run leaves as the current one.
+  const uint8_t* data = bits.data();
+  const std::size_t size = bits.size();
+  std::size_t runStart = 0, runRecords = 0;
+  DWORD runMax = 0;
+  bool continues = false, moved = false;
+  POINT end{0, 0};
+  auto copyRun = [&](std::size_t runEnd) {
+    if (!runRecords) return;
+    recorder->AppendRecords(data + runStart, runEnd - runStart, runRecords, runMax,
+                            moved ? &end : nullptr);
+    if (moved) zu::gdi::GetDCPtr(hdc)->st.cur = end;
+    runRecords = 0;
+    runMax = 0;
+    moved = false;
+  };
+  // Room for about what is played, so that the copies need no growth.
+  recorder->ExpectRecords(size);
+  bool whole = false;
+  std::size_t pos = m::kHeaderBytes;
+  while (pos + 6 <= size) {
+    const uint64_t words = m::Dword(data + pos);
+    const WORD function = m::Word(data + pos + 4);
+    if (words < 3 || words * 2 > size - pos) break;
+    bool copies = function != m::META_EOF && RecordsAsItIs(function, words, data + pos + 6);
+    if (copies && !runRecords) {
+      player.FlushLines();
+      continues = recorder->LinesContinue();
+      runStart = pos;
+    }
+    if (copies && function == m::META_LINETO && !continues) copies = false;
+    if (!copies) {
+      copyRun(pos);
+      if (function == m::META_EOF) {
+        whole = true;
+        break;
+      }
+      m::RecordView r;
+      r.function = function;
+      r.params = data + pos + 6;
+      r.paramBytes = static_cast<std::size_t>(words * 2 - 6);
+      r.offset = pos;
+      player.Play(r);
+      pos += static_cast<std::size_t>(words * 2);
+      continue;
+    }
+    std::size_t next = pos + static_cast<std::size_t>(words * 2);
+    ++runRecords;
+    if (words > runMax) runMax = static_cast<DWORD>(words);
+    if (function == m::META_LINETO) {
+      // The lines that follow, by the million in a data layer, are walked by their headers.
+      while (next + 10 <= size && IsLineTo(data + next)) next += 10;
+      runRecords += (next - pos) / 10 - 1;
+    }
+    if (function == m::META_LINETO || function == m::META_MOVETO) {
+      end = POINT{m::Short(data + next - 2), m::Short(data + next - 4)};
+      moved = continues = true;
+    }
+    pos = next;
+  }
+  // A stream cut short: what came before the damage is recorded as it was played.
+  copyRun(pos);
   player.FlushLines();
   return whole;
 }
@@ -568,6 +671,8 @@ void zu::gdi::PaintPendingPictures(const DC& dc, cairo_surface_t* page) {
     DeleteDC(hdc);
   }
 }
+
+void zu::gdi::PlayIntoRecordingsRecordByRecord(bool on) { recordByRecord = on; }
 
 BOOL PlayMetaFile(HDC hdc, HMETAFILE hmf) {
   try {

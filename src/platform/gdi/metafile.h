@@ -41,4 +41,8 @@ wmf::PlaceableHeader PlaceableHeaderFor(int cx, int cy);
 // Writes a placeable metafile file (22-byte header, then the bits) with checked writes.
 BOOL WritePlaceableMetaFile(LPCSTR path, HMETAFILE hmf, int cx, int cy);
 
+// For tests: a metafile played into a recording goes record by record through the DC's
+// calls (as onto any other DC) rather than copying what would be recorded unchanged.
+void PlayIntoRecordingsRecordByRecord(bool on);
+
 }  // namespace zu::gdi

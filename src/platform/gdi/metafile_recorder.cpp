@@ -175,6 +175,12 @@ std::vector<uint8_t> WmfRecorder::Finish() {
   return writer_.Finish();
 }
 
+void WmfRecorder::AppendRecords(const uint8_t* records, std::size_t bytes, std::size_t count,
+                                DWORD maxWords, const POINT* end) {
+  writer_.Append(records, bytes, count, maxWords);
+  if (end) cur_ = recorded_ = *end;
+}
+
 // ---- state ----
 
 void WmfRecorder::SetBkColor(COLORREF c) {

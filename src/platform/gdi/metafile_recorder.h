@@ -30,6 +30,14 @@ class WmfRecorder : public MetaSink {
   // Ends the stream. Every object still alive in it is deleted first.
   std::vector<uint8_t> Finish();
 
+  // For a player that copies records this recorder would record unchanged: whether a LineTo
+  // now records as itself (it goes on from the position recorded last), and the copy of
+  // `count` such records; `end`, unless null, is the position the last move or line leaves.
+  bool LinesContinue() const { return cur_.x == recorded_.x && cur_.y == recorded_.y; }
+  void ExpectRecords(std::size_t bytes) { writer_.Expect(bytes); }
+  void AppendRecords(const uint8_t* records, std::size_t bytes, std::size_t count, DWORD maxWords,
+                     const POINT* end);
+
   void SetBkColor(COLORREF c) override;
   void SetBkMode(int mode) override;
   void SetMapMode(int mode) override;

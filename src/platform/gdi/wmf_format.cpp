@@ -108,6 +108,15 @@ void Writer::Grow(std::size_t bytes) {
   room_ = room;
 }
 
+void Writer::Append(const uint8_t* records, std::size_t bytes, std::size_t count, DWORD maxWords) {
+  if (!bytes) return;
+  if (bytes > room_ - end_) Grow(bytes);
+  std::memcpy(block_ + end_, records, bytes);
+  end_ += bytes;
+  records_ += count;
+  if (maxWords > maxRecord_) maxRecord_ = maxWords;
+}
+
 void Writer::Record(WORD function, const Params& params) {
   // An odd byte count (a caller's slip) keeps its bytes; the size counts whole words.
   uint8_t* out = Open(function, static_cast<DWORD>(3 + params.size() / 2), 6 + params.size());
@@ -198,24 +207,7 @@ bool ReadHeader(const uint8_t* data, std::size_t size, Header* out) {
 
 bool ForEachRecord(const uint8_t* data, std::size_t size,
                    const std::function<bool(const RecordView&)>& visit) {
-  Header h;
-  if (!ReadHeader(data, size, &h)) return false;
-  std::size_t pos = kHeaderBytes;
-  while (pos + 6 <= size) {
-    const uint64_t words = Dword(data + pos);
-    const WORD function = Word(data + pos + 4);
-    if (words < 3 || words * 2 > size - pos) return false;
-    RecordView r;
-    r.function = function;
-    r.params = data + pos + 6;
-    r.paramBytes = static_cast<std::size_t>(words * 2 - 6);
-    r.offset = pos;
-    if (function == META_EOF) return visit ? visit(r) : true;
-    if (visit && !visit(r)) return false;
-    pos += static_cast<std::size_t>(words * 2);
-  }
-  // No META_EOF: the stream was cut short.
-  return false;
+  return VisitRecords(data, size, [&](const RecordView& r) { return visit ? visit(r) : true; });
 }
 
 std::size_t ValidStreamLength(const uint8_t* data, std::size_t size) {

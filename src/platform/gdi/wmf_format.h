@@ -218,6 +218,12 @@ class Writer {
     return block_ + end_ + 6;
   }
   void Commit(WORD function, std::size_t words) { Begin(function, words); }
+  // Makes room for `bytes` more, so that records of about that size to come need no growth.
+  void Expect(std::size_t bytes) {
+    if (bytes > room_ - end_) Grow(bytes);
+  }
+  // Appends `count` whole records as they are, `bytes` in all, the largest of `maxWords`.
+  void Append(const uint8_t* records, std::size_t bytes, std::size_t count, DWORD maxWords);
   // The lowest free slot, now taken; -1 when the table is full.
   int TakeSlot();
   void FreeSlot(int slot);
@@ -281,6 +287,26 @@ bool ReadHeader(const uint8_t* data, std::size_t size, Header* out);
 // or when visit answers false.
 bool ForEachRecord(const uint8_t* data, std::size_t size,
                    const std::function<bool(const RecordView&)>& visit);
+// The same walk with the visitor called inline, for walks over millions of records.
+template <typename Visit>
+bool VisitRecords(const uint8_t* data, std::size_t size, Visit&& visit) {
+  if (!ReadHeader(data, size, nullptr)) return false;
+  std::size_t pos = kHeaderBytes;
+  while (pos + 6 <= size) {
+    const uint64_t words = Dword(data + pos);
+    if (words < 3 || words * 2 > size - pos) return false;
+    RecordView r;
+    r.function = Word(data + pos + 4);
+    r.params = data + pos + 6;
+    r.paramBytes = static_cast<std::size_t>(words * 2 - 6);
+    r.offset = pos;
+    if (r.function == META_EOF) return visit(r);
+    if (!visit(r)) return false;
+    pos += static_cast<std::size_t>(words * 2);
+  }
+  // No META_EOF: the stream was cut short.
+  return false;
+}
 
 // A full check of a stream: header, record sizes, META_EOF last. Bytes after META_EOF are
 // tolerated (files are often padded). Answers the length up to and including META_EOF.
