@@ -24,7 +24,7 @@ struct Record {
 
 std::vector<Record> Records(HMETAFILE mf) {
   std::vector<Record> out;
-  const std::vector<uint8_t>* bits = zu::gdi::MetaFileBits(mf);
+  const zu::gdi::wmf::Stream* bits = zu::gdi::MetaFileBits(mf);
   if (!bits) return out;
   wmf::ForEachRecord(bits->data(), bits->size(), [&](const wmf::RecordView& r) {
     Record rec{r.function, {}};
@@ -250,7 +250,7 @@ TEST_F(Caches, FreeAndRecreateEmptyTheTables) {
 
 std::vector<std::string> Texts(HMETAFILE mf) {
   std::vector<std::string> out;
-  const std::vector<uint8_t>* bits = zu::gdi::MetaFileBits(mf);
+  const zu::gdi::wmf::Stream* bits = zu::gdi::MetaFileBits(mf);
   wmf::ForEachRecord(bits->data(), bits->size(), [&](const wmf::RecordView& r) {
     if (r.function == wmf::META_TEXTOUT && r.Has(1)) {
       const size_t n = r.W(0);
@@ -292,7 +292,7 @@ TEST_F(Build, MultiLineTitlesDrawTheirPartsWithHotSpots) {
 
 std::vector<LOGFONTA> Fonts(HMETAFILE mf) {
   std::vector<LOGFONTA> out;
-  const std::vector<uint8_t>* bits = zu::gdi::MetaFileBits(mf);
+  const zu::gdi::wmf::Stream* bits = zu::gdi::MetaFileBits(mf);
   wmf::ForEachRecord(bits->data(), bits->size(), [&](const wmf::RecordView& r) {
     if (r.function == wmf::META_CREATEFONTINDIRECT && r.Has(9)) {
       LOGFONTA lf{};

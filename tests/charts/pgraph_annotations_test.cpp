@@ -67,7 +67,7 @@ Blob Find(const std::vector<uint32_t>& px, COLORREF c) {
 
 // Position of the first record that makes a pen (or brush) of the colour, -1 when none does.
 int FirstObjectOf(HMETAFILE mf, WORD function, COLORREF c) {
-  const std::vector<uint8_t>* bits = zu::gdi::MetaFileBits(mf);
+  const zu::gdi::wmf::Stream* bits = zu::gdi::MetaFileBits(mf);
   int at = -1, k = 0;
   if (!bits) return at;
   wmf::ForEachRecord(bits->data(), bits->size(), [&](const wmf::RecordView& r) {

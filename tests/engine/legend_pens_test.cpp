@@ -24,7 +24,7 @@ struct Record {
 
 std::vector<Record> Records(HMETAFILE mf) {
   std::vector<Record> out;
-  const std::vector<uint8_t>* bits = zu::gdi::MetaFileBits(mf);
+  const zu::gdi::wmf::Stream* bits = zu::gdi::MetaFileBits(mf);
   if (!bits) return out;
   wmf::ForEachRecord(bits->data(), bits->size(), [&](const wmf::RecordView& r) {
     Record rec{r.function, {}, {}};

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/gdi/metafile.h"
@@ -385,6 +386,72 @@ TEST(MetafileFormat, BlitRecordsWithoutABitmapPlayAsPatternOperations) {
       EXPECT_EQ(px[static_cast<size_t>(y) * b.w + x], first || second ? 0u : 0xFFFFFFu) << x << ", " << y;
     }
   DeleteMetaFile(mf);
+}
+
+}  // namespace
+
+namespace {
+
+// Large streams live in mapped blocks that grow in place, are handed to the finished stream
+// and go to the next writers when the stream goes: the bytes stay what was written through
+// every growth, reuse of a block larger or smaller than needed, copy and move.
+TEST(MetafileFormat, LargeStreamsKeepTheirBytesThroughGrowthAndReuse) {
+  auto write = [](int lines, int seed) {
+    wmf::Writer w;
+    for (int i = 0; i < lines; ++i) w.RecordOf(wmf::META_LINETO, seed + i, i);
+    return w.FinishStream();
+  };
+  auto intact = [](const wmf::Stream& s, int lines, int seed) {
+    if (s.size() != wmf::kHeaderBytes + 10 * static_cast<std::size_t>(lines) + 6) return false;
+    int i = 0;
+    bool same = true;
+    wmf::ForEachRecord(s.data(), s.size(), [&](const wmf::RecordView& r) {
+      if (r.function == wmf::META_EOF) return true;
+      same = same && r.function == wmf::META_LINETO && r.W(0) == static_cast<uint16_t>(seed + i) &&
+             r.W(1) == static_cast<uint16_t>(i);
+      ++i;
+      return same;
+    });
+    return same && i == lines;
+  };
+  // About 3, 2, 5 and 1.5 MB: a block kept from one is taken by the next, larger or smaller.
+  const int sizes[] = {300000, 200000, 500000, 150000, 500000};
+  std::vector<wmf::Stream> kept;
+  for (int k = 0; k < 5; ++k) {
+    wmf::Stream s = write(sizes[k], k * 7);
+    ASSERT_TRUE(intact(s, sizes[k], k * 7)) << k;
+    const wmf::Stream copy = s;
+    EXPECT_TRUE(std::equal(copy.begin(), copy.end(), s.begin(), s.end())) << k;
+    // Every second stream goes at once, giving its block to the next writer.
+    if (k % 2) kept.push_back(std::move(s));
+  }
+  for (std::size_t j = 0; j < kept.size(); ++j)
+    EXPECT_TRUE(intact(kept[j], sizes[2 * j + 1], 7 * (2 * static_cast<int>(j) + 1)));
+  wmf::Stream moved;
+  moved = std::move(kept[0]);
+  EXPECT_TRUE(kept[0].empty());
+  EXPECT_TRUE(intact(moved, sizes[1], 7));
+  kept.clear();
+  // A block kept from a stream of half a megabyte, then a writer past that size already
+  // when it first needs a large block: one long record first. On a thread of its own, whose
+  // pool holds only that block.
+  bool same = false;
+  std::thread([&] {
+    { const wmf::Stream small = write(52500, 1); }
+    wmf::Writer w;
+    uint8_t* p = w.Begin(wmf::META_POLYLINE, 1 + 2 * 150000);
+    wmf::StoreWord(p, 30000);
+    for (int i = 0; i < 2 * 150000; ++i) wmf::StoreWord(p + 2 + 2 * i, static_cast<uint16_t>(i));
+    for (int i = 0; i < 100000; ++i) w.RecordOf(wmf::META_LINETO, i, 3);
+    const wmf::Stream s = w.FinishStream();
+    ASSERT_EQ(s.size(), wmf::kHeaderBytes + 6 + 600002 + 10 * 100000 + 6);
+    same = wmf::Word(s.data() + wmf::kHeaderBytes + 6) == 30000;
+    for (int i = 0; i < 2 * 150000; ++i)
+      same = same && wmf::Word(s.data() + wmf::kHeaderBytes + 8 + 2 * i) == static_cast<uint16_t>(i);
+    const uint8_t* last = s.data() + s.size() - 16;
+    same = same && wmf::Word(last + 6) == static_cast<uint16_t>(99999) && wmf::Word(last + 8) == 3;
+  }).join();
+  EXPECT_TRUE(same);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ struct Text {
 // The TEXTOUT records: string and reference point.
 std::vector<Text> Texts(HMETAFILE mf) {
   std::vector<Text> out;
-  const std::vector<uint8_t>* bits = zu::gdi::MetaFileBits(mf);
+  const zu::gdi::wmf::Stream* bits = zu::gdi::MetaFileBits(mf);
   if (!bits) return out;
   wmf::ForEachRecord(bits->data(), bits->size(), [&](const wmf::RecordView& r) {
     if (r.function != wmf::META_TEXTOUT) return true;

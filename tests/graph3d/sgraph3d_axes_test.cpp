@@ -21,7 +21,7 @@ struct Segment {
 // Each MOVETO followed by a LINETO of the picture.
 std::vector<Segment> Segments(HMETAFILE mf) {
   std::vector<Segment> out;
-  const std::vector<uint8_t>* bits = zu::gdi::MetaFileBits(mf);
+  const zu::gdi::wmf::Stream* bits = zu::gdi::MetaFileBits(mf);
   if (!bits) return out;
   bool moved = false;
   POINT from{0, 0};

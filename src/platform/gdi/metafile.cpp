@@ -23,9 +23,7 @@ namespace {
 namespace m = wmf;
 
 struct MetaFile {
-  // A picture's metafiles are closed and deleted again and again at about the same sizes.
-  ~MetaFile() { m::KeepStreamStorage(std::move(bits)); }
-  std::vector<uint8_t> bits;
+  m::Stream bits;
 };
 
 kernel::HandleTable<MetaFile>& MetaFiles() {
@@ -33,7 +31,7 @@ kernel::HandleTable<MetaFile>& MetaFiles() {
   return table;
 }
 
-bool WriteBits(const std::string& path, const std::vector<uint8_t>& bits) {
+bool WriteBits(const std::string& path, const m::Stream& bits) {
   CheckedFile f(path.c_str());
   if (!f.ok()) return false;
   f.Write(bits.data(), bits.size());
@@ -448,7 +446,7 @@ void Player::Play(const m::RecordView& r) {
 
 }  // namespace
 
-const std::vector<uint8_t>* MetaFileBits(HMETAFILE hmf) {
+const wmf::Stream* MetaFileBits(HMETAFILE hmf) {
   MetaFile* mf = MetaFiles().Get(hmf);
   return mf ? &mf->bits : nullptr;
 }
@@ -464,7 +462,7 @@ wmf::PlaceableHeader PlaceableHeaderFor(int cx, int cy) {
 }
 
 BOOL WritePlaceableMetaFile(LPCSTR path, HMETAFILE hmf, int cx, int cy) {
-  const std::vector<uint8_t>* bits = MetaFileBits(hmf);
+  const wmf::Stream* bits = MetaFileBits(hmf);
   if (!path || !bits) return FALSE;
   return wmf::WritePlaceableFile(path, PlaceableHeaderFor(cx, cy), bits->data(), bits->size());
 }
@@ -546,7 +544,7 @@ inline bool IsLineTo(const uint8_t* p) {
   }
 }
 
-bool Play(HDC hdc, const zu::gdi::wmf::Header& h, const std::vector<uint8_t>& bits) {
+bool Play(HDC hdc, const zu::gdi::wmf::Header& h, const zu::gdi::wmf::Stream& bits) {
   namespace m = zu::gdi::wmf;
   Player player(hdc, h);
   player.Begin();
@@ -629,7 +627,7 @@ bool Play(HDC hdc, const zu::gdi::wmf::Header& h, const std::vector<uint8_t>& bi
 
 // Whether a picture only paints: no raster operation that combines with the pixels below and
 // no bitmap, so that nothing of it needs a page's pixels.
-bool PaintsOnly(const std::vector<uint8_t>& bits) {
+bool PaintsOnly(const zu::gdi::wmf::Stream& bits) {
   namespace m = zu::gdi::wmf;
   auto paintsRop3 = [](DWORD rop) { return rop == PATCOPY || rop == BLACKNESS || rop == WHITENESS; };
   bool paints = true;
@@ -665,7 +663,7 @@ void zu::gdi::PaintPendingPictures(const DC& dc, cairo_surface_t* page) {
     painter->saved = picture->saved;
     painter->frameOrigin = picture->frameOrigin;
     painter->frameVisible = picture->frameVisible;
-    const std::vector<uint8_t>& bits = picture->mf->bits;
+    const zu::gdi::wmf::Stream& bits = picture->mf->bits;
     zu::gdi::wmf::Header h;
     if (zu::gdi::wmf::ReadHeader(bits.data(), bits.size(), &h)) Play(hdc, h, bits);
     DeleteDC(hdc);
@@ -681,7 +679,7 @@ BOOL PlayMetaFile(HDC hdc, HMETAFILE hmf) {
     const std::shared_ptr<MetaFile> mf = MetaFiles().Share(hmf);
     DC* target = GetDCPtr(hdc);
     if (!mf || !target) return FALSE;
-    const std::vector<uint8_t>& bits = mf->bits;
+    const zu::gdi::wmf::Stream& bits = mf->bits;
     zu::gdi::wmf::Header h;
     if (!zu::gdi::wmf::ReadHeader(bits.data(), bits.size(), &h)) return FALSE;
     // A printed page that has not drawn on its raster page yet and whose picture only paints
@@ -717,9 +715,9 @@ HMETAFILE CopyMetaFile(HMETAFILE hmf, LPCSTR file) {
     auto copy = std::make_shared<MetaFile>(*mf);
     if (file) {
       // On disk the header says so.
-      std::vector<uint8_t> disk = copy->bits;
-      disk[0] = zu::gdi::wmf::kDiskMetafile;
-      disk[1] = 0;
+      zu::gdi::wmf::Stream disk = copy->bits;
+      disk.data()[0] = zu::gdi::wmf::kDiskMetafile;
+      disk.data()[1] = 0;
       if (!WriteBits(file, disk)) return 0;
       copy->bits = std::move(disk);
     }

@@ -31,7 +31,7 @@ ZU_API BOOL DeleteMetaFile(HMETAFILE hmf);
 namespace zu::gdi {
 
 // The bits of a live metafile, or null.
-const std::vector<uint8_t>* MetaFileBits(HMETAFILE hmf);
+const wmf::Stream* MetaFileBits(HMETAFILE hmf);
 
 // The placeable-file header for a picture of cx × cy hundredths of a millimetre: bounding
 // box 0, 0, cx / 2.54, cy / 2.54 in thousandths of an inch (single precision, truncated,

@@ -162,7 +162,7 @@ std::vector<uint8_t> PatternDib(const Bitmap& bm, COLORREF text, COLORREF backgr
 WmfRecorder::WmfRecorder(std::string file)
     : file_(std::move(file)), writer_(file_.empty() ? m::kMemoryMetafile : m::kDiskMetafile) {}
 
-std::vector<uint8_t> WmfRecorder::Finish() {
+wmf::Stream WmfRecorder::Finish() {
   // Every object the stream made goes before its end, also those the drawing never deleted
   // (stock objects, objects still selected): a player that does not clean up after a stream
   // keeps no handle of it. Nothing is drawn after these records.
@@ -172,7 +172,7 @@ std::vector<uint8_t> WmfRecorder::Finish() {
   std::sort(alive.begin(), alive.end());
   for (const auto& entry : alive) RecordDelete(entry.second);
   pendingDelete_.clear();
-  return writer_.Finish();
+  return writer_.FinishStream();
 }
 
 void WmfRecorder::AppendRecords(const uint8_t* records, std::size_t bytes, std::size_t count,

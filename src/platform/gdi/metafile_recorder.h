@@ -28,7 +28,7 @@ class WmfRecorder : public MetaSink {
 
   const std::string& file() const { return file_; }
   // Ends the stream. Every object still alive in it is deleted first.
-  std::vector<uint8_t> Finish();
+  wmf::Stream Finish();
 
   // For a player that copies records this recorder would record unchanged: whether a LineTo
   // now records as itself (it goes on from the position recorded last), and the copy of

@@ -7,6 +7,9 @@
 #include <cstring>
 #include <new>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 namespace zu::gdi::wmf {
 
 Params& Params::Bytes(const void* data, std::size_t n) {
@@ -17,53 +20,78 @@ Params& Params::Bytes(const void* data, std::size_t n) {
 
 namespace {
 
-// A writer's block: raw bytes, freed by hand.
-struct Block {
-  uint8_t* data;
-  std::size_t size;
-};
-std::size_t SizeOf(const Block& b) { return b.size; }
-void Release(const Block& b) { std::free(b.data); }
-// A finished stream's storage, freed with it.
-std::size_t SizeOf(const std::vector<uint8_t>& v) { return v.capacity(); }
-void Release(const std::vector<uint8_t>&) {}
+// Blocks of this size and more are mapped pages: they grow by remapping, without a copy,
+// and give back the tail a finished stream does not use.
+constexpr std::size_t kMappedBlock = std::size_t{1} << 20;
 
-// The storage kept for the writers of one thread, within bounds: a piece too large to keep,
-// or one beyond the pool's total, is freed.
-template <typename Piece>
+std::size_t PageSize() {
+  static const std::size_t page = [] {
+    const long p = ::sysconf(_SC_PAGESIZE);
+    return p > 0 ? static_cast<std::size_t>(p) : std::size_t{4096};
+  }();
+  return page;
+}
+std::size_t RoundToPages(std::size_t bytes) {
+  const std::size_t page = PageSize();
+  return (bytes + page - 1) / page * page;
+}
+
+uint8_t* MapPages(std::size_t bytes) {
+  void* p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (p == MAP_FAILED) throw std::bad_alloc();
+  return static_cast<uint8_t*>(p);
+}
+
+// A large block: mapped pages.
+struct Block {
+  uint8_t* data = nullptr;
+  std::size_t size = 0;
+};
+
+// The large blocks kept for the writers of one thread, within bounds: a block too large to
+// keep, or one beyond the pool's total, is unmapped.
 class Pool {
  public:
   ~Pool() {
     gone = true;
-    for (const Piece& b : kept_) Release(b);
+    for (const Block& b : kept_) ::munmap(b.data, b.size);
   }
-  // The pool of this thread; null once the thread's pool is gone (a writer that outlives
-  // it frees its storage).
+  // The pool of this thread; null once the thread's pool is gone (a block that outlives
+  // it is unmapped).
   static Pool* Get() {
     if (gone) return nullptr;
     thread_local Pool pool;
     return &pool;
   }
-  // The smallest piece kept of at least `bytes`; an empty one when none is.
-  Piece Take(std::size_t bytes) {
+  // The smallest block kept of at least `bytes`, else the largest of at least `least` (a
+  // little short of a stream's next size, most of its pages are in); an empty one when none
+  // is kept.
+  Block Take(std::size_t bytes, std::size_t least) {
     std::size_t best = kept_.size();
-    for (std::size_t i = 0; i < kept_.size(); ++i)
-      if (SizeOf(kept_[i]) >= bytes && (best == kept_.size() || SizeOf(kept_[i]) < SizeOf(kept_[best]))) best = i;
-    if (best == kept_.size()) return Piece{};
-    Piece b = std::move(kept_[best]);
+    for (std::size_t i = 0; i < kept_.size(); ++i) {
+      if (kept_[i].size < least) continue;
+      if (best == kept_.size()) {
+        best = i;
+        continue;
+      }
+      const std::size_t size = kept_[i].size, bestSize = kept_[best].size;
+      const bool fits = size >= bytes, bestFits = bestSize >= bytes;
+      if (fits ? !bestFits || size < bestSize : !bestFits && size > bestSize) best = i;
+    }
+    if (best == kept_.size()) return Block{};
+    const Block b = kept_[best];
     kept_.erase(kept_.begin() + static_cast<std::ptrdiff_t>(best));
-    bytes_ -= SizeOf(b);
+    bytes_ -= b.size;
     return b;
   }
-  void Give(Piece b) {
-    const std::size_t size = SizeOf(b);
-    if (!size) return;
-    if (size > kMaxPiece || bytes_ + size > kMaxBytes || kept_.size() >= kMaxPieces) {
-      Release(b);
+  void Give(Block b) {
+    if (!b.size) return;
+    if (b.size > kMaxPiece || bytes_ + b.size > kMaxBytes || kept_.size() >= kMaxPieces) {
+      ::munmap(b.data, b.size);
       return;
     }
-    kept_.push_back(std::move(b));
-    bytes_ += size;
+    kept_.push_back(b);
+    bytes_ += b.size;
   }
 
  private:
@@ -71,40 +99,69 @@ class Pool {
   static constexpr std::size_t kMaxBytes = std::size_t{40} << 20;
   static constexpr std::size_t kMaxPieces = 8;
   static thread_local bool gone;
-  std::vector<Piece> kept_;
+  std::vector<Block> kept_;
   std::size_t bytes_ = 0;
 };
 
-template <typename Piece>
-thread_local bool Pool<Piece>::gone = false;
+thread_local bool Pool::gone = false;
 
-using BlockPool = Pool<Block>;
-using StreamPool = Pool<std::vector<uint8_t>>;
-
-void GiveBack(uint8_t* data, std::size_t size) {
-  if (BlockPool* pool = BlockPool::Get()) pool->Give({data, size});
-  else std::free(data);
+void Release(uint8_t* data, std::size_t size, bool mapped) {
+  if (!data) return;
+  if (!mapped) {
+    std::free(data);
+  } else if (Pool* pool = Pool::Get()) {
+    pool->Give({data, size});
+  } else {
+    ::munmap(data, size);
+  }
 }
 
 }  // namespace
 
-Writer::~Writer() { GiveBack(block_, block_ ? room_ : 0); }
+Stream::~Stream() { Release(data_, room_, mapped_); }
+
+void Stream::assign(const uint8_t* first, const uint8_t* last) {
+  const std::size_t n = static_cast<std::size_t>(last - first);
+  if (n > room_) {
+    auto* grown = static_cast<uint8_t*>(std::malloc(n));
+    if (!grown) throw std::bad_alloc();
+    Release(data_, room_, mapped_);
+    data_ = grown;
+    room_ = n;
+    mapped_ = false;
+  }
+  if (n) std::memmove(data_, first, n);
+  size_ = n;
+}
+
+Writer::~Writer() { Release(block_, room_, mapped_); }
 
 void Writer::Grow(std::size_t bytes) {
   constexpr std::size_t kFirstBlock = 4096;
-  const std::size_t room = std::max({kFirstBlock, 2 * room_, end_ + bytes});
-  BlockPool* pool = BlockPool::Get();
-  const Block kept = pool ? pool->Take(room) : Block{nullptr, 0};
-  if (kept.data) {
-    if (block_) std::memcpy(kept.data, block_, end_);
-    GiveBack(block_, block_ ? room_ : 0);
-    block_ = kept.data;
-    room_ = kept.size;
+  std::size_t room = std::max({kFirstBlock, 2 * room_, end_ + bytes});
+  if (room < kMappedBlock) {
+    auto* grown = static_cast<uint8_t*>(std::realloc(block_, room));
+    if (!grown) throw std::bad_alloc();
+    block_ = grown;
+    room_ = room;
     return;
   }
-  auto* grown = static_cast<uint8_t*>(std::realloc(block_, room));
-  if (!grown) throw std::bad_alloc();
-  block_ = grown;
+  room = RoundToPages(room);
+  if (!mapped_) {
+    // Into a block kept from a stream gone before, where one is: its pages are in already.
+    Pool* pool = Pool::Get();
+    Block kept = pool ? pool->Take(room, end_) : Block{};
+    if (!kept.data) kept = Block{MapPages(room), room};
+    if (block_) std::memcpy(kept.data, block_, end_);
+    std::free(block_);
+    block_ = kept.data;
+    room_ = kept.size;
+    mapped_ = true;
+    if (room_ >= end_ + bytes) return;
+  }
+  void* grown = ::mremap(block_, room_, room, MREMAP_MAYMOVE);
+  if (grown == MAP_FAILED) throw std::bad_alloc();
+  block_ = static_cast<uint8_t*>(grown);
   room_ = room;
 }
 
@@ -139,7 +196,7 @@ void Writer::FreeSlot(int slot) {
   if (slot >= 0 && static_cast<std::size_t>(slot) < slots_.size()) slots_[slot] = false;
 }
 
-std::vector<uint8_t> Writer::Finish() {
+Stream Writer::FinishStream() {
   // The end record, then the header in the room kept for it.
   Open(META_EOF, kEofRecordWords, 6);
   uint8_t* h = block_;
@@ -151,19 +208,37 @@ std::vector<uint8_t> Writer::Finish() {
   StoreWord(h + 10, static_cast<WORD>(slots_.size()));
   StoreDword(h + 12, maxRecord_);
   StoreWord(h + 16, 0);
-  // Into the storage of a stream gone before, where one is kept: its pages are in already.
-  StreamPool* pool = StreamPool::Get();
-  std::vector<uint8_t> out = pool ? pool->Take(end_) : std::vector<uint8_t>{};
-  out.assign(block_, block_ + end_);
-  end_ = kHeaderBytes;
+  // The stream keeps the block, less the pages of its tail.
+  Stream out;
+  out.data_ = block_;
+  out.size_ = end_;
+  out.room_ = room_;
+  out.mapped_ = mapped_;
+  if (mapped_) {
+    const std::size_t used = RoundToPages(end_);
+    if (used < room_) {
+      ::munmap(block_ + used, room_ - used);
+      out.room_ = used;
+    }
+  } else if (room_ - end_ > 4096) {
+    // Shrunk in place as a rule; should it move, the bytes go with it.
+    if (auto* shrunk = static_cast<uint8_t*>(std::realloc(block_, end_))) {
+      out.data_ = shrunk;
+      out.room_ = end_;
+    }
+  }
+  block_ = nullptr;
+  mapped_ = false;
+  room_ = end_ = kHeaderBytes;
   slots_.clear();
   records_ = 0;
   maxRecord_ = kEofRecordWords;
   return out;
 }
 
-void KeepStreamStorage(std::vector<uint8_t>&& stream) {
-  if (StreamPool* pool = StreamPool::Get()) pool->Give(std::move(stream));
+std::vector<uint8_t> Writer::Finish() {
+  const Stream s = FinishStream();
+  return std::vector<uint8_t>(s.begin(), s.end());
 }
 
 bool InsertBeforeEof(std::vector<uint8_t>& stream, WORD function, const Params& params) {

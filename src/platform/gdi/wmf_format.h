@@ -16,6 +16,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zu::gdi::wmf {
@@ -185,9 +186,54 @@ inline void StoreDword(uint8_t* p, uint32_t d) {
   }
 }
 
+// A finished stream's bytes. It owns the block its writer filled, handed over at the finish
+// rather than copied; a large block is mapped pages, its unused tail given back then. The
+// blocks of large streams deleted go to the next writers on the thread (within bounds):
+// their pages are in already.
+class Stream {
+ public:
+  Stream() = default;
+  Stream(const uint8_t* data, std::size_t size) { assign(data, data + size); }
+  Stream(const Stream& other) : Stream(other.data(), other.size()) {}
+  Stream& operator=(const Stream& other) {
+    if (this != &other) assign(other.begin(), other.end());
+    return *this;
+  }
+  Stream(Stream&& other) noexcept { Swap(other); }
+  Stream& operator=(Stream&& other) noexcept {
+    Stream gone(std::move(*this));
+    Swap(other);
+    return *this;
+  }
+  ~Stream();
+
+  void assign(const uint8_t* first, const uint8_t* last);
+  const uint8_t* data() const { return data_; }
+  uint8_t* data() { return data_; }
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  const uint8_t* begin() const { return data_; }
+  const uint8_t* end() const { return data_ + size_; }
+  uint8_t operator[](std::size_t i) const { return data_[i]; }
+
+ private:
+  friend class Writer;
+  void Swap(Stream& other) noexcept {
+    std::swap(data_, other.data_);
+    std::swap(size_, other.size_);
+    std::swap(room_, other.room_);
+    std::swap(mapped_, other.mapped_);
+  }
+  uint8_t* data_ = nullptr;
+  std::size_t size_ = 0;
+  std::size_t room_ = 0;  // bytes of the block
+  bool mapped_ = false;
+};
+
 // Accumulates records into a stream and keeps the object table's slots. The records go
-// straight into one block that grows geometrically, so a record costs the stores of its
-// bytes. Blocks of finished writers are kept for the next writers on the thread: a picture's
+// straight into one block that grows geometrically (a large one in place, by remapping), so
+// a record costs the stores of its bytes; the finished stream keeps the block. Large blocks
+// of writers and streams gone are kept for the next writers on the thread: a picture's
 // streams are made again and again at about the same sizes, and a block reused has no pages
 // to fault in.
 class Writer {
@@ -228,7 +274,10 @@ class Writer {
   int TakeSlot();
   void FreeSlot(int slot);
   std::size_t RecordCount() const { return records_; }
-  // The finished stream: header, records, META_EOF. The writer starts afresh.
+  // The finished stream: header, records, META_EOF, in the block the records went into.
+  // The writer starts afresh.
+  Stream FinishStream();
+  // The same bytes in a vector.
   std::vector<uint8_t> Finish();
 
  private:
@@ -249,6 +298,7 @@ class Writer {
   // The header's room, then the records up to end_, then room not yet used (room_ starts
   // at the header's size with no block, so room_ - end_ never wraps around).
   uint8_t* block_ = nullptr;
+  bool mapped_ = false;  // block_ is mapped pages, not from malloc
   std::size_t room_ = kHeaderBytes;
   std::size_t end_ = kHeaderBytes;
   std::vector<bool> slots_;
@@ -315,9 +365,6 @@ std::size_t ValidStreamLength(const uint8_t* data, std::size_t size);
 // Puts one record before the META_EOF of a stream that ValidStreamLength accepts and
 // updates the header's sizes; false (the stream unchanged) for any other stream.
 bool InsertBeforeEof(std::vector<uint8_t>& stream, WORD function, const Params& params);
-// Keeps a finished stream's storage for the next stream a writer on this thread finishes
-// (within bounds; beyond them it is freed).
-void KeepStreamStorage(std::vector<uint8_t>&& stream);
 
 // The Aldus placeable-metafile header that precedes the metafile in a .wmf file.
 constexpr DWORD kPlaceableKey = 0x9AC6CDD7;
