@@ -116,6 +116,20 @@ void Release(uint8_t* data, std::size_t size, bool mapped) {
   }
 }
 
+// A copy by blocks of 64 bytes. The library's copy takes a string move for sizes of a few
+// kilobytes up to about a megabyte, several times slower on some processors when source and
+// destination differ in alignment, as a stream's records do.
+void CopyBytes(uint8_t* to, const uint8_t* from, std::size_t n) {
+  constexpr std::size_t kBlock = 64;
+  std::size_t i = 0;
+  for (; i + kBlock <= n; i += kBlock) {
+    uint8_t block[kBlock];
+    std::memcpy(block, from + i, kBlock);
+    std::memcpy(to + i, block, kBlock);
+  }
+  std::memcpy(to + i, from + i, n - i);
+}
+
 }  // namespace
 
 Stream::~Stream() { Release(data_, room_, mapped_); }
@@ -168,7 +182,7 @@ void Writer::Grow(std::size_t bytes) {
 void Writer::Append(const uint8_t* records, std::size_t bytes, std::size_t count, DWORD maxWords) {
   if (!bytes) return;
   if (bytes > room_ - end_) Grow(bytes);
-  std::memcpy(block_ + end_, records, bytes);
+  CopyBytes(block_ + end_, records, bytes);
   end_ += bytes;
   records_ += count;
   if (maxWords > maxRecord_) maxRecord_ = maxWords;
