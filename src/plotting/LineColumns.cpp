@@ -116,6 +116,11 @@ bool UseSse2() {
 #endif
 }
 
+// The marker as a float: a double no float equals becomes NaN, which no value equals either.
+float MarkerAsFloat(double nullY) {
+  return static_cast<double>(static_cast<float>(nullY)) == nullY ? static_cast<float>(nullY) : std::nanf("");
+}
+
 // A point's logical y; v is not NaN.
 inline int Position(const YToLogical& map, float v) {
   return ClampSelect(map.bottom - (static_cast<double>(v) - map.yMin) * map.yScale, map.lo, map.hi);
@@ -339,6 +344,102 @@ __attribute__((target("avx2"))) void AddShortBlockAvx2(const float* y, size_t m,
   sum.lastJ = j0 + static_cast<long long>(last);
   sum.lastY = ys[last];
 }
+
+// The logical x of points j0 … j0 + m - 1 into xs, eight at a time (up to eight past m), as
+// XToLogical::At works it out: the same double steps, then ClampSelect's selects; bit k of
+// starts is set where point k's x differs from the one before it, whose x is at xs[-1].
+__attribute__((target("avx2"))) void XPositionsAvx2(const XToLogical& x, long long j0, size_t m, int* xs,
+                                                     uint64_t* starts) {
+  const __m256d x0 = _mm256_set1_pd(x.x0), scale = _mm256_set1_pd(x.xScale), four = _mm256_set1_pd(4.0);
+  const __m256 lo = _mm256_set1_ps(x.lo), hi = _mm256_set1_ps(x.hi);
+  const __m256 lim = _mm256_set1_ps(kIntLimit), negLim = _mm256_set1_ps(-kIntLimit);
+  const double j = static_cast<double>(j0);
+  __m256d jj = _mm256_setr_pd(j, j + 1.0, j + 2.0, j + 3.0);  // whole numbers, exact
+  for (size_t k = 0; k < m; k += 8) {
+    const __m256d a = _mm256_add_pd(x0, _mm256_mul_pd(jj, scale));
+    jj = _mm256_add_pd(jj, four);
+    const __m256d b = _mm256_add_pd(x0, _mm256_mul_pd(jj, scale));
+    jj = _mm256_add_pd(jj, four);
+    __m256 f = _mm256_set_m128(_mm256_cvtpd_ps(b), _mm256_cvtpd_ps(a));
+    f = _mm256_min_ps(_mm256_max_ps(f, lo), hi);
+    f = _mm256_min_ps(_mm256_max_ps(f, negLim), lim);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(xs + k), _mm256_cvttps_epi32(f));
+  }
+  for (size_t k = 0; k < m; k += 8) {
+    const __m256i same = _mm256_cmpeq_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(xs + k)),
+                                            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(xs + k - 1)));
+    const uint64_t bits = ~static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(same))) & 0xFFu;
+    starts[k >> 6] |= bits << (k & 63);
+  }
+}
+
+// The lowest of eight ints in every lane.
+__attribute__((target("avx2"))) inline __m256i LowestOf(__m256i v) {
+  v = _mm256_min_epi32(v, _mm256_permute2x128_si256(v, v, 1));
+  v = _mm256_min_epi32(v, _mm256_shuffle_epi32(v, 0x4E));
+  return _mm256_min_epi32(v, _mm256_shuffle_epi32(v, 0xB1));
+}
+__attribute__((target("avx2"))) inline __m256i HighestOf(__m256i v) {
+  v = _mm256_max_epi32(v, _mm256_permute2x128_si256(v, v, 1));
+  v = _mm256_max_epi32(v, _mm256_shuffle_epi32(v, 0x4E));
+  return _mm256_max_epi32(v, _mm256_shuffle_epi32(v, 0xB1));
+}
+
+// The first index from `from` on holding the value in every lane of p; one is known to.
+__attribute__((target("avx2"))) inline size_t FirstHolding(const int* ys, size_t from, __m256i p) {
+  for (size_t k = from;; k += 8) {
+    const int hit = _mm256_movemask_ps(
+        _mm256_castsi256_ps(_mm256_cmpeq_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(ys + k)), p)));
+    if (hit) return k + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(hit)));
+  }
+}
+
+// The summary of the column of points a … b - 1 from their positions ys (readable eight past
+// b and one before a), point k being j0 + k; false, leaving sum as it was, when one of them is
+// left out (looked for only when mayLeaveOut).
+__attribute__((target("avx2"))) bool SumPositionsAvx2(const int* ys, size_t a, size_t b, long long j0,
+                                                       bool mayLeaveOut, std::optional<double> jumpLimit,
+                                                       ColumnSummary& sum) {
+  const __m256i iota = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  const __m256i none = _mm256_set1_epi32(kNoPosition), intMax = _mm256_set1_epi32(INT_MAX);
+  __m256i low = intMax, high = none, missing = _mm256_setzero_si256(), jump = _mm256_setzero_si256();
+  const bool jumps = jumpLimit.has_value();
+  for (size_t k = a; k < b; k += 8) {
+    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ys + k));
+    const __m256i in = _mm256_cmpgt_epi32(_mm256_set1_epi32(static_cast<int>(b - k)), iota);
+    low = _mm256_min_epi32(low, _mm256_blendv_epi8(intMax, v, in));
+    high = _mm256_max_epi32(high, _mm256_blendv_epi8(none, v, in));
+    if (mayLeaveOut) missing = _mm256_or_si256(missing, _mm256_and_si256(in, _mm256_cmpeq_epi32(v, none)));
+    if (jumps) {
+      // Neighbours k + l - 1 and k + l, both in the column.
+      const __m256i u = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ys + k - 1));
+      const __m256i pair = k == a ? _mm256_and_si256(in, _mm256_cmpgt_epi32(iota, _mm256_setzero_si256())) : in;
+      const __m256i d = _mm256_sub_epi32(_mm256_max_epi32(u, v), _mm256_min_epi32(u, v));
+      jump = _mm256_max_epu32(jump, _mm256_and_si256(d, pair));
+    }
+  }
+  if (mayLeaveOut && !_mm256_testz_si256(missing, missing)) return false;
+  const __m256i lowest = LowestOf(low), highest = HighestOf(high);
+  sum.points = static_cast<long long>(b - a);
+  sum.firstJ = j0 + static_cast<long long>(a);
+  sum.lastJ = j0 + static_cast<long long>(b - 1);
+  sum.firstY = ys[a];
+  sum.lastY = ys[b - 1];
+  sum.minY = _mm256_cvtsi256_si32(lowest);
+  sum.maxY = _mm256_cvtsi256_si32(highest);
+  sum.minJ = j0 + static_cast<long long>(FirstHolding(ys, a, lowest));
+  sum.maxJ = j0 + static_cast<long long>(FirstHolding(ys, a, highest));
+  sum.leftOut = false;
+  sum.longJump = false;
+  if (jumps) {
+    alignas(32) unsigned lanes[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), jump);
+    unsigned most = 0;
+    for (unsigned l : lanes) most = l > most ? l : most;
+    sum.longJump = most > *jumpLimit;
+  }
+  return true;
+}
 #endif
 
 FloatStats StatsOf(const float* y, size_t m, float nullF) {
@@ -527,10 +628,7 @@ void SetColumnLanes(ColumnLanes lanes) { gLanes.store(lanes, std::memory_order_r
 void AddToColumn(const float* y, size_t m, long long j0, const YToLogical& map, ColumnSummary& sum,
                  std::optional<double> jumpLimit, bool pointwise) {
   if (m == 0) return;
-  // The marker as a float: a double no float equals becomes NaN, which no value equals either.
-  const float nullF = static_cast<double>(static_cast<float>(map.nullY)) == map.nullY
-                          ? static_cast<float>(map.nullY)
-                          : std::nanf("");
+  const float nullF = MarkerAsFloat(map.nullY);
   // A few points are quicker one by one than through the lanes.
   if (pointwise || m < 8) {
     AddPoints(y, m, j0, map, nullF, sum, jumpLimit);
@@ -543,6 +641,96 @@ void AddToColumn(const float* y, size_t m, long long j0, const YToLogical& map, 
   }
 #endif
   AddBlock(y, m, j0, map, nullF, sum, jumpLimit);
+}
+
+namespace {
+
+// Lines with more points a column than this are quicker by ColumnWalk, whose per-column search
+// is then paid once for many points, and whose long columns go by their float values.
+constexpr double kBatchScale = 1.0 / 64.0;
+
+constexpr size_t kPad = 8;  // positions kept before a block's first, for the neighbour before it
+
+// The first set bit at or after k, or m.
+size_t NextStart(const uint64_t* starts, size_t k, size_t m) {
+  if (k >= m) return m;
+  size_t w = k >> 6;
+  uint64_t bits = starts[w] & (~uint64_t{0} << (k & 63));
+  const size_t words = (m + 63) >> 6;
+  while (!bits) {
+    if (++w >= words) return m;
+    bits = starts[w];
+  }
+  const size_t at = (w << 6) + static_cast<size_t>(__builtin_ctzll(bits));
+  return at < m ? at : m;
+}
+
+}  // namespace
+
+bool ColumnBatch::Suits(const XToLogical& x, const YToLogical& map) {
+  return UseAvx2() && Foretells(x) && x.xScale >= kBatchScale && map.Vectorizable();
+}
+
+ColumnBatch::ColumnBatch(const XToLogical& x, const YToLogical& map, std::optional<double> jumpLimit)
+    : x_(x),
+      map_(map),
+      jumpLimit_(jumpLimit),
+      nullF_(MarkerAsFloat(map.nullY)),
+      xs_(kPad + kBlock + 8),
+      ys_(kPad + kBlock + 8),
+      out_(kBlock + 1) {}
+
+size_t ColumnBatch::Add(const float* y, size_t m, long long j0) {
+  size_t closed = 0;
+  if (m == 0) return 0;
+  int* xs = xs_.data() + kPad;
+  [[maybe_unused]] int* ys = ys_.data() + kPad;
+  uint64_t starts[(kBlock + 63) / 64] = {};
+  // The x before the block's first point: the open column's, or one that differs.
+  xs[-1] = open_ ? held_.x : x_.At(j0) ^ 1;
+  bool lanes = false;
+#if defined(ZU_AVX2_BUILD)
+  lanes = UseAvx2() && Foretells(x_) && map_.Vectorizable() && m >= 8;
+  if (lanes) XPositionsAvx2(x_, j0, m, xs, starts);
+#endif
+  if (!lanes) {
+    for (size_t k = 0; k < m; ++k) {
+      xs[k] = x_.At(j0 + static_cast<long long>(k));
+      if (xs[k] != xs[static_cast<long long>(k) - 1]) starts[k >> 6] |= uint64_t{1} << (k & 63);
+    }
+  }
+  [[maybe_unused]] bool mayLeaveOut = true;
+#if defined(ZU_AVX2_BUILD)
+  if (lanes) {
+    int lowest, highest;
+    mayLeaveOut = PositionsAvx2(y, m, map_, nullF_, ys, lowest, highest) != m;
+    ys[-1] = kNoPosition;
+  }
+#endif
+  size_t a = NextStart(starts, 0, m);
+  // The points before the first start go on with the open column.
+  if (a > 0) AddToColumn(y, a, j0, map_, held_.sum, jumpLimit_);
+  while (a < m) {
+    if (open_ && held_.sum.points > 0) out_[closed++] = held_;
+    const size_t b = NextStart(starts, a + 1, m);
+    held_.x = xs[a];
+    held_.sum = ColumnSummary{};
+    bool summed = false;
+#if defined(ZU_AVX2_BUILD)
+    if (lanes) summed = SumPositionsAvx2(ys, a, b, j0, mayLeaveOut, jumpLimit_, held_.sum);
+#endif
+    if (!summed) AddToColumn(y + a, b - a, j0 + static_cast<long long>(a), map_, held_.sum, jumpLimit_);
+    open_ = true;
+    a = b;
+  }
+  return closed;
+}
+
+size_t ColumnBatch::Finish() {
+  const bool any = open_ && held_.sum.points > 0;
+  if (any) out_[0] = held_;
+  open_ = false;
+  return any ? 1 : 0;
 }
 
 }  // namespace zu::plot

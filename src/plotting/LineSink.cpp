@@ -6,6 +6,13 @@ namespace zu::plot {
 
 namespace {
 LineSink::TestMode g_testMode = LineSink::TestMode::Normal;
+
+// The run storage of the last thinning sink of this thread, handed to the next one: a chart
+// makes a sink per subset, and a fresh run would grow and copy its vertices again each time.
+std::vector<POINT>& SpareRun() {
+  thread_local std::vector<POINT> spare;
+  return spare;
+}
 }
 
 void LineSink::SetTestMode(TestMode mode) { g_testMode = mode; }
@@ -13,10 +20,18 @@ LineSink::TestMode LineSink::GetTestMode() { return g_testMode; }
 
 LineSink::LineSink(CDC* dc, bool thin)
     : dc_(dc), thin_(thin && g_testMode != TestMode::Direct), full_(g_testMode == TestMode::FullPolylines) {
-  if (thin_) run_.reserve(1024);
+  if (thin_) {
+    run_.swap(SpareRun());
+    if (run_.size() < 1024) run_.resize(1024);
+  }
 }
 
-LineSink::~LineSink() { Flush(); }
+LineSink::~LineSink() {
+  Flush();
+  if (thin_ && run_.size() > SpareRun().size()) run_.swap(SpareRun());
+}
+
+void LineSink::Grow() { run_.resize(run_.size() * 2); }
 
 void LineSink::MoveTo(int x, int y) {
   if (!thin_) {
@@ -52,14 +67,15 @@ void LineSink::StartColumn(int x, int y) {
 }
 
 void LineSink::Emit(int x, int y) {
-  if (!run_.empty() && run_.back().x == x && run_.back().y == y) return;
-  if (static_cast<int>(run_.size()) == kMaxPolyline) {
+  if (used_ > 0 && run_[used_ - 1].x == x && run_[used_ - 1].y == y) return;
+  if (used_ == static_cast<size_t>(kMaxPolyline)) {
     // A full record: the next one goes on from its last vertex.
-    const POINT last = run_.back();
+    const POINT last = run_[used_ - 1];
     EmitRun();
-    run_.push_back(last);
+    run_[used_++] = last;
   }
-  run_.push_back(POINT{x, y});
+  if (used_ == run_.size()) Grow();
+  run_[used_++] = POINT{x, y};
 }
 
 void LineSink::CloseColumn(bool runEnds) {
@@ -87,12 +103,12 @@ void LineSink::CloseColumn(bool runEnds) {
 }
 
 void LineSink::EmitRun() {
-  if (run_.size() >= 2) dc_->Polyline(run_.data(), static_cast<int>(run_.size()));
-  else if (run_.size() == 1) dc_->MoveTo(run_[0].x, run_[0].y);  // a lone point keeps its move
-  run_.clear();
+  if (used_ >= 2) dc_->Polyline(run_.data(), static_cast<int>(used_));
+  else if (used_ == 1) dc_->MoveTo(run_[0].x, run_[0].y);  // a lone point keeps its move
+  used_ = 0;
 }
 
-void LineSink::AddColumn(int x, int firstY, int minY, int minAt, int maxY, int maxAt, int lastY) {
+void LineSink::AddColumnSlow(int x, int firstY, int minY, int minAt, int maxY, int maxAt, int lastY) {
   // Callers that hand over columns never gather one in the sink as well.
   open_ = false;
   cx_ = x;

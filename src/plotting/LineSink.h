@@ -7,6 +7,7 @@
 
 #include <zodorodu_types.h>
 
+#include <cstddef>
 #include <vector>
 
 class CDC;
@@ -45,7 +46,31 @@ class LineSink {
   bool TakesColumns() const { return thin_ && !full_; }
   // A column gathered by the caller: its first, lowest, highest and last y, the lowest and
   // highest with their order of first occurrence (0 for the first vertex). The run goes on.
-  void AddColumn(int x, int firstY, int minY, int minAt, int maxY, int maxAt, int lastY);
+  void AddColumn(int x, int firstY, int minY, int minAt, int maxY, int maxAt, int lastY) {
+    if (full_ || used_ == 0 || used_ + 4 > static_cast<size_t>(kMaxPolyline)) {
+      AddColumnSlow(x, firstY, minY, minAt, maxY, maxAt, lastY);
+      return;
+    }
+    open_ = false;
+    if (run_.size() < used_ + 4) Grow();
+    // The vertices CloseColumn emits, without its branches: the order of the lowest and the
+    // highest follows the data, and each vertex is kept only when it differs from the last.
+    POINT* p = run_.data() + used_;
+    p[0] = POINT{x, firstY};
+    size_t k = p[-1].x != x || p[-1].y != firstY;
+    const bool hasMin = minAt != 0, hasMax = maxAt != 0;
+    const bool minFirst = hasMin && (!hasMax || minAt < maxAt);
+    int last = firstY;
+    auto put = [&](bool present, int y) {
+      p[k] = POINT{x, y};
+      k += present && y != last;
+      last = present ? y : last;
+    };
+    put(hasMin || hasMax, minFirst ? minY : maxY);
+    put(hasMin && hasMax, minFirst ? maxY : minY);
+    put(true, lastY);
+    used_ += k;
+  }
   // The run's last column with every y, in order; the run ends.
   void EndWithColumn(int x, const int* ys, size_t n);
 
@@ -58,6 +83,8 @@ class LineSink {
 
  private:
   void LineToSlow(int x, int y);
+  void AddColumnSlow(int x, int firstY, int minY, int minAt, int maxY, int maxAt, int lastY);
+  void Grow();
   void StartColumn(int x, int y);
   void CloseColumn(bool runEnds);
   void Emit(int x, int y);
@@ -66,7 +93,10 @@ class LineSink {
   CDC* dc_;
   bool thin_;
   bool full_ = false;  // keep every vertex (the test mode that draws every point)
-  std::vector<POINT> run_;  // vertices of the current run, already thinned
+  // Vertices of the current run, already thinned: the first used_ of run_ (kept at least as
+  // long), so that a column is written without a check per vertex.
+  std::vector<POINT> run_;
+  size_t used_ = 0;
   bool open_ = false;       // a column is being gathered
   int cx_ = 0;              // its x
   int firstY_ = 0, lastY_ = 0, minY_ = 0, maxY_ = 0;

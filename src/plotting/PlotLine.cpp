@@ -143,8 +143,20 @@ DirectLine DirectLineOf(const BaseGrph& g, int s, long long n, const SubsetAxes&
 // tell whether neighbours jump farther.
 template <class OnColumn>
 bool ForEachColumn(const DirectLine& d, std::optional<double> jumpLimit, OnColumn&& onColumn) {
-  constexpr size_t kBlock = 2048;
+  constexpr size_t kBlock = ColumnBatch::kBlock;
   std::vector<float> buf(d.data.row ? 0 : kBlock);
+  if (ColumnBatch::Suits(d.x, d.y)) {
+    // Many short columns: summed up a block of points at a time.
+    ColumnBatch batch(d.x, d.y, jumpLimit);
+    for (long long b = 1; b <= d.n; b += static_cast<long long>(kBlock)) {
+      const size_t m = static_cast<size_t>(std::min<long long>(static_cast<long long>(kBlock), d.n - b + 1));
+      const size_t closed = batch.Add(d.data.Block(b, m, buf.data()), m, b);
+      const SummedColumn* c = batch.Columns();
+      for (size_t k = 0; k < closed; ++k)
+        if (!onColumn(c[k].x, c[k].sum)) return false;
+    }
+    return !batch.Finish() || onColumn(batch.Columns()[0].x, batch.Columns()[0].sum);
+  }
   ColumnWalk walk(d.x, d.n);
   long long j, end;
   int x;
@@ -162,10 +174,7 @@ bool ForEachColumn(const DirectLine& d, std::optional<double> jumpLimit, OnColum
 // A line's columns as they were summed up, kept so that the line is summed once when it is
 // both looked at and drawn; complete only when every column was taken.
 struct SummedColumns {
-  struct Column {
-    int x;
-    ColumnSummary sum;
-  };
+  using Column = SummedColumn;
   std::vector<Column> columns;
   bool complete = false;
   // More columns than this are summed again rather than kept.
