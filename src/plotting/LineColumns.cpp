@@ -1,5 +1,6 @@
 #include "plotting/LineColumns.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cfloat>
 #include <climits>
@@ -189,6 +190,20 @@ FloatStats JoinLanes(const float* lows, const float* highs, const int* counts, i
     st.high = highs[l] > st.high ? highs[l] : st.high;
   }
   return st;
+}
+
+// The first set bit at or after k, or m.
+inline size_t NextStart(const uint64_t* starts, size_t k, size_t m) {
+  if (k >= m) return m;
+  size_t w = k >> 6;
+  uint64_t bits = starts[w] & (~uint64_t{0} << (k & 63));
+  const size_t words = (m + 63) >> 6;
+  while (!bits) {
+    if (++w >= words) return m;
+    bits = starts[w];
+  }
+  const size_t at = (w << 6) + static_cast<size_t>(__builtin_ctzll(bits));
+  return at < m ? at : m;
 }
 
 #if defined(__SSE2__)
@@ -397,29 +412,78 @@ __attribute__((target("avx2"))) inline size_t FirstHolding(const int* ys, size_t
 // The summary of the column of points a … b - 1 from their positions ys (readable eight past
 // b and one before a), point k being j0 + k; false, leaving sum as it was, when one of them is
 // left out (looked for only when mayLeaveOut).
-__attribute__((target("avx2"))) bool SumPositionsAvx2(const int* ys, size_t a, size_t b, long long j0,
-                                                       bool mayLeaveOut, std::optional<double> jumpLimit,
-                                                       ColumnSummary& sum) {
+template <int kChunks>
+__attribute__((target("avx2"), always_inline)) inline bool SumPositionsAvx2(const int* ys, size_t a, size_t b,
+                                                                           long long j0, bool mayLeaveOut,
+                                                                           std::optional<double> jumpLimit,
+                                                                           ColumnSummary& sum) {
   const __m256i iota = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
   const __m256i none = _mm256_set1_epi32(kNoPosition), intMax = _mm256_set1_epi32(INT_MAX);
-  __m256i low = intMax, high = none, missing = _mm256_setzero_si256(), jump = _mm256_setzero_si256();
   const bool jumps = jumpLimit.has_value();
-  for (size_t k = a; k < b; k += 8) {
-    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ys + k));
-    const __m256i in = _mm256_cmpgt_epi32(_mm256_set1_epi32(static_cast<int>(b - k)), iota);
-    low = _mm256_min_epi32(low, _mm256_blendv_epi8(intMax, v, in));
-    high = _mm256_max_epi32(high, _mm256_blendv_epi8(none, v, in));
-    if (mayLeaveOut) missing = _mm256_or_si256(missing, _mm256_and_si256(in, _mm256_cmpeq_epi32(v, none)));
-    if (jumps) {
-      // Neighbours k + l - 1 and k + l, both in the column.
-      const __m256i u = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ys + k - 1));
-      const __m256i pair = k == a ? _mm256_and_si256(in, _mm256_cmpgt_epi32(iota, _mm256_setzero_si256())) : in;
-      const __m256i d = _mm256_sub_epi32(_mm256_max_epi32(u, v), _mm256_min_epi32(u, v));
-      jump = _mm256_max_epu32(jump, _mm256_and_si256(d, pair));
+  __m256i lowest, highest, jump = _mm256_setzero_si256();
+  size_t minK, maxK;
+  if (kChunks > 0) {
+    // A column of 8 … 8 · kChunks points as kChunks registers starting at a + min(8 i, n - 8):
+    // the last ones overlap the others, which neither the extremes nor their first places mind,
+    // and no lane holds a point of another column.
+    const size_t n = b - a;
+    __m256i v[kChunks];
+    size_t at[kChunks];
+    __m256i missing = _mm256_setzero_si256();
+    for (int i = 0; i < kChunks; ++i) {
+      at[i] = std::min<size_t>(8 * static_cast<size_t>(i), n - 8);
+      v[i] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ys + a + at[i]));
+      missing = _mm256_or_si256(missing, _mm256_cmpeq_epi32(v[i], none));
+      if (jumps) {
+        const __m256i u = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ys + a + at[i] - 1));
+        __m256i d = _mm256_sub_epi32(_mm256_max_epi32(u, v[i]), _mm256_min_epi32(u, v[i]));
+        // Lane 0 of the first register pairs the column's first point with the one before it.
+        if (i == 0) d = _mm256_and_si256(d, _mm256_cmpgt_epi32(iota, _mm256_setzero_si256()));
+        jump = _mm256_max_epu32(jump, d);
+      }
     }
+    if (mayLeaveOut && !_mm256_testz_si256(missing, missing)) return false;
+    __m256i low = v[0], high = v[0];
+    for (int i = 1; i < kChunks; ++i) {
+      low = _mm256_min_epi32(low, v[i]);
+      high = _mm256_max_epi32(high, v[i]);
+    }
+    lowest = LowestOf(low);
+    highest = HighestOf(high);
+    uint64_t lows = 0, highs = 0;
+    for (int i = 0; i < kChunks; ++i) {
+      lows |= static_cast<uint64_t>(static_cast<unsigned>(
+                  _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(v[i], lowest)))))
+              << at[i];
+      highs |= static_cast<uint64_t>(static_cast<unsigned>(
+                   _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(v[i], highest)))))
+               << at[i];
+    }
+    minK = a + static_cast<size_t>(__builtin_ctzll(lows));
+    maxK = a + static_cast<size_t>(__builtin_ctzll(highs));
+  } else {
+    // Any length, the lanes past b masked.
+    __m256i low = intMax, high = none, missing = _mm256_setzero_si256();
+    for (size_t k = a; k < b; k += 8) {
+      const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ys + k));
+      const __m256i in = _mm256_cmpgt_epi32(_mm256_set1_epi32(static_cast<int>(b - k)), iota);
+      low = _mm256_min_epi32(low, _mm256_blendv_epi8(intMax, v, in));
+      high = _mm256_max_epi32(high, _mm256_blendv_epi8(none, v, in));
+      missing = _mm256_or_si256(missing, _mm256_and_si256(in, _mm256_cmpeq_epi32(v, none)));
+      if (jumps) {
+        // Neighbours k + l - 1 and k + l, both in the column.
+        const __m256i u = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ys + k - 1));
+        const __m256i pair = k == a ? _mm256_and_si256(in, _mm256_cmpgt_epi32(iota, _mm256_setzero_si256())) : in;
+        const __m256i d = _mm256_sub_epi32(_mm256_max_epi32(u, v), _mm256_min_epi32(u, v));
+        jump = _mm256_max_epu32(jump, _mm256_and_si256(d, pair));
+      }
+    }
+    if (mayLeaveOut && !_mm256_testz_si256(missing, missing)) return false;
+    lowest = LowestOf(low);
+    highest = HighestOf(high);
+    minK = FirstHolding(ys, a, lowest);
+    maxK = FirstHolding(ys, a, highest);
   }
-  if (mayLeaveOut && !_mm256_testz_si256(missing, missing)) return false;
-  const __m256i lowest = LowestOf(low), highest = HighestOf(high);
   sum.points = static_cast<long long>(b - a);
   sum.firstJ = j0 + static_cast<long long>(a);
   sum.lastJ = j0 + static_cast<long long>(b - 1);
@@ -427,8 +491,8 @@ __attribute__((target("avx2"))) bool SumPositionsAvx2(const int* ys, size_t a, s
   sum.lastY = ys[b - 1];
   sum.minY = _mm256_cvtsi256_si32(lowest);
   sum.maxY = _mm256_cvtsi256_si32(highest);
-  sum.minJ = j0 + static_cast<long long>(FirstHolding(ys, a, lowest));
-  sum.maxJ = j0 + static_cast<long long>(FirstHolding(ys, a, highest));
+  sum.minJ = j0 + static_cast<long long>(minK);
+  sum.maxJ = j0 + static_cast<long long>(maxK);
   sum.leftOut = false;
   sum.longJump = false;
   if (jumps) {
@@ -439,6 +503,28 @@ __attribute__((target("avx2"))) bool SumPositionsAvx2(const int* ys, size_t a, s
     sum.longJump = most > *jumpLimit;
   }
   return true;
+}
+
+// The columns from the one starting at a on, each into out[closed++], while they end before
+// m and have every point drawn; answers the start of the first column it leaves.
+__attribute__((target("avx2"))) size_t SumColumnsAvx2(const int* xs, const int* ys, const uint64_t* starts, size_t a,
+                                                      size_t m, long long j0, bool mayLeaveOut,
+                                                      std::optional<double> jumpLimit, SummedColumn* out,
+                                                      size_t& closed) {
+  for (;;) {
+    const size_t b = NextStart(starts, a + 1, m);
+    if (b >= m) return a;
+    SummedColumn& c = out[closed];
+    const size_t n = b - a;
+    const bool summed = n < 8    ? SumPositionsAvx2<0>(ys, a, b, j0, mayLeaveOut, jumpLimit, c.sum)
+                        : n <= 24 ? SumPositionsAvx2<3>(ys, a, b, j0, mayLeaveOut, jumpLimit, c.sum)
+                        : n <= 32 ? SumPositionsAvx2<4>(ys, a, b, j0, mayLeaveOut, jumpLimit, c.sum)
+                                  : SumPositionsAvx2<0>(ys, a, b, j0, mayLeaveOut, jumpLimit, c.sum);
+    if (!summed) return a;
+    c.x = xs[a];
+    ++closed;
+    a = b;
+  }
 }
 #endif
 
@@ -651,19 +737,6 @@ constexpr double kBatchScale = 1.0 / 64.0;
 
 constexpr size_t kPad = 8;  // positions kept before a block's first, for the neighbour before it
 
-// The first set bit at or after k, or m.
-size_t NextStart(const uint64_t* starts, size_t k, size_t m) {
-  if (k >= m) return m;
-  size_t w = k >> 6;
-  uint64_t bits = starts[w] & (~uint64_t{0} << (k & 63));
-  const size_t words = (m + 63) >> 6;
-  while (!bits) {
-    if (++w >= words) return m;
-    bits = starts[w];
-  }
-  const size_t at = (w << 6) + static_cast<size_t>(__builtin_ctzll(bits));
-  return at < m ? at : m;
-}
 
 }  // namespace
 
@@ -677,8 +750,7 @@ ColumnBatch::ColumnBatch(const XToLogical& x, const YToLogical& map, std::option
       jumpLimit_(jumpLimit),
       nullF_(MarkerAsFloat(map.nullY)),
       xs_(kPad + kBlock + 8),
-      ys_(kPad + kBlock + 8),
-      out_(kBlock + 1) {}
+      ys_(kPad + kBlock + 8) {}
 
 size_t ColumnBatch::Add(const float* y, size_t m, long long j0) {
   size_t closed = 0;
@@ -707,20 +779,34 @@ size_t ColumnBatch::Add(const float* y, size_t m, long long j0) {
     ys[-1] = kNoPosition;
   }
 #endif
+  // Room for every column the block closes: one a start, and the open one.
+  size_t most = 1;
+  for (uint64_t w : starts) most += static_cast<size_t>(__builtin_popcountll(w));
+  if (out_.size() < most) out_.resize(std::max(most, 2 * out_.size()));
   size_t a = NextStart(starts, 0, m);
   // The points before the first start go on with the open column.
   if (a > 0) AddToColumn(y, a, j0, map_, held_.sum, jumpLimit_);
+  if (a < m && open_) {
+    if (held_.sum.points > 0) out_[closed++] = held_;
+    open_ = false;
+  }
   while (a < m) {
-    if (open_ && held_.sum.points > 0) out_[closed++] = held_;
-    const size_t b = NextStart(starts, a + 1, m);
-    held_.x = xs[a];
-    held_.sum = ColumnSummary{};
-    bool summed = false;
 #if defined(ZU_AVX2_BUILD)
-    if (lanes) summed = SumPositionsAvx2(ys, a, b, j0, mayLeaveOut, jumpLimit_, held_.sum);
+    if (lanes) {
+      a = SumColumnsAvx2(xs, ys, starts, a, m, j0, mayLeaveOut, jumpLimit_, out_.data(), closed);
+    }
 #endif
-    if (!summed) AddToColumn(y + a, b - a, j0 + static_cast<long long>(a), map_, held_.sum, jumpLimit_);
-    open_ = true;
+    // A column with a point left out, or the block's last, which may go on in the next.
+    const size_t b = NextStart(starts, a + 1, m);
+    SummedColumn c;
+    c.x = xs[a];
+    AddToColumn(y + a, b - a, j0 + static_cast<long long>(a), map_, c.sum, jumpLimit_);
+    if (b < m) {
+      if (c.sum.points > 0) out_[closed++] = c;
+    } else {
+      held_ = c;
+      open_ = true;
+    }
     a = b;
   }
   return closed;
@@ -728,6 +814,7 @@ size_t ColumnBatch::Add(const float* y, size_t m, long long j0) {
 
 size_t ColumnBatch::Finish() {
   const bool any = open_ && held_.sum.points > 0;
+  if (out_.empty()) out_.resize(1);
   if (any) out_[0] = held_;
   open_ = false;
   return any ? 1 : 0;
