@@ -231,7 +231,8 @@ constexpr size_t kShortBlock = 256;
 constexpr int kNoPosition = INT_MIN;  // no position is clamped that far
 
 // Each point's position, or kNoPosition for a point left out, into ys; answers the drawn
-// count and the lowest and highest position. m is at least 8.
+// count and (with kExtremes) the lowest and highest position. m is at least 8.
+template <bool kExtremes>
 __attribute__((target("avx2"))) size_t PositionsAvx2(const float* y, size_t m, const YToLogical& map, float nullF,
                                                       int* ys, int& lowest, int& highest) {
   const __m256 nul = _mm256_set1_ps(nullF), absMask = _mm256_castsi256_ps(_mm256_set1_epi32(0x7FFFFFFF));
@@ -259,9 +260,11 @@ __attribute__((target("avx2"))) size_t PositionsAvx2(const float* y, size_t m, c
     f = _mm256_min_ps(_mm256_max_ps(f, negLim), lim);
     const __m256i ok = _mm256_castps_si256(okf);
     const __m256i p = _mm256_cvttps_epi32(f);
-    low = _mm256_min_epi32(low, _mm256_blendv_epi8(intMax, p, ok));
     const __m256i kept = _mm256_blendv_epi8(none, p, ok);
-    high = _mm256_max_epi32(high, kept);
+    if (kExtremes) {
+      low = _mm256_min_epi32(low, _mm256_blendv_epi8(intMax, p, ok));
+      high = _mm256_max_epi32(high, kept);
+    }
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(ys + from), kept);
     count = _mm256_sub_epi32(count, _mm256_and_si256(ok, fresh));
   };
@@ -328,7 +331,7 @@ __attribute__((target("avx2"))) void AddShortBlockAvx2(const float* y, size_t m,
                                                        std::optional<double> jumpLimit) {
   int ys[kShortBlock];
   int lowest, highest;
-  const size_t drawn = PositionsAvx2(y, m, map, nullF, ys, lowest, highest);
+  const size_t drawn = PositionsAvx2<true>(y, m, map, nullF, ys, lowest, highest);
   if (drawn == 0) {
     sum.leftOut = true;
     return;
@@ -361,31 +364,48 @@ __attribute__((target("avx2"))) void AddShortBlockAvx2(const float* y, size_t m,
 }
 
 // The logical x of points j0 … j0 + m - 1 into xs, eight at a time (up to eight past m), as
-// XToLogical::At works it out: the same double steps, then ClampSelect's selects; bit k of
-// starts is set where point k's x differs from the one before it, whose x is at xs[-1].
+// XToLogical::At works it out: the same double steps, then ClampSelect's selects (left out
+// where x, rising, stays within the limits all through the block); bit k of starts is set
+// where point k's x differs from the one before it, whose x is at xs[-1].
+template <bool kClamp>
 __attribute__((target("avx2"))) void XPositionsAvx2(const XToLogical& x, long long j0, size_t m, int* xs,
                                                      uint64_t* starts) {
   const __m256d x0 = _mm256_set1_pd(x.x0), scale = _mm256_set1_pd(x.xScale), four = _mm256_set1_pd(4.0);
   const __m256 lo = _mm256_set1_ps(x.lo), hi = _mm256_set1_ps(x.hi);
   const __m256 lim = _mm256_set1_ps(kIntLimit), negLim = _mm256_set1_ps(-kIntLimit);
+  const __m256i rotate = _mm256_setr_epi32(7, 0, 1, 2, 3, 4, 5, 6);
   const double j = static_cast<double>(j0);
   __m256d jj = _mm256_setr_pd(j, j + 1.0, j + 2.0, j + 3.0);  // whole numbers, exact
+  // Lane 0: the x before the register's first point.
+  __m256i before = _mm256_set1_epi32(xs[-1]);
   for (size_t k = 0; k < m; k += 8) {
     const __m256d a = _mm256_add_pd(x0, _mm256_mul_pd(jj, scale));
     jj = _mm256_add_pd(jj, four);
     const __m256d b = _mm256_add_pd(x0, _mm256_mul_pd(jj, scale));
     jj = _mm256_add_pd(jj, four);
     __m256 f = _mm256_set_m128(_mm256_cvtpd_ps(b), _mm256_cvtpd_ps(a));
-    f = _mm256_min_ps(_mm256_max_ps(f, lo), hi);
-    f = _mm256_min_ps(_mm256_max_ps(f, negLim), lim);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(xs + k), _mm256_cvttps_epi32(f));
-  }
-  for (size_t k = 0; k < m; k += 8) {
-    const __m256i same = _mm256_cmpeq_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(xs + k)),
-                                            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(xs + k - 1)));
+    if (kClamp) {
+      f = _mm256_min_ps(_mm256_max_ps(f, lo), hi);
+      f = _mm256_min_ps(_mm256_max_ps(f, negLim), lim);
+    }
+    const __m256i at = _mm256_cvttps_epi32(f);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(xs + k), at);
+    // The x of each point's predecessor: the register turned one lane up, the x before it in lane 0.
+    const __m256i turned = _mm256_permutevar8x32_epi32(at, rotate);
+    const __m256i same = _mm256_cmpeq_epi32(at, _mm256_blend_epi32(turned, before, 0x01));
+    before = turned;
     const uint64_t bits = ~static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(same))) & 0xFFu;
     starts[k >> 6] |= bits << (k & 63);
   }
+}
+
+// Whether x, rising, stays within its limits from point j0 to point j0 + m - 1 rounded up to
+// eight, so that no point of a block is clamped.
+bool WithinLimits(const XToLogical& x, long long j0, size_t m) {
+  const long long last = j0 + static_cast<long long>((m + 7) / 8 * 8) - 1;
+  const float first = static_cast<float>(x.x0 + static_cast<double>(j0) * x.xScale);
+  const float end = static_cast<float>(x.x0 + static_cast<double>(last) * x.xScale);
+  return first >= x.lo && first >= -kIntLimit && end <= x.hi && end <= kIntLimit;
 }
 
 // The lowest of eight ints in every lane.
@@ -763,7 +783,12 @@ size_t ColumnBatch::Add(const float* y, size_t m, long long j0) {
   bool lanes = false;
 #if defined(ZU_AVX2_BUILD)
   lanes = UseAvx2() && Foretells(x_) && map_.Vectorizable() && m >= 8;
-  if (lanes) XPositionsAvx2(x_, j0, m, xs, starts);
+  if (lanes) {
+    if (WithinLimits(x_, j0, m))
+      XPositionsAvx2<false>(x_, j0, m, xs, starts);
+    else
+      XPositionsAvx2<true>(x_, j0, m, xs, starts);
+  }
 #endif
   if (!lanes) {
     for (size_t k = 0; k < m; ++k) {
@@ -775,7 +800,7 @@ size_t ColumnBatch::Add(const float* y, size_t m, long long j0) {
 #if defined(ZU_AVX2_BUILD)
   if (lanes) {
     int lowest, highest;
-    mayLeaveOut = PositionsAvx2(y, m, map_, nullF_, ys, lowest, highest) != m;
+    mayLeaveOut = PositionsAvx2<false>(y, m, map_, nullF_, ys, lowest, highest) != m;
     ys[-1] = kNoPosition;
   }
 #endif

@@ -1,5 +1,7 @@
 #include "plotting/LineSink.h"
 
+#include <algorithm>
+
 #include "platform/afx/dc.h"
 
 namespace zu::plot {
@@ -109,8 +111,6 @@ void LineSink::EmitRun() {
 }
 
 void LineSink::AddColumnSlow(int x, int firstY, int minY, int minAt, int maxY, int maxAt, int lastY) {
-  // Callers that hand over columns never gather one in the sink as well.
-  open_ = false;
   cx_ = x;
   firstY_ = firstY;
   minY_ = minY;
@@ -119,6 +119,61 @@ void LineSink::AddColumnSlow(int x, int firstY, int minY, int minAt, int maxY, i
   maxAt_ = maxAt;
   lastY_ = lastY;
   CloseColumn(false);
+}
+
+void LineSink::AddColumns(const SummedColumn* columns, size_t count, int entry, bool step) {
+  // Callers that hand over columns never gather one in the sink as well.
+  open_ = false;
+  size_t k = 0;
+  while (k < count) {
+    // As many columns as fit the record go in without a check each, the run's length and last
+    // vertex kept in registers.
+    const size_t room = used_ == 0 || full_ ? 0 : (static_cast<size_t>(kMaxPolyline) - used_) / 4;
+    const size_t fast = std::min(count - k, room);
+    if (fast > 0) {
+      if (run_.size() < used_ + 4 * fast) run_.resize(std::max(run_.size() * 2, used_ + 4 * fast));
+      POINT* p = run_.data();
+      size_t used = used_;
+      int lastX = p[used - 1].x, lastY = p[used - 1].y;
+      for (const size_t end = k + fast; k < end; ++k) {
+        const int x = columns[k].x;
+        const ColumnSummary& s = columns[k].sum;
+        // The entry is the column's first vertex: the points' lowest and highest count only
+        // where they pass it. The vertices are CloseColumn's without its branches (the order of
+        // the lowest and the highest follows the data), each kept only when it differs from the
+        // one before.
+        const bool hasMin = entry > s.minY, hasMax = entry < s.maxY;
+        const int minY = hasMin ? s.minY : entry, maxY = hasMax ? s.maxY : entry;
+        const bool minFirst = hasMin & (!hasMax | (s.minJ < s.maxJ));
+        POINT* q = p + used;
+        q[0] = POINT{x, entry};
+        size_t n = static_cast<size_t>(lastX != x) | static_cast<size_t>(lastY != entry);
+        int last = entry;
+        auto put = [&](bool present, int y) {
+          q[n] = POINT{x, y};
+          const bool keep = present & (y != last);
+          n += keep;
+          last = keep ? y : last;
+        };
+        put(hasMin | hasMax, minFirst ? minY : maxY);
+        put(hasMin & hasMax, minFirst ? maxY : minY);
+        put(true, s.lastY);
+        used += n;
+        lastX = x;
+        lastY = last;
+        if (k + 1 < count) entry = step ? s.lastY : columns[k + 1].sum.firstY;
+      }
+      used_ = used;
+      continue;
+    }
+    // At the start of a run or near the end of a record: vertex by vertex.
+    const ColumnSummary& s = columns[k].sum;
+    const bool hasMin = entry > s.minY, hasMax = entry < s.maxY;
+    AddColumnSlow(columns[k].x, entry, hasMin ? s.minY : entry, hasMin ? static_cast<int>(1 + s.minJ - s.firstJ) : 0,
+                  hasMax ? s.maxY : entry, hasMax ? static_cast<int>(1 + s.maxJ - s.firstJ) : 0, s.lastY);
+    if (k + 1 < count) entry = step ? s.lastY : columns[k + 1].sum.firstY;
+    ++k;
+  }
 }
 
 void LineSink::EndWithColumn(int x, const int* ys, size_t n) {

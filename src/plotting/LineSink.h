@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "plotting/LineColumns.h"
+
 class CDC;
 
 namespace zu::plot {
@@ -44,33 +46,10 @@ class LineSink {
   bool Thinning() const { return thin_; }
   // Whether callers may hand over whole columns (thinning on, not the every-vertex test mode).
   bool TakesColumns() const { return thin_ && !full_; }
-  // A column gathered by the caller: its first, lowest, highest and last y, the lowest and
-  // highest with their order of first occurrence (0 for the first vertex). The run goes on.
-  void AddColumn(int x, int firstY, int minY, int minAt, int maxY, int maxAt, int lastY) {
-    if (full_ || used_ == 0 || used_ + 4 > static_cast<size_t>(kMaxPolyline)) {
-      AddColumnSlow(x, firstY, minY, minAt, maxY, maxAt, lastY);
-      return;
-    }
-    open_ = false;
-    if (run_.size() < used_ + 4) Grow();
-    // The vertices CloseColumn emits, without its branches: the order of the lowest and the
-    // highest follows the data, and each vertex is kept only when it differs from the last.
-    POINT* p = run_.data() + used_;
-    p[0] = POINT{x, firstY};
-    size_t k = p[-1].x != x || p[-1].y != firstY;
-    const bool hasMin = minAt != 0, hasMax = maxAt != 0;
-    const bool minFirst = hasMin && (!hasMax || minAt < maxAt);
-    int last = firstY;
-    auto put = [&](bool present, int y) {
-      p[k] = POINT{x, y};
-      k += present && y != last;
-      last = present ? y : last;
-    };
-    put(hasMin || hasMax, minFirst ? minY : maxY);
-    put(hasMin && hasMax, minFirst ? maxY : minY);
-    put(true, lastY);
-    used_ += k;
-  }
+  // Columns summed up by the caller, in order, the run going on: each is entered at a height,
+  // the first at entry and each next at the last y before it (a step) or at its own first y,
+  // and goes out as the entry, its lowest and highest in their order and its last y.
+  void AddColumns(const SummedColumn* columns, size_t count, int entry, bool step);
   // The run's last column with every y, in order; the run ends.
   void EndWithColumn(int x, const int* ys, size_t n);
 

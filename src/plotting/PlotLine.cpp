@@ -262,23 +262,12 @@ void DrawDenseByColumns(LineSink& sink, const DirectLine& d, bool step, const Su
   bool pending = false;
   SummedColumn held;
   int heldEntry = 0;
-  auto put = [&sink](const SummedColumn& c, int entry) {
-    // Order of first occurrence among the column's vertices, the entry being the first.
-    const ColumnSummary& s = c.sum;
-    const bool lowAtEntry = entry <= s.minY, highAtEntry = entry >= s.maxY;
-    const int minY = lowAtEntry ? entry : s.minY, maxY = highAtEntry ? entry : s.maxY;
-    const int minAt = lowAtEntry ? 0 : static_cast<int>(1 + s.minJ - s.firstJ);
-    const int maxAt = highAtEntry ? 0 : static_cast<int>(1 + s.maxJ - s.firstJ);
-    sink.AddColumn(c.x, entry, minY, minAt, maxY, maxAt, s.lastY);
-  };
   auto onColumns = [&](const SummedColumn* cs, size_t count) {
     // A step enters a column at the previous height, then moves to the point.
     int entry = pending && step ? held.sum.lastY : cs[0].sum.firstY;
-    if (pending) put(held, heldEntry);
-    for (size_t k = 0; k + 1 < count; ++k) {
-      put(cs[k], entry);
-      entry = step ? cs[k].sum.lastY : cs[k + 1].sum.firstY;
-    }
+    if (pending) sink.AddColumns(&held, 1, heldEntry, step);
+    sink.AddColumns(cs, count - 1, entry, step);
+    if (count > 1) entry = step ? cs[count - 2].sum.lastY : cs[count - 1].sum.firstY;
     held = cs[count - 1];
     heldEntry = entry;
     pending = true;
