@@ -408,6 +408,51 @@ bool WithinLimits(const XToLogical& x, long long j0, size_t m) {
   return first >= x.lo && first >= -kIntLimit && end <= x.hi && end <= kIntLimit;
 }
 
+// The column starts of a block whose x, rising by less than one a point, stays within its
+// limits (so that a point's x is its truncated float): each x from the first point's to the
+// last one's has a column, whose start is foretold from the scale four columns at a time and
+// confirmed by the x of the points about it. The start's bit goes into starts and its x into
+// xs (the x before the block at xs[-1]); false, with starts to be cleared, where a start is
+// not confirmed (as about 0, where truncation makes a column twice as wide).
+__attribute__((target("avx2"))) bool ForetoldStartsAvx2(const XToLogical& x, long long j0, size_t m, int* xs,
+                                                         uint64_t* starts) {
+  auto at = [&x](double j) { return static_cast<int>(static_cast<float>(x.x0 + j * x.xScale)); };
+  const double j = static_cast<double>(j0);
+  const int first = at(j), last = at(j + static_cast<double>(m - 1));
+  xs[0] = first;
+  if (first != xs[-1]) starts[0] |= 1;
+  const __m256d x0 = _mm256_set1_pd(x.x0), scale = _mm256_set1_pd(x.xScale), inverse = _mm256_set1_pd(1.0 / x.xScale);
+  const __m256d one = _mm256_set1_pd(1.0);
+  auto atLanes = [&](__m256d jj) __attribute__((target("avx2"))) {
+    return _mm_cvttps_epi32(_mm256_cvtpd_ps(_mm256_add_pd(x0, _mm256_mul_pd(jj, scale))));
+  };
+  for (int c = first + 1; c <= last; c += 4) {
+    const __m128i cs = _mm_add_epi32(_mm_set1_epi32(c), _mm_setr_epi32(0, 1, 2, 3));
+    // h: the point where x reaches c, rounded down; the start is h or h + 1.
+    const __m256d h = _mm256_floor_pd(_mm256_mul_pd(_mm256_sub_pd(_mm256_cvtepi32_pd(cs), x0), inverse));
+    const __m128i below = atLanes(_mm256_sub_pd(h, one)), atH = atLanes(h), above = atLanes(_mm256_add_pd(h, one));
+    const __m128i before = _mm_sub_epi32(cs, _mm_set1_epi32(1));
+    // At h when h has x c and h - 1 has c - 1, else at h + 1 when h has c - 1 and h + 1 has c.
+    const __m128i startsAtH = _mm_and_si128(_mm_cmpeq_epi32(atH, cs), _mm_cmpeq_epi32(below, before));
+    const __m128i startsAbove = _mm_and_si128(_mm_cmpeq_epi32(atH, before), _mm_cmpeq_epi32(above, cs));
+    const int wanted = last - c >= 3 ? 0xF : (1 << (last - c + 1)) - 1;
+    if ((_mm_movemask_ps(_mm_castsi128_ps(_mm_or_si128(startsAtH, startsAbove))) & wanted) != wanted) return false;
+    alignas(32) double hs[4];
+    alignas(16) int atStart[4];
+    _mm256_store_pd(hs, h);
+    _mm_store_si128(reinterpret_cast<__m128i*>(atStart), startsAtH);
+    for (int l = 0; l < 4 && c + l <= last; ++l) {
+      const double start = hs[l] + (atStart[l] ? 0.0 : 1.0);
+      // Past the block only when the scale is far from what the points show.
+      if (!(start > j && start <= j + static_cast<double>(m - 1))) return false;
+      const size_t k = static_cast<size_t>(start - j);
+      starts[k >> 6] |= uint64_t{1} << (k & 63);
+      xs[k] = c + l;
+    }
+  }
+  return true;
+}
+
 // The lowest of eight ints in every lane.
 __attribute__((target("avx2"))) inline __m256i LowestOf(__m256i v) {
   v = _mm256_min_epi32(v, _mm256_permute2x128_si256(v, v, 1));
@@ -755,7 +800,9 @@ namespace {
 // is then paid once for many points, and whose long columns go by their float values.
 constexpr double kBatchScale = 1.0 / 64.0;
 
-constexpr size_t kPad = 8;  // positions kept before a block's first, for the neighbour before it
+constexpr size_t kPad = 8;
+// Below this scale no x is skipped from point to point, so that the starts can be foretold.
+constexpr double kForetoldScale = 0.99;  // positions kept before a block's first, for the neighbour before it
 
 
 }  // namespace
@@ -784,10 +831,14 @@ size_t ColumnBatch::Add(const float* y, size_t m, long long j0) {
 #if defined(ZU_AVX2_BUILD)
   lanes = UseAvx2() && Foretells(x_) && map_.Vectorizable() && m >= 8;
   if (lanes) {
-    if (WithinLimits(x_, j0, m))
-      XPositionsAvx2<false>(x_, j0, m, xs, starts);
-    else
-      XPositionsAvx2<true>(x_, j0, m, xs, starts);
+    const bool within = WithinLimits(x_, j0, m);
+    if (!(within && x_.xScale < kForetoldScale && ForetoldStartsAvx2(x_, j0, m, xs, starts))) {
+      std::fill(std::begin(starts), std::end(starts), uint64_t{0});
+      if (within)
+        XPositionsAvx2<false>(x_, j0, m, xs, starts);
+      else
+        XPositionsAvx2<true>(x_, j0, m, xs, starts);
+    }
   }
 #endif
   if (!lanes) {

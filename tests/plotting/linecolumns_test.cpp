@@ -373,6 +373,9 @@ TEST(LineColumns, ColumnBatchAnswersAsTheWalkPointByPoint) {
       {1.0e9, 1e-3 * 16, -2.5e9f, 2.5e9f},      // far out, coarse floats
       {500.0, 1.0 / 40.0, -1e4f, 1.5e4f},       // columns of 40, past the short forms
       {500.0, 1.0 / 300.0, -1e4f, 1.5e4f},      // long columns, over several blocks
+      {-30.0, 0.1, -1e4f, 1.5e4f},              // rising through 0: a column twice as wide
+      {535.0, 0.043939560604393954, -1e4f, 1.5e4f},  // starts foretold near their points
+      {1.0e6, 0.01, -2e9f, 2e9f},               // floats coarser than a step: starts before the foretold
   };
   const YToLogical maps[] = {
       {4500.0, -50.0, 7.3, 600.0f, 4400.0f, -99.0},  // clamped at both ends
