@@ -241,6 +241,7 @@ __attribute__((target("avx2"))) size_t PositionsAvx2(const float* y, size_t m, c
                 yScale = _mm256_set1_pd(map.yScale);
   const __m256 lo = _mm256_set1_ps(map.lo), hi = _mm256_set1_ps(map.hi);
   const __m256 lim = _mm256_set1_ps(kIntLimit), negLim = _mm256_set1_ps(-kIntLimit);
+  const bool saturate = !(map.lo >= -kIntLimit && map.lo <= kIntLimit && map.hi >= -kIntLimit && map.hi <= kIntLimit);
   const __m256i none = _mm256_set1_epi32(kNoPosition), intMax = _mm256_set1_epi32(INT_MAX);
   __m256i low = intMax, high = none, count = _mm256_setzero_si256();
   // Points k … k + 7; only the lanes in `fresh` are counted (the others were seen before).
@@ -257,7 +258,8 @@ __attribute__((target("avx2"))) size_t PositionsAvx2(const float* y, size_t m, c
     __m256 f = _mm256_set_m128(_mm256_cvtpd_ps(d1), _mm256_cvtpd_ps(d0));
     // ClampSelect's selects; at equal values either operand is the same number.
     f = _mm256_min_ps(_mm256_max_ps(f, lo), hi);
-    f = _mm256_min_ps(_mm256_max_ps(f, negLim), lim);
+    // Limits within ClampCoord's saturation leave nothing for it.
+    if (saturate) f = _mm256_min_ps(_mm256_max_ps(f, negLim), lim);
     const __m256i ok = _mm256_castps_si256(okf);
     const __m256i p = _mm256_cvttps_epi32(f);
     const __m256i kept = _mm256_blendv_epi8(none, p, ok);
