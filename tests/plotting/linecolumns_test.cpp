@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "plotting/LineColumns.h"
@@ -67,6 +68,21 @@ Expected Reference(const std::vector<float>& y, const YToLogical& map) {
   return e;
 }
 
+// The first of the fields two summaries of drawn points give that differs, with both values;
+// empty when they agree.
+std::string DrawnDifference(const ColumnSummary& a, const ColumnSummary& b) {
+  const struct {
+    const char* name;
+    long long a, b;
+  } fields[] = {{"firstJ", a.firstJ, b.firstJ}, {"lastJ", a.lastJ, b.lastJ}, {"firstY", a.firstY, b.firstY},
+                {"lastY", a.lastY, b.lastY},    {"minY", a.minY, b.minY},    {"minJ", a.minJ, b.minJ},
+                {"maxY", a.maxY, b.maxY},       {"maxJ", a.maxJ, b.maxJ}};
+  for (const auto& f : fields) {
+    if (f.a != f.b) return std::string(f.name) + " " + std::to_string(f.a) + " against " + std::to_string(f.b);
+  }
+  return "";
+}
+
 // The summary of y in blocks of block points (or one by one) against the reference, the
 // long jumps asked for at limits just below, at and above the largest jump.
 void ExpectSame(const std::vector<float>& y, const YToLogical& map, bool pointwise, size_t block,
@@ -76,14 +92,7 @@ void ExpectSame(const std::vector<float>& y, const YToLogical& map, bool pointwi
   EXPECT_EQ(a.points, b.points) << what;
   EXPECT_EQ(a.leftOut, b.leftOut) << what;
   if (a.points == 0 || b.points == 0) return;
-  EXPECT_EQ(a.firstJ, b.firstJ) << what;
-  EXPECT_EQ(a.lastJ, b.lastJ) << what;
-  EXPECT_EQ(a.firstY, b.firstY) << what;
-  EXPECT_EQ(a.lastY, b.lastY) << what;
-  EXPECT_EQ(a.minY, b.minY) << what;
-  EXPECT_EQ(a.minJ, b.minJ) << what;
-  EXPECT_EQ(a.maxY, b.maxY) << what;
-  EXPECT_EQ(a.maxJ, b.maxJ) << what;
+  EXPECT_EQ(DrawnDifference(a, b), "") << what;
   if (b.leftOut) return;
   const double jump = e.maxJump;
   for (double limit : {jump - 1.0, jump - 0.5, jump, jump + 0.5}) {
@@ -340,14 +349,7 @@ void ExpectSameColumns(const std::vector<zu::plot::SummedColumn>& a, const std::
     ASSERT_EQ(a[k].x, b[k].x) << at;
     ASSERT_EQ(s.points, r.points) << at;
     ASSERT_EQ(s.leftOut, r.leftOut) << at;
-    ASSERT_EQ(s.firstJ, r.firstJ) << at;
-    ASSERT_EQ(s.lastJ, r.lastJ) << at;
-    ASSERT_EQ(s.firstY, r.firstY) << at;
-    ASSERT_EQ(s.lastY, r.lastY) << at;
-    ASSERT_EQ(s.minY, r.minY) << at;
-    ASSERT_EQ(s.minJ, r.minJ) << at;
-    ASSERT_EQ(s.maxY, r.maxY) << at;
-    ASSERT_EQ(s.maxJ, r.maxJ) << at;
+    ASSERT_EQ(DrawnDifference(s, r), "") << at;
     if (jumps && !r.leftOut) {
       ASSERT_EQ(s.longJump, r.longJump) << at;
     }
