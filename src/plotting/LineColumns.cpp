@@ -504,8 +504,8 @@ __attribute__((target("avx2"), always_inline)) inline bool SumPositionsAvx2(cons
       if (jumps) {
         const __m256i u = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ys + a + at[i] - 1));
         __m256i d = _mm256_sub_epi32(_mm256_max_epi32(u, v[i]), _mm256_min_epi32(u, v[i]));
-        // Lane 0 of the first register pairs the column's first point with the one before it.
-        if (i == 0) d = _mm256_and_si256(d, _mm256_cmpgt_epi32(iota, _mm256_setzero_si256()));
+        // Lane 0 of a register at the column's start pairs its first point with the one before.
+        if (at[i] == 0) d = _mm256_and_si256(d, _mm256_cmpgt_epi32(iota, _mm256_setzero_si256()));
         jump = _mm256_max_epu32(jump, d);
       }
     }
@@ -572,6 +572,24 @@ __attribute__((target("avx2"), always_inline)) inline bool SumPositionsAvx2(cons
   return true;
 }
 
+// SumPositionsAvx2 in the form for the column's length.
+__attribute__((target("avx2"), always_inline)) inline bool SumColumnAvx2(const int* ys, size_t a, size_t b, long long j0,
+                                                          bool mayLeaveOut, std::optional<double> jumpLimit,
+                                                          ColumnSummary& sum) {
+  const size_t n = b - a;
+  return n < 8 ? SumPositionsAvx2<0>(ys, a, b, j0, mayLeaveOut, jumpLimit, sum)
+         : n <= 24 ? SumPositionsAvx2<3>(ys, a, b, j0, mayLeaveOut, jumpLimit, sum)
+         : n <= 32 ? SumPositionsAvx2<4>(ys, a, b, j0, mayLeaveOut, jumpLimit, sum)
+                   : SumPositionsAvx2<0>(ys, a, b, j0, mayLeaveOut, jumpLimit, sum);
+}
+
+// The same for a column on its own.
+__attribute__((target("avx2"), noinline)) bool SumOneColumnAvx2(const int* ys, size_t a, size_t b, long long j0,
+                                                                 bool mayLeaveOut, std::optional<double> jumpLimit,
+                                                                 ColumnSummary& sum) {
+  return SumColumnAvx2(ys, a, b, j0, mayLeaveOut, jumpLimit, sum);
+}
+
 // The columns from the one starting at a on, each into out[closed++], while they end before
 // m and have every point drawn; answers the start of the first column it leaves.
 __attribute__((target("avx2"))) size_t SumColumnsAvx2(const int* xs, const int* ys, const uint64_t* starts, size_t a,
@@ -582,12 +600,7 @@ __attribute__((target("avx2"))) size_t SumColumnsAvx2(const int* xs, const int* 
     const size_t b = NextStart(starts, a + 1, m);
     if (b >= m) return a;
     SummedColumn& c = out[closed];
-    const size_t n = b - a;
-    const bool summed = n < 8    ? SumPositionsAvx2<0>(ys, a, b, j0, mayLeaveOut, jumpLimit, c.sum)
-                        : n <= 24 ? SumPositionsAvx2<3>(ys, a, b, j0, mayLeaveOut, jumpLimit, c.sum)
-                        : n <= 32 ? SumPositionsAvx2<4>(ys, a, b, j0, mayLeaveOut, jumpLimit, c.sum)
-                                  : SumPositionsAvx2<0>(ys, a, b, j0, mayLeaveOut, jumpLimit, c.sum);
-    if (!summed) return a;
+    if (!SumColumnAvx2(ys, a, b, j0, mayLeaveOut, jumpLimit, c.sum)) return a;
     c.x = xs[a];
     ++closed;
     a = b;
@@ -878,7 +891,11 @@ size_t ColumnBatch::Add(const float* y, size_t m, long long j0) {
     const size_t b = NextStart(starts, a + 1, m);
     SummedColumn c;
     c.x = xs[a];
-    AddToColumn(y + a, b - a, j0 + static_cast<long long>(a), map_, c.sum, jumpLimit_);
+    bool summed = false;
+#if defined(ZU_AVX2_BUILD)
+    if (lanes) summed = SumOneColumnAvx2(ys, a, b, j0, mayLeaveOut, jumpLimit_, c.sum);
+#endif
+    if (!summed) AddToColumn(y + a, b - a, j0 + static_cast<long long>(a), map_, c.sum, jumpLimit_);
     if (b < m) {
       if (c.sum.points > 0) out_[closed++] = c;
     } else {

@@ -366,6 +366,7 @@ TEST(LineColumns, ColumnBatchAnswersAsTheWalkPointByPoint) {
   const XToLogical xs[] = {
       {535.0, 1.0 / 21.3, -1e4f, 1.5e4f},       // about 21 points a column
       {500.0, 0.25, -1e4f, 1.5e4f},             // four a column, boundaries at whole numbers
+      {500.0, 0.125, -1e4f, 1.5e4f},            // eight: one register a column
       {500.0, 0.5, -1e4f, 1.5e4f},              // two
       {500.0, 1.0 / 3.0, -1e4f, 1.5e4f},        // three, rounding at each boundary
       {-3.3, 0.9999, -1e4f, 1.5e4f},            // one or two, about 0, where truncation doubles a column
