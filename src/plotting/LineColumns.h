@@ -87,7 +87,7 @@ struct SummedColumn {
 // cost a search and a call a column. The columns and summaries are theirs.
 class ColumnBatch {
  public:
-  static constexpr size_t kBlock = 2048;
+  static constexpr size_t kBlock = 4096;
   // Whether the batch is the quicker form for the line: x rising at a foretold scale with few
   // points a column, block steps for y, and lanes wide enough for the positions.
   static bool Suits(const XToLogical& x, const YToLogical& map);

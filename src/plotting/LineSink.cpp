@@ -141,26 +141,25 @@ void LineSink::AddColumns(const SummedColumn* columns, size_t count, int entry, 
         // The entry is the column's first vertex: the points' lowest and highest count only
         // where they pass it. The vertices are CloseColumn's without its branches (the order of
         // the lowest and the highest follows the data), each kept only when it differs from the
-        // one before.
+        // one before: a lowest below the entry and a highest above it differ from it and from
+        // each other, so only the entry and the last y may repeat one.
         const bool hasMin = entry > s.minY, hasMax = entry < s.maxY;
-        const int minY = hasMin ? s.minY : entry, maxY = hasMax ? s.maxY : entry;
         const bool minFirst = hasMin & (!hasMax | (s.minJ < s.maxJ));
+        const int first = minFirst ? s.minY : s.maxY, second = minFirst ? s.maxY : s.minY;
+        const size_t one = hasMin | hasMax, two = hasMin & hasMax;
         POINT* q = p + used;
         q[0] = POINT{x, entry};
         size_t n = static_cast<size_t>(lastX != x) | static_cast<size_t>(lastY != entry);
-        int last = entry;
-        auto put = [&](bool present, int y) {
-          q[n] = POINT{x, y};
-          const bool keep = present & (y != last);
-          n += keep;
-          last = keep ? y : last;
-        };
-        put(hasMin | hasMax, minFirst ? minY : maxY);
-        put(hasMin & hasMax, minFirst ? maxY : minY);
-        put(true, s.lastY);
+        q[n] = POINT{x, first};
+        n += one;
+        q[n] = POINT{x, second};
+        n += two;
+        const int before = two ? second : one ? first : entry;
+        q[n] = POINT{x, s.lastY};
+        n += s.lastY != before;
         used += n;
         lastX = x;
-        lastY = last;
+        lastY = s.lastY;
         if (k + 1 < count) entry = step ? s.lastY : columns[k + 1].sum.firstY;
       }
       used_ = used;
