@@ -422,7 +422,10 @@ __attribute__((target("avx2"))) bool ForetoldStartsAvx2(const XToLogical& x, lon
   const double j = static_cast<double>(j0);
   const int first = at(j), last = at(j + static_cast<double>(m - 1));
   xs[0] = first;
-  if (first != xs[-1]) starts[0] |= 1;
+  // The starts go in rising, so that the word being filled is kept in a register (starts is
+  // clear on the way in).
+  size_t w = 0;
+  uint64_t word = first != xs[-1] ? 1 : 0;
   const __m256d x0 = _mm256_set1_pd(x.x0), scale = _mm256_set1_pd(x.xScale), inverse = _mm256_set1_pd(1.0 / x.xScale);
   const __m256d one = _mm256_set1_pd(1.0);
   auto atLanes = [&](__m256d jj) __attribute__((target("avx2"))) {
@@ -448,10 +451,13 @@ __attribute__((target("avx2"))) bool ForetoldStartsAvx2(const XToLogical& x, lon
       // Past the block only when the scale is far from what the points show.
       if (!(start > j && start <= j + static_cast<double>(m - 1))) return false;
       const size_t k = static_cast<size_t>(start - j);
-      starts[k >> 6] |= uint64_t{1} << (k & 63);
+      starts[w] = word;
+      word = ((k >> 6) == w ? word : 0) | uint64_t{1} << (k & 63);
+      w = k >> 6;
       xs[k] = c + l;
     }
   }
+  starts[w] = word;
   return true;
 }
 
@@ -500,7 +506,7 @@ __attribute__((target("avx2"), always_inline)) inline bool SumPositionsAvx2(cons
     for (int i = 0; i < kChunks; ++i) {
       at[i] = std::min<size_t>(8 * static_cast<size_t>(i), n - 8);
       v[i] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ys + a + at[i]));
-      missing = _mm256_or_si256(missing, _mm256_cmpeq_epi32(v[i], none));
+      if (mayLeaveOut) missing = _mm256_or_si256(missing, _mm256_cmpeq_epi32(v[i], none));
       if (jumps) {
         const __m256i u = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ys + a + at[i] - 1));
         __m256i d = _mm256_sub_epi32(_mm256_max_epi32(u, v[i]), _mm256_min_epi32(u, v[i]));
