@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <vector>
 
 namespace zu::plot {
 
@@ -73,6 +74,42 @@ struct ColumnSummary {
 // tested against).
 void AddToColumn(const float* y, size_t m, long long j0, const YToLogical& map, ColumnSummary& sum,
                  std::optional<double> jumpLimit = std::nullopt, bool pointwise = false);
+
+// A column of a line: its logical x and the summary of its points.
+struct SummedColumn {
+  int x = 0;
+  ColumnSummary sum;
+};
+
+// The columns of points 1 … n summed up a block of points at a time, for lines of many short
+// columns: a block's x and y positions are worked out together, eight at a time, and each
+// column's summary taken from them with a few vector steps, where ColumnWalk and AddToColumn
+// cost a search and a call a column. The columns and summaries are theirs.
+class ColumnBatch {
+ public:
+  static constexpr size_t kBlock = 4096;
+  // Whether the batch is the quicker form for the line: x rising at a foretold scale with few
+  // points a column, block steps for y, and lanes wide enough for the positions.
+  static bool Suits(const XToLogical& x, const YToLogical& map);
+  ColumnBatch(const XToLogical& x, const YToLogical& map, std::optional<double> jumpLimit = std::nullopt);
+  // Adds the next points j … j + m - 1 (the first call from j = 1; m at most kBlock) with Y
+  // values y; answers how many columns they close that have a drawn point, in Columns().
+  size_t Add(const float* y, size_t m, long long j);
+  // Closes the last column; answers 1 (in Columns()) if it has a drawn point.
+  size_t Finish();
+  // The columns the last call closed, valid until the next.
+  const SummedColumn* Columns() const { return out_.data(); }
+
+ private:
+  XToLogical x_;
+  YToLogical map_;
+  std::optional<double> jumpLimit_;
+  float nullF_;
+  bool open_ = false;  // a column is being summed: the last one of the points so far
+  SummedColumn held_;
+  std::vector<int> xs_, ys_;  // the block's positions, after a pad of eight
+  std::vector<SummedColumn> out_;
+};
 
 // The widest lanes the block step may use: the widest the processor has, unless a test asks
 // for narrower ones.

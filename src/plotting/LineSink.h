@@ -7,7 +7,10 @@
 
 #include <zodorodu_types.h>
 
+#include <cstddef>
 #include <vector>
+
+#include "plotting/LineColumns.h"
 
 class CDC;
 
@@ -43,9 +46,10 @@ class LineSink {
   bool Thinning() const { return thin_; }
   // Whether callers may hand over whole columns (thinning on, not the every-vertex test mode).
   bool TakesColumns() const { return thin_ && !full_; }
-  // A column gathered by the caller: its first, lowest, highest and last y, the lowest and
-  // highest with their order of first occurrence (0 for the first vertex). The run goes on.
-  void AddColumn(int x, int firstY, int minY, int minAt, int maxY, int maxAt, int lastY);
+  // Columns summed up by the caller, in order, the run going on: each is entered at a height,
+  // the first at entry and each next at the last y before it (a step) or at its own first y,
+  // and goes out as the entry, its lowest and highest in their order and its last y.
+  void AddColumns(const SummedColumn* columns, size_t count, int entry, bool step);
   // The run's last column with every y, in order; the run ends.
   void EndWithColumn(int x, const int* ys, size_t n);
 
@@ -58,6 +62,8 @@ class LineSink {
 
  private:
   void LineToSlow(int x, int y);
+  void AddColumnSlow(int x, int firstY, int minY, int minAt, int maxY, int maxAt, int lastY);
+  void Grow();
   void StartColumn(int x, int y);
   void CloseColumn(bool runEnds);
   void Emit(int x, int y);
@@ -66,7 +72,10 @@ class LineSink {
   CDC* dc_;
   bool thin_;
   bool full_ = false;  // keep every vertex (the test mode that draws every point)
-  std::vector<POINT> run_;  // vertices of the current run, already thinned
+  // Vertices of the current run, already thinned: the first used_ of run_ (kept at least as
+  // long), so that a column is written without a check per vertex.
+  std::vector<POINT> run_;
+  size_t used_ = 0;
   bool open_ = false;       // a column is being gathered
   int cx_ = 0;              // its x
   int firstY_ = 0, lastY_ = 0, minY_ = 0, maxY_ = 0;

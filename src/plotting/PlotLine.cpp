@@ -138,23 +138,33 @@ DirectLine DirectLineOf(const BaseGrph& g, int s, long long n, const SubsetAxes&
   return d;
 }
 
-// Calls onColumn(x, summary) for each column of the line with a drawn point, in order, until
-// it answers false; answers whether every column was taken. With a jumpLimit the summaries
-// tell whether neighbours jump farther.
-template <class OnColumn>
-bool ForEachColumn(const DirectLine& d, std::optional<double> jumpLimit, OnColumn&& onColumn) {
-  constexpr size_t kBlock = 2048;
+// Calls onColumns(columns, count) with the columns of the line that have a drawn point, in
+// order and a run of them at a time, until it answers false; answers whether every column was
+// taken. With a jumpLimit the summaries tell whether neighbours jump farther.
+template <class OnColumns>
+bool ForEachColumn(const DirectLine& d, std::optional<double> jumpLimit, OnColumns&& onColumns) {
+  constexpr size_t kBlock = ColumnBatch::kBlock;
   std::vector<float> buf(d.data.row ? 0 : kBlock);
+  if (ColumnBatch::Suits(d.x, d.y)) {
+    // Many short columns: summed up a block of points at a time.
+    ColumnBatch batch(d.x, d.y, jumpLimit);
+    for (long long b = 1; b <= d.n; b += static_cast<long long>(kBlock)) {
+      const size_t m = static_cast<size_t>(std::min<long long>(static_cast<long long>(kBlock), d.n - b + 1));
+      const size_t closed = batch.Add(d.data.Block(b, m, buf.data()), m, b);
+      if (closed && !onColumns(batch.Columns(), closed)) return false;
+    }
+    return !batch.Finish() || onColumns(batch.Columns(), 1);
+  }
   ColumnWalk walk(d.x, d.n);
   long long j, end;
-  int x;
-  while (walk.Next(j, end, x)) {
-    ColumnSummary sum;
+  SummedColumn c;
+  while (walk.Next(j, end, c.x)) {
+    c.sum = ColumnSummary{};
     for (long long b = j; b <= end; b += static_cast<long long>(kBlock)) {
       const size_t m = static_cast<size_t>(std::min<long long>(static_cast<long long>(kBlock), end - b + 1));
-      AddToColumn(d.data.Block(b, m, buf.data()), m, b, d.y, sum, jumpLimit);
+      AddToColumn(d.data.Block(b, m, buf.data()), m, b, d.y, c.sum, jumpLimit);
     }
-    if (sum.points > 0 && !onColumn(x, sum)) return false;
+    if (c.sum.points > 0 && !onColumns(&c, 1)) return false;
   }
   return true;
 }
@@ -162,10 +172,7 @@ bool ForEachColumn(const DirectLine& d, std::optional<double> jumpLimit, OnColum
 // A line's columns as they were summed up, kept so that the line is summed once when it is
 // both looked at and drawn; complete only when every column was taken.
 struct SummedColumns {
-  struct Column {
-    int x;
-    ColumnSummary sum;
-  };
+  using Column = SummedColumn;
   std::vector<Column> columns;
   bool complete = false;
   // More columns than this are summed again rather than kept.
@@ -194,18 +201,22 @@ bool ShortStyledLine(const BaseGrph& g, const PenSpec& pen, const DirectLine& d,
     // A column tells whether neighbours within it jump farther than the limit; a column with
     // points left out is not summed up that far, and the line is then looked at point by point.
     bool keep = true;
-    const bool all = ForEachColumn(d, maxY, [&](int x, const ColumnSummary& c) {
-      if (c.leftOut) {
-        pointwise = true;
-        return false;
+    const bool all = ForEachColumn(d, maxY, [&](const SummedColumn* cs, size_t count) {
+      for (size_t k = 0; k < count; ++k) {
+        const int x = cs[k].x;
+        const ColumnSummary& c = cs[k].sum;
+        if (c.leftOut) {
+          pointwise = true;
+          return false;
+        }
+        keep = keep && summed.columns.size() < SummedColumns::kMost;
+        if (keep) summed.columns.push_back(cs[k]);
+        if (c.longJump) return false;
+        if (started && (std::llabs(x - lastX) > maxX || std::llabs(c.firstY - lastY) > maxY)) return false;
+        lastX = x;
+        lastY = c.lastY;
+        started = true;
       }
-      keep = keep && summed.columns.size() < SummedColumns::kMost;
-      if (keep) summed.columns.push_back({x, c});
-      if (c.longJump) return false;
-      if (started && (std::llabs(x - lastX) > maxX || std::llabs(c.firstY - lastY) > maxY)) return false;
-      lastX = x;
-      lastY = c.lastY;
-      started = true;
       return true;
     });
     summed.complete = all && keep && !pointwise;
@@ -247,37 +258,30 @@ void LastColumnVertices(const DirectLine& d, const ColumnSummary& c, int entryY,
 // A dense line summed up column by column (or its columns as summed before): each column
 // goes to the sink as its first, lowest, highest and last y, the last column whole.
 void DrawDenseByColumns(LineSink& sink, const DirectLine& d, bool step, const SummedColumns& summed) {
-  bool started = false, pending = false;
-  int lastY = 0, pendingX = 0, pendingEntry = 0;
-  ColumnSummary held;
-  auto flushHeld = [&] {
-    // Order of first occurrence among the column's vertices, the entry being the first.
-    const bool lowAtEntry = pendingEntry <= held.minY, highAtEntry = pendingEntry >= held.maxY;
-    const int minY = lowAtEntry ? pendingEntry : held.minY, maxY = highAtEntry ? pendingEntry : held.maxY;
-    const int minAt = lowAtEntry ? 0 : static_cast<int>(1 + held.minJ - held.firstJ);
-    const int maxAt = highAtEntry ? 0 : static_cast<int>(1 + held.maxJ - held.firstJ);
-    sink.AddColumn(pendingX, pendingEntry, minY, minAt, maxY, maxAt, held.lastY);
-  };
-  auto onColumn = [&](int x, const ColumnSummary& c) {
-    if (pending) flushHeld();
-    // A step enters the new column at the previous height, then moves to the point.
-    pendingEntry = started && step ? lastY : c.firstY;
-    pendingX = x;
-    held = c;
+  // Each column waits for the next, so that the last one is drawn whole.
+  bool pending = false;
+  SummedColumn held;
+  int heldEntry = 0;
+  auto onColumns = [&](const SummedColumn* cs, size_t count) {
+    // A step enters a column at the previous height, then moves to the point.
+    int entry = pending && step ? held.sum.lastY : cs[0].sum.firstY;
+    if (pending) sink.AddColumns(&held, 1, heldEntry, step);
+    sink.AddColumns(cs, count - 1, entry, step);
+    if (count > 1) entry = step ? cs[count - 2].sum.lastY : cs[count - 1].sum.firstY;
+    held = cs[count - 1];
+    heldEntry = entry;
     pending = true;
-    started = true;
-    lastY = c.lastY;
     return true;
   };
   if (summed.complete) {
-    for (const SummedColumns::Column& c : summed.columns) onColumn(c.x, c.sum);
+    if (!summed.columns.empty()) onColumns(summed.columns.data(), summed.columns.size());
   } else {
-    ForEachColumn(d, std::nullopt, onColumn);
+    ForEachColumn(d, std::nullopt, onColumns);
   }
   if (!pending) return;
   std::vector<int> col;
-  LastColumnVertices(d, held, pendingEntry, step, col);
-  sink.EndWithColumn(pendingX, col.data(), col.size());
+  LastColumnVertices(d, held.sum, heldEntry, step, col);
+  sink.EndWithColumn(held.x, col.data(), col.size());
 }
 
 // The same line point by point, the sink gathering the columns (log axes, non-finite axes,

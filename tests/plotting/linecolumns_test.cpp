@@ -6,9 +6,11 @@
 #include <cmath>
 #include <optional>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "plotting/LineColumns.h"
+#include "engine/avx2.h"
 #include "plotting/plotmath.h"
 
 using zu::plot::ColumnSummary;
@@ -66,6 +68,21 @@ Expected Reference(const std::vector<float>& y, const YToLogical& map) {
   return e;
 }
 
+// The first of the fields two summaries of drawn points give that differs, with both values;
+// empty when they agree.
+std::string DrawnDifference(const ColumnSummary& a, const ColumnSummary& b) {
+  const struct {
+    const char* name;
+    long long a, b;
+  } fields[] = {{"firstJ", a.firstJ, b.firstJ}, {"lastJ", a.lastJ, b.lastJ}, {"firstY", a.firstY, b.firstY},
+                {"lastY", a.lastY, b.lastY},    {"minY", a.minY, b.minY},    {"minJ", a.minJ, b.minJ},
+                {"maxY", a.maxY, b.maxY},       {"maxJ", a.maxJ, b.maxJ}};
+  for (const auto& f : fields) {
+    if (f.a != f.b) return std::string(f.name) + " " + std::to_string(f.a) + " against " + std::to_string(f.b);
+  }
+  return "";
+}
+
 // The summary of y in blocks of block points (or one by one) against the reference, the
 // long jumps asked for at limits just below, at and above the largest jump.
 void ExpectSame(const std::vector<float>& y, const YToLogical& map, bool pointwise, size_t block,
@@ -75,14 +92,7 @@ void ExpectSame(const std::vector<float>& y, const YToLogical& map, bool pointwi
   EXPECT_EQ(a.points, b.points) << what;
   EXPECT_EQ(a.leftOut, b.leftOut) << what;
   if (a.points == 0 || b.points == 0) return;
-  EXPECT_EQ(a.firstJ, b.firstJ) << what;
-  EXPECT_EQ(a.lastJ, b.lastJ) << what;
-  EXPECT_EQ(a.firstY, b.firstY) << what;
-  EXPECT_EQ(a.lastY, b.lastY) << what;
-  EXPECT_EQ(a.minY, b.minY) << what;
-  EXPECT_EQ(a.minJ, b.minJ) << what;
-  EXPECT_EQ(a.maxY, b.maxY) << what;
-  EXPECT_EQ(a.maxJ, b.maxJ) << what;
+  EXPECT_EQ(DrawnDifference(a, b), "") << what;
   if (b.leftOut) return;
   const double jump = e.maxJump;
   for (double limit : {jump - 1.0, jump - 0.5, jump, jump + 0.5}) {
@@ -291,4 +301,147 @@ TEST(LineColumns, VectorizableOnlyWithFiniteAxes) {
   EXPECT_FALSE((YToLogical{4500.0, NAN, 1.0, 0.0f, 1.0f, 0.0}).Vectorizable());
   EXPECT_FALSE((YToLogical{4500.0, 0.0, INFINITY, 0.0f, 1.0f, 0.0}).Vectorizable());
   EXPECT_FALSE((YToLogical{4500.0, 1e301, 1.0, 0.0f, 1.0f, 0.0}).Vectorizable());
+}
+
+namespace {
+
+// The columns of y under x as ColumnWalk finds them and the points one by one sum them up:
+// the reference for the batch.
+std::vector<zu::plot::SummedColumn> WalkedColumns(const std::vector<float>& y, const XToLogical& x,
+                                                  const YToLogical& map, std::optional<double> jumpLimit) {
+  std::vector<zu::plot::SummedColumn> out;
+  const long long n = static_cast<long long>(y.size());
+  zu::plot::ColumnWalk walk(x, n);
+  long long first, last;
+  zu::plot::SummedColumn c;
+  while (walk.Next(first, last, c.x)) {
+    c.sum = ColumnSummary{};
+    zu::plot::AddToColumn(y.data() + first - 1, static_cast<size_t>(last - first + 1), first, map, c.sum, jumpLimit,
+                          true);
+    if (c.sum.points > 0) out.push_back(c);
+  }
+  return out;
+}
+
+// The columns the batch gives, fed the points in pieces of the given sizes (cycled).
+std::vector<zu::plot::SummedColumn> BatchedColumns(const std::vector<float>& y, const XToLogical& x,
+                                                   const YToLogical& map, std::optional<double> jumpLimit,
+                                                   const std::vector<size_t>& pieces) {
+  std::vector<zu::plot::SummedColumn> out;
+  zu::plot::ColumnBatch batch(x, map, jumpLimit);
+  size_t at = 0;
+  for (size_t p = 0; at < y.size(); ++p) {
+    const size_t m = std::min(pieces[p % pieces.size()], y.size() - at);
+    const size_t closed = batch.Add(y.data() + at, m, static_cast<long long>(at) + 1);
+    out.insert(out.end(), batch.Columns(), batch.Columns() + closed);
+    at += m;
+  }
+  if (batch.Finish()) out.push_back(batch.Columns()[0]);
+  return out;
+}
+
+void ExpectSameColumns(const std::vector<zu::plot::SummedColumn>& a, const std::vector<zu::plot::SummedColumn>& b,
+                       bool jumps, const std::string& what) {
+  ASSERT_EQ(a.size(), b.size()) << what;
+  for (size_t k = 0; k < a.size(); ++k) {
+    const ColumnSummary &s = a[k].sum, &r = b[k].sum;
+    const std::string at = what + ", column " + std::to_string(k);
+    ASSERT_EQ(a[k].x, b[k].x) << at;
+    ASSERT_EQ(s.points, r.points) << at;
+    ASSERT_EQ(s.leftOut, r.leftOut) << at;
+    ASSERT_EQ(DrawnDifference(s, r), "") << at;
+    if (jumps && !r.leftOut) {
+      ASSERT_EQ(s.longJump, r.longJump) << at;
+    }
+  }
+}
+
+}  // namespace
+
+// The batch gives the columns of the walk and the summaries of the points one by one: many
+// short columns a block, columns cut by the pieces the points come in, points left out at a
+// column's edges, x clamped at both ends, one to three points a column, boundaries at whole
+// numbers exactly, long columns, and every width of lanes, with and without a jump limit.
+TEST(LineColumns, ColumnBatchAnswersAsTheWalkPointByPoint) {
+  const XToLogical xs[] = {
+      {535.0, 1.0 / 21.3, -1e4f, 1.5e4f},       // about 21 points a column
+      {500.0, 0.25, -1e4f, 1.5e4f},             // four a column, boundaries at whole numbers
+      {500.0, 0.125, -1e4f, 1.5e4f},            // eight: one register a column
+      {500.0, 0.5, -1e4f, 1.5e4f},              // two
+      {500.0, 1.0 / 3.0, -1e4f, 1.5e4f},        // three, rounding at each boundary
+      {-3.3, 0.9999, -1e4f, 1.5e4f},            // one or two, about 0, where truncation doubles a column
+      {500.0, 1.0, -1e4f, 1.5e4f},              // one
+      {400.0, 3.0, -1e4f, 1.5e4f},              // one, x skipping
+      {-40.0, 0.05, -10.0f, 60.0f},             // clamped at the low and the high limit
+      {1.0e9, 1e-3 * 16, -2.5e9f, 2.5e9f},      // far out, coarse floats
+      {500.0, 1.0 / 40.0, -1e4f, 1.5e4f},       // columns of 40, past the short forms
+      {500.0, 1.0 / 300.0, -1e4f, 1.5e4f},      // long columns, over several blocks
+      {-30.0, 0.1, -1e4f, 1.5e4f},              // rising through 0: a column twice as wide
+      {535.0, 0.043939560604393954, -1e4f, 1.5e4f},  // starts foretold near their points
+      {1.0e6, 0.01, -2e9f, 2e9f},               // floats coarser than a step: starts before the foretold
+  };
+  const YToLogical maps[] = {
+      {4500.0, -50.0, 7.3, 600.0f, 4400.0f, -99.0},  // clamped at both ends
+      {500.0, 3.0, -10.0, -1e4f, 1.5e4f, 0.1},       // falling; a marker no float equals
+      {4500.0, 1.0, 0.001, -1e4f, 1.5e4f, -99.0},    // many values to a position: ties
+  };
+  const std::vector<size_t> pieceSets[] = {{zu::plot::ColumnBatch::kBlock}, {7, 64, 2048, 1, 300}, {8, 9, 1000}};
+  std::mt19937 rng(4242);
+  std::normal_distribution<float> step(0.0f, 2.0f);
+  LanesReset reset;
+  int round = 0;
+  for (const XToLogical& x : xs) {
+    for (const YToLogical& map : maps) {
+      for (int r = 0; r < 4; ++r, ++round) {
+        const size_t n = r == 0 ? 9 : rng() % 9000 + 1;
+        std::vector<float> y(n);
+        float v = 0.0f;
+        const unsigned odd = r == 1 ? 0 : rng() % 6;  // percent of points left out
+        for (float& e : y) {
+          v += step(rng);
+          e = map.yScale == 0.001 ? std::round(v) : v;
+          if (rng() % 100 < odd) e = rng() % 2 ? static_cast<float>(map.nullY) : NAN;
+        }
+        // Points left out at the first and the last point of columns, and a column left out whole.
+        if (r == 3) {
+          for (long long j = 2; j <= static_cast<long long>(n); ++j) {
+            if (x.At(j) != x.At(j - 1) && rng() % 3 == 0) y[j - 1] = static_cast<float>(map.nullY);
+            if (x.At(j) != x.At(j - 1) && rng() % 3 == 0) y[j - 2] = INFINITY;
+          }
+          for (size_t k = n / 3; k < n / 3 + 25 && k < n; ++k) y[k] = NAN;
+        }
+        for (std::optional<double> jump : {std::optional<double>{}, std::optional<double>{3.0}}) {
+          const auto ref = WalkedColumns(y, x, map, jump);
+          for (zu::plot::ColumnLanes lanes : kLanes) {
+            zu::plot::SetColumnLanes(lanes);
+            for (const auto& pieces : pieceSets) {
+              ExpectSameColumns(BatchedColumns(y, x, map, jump, pieces), ref, jump.has_value(),
+                                "round " + std::to_string(round) + " x0 " + std::to_string(x.x0) + " scale " +
+                                    std::to_string(x.xScale) + " lanes " + std::to_string(static_cast<int>(lanes)) +
+                                    " pieces from " + std::to_string(pieces[0]) + (jump ? " with jumps" : ""));
+              if (HasFailure()) return;
+            }
+          }
+          zu::plot::SetColumnLanes(zu::plot::ColumnLanes::Widest);
+        }
+      }
+    }
+  }
+}
+
+// The batch is taken only where it is quicker: x rising at a foretold scale with few points a
+// column, and y by blocks.
+TEST(LineColumns, ColumnBatchSuitsShortColumnsOnly) {
+  const YToLogical map{4500.0, 0.0, 1.0, -1e4f, 1.5e4f, -99.0};
+  LanesReset reset;
+  EXPECT_FALSE(zu::plot::ColumnBatch::Suits({500.0, 1e-4, -1e4f, 1.5e4f}, map));   // long columns
+  EXPECT_FALSE(zu::plot::ColumnBatch::Suits({500.0, -0.05, -1e4f, 1.5e4f}, map));  // falling x
+  EXPECT_FALSE(zu::plot::ColumnBatch::Suits({NAN, 0.05, -1e4f, 1.5e4f}, map));
+  EXPECT_FALSE(zu::plot::ColumnBatch::Suits({500.0, 0.05, -1e4f, 1.5e4f}, {4500.0, NAN, 1.0, 0.0f, 1.0f, 0.0}));
+  zu::plot::SetColumnLanes(zu::plot::ColumnLanes::Sse2);
+  EXPECT_FALSE(zu::plot::ColumnBatch::Suits({500.0, 0.05, -1e4f, 1.5e4f}, map));
+  zu::plot::SetColumnLanes(zu::plot::ColumnLanes::Widest);
+#if defined(ZU_AVX2_BUILD)
+  EXPECT_EQ(zu::plot::ColumnBatch::Suits({500.0, 0.05, -1e4f, 1.5e4f}, map), zu::engine::HasAvx2());
+#endif
 }

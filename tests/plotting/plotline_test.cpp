@@ -15,6 +15,19 @@ using zu::gdi::wmf::META_MOVETO;
 
 namespace {
 
+// The summary of one column's positions, the first of them point j.
+void ColumnSummaryOf(const std::vector<int>& ys, long long j, zu::plot::ColumnSummary& s) {
+  s = zu::plot::ColumnSummary{};
+  for (size_t k = 0; k < ys.size(); ++k, ++j) {
+    if (k == 0 || ys[k] < s.minY) s.minY = ys[k], s.minJ = j;
+    if (k == 0 || ys[k] > s.maxY) s.maxY = ys[k], s.maxJ = j;
+    if (k == 0) s.firstY = ys[k], s.firstJ = j;
+    s.lastY = ys[k];
+    s.lastJ = j;
+    ++s.points;
+  }
+}
+
 struct LineCase {
   const char* name;
   int pointLineOption;
@@ -404,5 +417,78 @@ TEST(PlotLine, ColumnsInBlocksRecordWhatPointByPointRecords) {
     if (v.exported && v.missing < 2) {
       EXPECT_LT(blocks.size(), draw(v, Mode::Direct).size() / 4) << v.lineType;
     }
+  }
+}
+
+// Columns handed to the sink as summaries record, byte for byte, what the sink records when it
+// gathers the same points itself, as a line drawn point by point gives them: ties at the
+// extremes, entries at the extremes, steps, and runs longer than a record holds.
+TEST(PlotLine, SummedColumnsRecordWhatTheSinkGathers) {
+  struct Column {
+    int x;
+    std::vector<int> ys;
+  };
+  for (bool step : {false, true}) {
+    std::mt19937 rng(step ? 5u : 6u);
+    std::vector<Column> cols;
+    int y = 0;
+    for (int i = 0; i < 16000; ++i) {
+      Column c{2 * i - 16000, {}};
+      const int n = 1 + static_cast<int>(rng() % 8);
+      for (int k = 0; k < n; ++k) c.ys.push_back(y += static_cast<int>(rng() % 5) - 2);
+      cols.push_back(c);
+    }
+    auto record = [&](bool summed) {
+      CMetaFileDC dc;
+      dc.Create();
+      {
+        zu::plot::LineSink sink(&dc, true);
+        if (!summed) {
+          bool started = false;
+          int lastY = 0;
+          for (const Column& c : cols) {
+            for (int py : c.ys) {
+              if (!started) {
+                sink.MoveTo(c.x, py);
+                started = true;
+              } else {
+                if (step) sink.LineTo(c.x, lastY);
+                sink.LineTo(c.x, py);
+              }
+              lastY = py;
+            }
+          }
+        } else {
+          std::vector<zu::plot::SummedColumn> sums;
+          long long j = 1;
+          for (const Column& c : cols) {
+            zu::plot::SummedColumn s;
+            s.x = c.x;
+            ColumnSummaryOf(c.ys, j, s.sum);
+            j += static_cast<long long>(c.ys.size());
+            sums.push_back(s);
+          }
+          sink.AddColumns(sums.data(), sums.size() - 1, sums[0].sum.firstY, step);
+          // The last column whole, as the dense line ends.
+          const Column& c = cols.back();
+          const int entry = step ? sums[sums.size() - 2].sum.lastY : c.ys[0];
+          std::vector<int> last{entry};
+          for (size_t k = 0; k < c.ys.size(); ++k) {
+            if (k == 0 ? c.ys[0] != entry : step) last.push_back(k == 0 ? c.ys[0] : c.ys[k - 1]);
+            if (k > 0) last.push_back(c.ys[k]);
+          }
+          sink.EndWithColumn(c.x, last.data(), last.size());
+        }
+      }
+      HMETAFILE mf = dc.Close();
+      std::vector<BYTE> bytes(GetMetaFileBitsEx(mf, 0, nullptr));
+      GetMetaFileBitsEx(mf, static_cast<UINT>(bytes.size()), bytes.data());
+      DeleteMetaFile(mf);
+      return bytes;
+    };
+    const std::vector<BYTE> gathered = record(false), summed = record(true);
+    EXPECT_EQ(summed, gathered) << (step ? "steps" : "lines");
+    // More vertices than one record holds.
+    EXPECT_GT(gathered.size(), 4u * zu::plot::LineSink::kMaxPolyline) << (step ? "steps" : "lines");
   }
 }

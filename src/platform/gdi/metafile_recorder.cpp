@@ -1,6 +1,7 @@
 #include "platform/gdi/metafile_recorder.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -88,13 +89,12 @@ void PutPoints(Params& p, const POINT* pts, int n) {
 uint16_t Word16(long long v) { return static_cast<uint16_t>(m::Clamp16(v)); }
 
 bool AllInRange(const POINT* pts, int n) {
-  if (n <= 0) return true;
-  LONG lo = pts[0].x, hi = pts[0].x;
-  for (int i = 0; i < n; ++i) {
-    lo = std::min({lo, pts[i].x, pts[i].y});
-    hi = std::max({hi, pts[i].x, pts[i].y});
-  }
-  return lo >= -32768 && hi <= 32767;
+  // A coordinate is within -32768 … 32767 when, plus 32768, it has no bit above the low 16:
+  // one OR a coordinate, a loop the compiler widens.
+  uint32_t high = 0;
+  for (int i = 0; i < n; ++i)
+    high |= (static_cast<uint32_t>(pts[i].x) + 32768u) | (static_cast<uint32_t>(pts[i].y) + 32768u);
+  return high <= 0xFFFFu;
 }
 
 // A packed DIB from a BITMAPINFO and separate bits; empty when the header is unusable.
@@ -496,9 +496,17 @@ bool RecordPolylineInRange(wmf::Writer& w, const POINT* pts, int n) {
     m::StoreWord(out, static_cast<uint16_t>(count));
     out += 2;
     const POINT* p = pts + start;
-    for (int i = 0; i < count; ++i, out += 4) {
-      m::StoreWord(out, static_cast<uint16_t>(p[i].x));
-      m::StoreWord(out + 2, static_cast<uint16_t>(p[i].y));
+    if constexpr (std::endian::native == std::endian::little) {
+      // Each point as one double word of its two words, a loop the compiler widens.
+      for (int i = 0; i < count; ++i, out += 4) {
+        const uint32_t xy = static_cast<uint16_t>(p[i].x) | static_cast<uint32_t>(static_cast<uint16_t>(p[i].y)) << 16;
+        std::memcpy(out, &xy, 4);
+      }
+    } else {
+      for (int i = 0; i < count; ++i, out += 4) {
+        m::StoreWord(out, static_cast<uint16_t>(p[i].x));
+        m::StoreWord(out + 2, static_cast<uint16_t>(p[i].y));
+      }
     }
     start += count - 1;
   }
