@@ -436,15 +436,24 @@ BOOL WmfRecorder::LineTo(int x, int y) {
 }
 
 void WmfRecorder::LineTos(const POINT* pts, size_t n) {
-  for (size_t k = 0; k < n; ++k) {
-    const POINT to = pts[k];
-    // The run goes on from the end of the last line within the square, as runs mostly do.
-    if (cur_.x == recorded_.x && cur_.y == recorded_.y && InRange(to)) {
-      writer_.RecordOf(m::META_LINETO, static_cast<uint16_t>(to.y), static_cast<uint16_t>(to.x));
-      cur_ = recorded_ = to;
-    } else {
-      LineTo(to.x, to.y);
+  for (size_t k = 0; k < n;) {
+    // A run on from the end of the last line, within the square, as runs mostly are: its
+    // records go straight in together.
+    size_t end = k;
+    if (cur_.x == recorded_.x && cur_.y == recorded_.y)
+      while (end < n && InRange(pts[end])) ++end;
+    if (end == k) {
+      LineTo(pts[k].x, pts[k].y);
+      ++k;
+      continue;
     }
+    const POINT* run = pts + k;
+    writer_.RecordRun(m::META_LINETO, 2, end - k, [run](size_t i, uint8_t* p) {
+      m::StoreWord(p, static_cast<uint16_t>(run[i].y));
+      m::StoreWord(p + 2, static_cast<uint16_t>(run[i].x));
+    });
+    cur_ = recorded_ = pts[end - 1];
+    k = end;
   }
 }
 

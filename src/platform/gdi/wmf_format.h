@@ -205,6 +205,24 @@ class Writer {
     uint8_t* p = Begin(function, sizeof...(Words));
     ((StoreWord(p, static_cast<uint16_t>(words)), p += 2), ...);
   }
+  // `count` records of one function, each of `words` parameter words, made room for at once;
+  // fill(k, params) stores the parameters of the k-th.
+  template <typename Fill>
+  void RecordRun(WORD function, std::size_t words, std::size_t count, Fill&& fill) {
+    if (count == 0) return;
+    const std::size_t bytes = 6 + 2 * words;
+    if (count * bytes > room_ - end_) Grow(count * bytes);
+    uint8_t* out = block_ + end_;
+    const DWORD size = static_cast<DWORD>(3 + words);
+    for (std::size_t k = 0; k < count; ++k, out += bytes) {
+      StoreDword(out, size);
+      StoreWord(out + 4, function);
+      fill(k, out + 6);
+    }
+    end_ += count * bytes;
+    records_ += count;
+    if (size > maxRecord_) maxRecord_ = size;
+  }
   // Appends a record of `words` parameter words with its header and answers where its
   // parameters go; the caller stores all of them before the next record.
   uint8_t* Begin(WORD function, std::size_t words) {
