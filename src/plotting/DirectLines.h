@@ -40,7 +40,7 @@ class DirectVertices {
   bool step_;
   bool started_ = false;
   POINT prev_{0, 0};
-  std::vector<int> xs_, ys_;
+  std::vector<POINT> pts_;  // the block's positions
 };
 
 // For tests: how the direct styled lines are drawn from now on: their positions in the
