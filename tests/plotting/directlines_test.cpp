@@ -104,6 +104,11 @@ TEST(DirectLines, BlocksRecordWhatPointByPointRecords) {
          f.g.m_dXAxisViewMin = 50;
          f.g.m_dXAxisUnits = INFINITY;
        }},
+      {"a marker no float equals, beside values that round to it", 3000, false,
+       [](PlotFixture& f) {
+         f.g.m_dNullDataValue = 0.1;
+         for (int q = 0; q < f.g.m_nPoints; q += 5) f.Y(0, q, 0.1f);
+       }},
       {"a NaN missing-value marker", 3000, false,
        [](PlotFixture& f) {
          f.g.m_dNullDataValue = NAN;

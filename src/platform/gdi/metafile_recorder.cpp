@@ -436,24 +436,30 @@ BOOL WmfRecorder::LineTo(int x, int y) {
 }
 
 void WmfRecorder::LineTos(const POINT* pts, size_t n) {
+  // At most this many records are made room for at a time.
+  constexpr size_t kRun = 4096;
   for (size_t k = 0; k < n;) {
     // A run on from the end of the last line, within the square, as runs mostly are: its
-    // records go straight in together.
-    size_t end = k;
-    if (cur_.x == recorded_.x && cur_.y == recorded_.y)
-      while (end < n && InRange(pts[end])) ++end;
-    if (end == k) {
-      LineTo(pts[k].x, pts[k].y);
-      ++k;
-      continue;
+    // records go straight in together, up to the first point outside.
+    if (cur_.x == recorded_.x && cur_.y == recorded_.y) {
+      const POINT* run = pts + k;
+      const size_t made =
+          writer_.RecordRun(m::META_LINETO, 2, std::min(n - k, kRun), [run](size_t i, uint8_t* p) {
+            const POINT to = run[i];
+            // Both coordinates moved by 32768 fit 16 bits unsigned for a point within the square.
+            if (((static_cast<uint32_t>(to.x) + 0x8000u) | (static_cast<uint32_t>(to.y) + 0x8000u)) > 0xFFFFu)
+              return false;
+            m::StoreDword(p, static_cast<uint16_t>(to.y) | static_cast<uint32_t>(static_cast<uint16_t>(to.x)) << 16);
+            return true;
+          });
+      if (made > 0) {
+        cur_ = recorded_ = pts[k + made - 1];
+        k += made;
+        continue;
+      }
     }
-    const POINT* run = pts + k;
-    writer_.RecordRun(m::META_LINETO, 2, end - k, [run](size_t i, uint8_t* p) {
-      m::StoreWord(p, static_cast<uint16_t>(run[i].y));
-      m::StoreWord(p + 2, static_cast<uint16_t>(run[i].x));
-    });
-    cur_ = recorded_ = pts[end - 1];
-    k = end;
+    LineTo(pts[k].x, pts[k].y);
+    ++k;
   }
 }
 
