@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <algorithm>
 #include <functional>
 #include <random>
 
@@ -145,5 +146,49 @@ TEST(DirectLines, BlocksRecordWhatPointByPointRecords) {
     const std::vector<BYTE> points = draw(c, DirectForm::PointByPoint);
     for (DirectForm form : {DirectForm::Widest, DirectForm::Sse2, DirectForm::Scalar})
       EXPECT_EQ(draw(c, form), points) << c.what << ", form " << static_cast<int>(form);
+  }
+}
+
+// On a bitmap DC a block's lines go to the raster in one call: the pixels of a LineTo call a
+// point, for styled and wide pens, steps, points beyond the int16 square and missing values.
+TEST(DirectLines, RunsOnABitmapGiveThePixelsOfLineToCalls) {
+  struct Case {
+    const char* what;
+    int lineType;
+    bool step, wide;
+  };
+  const Case cases[] = {{"dashed", 1, false, false},        {"dotted steps", 2, true, false},
+                        {"dash-dot, far out", 3, false, true}, {"a wide pen", 5, false, false},
+                        {"a wide pen, steps", 6, true, true}};
+  auto draw = [](const Case& c, DirectForm form) {
+    const int n = 20000;
+    PlotFixture f(kObjectGraph, 1, n);
+    f.Scale(1, n, -100, 600);
+    f.g.m_naSubsetLineTypes.SetAtGrow(0, static_cast<UINT>(c.lineType));
+    std::mt19937 rng(99);
+    float y = 250;
+    for (int q = 0; q < n; ++q) f.Y(0, q, Walk(rng, y));
+    if (c.wide) {
+      f.g.m_fClampLow = -1e6f;
+      f.g.m_fClampHigh = 1e6f;
+    }
+    Bitmap32 b(500, 400);
+    SetMapMode(b.dc, MM_ANISOTROPIC);
+    SetWindowExtEx(b.dc, 5000, 5000, nullptr);
+    SetViewportExtEx(b.dc, 500, 400, nullptr);
+    CMetaFileDC bitmap;  // the plotters' DC type; the bitmap's DC attached
+    bitmap.Attach(b.dc);
+    f.g.m_pLayerDC3 = &bitmap;
+    zu::plot::SetDirectForm(form);
+    zu::plot::PlotLine(zu::plot::PlotContext(f.g, 0), 0, c.step);
+    zu::plot::SetDirectForm(DirectForm::Widest);
+    f.g.m_pLayerDC3 = &f.dc;
+    bitmap.Detach();
+    return b.Pixels();
+  };
+  for (const Case& c : cases) {
+    const std::vector<uint32_t> points = draw(c, DirectForm::PointByPoint), blocks = draw(c, DirectForm::Widest);
+    EXPECT_EQ(CountDiffering(points, blocks), 0u) << c.what;
+    EXPECT_GT(std::count_if(points.begin(), points.end(), [](uint32_t p) { return p != 0xFFFFFF; }), 2000) << c.what;
   }
 }
