@@ -48,16 +48,19 @@ struct Walk {
   }
 };
 
+// The walk drawn once into a metafile.
+void PlotOnce(Walk& w) {
+  CMetaFileDC dc;
+  dc.Create();
+  w.g.m_pLayerDC3 = &dc;
+  zu::plot::PlotLine(zu::plot::PlotContext(w.g, 0), 0, false);
+  w.g.m_pLayerDC3 = nullptr;
+  ::DeleteMetaFile(dc.Close());
+}
+
 void BM_PlotLine(benchmark::State& state) {
   Walk w(static_cast<int>(state.range(0)));
-  for (auto _ : state) {
-    CMetaFileDC dc;
-    dc.Create();
-    w.g.m_pLayerDC3 = &dc;
-    zu::plot::PlotLine(zu::plot::PlotContext(w.g, 0), 0, false);
-    w.g.m_pLayerDC3 = nullptr;
-    ::DeleteMetaFile(dc.Close());
-  }
+  for (auto _ : state) PlotOnce(w);
   w.g.m_pPointsToGraph = nullptr;
   w.g.m_pSubsetsToGraph = nullptr;
 }
@@ -81,14 +84,7 @@ void BM_PlotDashedLine(benchmark::State& state) {
   Walk w(static_cast<int>(state.range(0)));
   w.g.m_naSubsetLineTypes.SetAtGrow(0, 1u);
   zu::plot::SetDirectForm(static_cast<zu::plot::DirectForm>(state.range(1)));
-  for (auto _ : state) {
-    CMetaFileDC dc;
-    dc.Create();
-    w.g.m_pLayerDC3 = &dc;
-    zu::plot::PlotLine(zu::plot::PlotContext(w.g, 0), 0, false);
-    w.g.m_pLayerDC3 = nullptr;
-    ::DeleteMetaFile(dc.Close());
-  }
+  for (auto _ : state) PlotOnce(w);
   zu::plot::SetDirectForm(zu::plot::DirectForm::Widest);
   w.g.m_pPointsToGraph = nullptr;
   w.g.m_pSubsetsToGraph = nullptr;
