@@ -78,8 +78,8 @@ void BM_ReadPass(benchmark::State& state) {
 BENCHMARK(BM_ReadPass)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond);
 
 // A dashed line, drawn point by point with every moving point a LineTo record: its positions
-// in blocks and its lines in runs (form 0), or a LineTo call a point (form 3, the form the
-// blocks replaced).
+// in blocks and its lines in runs (form 0 in the widest lanes, 1 in SSE2 lanes, 2 one point at
+// a time), or a LineTo call a point (form 3, the form the blocks replaced).
 void BM_PlotDashedLine(benchmark::State& state) {
   Walk w(static_cast<int>(state.range(0)));
   w.g.m_naSubsetLineTypes.SetAtGrow(0, 1u);
@@ -89,6 +89,6 @@ void BM_PlotDashedLine(benchmark::State& state) {
   w.g.m_pPointsToGraph = nullptr;
   w.g.m_pSubsetsToGraph = nullptr;
 }
-BENCHMARK(BM_PlotDashedLine)->Args({1200000, 0})->Args({1200000, 3})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlotDashedLine)->Args({1200000, 0})->Args({1200000, 1})->Args({1200000, 2})->Args({1200000, 3})->Unit(benchmark::kMillisecond);
 
 }  // namespace

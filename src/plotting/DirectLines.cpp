@@ -4,6 +4,8 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -50,102 +52,21 @@ float MarkerAsFloat(double nullY) {
   return static_cast<double>(f) == nullY ? f : NAN;
 }
 
-// In the lanes below, the positions are the double steps of PositionsByPoints, rounded to
-// float; a point not drawn gets a NaN y, which the clamps keep and the conversion turns into
-// kNotDrawn (a NaN position is NaN once rounded). The clamps are ClampCoord's selects:
-// max(lo, f) is f < lo ? lo : f, NaN operands included, and min(hi, f) is f > hi ? hi : f.
 #if defined(__SSE2__)
 // Four points a step in SSE2 registers.
-struct Sse2Map {
-  __m128d left, xMin, xScale, bottom, yMin, yScale;
-  __m128 nul, fmax, abs, lo, hi, lim, negLim;
-  explicit Sse2Map(const DirectMap& m)
-      : left(_mm_set1_pd(m.left)), xMin(_mm_set1_pd(m.xMin)), xScale(_mm_set1_pd(m.xScale)),
-        bottom(_mm_set1_pd(m.bottom)), yMin(_mm_set1_pd(m.yMin)), yScale(_mm_set1_pd(m.yScale)),
-        nul(_mm_set1_ps(MarkerAsFloat(m.nullY))), fmax(_mm_set1_ps(FLT_MAX)),
-        abs(_mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF))), lo(_mm_set1_ps(m.lo)), hi(_mm_set1_ps(m.hi)),
-        lim(_mm_set1_ps(kIntLimit)), negLim(_mm_set1_ps(-kIntLimit)) {}
-
-  __m128i Clamp(__m128 f) const {
-    return _mm_cvttps_epi32(_mm_min_ps(lim, _mm_max_ps(negLim, _mm_min_ps(hi, _mm_max_ps(lo, f)))));
-  }
-};
-
-void PositionsSse2(const float* y, size_t m, long long j0, const DirectMap& map, POINT* pts) {
-  const Sse2Map c(map);
-  const double j = static_cast<double>(j0);
-  __m128d j01 = _mm_set_pd(j + 1.0, j), j23 = _mm_set_pd(j + 3.0, j + 2.0);
-  const __m128d four = _mm_set1_pd(4.0);
-  size_t k = 0;
-  for (; k + 4 <= m; k += 4) {
-    const __m128 v = _mm_loadu_ps(y + k);
-    const __m128d y01 = _mm_cvtps_pd(v), y23 = _mm_cvtps_pd(_mm_movehl_ps(v, v));
-    const __m128d x0 = _mm_add_pd(c.left, _mm_mul_pd(_mm_sub_pd(j01, c.xMin), c.xScale));
-    const __m128d x1 = _mm_add_pd(c.left, _mm_mul_pd(_mm_sub_pd(j23, c.xMin), c.xScale));
-    const __m128d py0 = _mm_sub_pd(c.bottom, _mm_mul_pd(_mm_sub_pd(y01, c.yMin), c.yScale));
-    const __m128d py1 = _mm_sub_pd(c.bottom, _mm_mul_pd(_mm_sub_pd(y23, c.yMin), c.yScale));
-    const __m128 fx = _mm_movelh_ps(_mm_cvtpd_ps(x0), _mm_cvtpd_ps(x1));
-    const __m128 fy = _mm_movelh_ps(_mm_cvtpd_ps(py0), _mm_cvtpd_ps(py1));
-    const __m128 ok = _mm_and_ps(_mm_and_ps(_mm_cmpneq_ps(v, c.nul), _mm_cmple_ps(_mm_and_ps(v, c.abs), c.fmax)),
-                                 _mm_cmpord_ps(fx, fx));
-    const __m128i xs = c.Clamp(fx);
-    const __m128i ys = c.Clamp(_mm_or_ps(fy, _mm_andnot_ps(ok, _mm_castsi128_ps(_mm_set1_epi32(-1)))));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(pts + k), _mm_unpacklo_epi32(xs, ys));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(pts + k + 2), _mm_unpackhi_epi32(xs, ys));
-    j01 = _mm_add_pd(j01, four);
-    j23 = _mm_add_pd(j23, four);
-  }
-  PositionsByPoints(y, k, m, j0, map, pts);
-}
+namespace sse2 {
+constexpr int kBytes = 16;
+#include "plotting/DirectLines_lanes.inc"
+}  // namespace sse2
 #endif
 
 #if defined(ZU_AVX2_BUILD)
+// Eight points a step in AVX2 registers, on processors that have them.
 ZU_AVX2_BEGIN
-// Eight points a step in AVX2 registers.
-struct Avx2Map {
-  __m256d left, xMin, xScale, bottom, yMin, yScale;
-  __m256 nul, fmax, abs, lo, hi, lim, negLim;
-  explicit Avx2Map(const DirectMap& m)
-      : left(_mm256_set1_pd(m.left)), xMin(_mm256_set1_pd(m.xMin)), xScale(_mm256_set1_pd(m.xScale)),
-        bottom(_mm256_set1_pd(m.bottom)), yMin(_mm256_set1_pd(m.yMin)), yScale(_mm256_set1_pd(m.yScale)),
-        nul(_mm256_set1_ps(MarkerAsFloat(m.nullY))), fmax(_mm256_set1_ps(FLT_MAX)),
-        abs(_mm256_castsi256_ps(_mm256_set1_epi32(0x7FFFFFFF))), lo(_mm256_set1_ps(m.lo)), hi(_mm256_set1_ps(m.hi)),
-        lim(_mm256_set1_ps(kIntLimit)), negLim(_mm256_set1_ps(-kIntLimit)) {}
-
-  __m256i Clamp(__m256 f) const {
-    return _mm256_cvttps_epi32(_mm256_min_ps(lim, _mm256_max_ps(negLim, _mm256_min_ps(hi, _mm256_max_ps(lo, f)))));
-  }
-  __m128 X(__m256d j) const { return _mm256_cvtpd_ps(_mm256_add_pd(left, _mm256_mul_pd(_mm256_sub_pd(j, xMin), xScale))); }
-  __m128 Y(__m128 v) const {
-    return _mm256_cvtpd_ps(_mm256_sub_pd(bottom, _mm256_mul_pd(_mm256_sub_pd(_mm256_cvtps_pd(v), yMin), yScale)));
-  }
-};
-
-void PositionsAvx2(const float* y, size_t m, long long j0, const DirectMap& map, POINT* pts) {
-  const Avx2Map c(map);
-  const double j = static_cast<double>(j0);
-  __m256d jLow = _mm256_setr_pd(j, j + 1.0, j + 2.0, j + 3.0), jHigh = _mm256_add_pd(jLow, _mm256_set1_pd(4.0));
-  const __m256d eight = _mm256_set1_pd(8.0);
-  const __m256 allOnes = _mm256_castsi256_ps(_mm256_set1_epi32(-1));
-  size_t k = 0;
-  for (; k + 8 <= m; k += 8) {
-    const __m256 v = _mm256_loadu_ps(y + k);
-    const __m256 fx = _mm256_set_m128(c.X(jHigh), c.X(jLow));
-    const __m256 fy = _mm256_set_m128(c.Y(_mm256_extractf128_ps(v, 1)), c.Y(_mm256_castps256_ps128(v)));
-    const __m256 ok = _mm256_and_ps(_mm256_and_ps(_mm256_cmp_ps(v, c.nul, _CMP_NEQ_UQ),
-                                                  _mm256_cmp_ps(_mm256_and_ps(v, c.abs), c.fmax, _CMP_LE_OQ)),
-                                    _mm256_cmp_ps(fx, fx, _CMP_ORD_Q));
-    const __m256i xs = c.Clamp(fx);
-    const __m256i ys = c.Clamp(_mm256_or_ps(fy, _mm256_andnot_ps(ok, allOnes)));
-    // Interleaved within the halves (points 0, 1, 4, 5 and 2, 3, 6, 7), then in order.
-    const __m256i low = _mm256_unpacklo_epi32(xs, ys), high = _mm256_unpackhi_epi32(xs, ys);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(pts + k), _mm256_permute2x128_si256(low, high, 0x20));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(pts + k + 4), _mm256_permute2x128_si256(low, high, 0x31));
-    jLow = _mm256_add_pd(jLow, eight);
-    jHigh = _mm256_add_pd(jHigh, eight);
-  }
-  PositionsByPoints(y, k, m, j0, map, pts);
-}
+namespace avx2 {
+constexpr int kBytes = 32;
+#include "plotting/DirectLines_lanes.inc"
+}  // namespace avx2
 ZU_AVX2_END
 #endif
 
@@ -153,10 +74,10 @@ ZU_AVX2_END
 void Positions(const float* y, size_t m, long long j0, const DirectMap& map, DirectForm form, POINT* pts) {
   if (!map.yLog) {
 #if defined(ZU_AVX2_BUILD)
-    if (form == DirectForm::Widest && engine::HasAvx2()) return PositionsAvx2(y, m, j0, map, pts);
+    if (form == DirectForm::Widest && engine::HasAvx2()) return avx2::PositionsInLanes(y, m, j0, map, pts);
 #endif
 #if defined(__SSE2__)
-    if (form == DirectForm::Widest || form == DirectForm::Sse2) return PositionsSse2(y, m, j0, map, pts);
+    if (form == DirectForm::Widest || form == DirectForm::Sse2) return sse2::PositionsInLanes(y, m, j0, map, pts);
 #endif
   }
   PositionsByPoints(y, 0, m, j0, map, pts);

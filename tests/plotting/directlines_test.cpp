@@ -23,13 +23,13 @@ std::vector<BYTE> BytesOf(HMETAFILE mf) {
 }
 
 // A seeded walk about 250 with every kind of value a line meets: the missing-value marker
-// (0), NaN, ±inf, FLT_MAX, far excursions, and runs that stand still.
+// (0), NaN, ±inf, ±FLT_MAX, far excursions, and runs that stand still.
 float Walk(std::mt19937& rng, float& y) {
   const unsigned r = rng() % 1000;
   if (r < 4) return 0.0f;
   if (r < 6) return NAN;
   if (r < 7) return r % 2 ? INFINITY : -INFINITY;
-  if (r < 8) return FLT_MAX;
+  if (r < 8) return rng() % 2 ? FLT_MAX : -FLT_MAX;
   if (r < 10) return 1e7f;
   if (r < 12) return -1e7f;
   if (r < 80) return y;  // the same value again
@@ -85,6 +85,7 @@ TEST(DirectLines, BlocksRecordWhatPointByPointRecords) {
        [](PlotFixture& f) {
          f.g.m_fClampLow = NAN;
          f.g.m_fClampHigh = NAN;
+         for (int q = 100; q < f.g.m_nPoints; q += 200) f.Y(0, q, (q / 200) % 2 ? FLT_MAX : -FLT_MAX);
        }},
       {"crossed limits", 1000, false,
        [](PlotFixture& f) {
