@@ -9,6 +9,7 @@
 #include "readpass.h"
 #include "platform/afx/dc.h"
 #include "platform/gdi/gdi.h"
+#include "plotting/DirectLines.h"
 #include "plotting/PlotContext.h"
 #include "plotting/Plotters.h"
 
@@ -47,16 +48,19 @@ struct Walk {
   }
 };
 
+// The walk drawn once into a metafile.
+void PlotOnce(Walk& w) {
+  CMetaFileDC dc;
+  dc.Create();
+  w.g.m_pLayerDC3 = &dc;
+  zu::plot::PlotLine(zu::plot::PlotContext(w.g, 0), 0, false);
+  w.g.m_pLayerDC3 = nullptr;
+  ::DeleteMetaFile(dc.Close());
+}
+
 void BM_PlotLine(benchmark::State& state) {
   Walk w(static_cast<int>(state.range(0)));
-  for (auto _ : state) {
-    CMetaFileDC dc;
-    dc.Create();
-    w.g.m_pLayerDC3 = &dc;
-    zu::plot::PlotLine(zu::plot::PlotContext(w.g, 0), 0, false);
-    w.g.m_pLayerDC3 = nullptr;
-    ::DeleteMetaFile(dc.Close());
-  }
+  for (auto _ : state) PlotOnce(w);
   w.g.m_pPointsToGraph = nullptr;
   w.g.m_pSubsetsToGraph = nullptr;
 }
@@ -72,5 +76,19 @@ void BM_ReadPass(benchmark::State& state) {
   w.g.m_pSubsetsToGraph = nullptr;
 }
 BENCHMARK(BM_ReadPass)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond);
+
+// A dashed line, drawn point by point with every moving point a LineTo record: its positions
+// in blocks and its lines in runs (form 0 in the widest lanes, 1 in SSE2 lanes, 2 one point at
+// a time), or a LineTo call a point (form 3, the form the blocks replaced).
+void BM_PlotDashedLine(benchmark::State& state) {
+  Walk w(static_cast<int>(state.range(0)));
+  w.g.m_naSubsetLineTypes.SetAtGrow(0, 1u);
+  zu::plot::SetDirectForm(static_cast<zu::plot::DirectForm>(state.range(1)));
+  for (auto _ : state) PlotOnce(w);
+  zu::plot::SetDirectForm(zu::plot::DirectForm::Widest);
+  w.g.m_pPointsToGraph = nullptr;
+  w.g.m_pSubsetsToGraph = nullptr;
+}
+BENCHMARK(BM_PlotDashedLine)->Args({1200000, 0})->Args({1200000, 1})->Args({1200000, 2})->Args({1200000, 3})->Unit(benchmark::kMillisecond);
 
 }  // namespace

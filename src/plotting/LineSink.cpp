@@ -58,6 +58,14 @@ void LineSink::LineToSlow(int x, int y) {
   StartColumn(x, y);
 }
 
+void LineSink::LineTos(const POINT* pts, size_t n) {
+  if (!thin_) {
+    if (n) dc_->LineTos(pts, n);
+    return;
+  }
+  for (size_t k = 0; k < n; ++k) LineTo(pts[k].x, pts[k].y);
+}
+
 void LineSink::StartColumn(int x, int y) {
   open_ = true;
   cx_ = x;

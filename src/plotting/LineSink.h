@@ -41,6 +41,8 @@ class LineSink {
     }
     LineToSlow(x, y);
   }
+  // LineTo to each of pts[0 … n - 1] in turn; without thinning the DC takes them in one call.
+  void LineTos(const POINT* pts, size_t n);
   // Writes out what is held; called before anything else is drawn on the DC.
   void Flush();
   bool Thinning() const { return thin_; }

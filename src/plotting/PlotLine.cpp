@@ -6,6 +6,7 @@
 
 #include "platform/afx/dc.h"
 #include "platform/gdi/gdi.h"
+#include "plotting/DirectLines.h"
 #include "plotting/LineColumns.h"
 #include "plotting/LineSink.h"
 #include "plotting/PlotContext.h"
@@ -305,8 +306,9 @@ void DrawDenseByPoints(LineSink& sink, const DirectLine& d, bool step) {
 
 // A line of the direct case that is not thinned (a styled or wide pen): each drawn point
 // that moves goes to the sink, at the position the general rule gives it (PositionOf of a
-// Cartesian Graph point), the first move included.
-void DrawDirectLines(LineSink& sink, const DirectLine& d, const PositionRules& rules, bool step) {
+// Cartesian Graph point), the first move included. This form, a LineTo call a point, is the
+// one the block form is tested against.
+void DrawDirectLinesByPoints(LineSink& sink, const DirectLine& d, const PositionRules& rules, bool step) {
   const SubsetAxes& ax = d.ax;
   bool first = true;
   POINT prev{0, 0};
@@ -333,6 +335,40 @@ void DrawDirectLines(LineSink& sink, const DirectLine& d, const PositionRules& r
     }
     prev = p;
     first = false;
+  }
+}
+
+// The same a block of points at a time, the lines of each block going to the DC in one call.
+void DrawDirectLines(LineSink& sink, const DirectLine& d, const PositionRules& rules, bool step) {
+  if (GetDirectForm() == DirectForm::PointByPoint) return DrawDirectLinesByPoints(sink, d, rules, step);
+  const SubsetAxes& ax = d.ax;
+  DirectMap map;
+  map.left = rules.left;
+  map.xMin = ax.xMin;
+  map.xScale = ax.xScale;
+  map.bottom = rules.bottom;
+  map.yMin = ax.yMin;
+  map.yScale = ax.yScale;
+  map.yLog = ax.yLog != 0;
+  map.lo = rules.clampLow;
+  map.hi = rules.clampHigh;
+  map.nullY = d.y.nullY;
+  constexpr size_t kBlock = DirectVertices::kBlock;
+  DirectVertices walk(map, step);
+  std::vector<float> buf(d.data.row ? 0 : kBlock);
+  std::vector<POINT> out(2 * kBlock);
+  bool moved = false;
+  for (long long j = 1; j <= d.n; j += static_cast<long long>(kBlock)) {
+    const size_t m = static_cast<size_t>(std::min<long long>(static_cast<long long>(kBlock), d.n - j + 1));
+    size_t count = walk.Add(d.data.Block(j, m, buf.data()), m, j, out.data());
+    const POINT* p = out.data();
+    if (!moved && count > 0) {
+      sink.MoveTo(p->x, p->y);
+      ++p;
+      --count;
+      moved = true;
+    }
+    sink.LineTos(p, count);
   }
 }
 

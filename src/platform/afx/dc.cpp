@@ -281,6 +281,7 @@ CPoint CDC::MoveTo(int x, int y) {
   return CPoint(old);
 }
 BOOL CDC::LineTo(int x, int y) { return ::LineTo(m_hDC, x, y); }
+void CDC::LineTos(const POINT* pts, size_t n) { zu::gdi::LineTos(m_hDC, pts, n); }
 CPoint CDC::GetCurrentPosition() const {
   POINT p{0, 0};
   ::GetCurrentPositionEx(m_hAttribDC, &p);

@@ -197,6 +197,8 @@ class CDC : public CObject {
   CPoint MoveTo(POINT pt) { return MoveTo(pt.x, pt.y); }
   BOOL LineTo(int x, int y);
   BOOL LineTo(POINT pt) { return LineTo(pt.x, pt.y); }
+  // LineTo to each point in turn, in one call.
+  void LineTos(const POINT* pts, size_t n);
   CPoint GetCurrentPosition() const;
   BOOL Polyline(const POINT* pts, int n);
   BOOL Polygon(const POINT* pts, int n);

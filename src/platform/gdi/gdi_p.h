@@ -205,10 +205,6 @@ int DeviceLengthY(const DCState& st, long long len);
 // is left.
 bool ClipSegment(double& x0, double& y0, double& x1, double& y1, double lo, double hi);
 
-// LineTo to each of pts[0 … n - 1] in turn: the pixels, records and current position of n
-// LineTo calls, with the DC looked up and a raster surface prepared once for the run.
-void LineTos(HDC hdc, const POINT* pts, size_t n);
-
 // Colours.
 inline uint32_t ToPixel(COLORREF c) {
   return 0xFF000000u | ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);

@@ -442,15 +442,30 @@ BOOL WmfRecorder::LineTo(int x, int y) {
 }
 
 void WmfRecorder::LineTos(const POINT* pts, size_t n) {
-  for (size_t k = 0; k < n; ++k) {
-    const POINT to = pts[k];
-    // The run goes on from the end of the last line within the square, as runs mostly do.
-    if (cur_.x == recorded_.x && cur_.y == recorded_.y && InRange(to)) {
-      writer_.RecordOf(m::META_LINETO, static_cast<uint16_t>(to.y), static_cast<uint16_t>(to.x));
-      cur_ = recorded_ = to;
-    } else {
-      LineTo(to.x, to.y);
+  // At most this many records are made room for at a time.
+  constexpr size_t kRun = 4096;
+  for (size_t k = 0; k < n;) {
+    // A run on from the end of the last line, within the square, as runs mostly are: its
+    // records go straight in together, up to the first point outside.
+    if (cur_.x == recorded_.x && cur_.y == recorded_.y) {
+      const POINT* run = pts + k;
+      const size_t made =
+          writer_.RecordRun(m::META_LINETO, 2, std::min(n - k, kRun), [run](size_t i, uint8_t* p) {
+            const POINT to = run[i];
+            // Both coordinates moved by 32768 fit 16 bits unsigned for a point within the square.
+            if (((static_cast<uint32_t>(to.x) + 0x8000u) | (static_cast<uint32_t>(to.y) + 0x8000u)) > 0xFFFFu)
+              return false;
+            m::StoreDword(p, static_cast<uint16_t>(to.y) | static_cast<uint32_t>(static_cast<uint16_t>(to.x)) << 16);
+            return true;
+          });
+      if (made > 0) {
+        cur_ = recorded_ = pts[k + made - 1];
+        k += made;
+        continue;
+      }
     }
+    LineTo(pts[k].x, pts[k].y);
+    ++k;
   }
 }
 

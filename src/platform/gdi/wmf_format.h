@@ -251,6 +251,33 @@ class Writer {
     uint8_t* p = Begin(function, sizeof...(Words));
     ((StoreWord(p, static_cast<uint16_t>(words)), p += 2), ...);
   }
+  // Up to `most` records of one function, each of `words` parameter words, made room for at
+  // once: fill(k, params) stores the parameters of the k-th, or answers false, which ends the
+  // run there (that record is not kept). Answers how many were kept.
+  template <typename Fill>
+  std::size_t RecordRun(WORD function, std::size_t words, std::size_t most, Fill&& fill) {
+    const std::size_t bytes = 6 + 2 * words;
+    if (most * bytes > room_ - end_) Grow(most * bytes);
+    uint8_t* out = block_ + end_;
+    const DWORD size = static_cast<DWORD>(3 + words);
+    // The header in one store where the host is little-endian and a parameter word follows
+    // it (fill stores that word over the store's last two bytes).
+    const uint64_t head = size | static_cast<uint64_t>(function) << 32;
+    std::size_t k = 0;
+    for (; k < most; ++k, out += bytes) {
+      if (std::endian::native == std::endian::little && words > 0) {
+        std::memcpy(out, &head, 8);
+      } else {
+        StoreDword(out, size);
+        StoreWord(out + 4, function);
+      }
+      if (!fill(k, out + 6)) break;
+    }
+    end_ += k * bytes;
+    records_ += k;
+    if (k > 0 && size > maxRecord_) maxRecord_ = size;
+    return k;
+  }
   // Appends a record of `words` parameter words with its header and answers where its
   // parameters go; the caller stores all of them before the next record.
   uint8_t* Begin(WORD function, std::size_t words) {
