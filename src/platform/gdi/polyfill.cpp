@@ -104,7 +104,12 @@ void FillOne(const FillTarget& t, const double* px, const double* py, int n, uin
 
   for (int y = ry0; y < ry1; ++y) {
     const double yc = y + 0.5;
-    std::pair<double, int> xs[kDirectFillVertices];
+    // Left uninitialized: a pair's constructor would clear the whole table on every row.
+    struct Crossing {
+      double first;
+      int second;
+    };
+    Crossing xs[kDirectFillVertices];
     int nx = 0;
     for (int i = 0; i < ne; ++i) {
       const Edge& e = edges[i];
