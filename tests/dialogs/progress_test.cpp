@@ -121,7 +121,8 @@ class ProgressTest : public ChartWindowTest {
   void SetUp() override {
     ChartWindowTest::SetUp();
     const char* tmp = std::getenv("ZU_TEST_TMP");
-    dir_ = std::string(tmp && *tmp ? tmp : ".") + "/progress_" +
+    // Never the working directory: a run from the source tree would leave its pages there.
+    dir_ = (tmp && *tmp ? std::string(tmp) + "/" : ::testing::TempDir()) + "progress_" +
            ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::system(("rm -rf '" + dir_ + "' && mkdir -p '" + dir_ + "'").c_str());
     HostSetPrintDirectory(dir_.c_str());
