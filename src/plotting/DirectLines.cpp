@@ -22,7 +22,6 @@ std::atomic<DirectForm> gForm{DirectForm::Widest};
 
 // The y of a point that is not drawn: ClampCoord saturates well short of it.
 constexpr int kNotDrawn = INT_MIN;
-constexpr float kIntLimit = 2.0e9f;  // ClampCoord's saturation
 
 // Points from..m - 1 one by one; the tails of the lanes and log axes.
 void PositionsByPoints(const float* y, size_t from, size_t m, long long j0, const DirectMap& map, POINT* pts) {
@@ -42,14 +41,6 @@ void PositionsByPoints(const float* y, size_t from, size_t m, long long j0, cons
     if (std::isnan(px) || std::isnan(py)) continue;
     pts[k] = POINT{ClampCoord(px, map.lo, map.hi), ClampCoord(py, map.lo, map.hi)};
   }
-}
-
-// The missing-value marker as a float, NaN (equal to no value) when no float is equal to it:
-// a float value is the marker exactly when it equals this.
-float MarkerAsFloat(double nullY) {
-  if (!(std::fabs(nullY) <= FLT_MAX)) return NAN;
-  const float f = static_cast<float>(nullY);
-  return static_cast<double>(f) == nullY ? f : NAN;
 }
 
 #if defined(__SSE2__)

@@ -19,15 +19,13 @@ namespace zu::plot {
 
 namespace {
 
-constexpr float kIntLimit = 2.0e9f;  // ClampCoord's saturation
-
 // ClampCoord for a value that is not NaN, written as selects so that blocks vectorize.
 inline int ClampSelect(double v, float lo, float hi) {
   float f = static_cast<float>(v);
   f = f < lo ? lo : f;
   f = f > hi ? hi : f;
-  f = f < -kIntLimit ? -kIntLimit : f;
-  f = f > kIntLimit ? kIntLimit : f;
+  f = f < -kCoordLimit ? -kCoordLimit : f;
+  f = f > kCoordLimit ? kCoordLimit : f;
   return static_cast<int>(f);
 }
 
@@ -115,11 +113,6 @@ bool UseSse2() {
 #else
   return false;
 #endif
-}
-
-// The marker as a float: a double no float equals becomes NaN, which no value equals either.
-float MarkerAsFloat(double nullY) {
-  return static_cast<double>(static_cast<float>(nullY)) == nullY ? static_cast<float>(nullY) : std::nanf("");
 }
 
 // A point's logical y; v is not NaN.
@@ -240,8 +233,8 @@ __attribute__((target("avx2"))) size_t PositionsAvx2(const float* y, size_t m, c
   const __m256d bottom = _mm256_set1_pd(map.bottom), yMin = _mm256_set1_pd(map.yMin),
                 yScale = _mm256_set1_pd(map.yScale);
   const __m256 lo = _mm256_set1_ps(map.lo), hi = _mm256_set1_ps(map.hi);
-  const __m256 lim = _mm256_set1_ps(kIntLimit), negLim = _mm256_set1_ps(-kIntLimit);
-  const bool saturate = !(map.lo >= -kIntLimit && map.lo <= kIntLimit && map.hi >= -kIntLimit && map.hi <= kIntLimit);
+  const __m256 lim = _mm256_set1_ps(kCoordLimit), negLim = _mm256_set1_ps(-kCoordLimit);
+  const bool saturate = !(map.lo >= -kCoordLimit && map.lo <= kCoordLimit && map.hi >= -kCoordLimit && map.hi <= kCoordLimit);
   const __m256i none = _mm256_set1_epi32(kNoPosition), intMax = _mm256_set1_epi32(INT_MAX);
   __m256i low = intMax, high = none, count = _mm256_setzero_si256();
   // Points k … k + 7; only the lanes in `fresh` are counted (the others were seen before).
@@ -374,7 +367,7 @@ __attribute__((target("avx2"))) void XPositionsAvx2(const XToLogical& x, long lo
                                                      uint64_t* starts) {
   const __m256d x0 = _mm256_set1_pd(x.x0), scale = _mm256_set1_pd(x.xScale), four = _mm256_set1_pd(4.0);
   const __m256 lo = _mm256_set1_ps(x.lo), hi = _mm256_set1_ps(x.hi);
-  const __m256 lim = _mm256_set1_ps(kIntLimit), negLim = _mm256_set1_ps(-kIntLimit);
+  const __m256 lim = _mm256_set1_ps(kCoordLimit), negLim = _mm256_set1_ps(-kCoordLimit);
   const __m256i rotate = _mm256_setr_epi32(7, 0, 1, 2, 3, 4, 5, 6);
   const double j = static_cast<double>(j0);
   __m256d jj = _mm256_setr_pd(j, j + 1.0, j + 2.0, j + 3.0);  // whole numbers, exact
@@ -407,7 +400,7 @@ bool WithinLimits(const XToLogical& x, long long j0, size_t m) {
   const long long last = j0 + static_cast<long long>((m + 7) / 8 * 8) - 1;
   const float first = static_cast<float>(x.x0 + static_cast<double>(j0) * x.xScale);
   const float end = static_cast<float>(x.x0 + static_cast<double>(last) * x.xScale);
-  return first >= x.lo && first >= -kIntLimit && end <= x.hi && end <= kIntLimit;
+  return first >= x.lo && first >= -kCoordLimit && end <= x.hi && end <= kCoordLimit;
 }
 
 // The column starts of a block whose x, rising by less than one a point, stays within its

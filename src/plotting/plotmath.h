@@ -5,6 +5,8 @@
 
 #include <zodorodu_types.h>
 
+#include <cfloat>
+#include <cmath>
 #include <cstdint>
 
 namespace zu::plot {
@@ -53,16 +55,27 @@ double CompressDayWindow(const PositionRules& r, double x);
 // when the value has no finite transform (NaN, ±inf, or ≤ 0 on a logarithmic axis).
 bool AxisOffset(double v, int log, double min, double* out);
 
+// Where ClampCoord saturates: room is left within int for the label and marker offsets added later.
+constexpr float kCoordLimit = 2.0e9f;
+
 // Clamps a coordinate in single precision and truncates it; ±inf go to the limits. The limits
 // are settings a file can carry, so the result also saturates within int.
 inline int ClampCoord(double v, float lo, float hi) {
   float f = static_cast<float>(v);
   if (f < lo) f = lo;
   if (f > hi) f = hi;
-  constexpr float kIntLimit = 2.0e9f;  // room left for the label and marker offsets added later
-  if (!(f > -kIntLimit)) return f != f ? 0 : -static_cast<int>(kIntLimit);
-  if (f > kIntLimit) return static_cast<int>(kIntLimit);
+  if (!(f > -kCoordLimit)) return f != f ? 0 : -static_cast<int>(kCoordLimit);
+  if (f > kCoordLimit) return static_cast<int>(kCoordLimit);
   return static_cast<int>(f);
+}
+
+// The missing-value marker as a float, NaN (equal to no value) when no float is equal to it:
+// a float value is the marker exactly when it equals this. The float passes over Y data
+// compare with it.
+inline float MarkerAsFloat(double nullY) {
+  if (!(std::fabs(nullY) <= FLT_MAX)) return NAN;
+  const float f = static_cast<float>(nullY);
+  return static_cast<double>(f) == nullY ? f : NAN;
 }
 
 // The logical position of the value pair (x, y): false when it has none (a missing value).
